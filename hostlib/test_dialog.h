@@ -1,0 +1,9 @@
+#pragma once
+// The host's dialog of one kind (1 Open, 2 Save As, 3 New), offering the
+// operations of a button mask, for the program's Test Dialog.
+#include <cstdint>
+
+// Shows the dialog modally and returns the mask value of the operation chosen,
+// 0 when it was closed. Returns 0 at once, showing nothing, for an unknown
+// kind or when the process has no QApplication.
+std::uint16_t ShowTestDialog(std::uint16_t kind, std::uint16_t mask);
