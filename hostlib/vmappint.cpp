@@ -1,16 +1,43 @@
 // Stand-in for vmappint: the host's texts and its test dialog. The program
 // calls only VIGetString and VITestDialog; the other entries are bound and
 // answer that they did nothing.
+#include <dlfcn.h>
+
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "host_export.h"
 #include "host_texts.h"
-#include "test_dialog.h"
 
 namespace {
+
 constexpr std::uint16_t kDelivered = 20;
 constexpr std::uint16_t kNoSuchText = 0;
+
+using ShowTestDialogProc = std::uint16_t (*)(std::uint16_t kind, std::uint16_t mask);
+
+// Without Qt in the process there can be no QApplication to show a dialog in.
+bool ProcessRunsQt() {
+  void* widgets = dlopen("libQt6Widgets.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (widgets) dlclose(widgets);
+  return widgets != nullptr;
+}
+
+// The dialog library is taken only from this library's own directory, by
+// full path. It stays loaded, like the toolkit it uses.
+ShowTestDialogProc LoadTestDialog() {
+  Dl_info self{};
+  if (!dladdr(reinterpret_cast<void*>(&LoadTestDialog), &self) || !self.dli_fname ||
+      self.dli_fname[0] != '/')
+    return nullptr;
+  std::string path = self.dli_fname;
+  path.replace(path.rfind('/') + 1, std::string::npos, "vmtestdlg.so");
+  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  if (!library) return nullptr;
+  return reinterpret_cast<ShowTestDialogProc>(dlsym(library, "ShowTestDialog"));
+}
+
 }  // namespace
 
 #define VM_STUB(name) \
@@ -43,5 +70,7 @@ VM_EXPORT std::uint16_t VIGetString(std::uint16_t textNumber, char* buffer) {
 }
 
 VM_EXPORT std::uint16_t VITestDialog(std::uint16_t dialogKind, std::uint16_t buttonMask) {
-  return ShowTestDialog(dialogKind, buttonMask);
+  if (!ProcessRunsQt()) return 0;
+  ShowTestDialogProc show = LoadTestDialog();
+  return show ? show(dialogKind, buttonMask) : 0;
 }

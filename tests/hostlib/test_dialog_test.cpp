@@ -97,3 +97,16 @@ TEST_F(StandInTestDialog, UnknownKindShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StandInTestDialogWithoutApplication, ReturnsAtOnceWhenQtRunsWithoutAnApplication) {
+  unsetenv("QUORVANE_HOST_DIR");
+  vmHostBinding host;
+  ASSERT_GE(host.BindVmAppInt(), 32u);
+  auto testDialog = reinterpret_cast<VITestDialogProc>(host.VmAppIntEntry("VITestDialog"));
+  ASSERT_NE(testDialog, nullptr);
+  EXPECT_EQ(testDialog(1, 127), 0);  // would block if it showed a dialog
+}
+
+}  // namespace
