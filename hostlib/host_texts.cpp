@@ -176,7 +176,7 @@ constexpr HostText kTexts[] = {
     {3716, "Inserts the contents of the Clipboard."},
     // A dialog text rather than a hint: it stays within 119 characters.
     {3717, "Enter the program name of the application without its path or extension, "
-           "for example WINWORD."},
+           "for example EDITOR."},
     {3718, "Lists the applications that use Velmora and how each opens documents."},
 
     // Dialog captions and About texts.
