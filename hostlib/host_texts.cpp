@@ -1,0 +1,213 @@
+#include "host_texts.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct HostText {
+  std::uint16_t number;
+  const char* text;
+};
+
+// Window and control texts must stay within 119 characters, menu texts within
+// 127, hints within 255; the dialog and message texts within the buffers their
+// callers give (3400: 127, 3905: 99, 3906: 39).
+constexpr HostText kTexts[] = {
+    // Names of the Penwright 5.x macro events.
+    {63, "File &Open"},
+    {64, "File &New"},
+    {65, "File &Manager"},
+    {66, "File &Find"},
+    {67, "File &Close"},
+    {68, "File E&xit"},
+    {69, "File &Retrieve New"},
+    {70, "File Retrieve &In"},
+    {71, "File Save &As (Close)"},
+    {72, "File Save As (&Open)"},
+    {73, "File Save &Block"},
+    {74, "File Save &Document"},
+
+    // Control, menu and page texts.
+    {3000, "Dialogs"},
+    {3001, "&Open"},
+    {3002, "&New"},
+    {3003, "&Save As"},
+    {3004, "&Worklist"},
+    {3005, "&Profile Search"},
+    {3006, "&Full Text Search"},
+    {3007, "Search &Results"},
+    {3008, "Open &Non-Profiled Document"},
+    {3009, "&Document Number"},
+    {3010, "Profile &Now"},
+    {3011, "Profile &Later"},
+    {3012, "&Copy Existing Profile"},
+    {3013, "&Non-Profiled Document"},
+    {3014, "Save as &New Document"},
+    {3015, "Save as &Copy"},
+    {3016, "Save as New &Version"},
+    {3017, "Replace &Current Version"},
+    {3018, "&Test Dialog"},
+    {3019, "OK"},
+    {3020, "Cancel"},
+    {3021, "&Help"},
+    {3022, "Available Operations"},
+    {3023, "Title of &profiled documents:"},
+    {3024, "Title of &non-profiled documents:"},
+    {3025, "&Insert"},
+    {3026, "Available &fields:"},
+    {3027, "&File"},
+    {3028, "&Open...\\tCtrl+O"},
+    {3029, "Save &As..."},
+    {3030, "&Close"},
+    {3032, "&Configure"},
+    {3033, "&Dialog Boxes"},
+    {3034, "&Title Bars"},
+    {3035, "&Help"},
+    {3036, "&Contents"},
+    {3037, "&How to Use Help"},
+    {3038, "&About Integration Manager..."},
+    {3039, "Version"},
+    {3040, "&Save\\tCtrl+S"},
+    {3041, "&Default"},
+    {3042, "From &Template"},
+    {3043, "&General"},
+    {3044, "&MS Word"},
+    {3045, "Penwright &6.0"},
+    // Also the Penwright 5.x page's caption, where a mnemonic would show.
+    {3046, "Penwright 5.x"},
+    {3047, "&Start Velmora with the application"},
+    {3048, "Allow &non-profiled documents"},
+    {3049, "Always use the &home library"},
+    {3050, "&Display the integration on/off message"},
+    {3051, "&CompareRite program:"},
+    {3052, "Use the &document type for new documents"},
+    {3053, "&Save changes to the Normal template"},
+    {3054, "Header/Footer"},
+    {3055, "&Header"},
+    {3056, "&Footer"},
+    {3057, "&Neither"},
+    {3058, "F&ile:"},
+    {3059, "&CompareRite program:"},
+    {3060, "Macros"},
+    {3061, "&Event:"},
+    {3062, "&Macro file:"},
+
+    // Page tool box captions.
+    {3063, "&Dialog Boxes"},
+    {3064, "&Title Bars"},
+    {3065, "&General"},
+    {3066, "&MS Word"},
+    {3067, "&Penwright 6.0"},
+    {3068, "P&enwright 5.x"},
+
+    {3069, "E&xit"},
+    {3070, "&Edit"},
+    {3071, "Cu&t\\tShift+Del"},
+    {3072, "&Copy\\tCtrl+Ins"},
+    {3073, "&Paste\\tShift+Ins"},
+    {3074, "&Browse..."},
+    {3075, "Options"},
+    {3076, "Document Comparison"},
+    {3077, "&Application Table"},
+    {3078, "&Application Table"},
+    {3079, "&Calling applications:"},
+    {3080, "Open Action"},
+    {3081, "&Prompt the user"},
+    {3082, "Open the document &profile"},
+    {3083, "Open in the calling &application"},
+    {3084, "&Edit..."},
+    {3085, "A&dd..."},
+    {3086, "&Remove"},
+    {3087, "Application &code:"},
+    {3088, "&Keystrokes:"},
+    {3089, "Calling application &name:"},
+
+    // Messages of the program.
+    {3400, "No settings file is open. Open a settings file first."},
+    {3401, "The settings have been changed. Do you want to save the changes?"},
+
+    // Fields that a document title can show: description, then code, ended
+    // by the description "%%%%%%%%%%". No code is the start of another, since
+    // the template reader tries the shortest code first.
+    {3500, "Library"},
+    {3501, "%D"},
+    {3502, "Document Number"},
+    {3503, "%N"},
+    {3504, "Version"},
+    {3505, "%V"},
+    {3506, "Document Name"},
+    {3507, "%M"},
+    {3508, "Author"},
+    {3509, "%A"},
+    {3510, "Typist"},
+    {3511, "%T"},
+    {3512, "Document Type"},
+    {3513, "%Y"},
+    {3514, "Client"},
+    {3515, "%C"},
+    {3516, "Matter"},
+    {3517, "%R"},
+    {3518, "Application"},
+    {3519, "%L"},
+    {3520, "File Path"},
+    {3521, "%P"},
+    {3522, "File Name"},
+    {3523, "%F"},
+    {3524, "%%%%%%%%%%"},
+
+    // Status bar hints.
+    {3700, "Opens another settings file."},
+    {3701, "Saves the changes to the settings file."},
+    {3702, "Saves the settings under a new file name."},
+    {3703, "Closes the settings file."},
+    {3704, "Quits the Integration Manager."},
+    {3705, "Chooses the operations that the Open, New and Save As dialogs offer."},
+    {3706, "Sets the window titles of profiled and non-profiled documents."},
+    {3707, "Shows the contents of the help."},
+    {3708, "Explains how to use the help."},
+    {3709, "Shows information about the Integration Manager."},
+    {3710, "Sets the general integration options."},
+    {3711, "Sets the options for MS Word."},
+    {3712, "Sets the document comparison program for Penwright 6.0."},
+    {3713, "Sets the macros and the comparison program for Penwright 5.x."},
+    {3714, "Removes the selection and puts it on the Clipboard."},
+    {3715, "Copies the selection to the Clipboard."},
+    {3716, "Inserts the contents of the Clipboard."},
+    // A dialog text rather than a hint: it stays within 119 characters.
+    {3717, "Enter the program name of the application without its path or extension, "
+           "for example EDITOR."},
+    {3718, "Lists the applications that use Velmora and how each opens documents."},
+
+    // Dialog captions and About texts.
+    {3900, "Dialog Boxes"},
+    {3901, "Title Bars"},
+    {3902, "About Integration Manager"},
+    {3903, "Settings editor for the Velmora integration"},
+    {3904, "Velmora Integration Manager"},
+    {3905, "Integration Manager"},
+    {3906, "Save Settings"},
+    {3907, "Sets how Velmora works with word processors and other applications."},
+    {3908, "General"},
+    {3909, "Penwright 6.0"},
+    {3910, "MS Word"},
+    {3911, "Penwright 5.x"},
+    {3912, "Open Settings File"},
+    {3913, "Calling Application"},
+};
+
+constexpr bool IsSortedByNumber() {
+  return std::is_sorted(std::begin(kTexts), std::end(kTexts),
+                        [](const HostText& a, const HostText& b) { return a.number < b.number; });
+}
+static_assert(IsSortedByNumber(), "host texts are looked up by binary search");
+
+}  // namespace
+
+const char* FindHostText(std::uint16_t number) {
+  const auto found = std::lower_bound(
+      std::begin(kTexts), std::end(kTexts), number,
+      [](const HostText& entry, std::uint16_t wanted) { return entry.number < wanted; });
+  if (found == std::end(kTexts) || found->number != number) return nullptr;
+  return found->text;
+}

@@ -1,0 +1,53 @@
+// Stand-in for vmint: the program binds these entries but never calls them,
+// so each only answers that it did nothing.
+#include <cstdint>
+
+#include "host_export.h"
+
+#define VM_STUB(name) \
+  VM_EXPORT std::uint16_t name() { return 0; }
+
+VM_STUB(VMnotLoaded)
+VM_STUB(VMsetSearchScope)
+VM_STUB(VMgetSearchScope)
+VM_STUB(VMgetExpandedScope)
+VM_STUB(VMQBEtoFullText)
+VM_STUB(VMgetQBE)
+VM_STUB(VMsetQBE)
+VM_STUB(VMgetFullText)
+VM_STUB(VMsetFullText)
+VM_STUB(VMvalidOption)
+VM_STUB(VMsearchProfile)
+VM_STUB(VMsearchProfile2)
+VM_STUB(VMworklist)
+VM_STUB(VMsearchres)
+VM_STUB(VMgetSelectedVersion)
+VM_STUB(VMdontCheckApp)
+VM_STUB(VMsearchText)
+VM_STUB(VMsearchText2)
+VM_STUB(VMgetHomeDataset)
+VM_STUB(VMcompound)
+VM_STUB(VMglobalCopy)
+VM_STUB(VMlaunch)
+VM_STUB(VMmarkProfile)
+VM_STUB(VMactivateVersions)
+VM_STUB(VMaddVersion)
+VM_STUB(VMexitVelmora)
+VM_STUB(VMclearMarkList)
+VM_STUB(VMupdateRecord)
+VM_STUB(VMgetRecord)
+VM_STUB(VMchangeDataset)
+VM_STUB(VMactivate)
+VM_STUB(VMdelete)
+VM_STUB(VMchange)
+VM_STUB(VMpreview)
+VM_STUB(VMretrieve)
+VM_STUB(VMretrieve2)
+VM_STUB(VMendRetrieve2)
+VM_STUB(VMgetData)
+VM_STUB(VMdontdisable)
+VM_STUB(VMadd)
+VM_STUB(VMaddInfo)
+VM_STUB(VMcomment)
+VM_STUB(VMcheckInUse)
+VM_STUB(VMcheckInOut)

@@ -1,0 +1,22 @@
+#pragma once
+// The fixed table that maps text key names (the part of a "##" key after the
+// two number signs) to host text numbers. Standard library only.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+struct vmTextKey {
+  const char* key = nullptr;
+  std::uint16_t number = 0;
+};
+
+constexpr std::size_t kTextKeyCount = 114;
+
+// The entries in lookup order, ended by an entry with number 0 and no key.
+// Two keys occur twice, each time with the same number (DM_CONFIGDLG, DP_EXIT).
+extern const std::array<vmTextKey, kTextKeyCount + 1> TextKeyTable;
+
+// The number of the first entry whose key equals name exactly (case matters,
+// the whole name, no prefix), or 0 when no entry does.
+std::uint16_t FindTextKey(std::string_view name);

@@ -1,0 +1,43 @@
+#pragma once
+// Run-time loading of shared libraries with the classic names and meanings.
+// Standard library only.
+//
+// A module handle is the address of the loaded library as an unsigned integer.
+// As on the classic system, LoadLibrary reports failure with a small number
+// below 32 in place of a handle, so "handle < 32" is the failure test, and 0
+// is never a valid handle either.
+//
+// Libraries are looked up in exactly one directory, never through the current
+// directory or the loader's search path (LD_LIBRARY_PATH, rpath, ld.so.cache):
+// the directory named by QUORVANE_HOST_DIR when that variable is set and not
+// empty, else the directory of the running executable. The file name must be a
+// plain name: one with a directory part ('/' or '\\') or "..", or an empty one,
+// is refused.
+#include <cstdint>
+#include <string>
+
+using HINSTANCE = std::uintptr_t;
+using FARPROC = void (*)();
+
+// Failure codes that LoadLibrary returns instead of a handle.
+constexpr HINSTANCE kLibraryNotFound = 2;    // no such file in the library directory
+constexpr HINSTANCE kLibraryBadPath = 3;     // refused name, or no usable library directory
+constexpr HINSTANCE kLibraryNotLoadable = 11;  // the file exists but does not load
+
+// The handle of fileName loaded from the library directory, or a failure code
+// below 32. Loading a library that is already loaded returns the same handle
+// and counts one more reference.
+HINSTANCE LoadLibrary(const char* fileName);
+
+// The address of the exported entry name, or null when the handle is a failure
+// code, the name is null, or the library does not export it.
+FARPROC GetProcAddress(HINSTANCE library, const char* name);
+
+// Drops one reference to the library; the library is unloaded with the last.
+// A failure code is ignored.
+void FreeLibrary(HINSTANCE library);
+
+// The directory LoadLibrary looks in, without a trailing slash; empty when
+// there is none: QUORVANE_HOST_DIR is set to a relative path (which would
+// depend on the current directory), or the executable's path cannot be read.
+std::string GetLibraryDirectory();

@@ -1,0 +1,1 @@
+list(APPEND QV_PLATFORM_BASE_SOURCES library.cpp)

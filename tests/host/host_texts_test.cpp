@@ -1,0 +1,121 @@
+// The stand-in host's texts, checked against what the program asks for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/host_binding.h"
+#include "host/text_key_table.h"
+#include "host_dir_scope.h"
+
+namespace {
+
+class StandInTexts : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_GE(host.BindVmAppInt(), 32u); }
+
+  // The whole text as the host gives it, and its status.
+  std::string Text(std::uint16_t number, std::uint16_t* status = nullptr) {
+    std::array<char, vmHostBinding::kHostBufferSize> out{};
+    const std::uint16_t s = host.GetString(number, out.data(), out.size() - 1);
+    if (status) *status = s;
+    return out.data();
+  }
+
+  HostDirScope scope{nullptr};
+  vmHostBinding host;
+};
+
+struct Asked {
+  std::uint16_t first;
+  std::uint16_t last;
+  std::size_t capacity;  // the caller's buffer less the terminator
+};
+
+TEST_F(StandInTexts, EveryNumberTheProgramAsksForIsDeliveredAndFits) {
+  std::vector<Asked> asked = {
+      {63, 74, 255},     {3063, 3068, 255}, {3077, 3077, 255}, {3400, 3400, 127},
+      {3906, 3906, 39},  {3401, 3401, 255}, {3905, 3905, 99},  {3904, 3904, 255},
+      {3912, 3912, 255},
+  };
+  // Key texts are read into window-text buffers, the smallest of their callers.
+  for (std::size_t i = 0; i < kTextKeyCount; ++i)
+    asked.push_back({TextKeyTable[i].number, TextKeyTable[i].number, 119});
+
+  for (const Asked& a : asked)
+    for (int number = a.first; number <= a.last; ++number) {
+      std::uint16_t status = 0;
+      const std::string text = Text(std::uint16_t(number), &status);
+      EXPECT_EQ(status, kHostTextDelivered) << number;
+      EXPECT_FALSE(text.empty()) << number;
+      EXPECT_LE(text.size(), a.capacity) << number << ": " << text;
+    }
+}
+
+TEST_F(StandInTexts, UnknownNumbersAreMissingAndEmpty) {
+  for (std::uint16_t number : {0, 1, 3031, 3099, 3999, 65535}) {
+    std::uint16_t status = 0;
+    EXPECT_EQ(Text(number, &status), "") << number;
+    EXPECT_NE(status, kHostTextDelivered) << number;
+  }
+}
+
+TEST_F(StandInTexts, MenuTextsCarryMnemonicsAndEscapedShortcuts) {
+  const struct {
+    const char* key;
+    const char* shortcut;
+  } items[] = {{"DP_OPEN", "\\tCtrl+O"}, {"DP_SAVE", "\\tCtrl+S"}, {"DP_CUT", "\\tShift+Del"},
+               {"DP_COPY", "\\tCtrl+Ins"}, {"DP_PASTE", "\\tShift+Ins"}, {"DP_SAVEAS", nullptr},
+               {"DP_EXIT", nullptr}, {"F", nullptr}, {"E", nullptr}, {"C", nullptr}, {"H", nullptr}};
+  for (const auto& item : items) {
+    const std::string text = Text(FindTextKey(item.key));
+    EXPECT_NE(text.find('&'), std::string::npos) << item.key;
+    if (item.shortcut) {
+      EXPECT_NE(text.find(item.shortcut), std::string::npos) << item.key;
+    }
+  }
+}
+
+TEST_F(StandInTexts, MacroEventNamesAndToolBoxCaptionsHaveMnemonics) {
+  for (std::uint16_t number = 63; number <= 74; ++number)
+    EXPECT_EQ(Text(number).rfind("File ", 0), 0u) << number;
+  EXPECT_EQ(Text(63), "File &Open");
+  EXPECT_EQ(Text(64), "File &New");
+  for (std::uint16_t number : {3063, 3064, 3065, 3066, 3067, 3068, 3077})
+    EXPECT_NE(Text(number).find('&'), std::string::npos) << number;
+}
+
+TEST_F(StandInTexts, FieldListPairsDescriptionsWithDistinctCodes) {
+  std::vector<std::string> codes;
+  std::uint16_t number = 3500;
+  for (;; number += 2) {
+    std::uint16_t status = 0;
+    const std::string description = Text(number, &status);
+    ASSERT_EQ(status, kHostTextDelivered) << number;
+    if (description == "%%%%%%%%%%") break;
+    ASSERT_LT(number, 3600) << "the list never ends";
+    EXPECT_FALSE(description.empty()) << number;
+    codes.push_back(Text(std::uint16_t(number + 1), &status));
+    EXPECT_EQ(status, kHostTextDelivered) << number + 1;
+  }
+  for (const char* wanted : {"%D", "%N", "%V", "%M", "%P", "%F"})
+    EXPECT_NE(std::find(codes.begin(), codes.end(), wanted), codes.end()) << wanted;
+  EXPECT_GE(codes.size(), 10u);
+
+  // A code is '%' and one to three characters, and since templates are read
+  // trying the shortest code first, no code may start another.
+  for (const std::string& code : codes) {
+    EXPECT_TRUE(code.size() >= 2 && code.size() <= 4 && code[0] == '%') << code;
+    EXPECT_EQ(code.find_first_of("%@[]^", 1), std::string::npos) << code;
+    for (const std::string& other : codes)
+      if (&code != &other) {
+        EXPECT_NE(other.rfind(code, 0), 0u) << code << " starts " << other;
+      }
+  }
+}
+
+}  // namespace
