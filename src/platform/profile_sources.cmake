@@ -1,0 +1,2 @@
+list(APPEND QV_PLATFORM_BASE_SOURCES profile.cpp profile_cache.cpp profile_document.cpp profile_file.cpp
+     profile_path.cpp)
