@@ -38,12 +38,12 @@ std::string DirectoryOf(const std::string& path) {
 // first; O_EXCL makes a collision an error rather than an overwrite.
 std::string TemporaryName(const std::string& path) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  thread_local std::mt19937_64 generator{std::random_device{}()};
+  std::random_device source;
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
   std::size_t slash = path.rfind('/');
   // Keep the name within NAME_MAX even for a long base name.
   std::string name = path.substr(0, slash + 1) + "." + path.substr(slash + 1, 200) + ".";
-  for (int i = 0; i < 12; ++i) name += kLetters[pick(generator)];
+  for (int i = 0; i < 12; ++i) name += kLetters[pick(source)];
   return name + ".tmp";
 }
 

@@ -1,0 +1,65 @@
+// Each case applies a list of writes to tests/data/ini/<case>/input.ini (no
+// input: the file is absent), flushes, and compares the whole file with
+// expected.ini. The case names say which fault of a rewrite they would show.
+#include <vector>
+
+#include "profile_fixture.h"
+
+namespace {
+
+struct Write {
+  const char* section;
+  const char* key;
+  const char* value;
+};
+
+struct GoldenCase {
+  const char* name;
+  std::vector<Write> writes;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
+
+const GoldenCase kCases[] = {
+    {"crlf_no_final_newline",
+     {{"Integration", "OpenButtons", "-1"}, {"Integration", "NewButtons", "5"}, {"MS Word", "UseDocType", "NO"}}},
+    {"comments_and_blank_lines",
+     {{"Integration", "OpenButtons", "7"},
+      {"Integration", "OnOffMessage", "NO"},
+      {"Integration", "AutoLoad", "YES"},
+      {"Integration", "Obsolete", nullptr},
+      {"PW Integration", "FileOpen", "OPEN.MAC"}}},
+    {"bom_first_section", {{"Integration", "AutoLoad", "YES"}, {"Integration", "OnOffMessage", "YES"}}},
+    {"high_bytes", {{"Integration", "TitleProfiled", "Dok \xE9t\xE9 %N"}, {"\xC4nderung", "k2", "\x80\x81"}}},
+    {"first_of_duplicates_wins", {{"APPTABLE", "WinWord", "WW,^O,CALLER"}, {"AppTable", "EXCEL", "X"}}},
+    {"delete_section_keeps_following_comments", {{"Old", nullptr, nullptr}}},
+    {"mixed_line_endings", {{"A", "z", "3"}, {"B", "k", "v"}}},
+    {"new_file_gets_crlf", {{"Integration", "OpenButtons", "-1"}, {"AppTable", "WINWORD", "WW,%FO,PROMPT"}}},
+    {"apptable_rebuilt_before_blank_line",
+     {{"AppTable", "ONE", nullptr},
+      {"AppTable", "TWO", nullptr},
+      {"AppTable", "THREE", "C,%FO,CALLER"},
+      {"AppTable", "TWO", "B,%FO,PROFILE"}}},
+    {"delete_last_line_without_newline", {{"A", "y", nullptr}}},
+};
+
+std::string ReadData(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ProfileGoldenTest : public ProfileTest, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(ProfileGoldenTest, WritesChangeOnlyTheirOwnLines) {
+  const std::filesystem::path data = std::filesystem::path(QV_TEST_DATA_DIR) / "ini" / GetParam().name;
+  if (std::filesystem::exists(data / "input.ini")) WriteFile("VELMORAW.INI", ReadData(data / "input.ini"));
+  for (const Write& write : GetParam().writes)
+    ASSERT_TRUE(Put(write.section, write.key, write.value, "VELMORAW.INI")) << GetProfileErrorText();
+  ASSERT_TRUE(Flush("VELMORAW.INI")) << GetProfileErrorText();
+  EXPECT_EQ(ReadFile("VELMORAW.INI"), ReadData(data / "expected.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProfileGoldenTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,214 @@
+// Reading, refusing and caching.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "profile_fixture.h"
+
+namespace {
+
+constexpr std::string_view kSample =
+    "\xEF\xBB\xBF"
+    "Stray=before any section\r\n"
+    "[Integration]\r\n"
+    "; OpenButtons=99\r\n"
+    "  OpenButtons =  3  \r\n"
+    "TitleProfiled=%D\\%N-%V %M\r\n"
+    "Empty=\r\n"
+    "openbuttons=5\r\n"
+    "Masks=-12x\r\n"
+    "Huge=99999999999\r\n"
+    "Tiny=-99999999999\r\n"
+    "Word=abc\r\n"
+    "[ PW Integration ]\r\n"
+    "DocCompare=C:\\CR.EXE\r\n"
+    "[Empty Section]\r\n";
+
+TEST_F(ProfileTest, StringReadsMatchNamesIgnoringCaseAndTrimValues) {
+  WriteFile("v.ini", kSample);
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* fallback;
+    std::string expected;
+  } cases[] = {
+      {"Integration", "OpenButtons", "-", "3"},  // first of two, not the comment
+      {"INTEGRATION", "openBUTTONS", "-", "3"},
+      {"Integration", "TitleProfiled", "-", "%D\\%N-%V %M"},
+      {"Integration", "Empty", "-", ""},
+      {"Integration", "Absent", "dflt", "dflt"},
+      {"Integration", "Absent", nullptr, ""},
+      {"Nowhere", "OpenButtons", "dflt", "dflt"},
+      {"pw integration", "DocCompare", "-", "C:\\CR.EXE"},
+      {"Integration", "Stray", "-", "-"},  // lines before the first section belong to none
+  };
+  for (const Case& c : cases) EXPECT_EQ(Get(c.section, c.key, "v.ini", c.fallback), c.expected) << c.key;
+}
+
+TEST_F(ProfileTest, StringReadIsCutToTheBufferAndCountsWhatItCopied) {
+  WriteFile("v.ini", "[S]\nk=abcdef\n");
+  char buffer[8];
+  std::memset(buffer, '#', sizeof buffer);
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "", buffer, 4, PathOf("v.ini").c_str()), 3);
+  EXPECT_EQ(std::string(buffer, 5), std::string("abc\0#", 5));
+  EXPECT_EQ(GetPrivateProfileString("S", "none", "default", buffer, 3, PathOf("v.ini").c_str()), 2);
+  EXPECT_STREQ(buffer, "de");
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "", buffer, 0, PathOf("v.ini").c_str()), 0);
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "", nullptr, 8, PathOf("v.ini").c_str()), 0);
+}
+
+TEST_F(ProfileTest, IntReadsSignedDecimalPrefix) {
+  WriteFile("v.ini", kSample);
+  struct Case {
+    const char* key;
+    int expected;
+  } cases[] = {{"OpenButtons", 3}, {"Masks", -12},       {"Empty", 0},          {"Word", 0},
+               {"Absent", -1},     {"Huge", INT_MAX},    {"Tiny", INT_MIN}};
+  for (const Case& c : cases)
+    EXPECT_EQ(GetPrivateProfileInt("Integration", c.key, -1, PathOf("v.ini").c_str()), c.expected) << c.key;
+  EXPECT_EQ(GetPrivateProfileInt("Integration", "OpenButtons", 7, PathOf("absent.ini").c_str()), 7);
+}
+
+// The list "ONE\0TWO\0THREE\0\0" needs 15 bytes.
+TEST_F(ProfileTest, KeyListIsCutWithTwoNulsAtTheEnd) {
+  WriteFile("v.ini", "[AppTable]\r\nONE=1\r\n; note\r\nTWO=2\r\nTHREE=3\r\n[Empty]\r\n");
+  struct Case {
+    int size;
+    std::string expected;
+    int returned;
+  } cases[] = {
+      {15, std::string("ONE\0TWO\0THREE\0\0", 15), 14},
+      {20, std::string("ONE\0TWO\0THREE\0\0", 15), 14},
+      {14, std::string("ONE\0TWO\0THRE\0\0", 14), 12},
+      {10, std::string("ONE\0TWO\0\0\0", 10), 8},
+      {6, std::string("ONE\0\0\0", 6), 4},
+      {2, std::string("\0\0", 2), 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<char> buffer(static_cast<std::size_t>(c.size), '#');
+    int count = GetPrivateProfileString("apptable", nullptr, "BOGUS", buffer.data(), c.size, PathOf("v.ini").c_str());
+    EXPECT_EQ(count, c.returned) << c.size;
+    EXPECT_EQ(std::string(buffer.data(), c.expected.size()), c.expected) << c.size;
+  }
+  char buffer[16];
+  EXPECT_EQ(GetPrivateProfileString("Missing", nullptr, "BOGUS", buffer, sizeof buffer, PathOf("v.ini").c_str()), 5);
+  EXPECT_STREQ(buffer, "BOGUS");
+  EXPECT_EQ(GetPrivateProfileString("Empty", nullptr, "BOGUS", buffer, sizeof buffer, PathOf("v.ini").c_str()), 0);
+  EXPECT_EQ(buffer[0], '\0');
+  EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, PathOf("v.ini").c_str()), 15);
+  EXPECT_EQ(std::string(buffer, 16), std::string("AppTable\0Empty\0\0", 16));
+}
+
+TEST_F(ProfileTest, StructureChangingInputIsRefusedAndNothingIsWritten) {
+  const std::string original = "[S]\r\nk=v\r\n";
+  WriteFile("v.ini", original);
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* reason;
+  } cases[] = {
+      {"S", "k", "one\r\n[Evil]", "line break"},
+      {"S", "k", "one\ntwo", "line break"},
+      {"S", "k", " padded", "blank"},
+      {"S", "k", "padded\t", "blank"},
+      {"S", "a=b", "v", "'='"},
+      {"S", "[T]", "v", "'['"},
+      {"S", ";k", "v", "';'"},
+      {"S", "", "v", "key is empty"},
+      {"S", " k", "v", "blank"},
+      {"S", "k\n", "v", "line break"},
+      {"S]x", "k", "v", "']'"},
+      {"", "k", "v", "section name is empty"},
+      {"S ", "k", "v", "blank"},
+      {"S\r", nullptr, nullptr, "line break"},
+      {nullptr, "k", "v", "no section"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(Put(c.section, c.key, c.value, "v.ini")) << c.reason;
+    EXPECT_NE(std::strstr(GetProfileErrorText(), c.reason), nullptr) << GetProfileErrorText();
+  }
+  EXPECT_TRUE(Flush("v.ini"));
+  EXPECT_STREQ(GetProfileErrorText(), "");
+  EXPECT_EQ(ReadFile("v.ini"), original);
+  EXPECT_EQ(Entries(), std::set<std::string>{"v.ini"});
+}
+
+void SetModified(const std::string& path, const struct timespec& when) {
+  struct timespec times[2] = {when, when};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+struct timespec ModifiedTime(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mtim;
+}
+
+TEST_F(ProfileTest, CacheIsTrustedWhileSizeAndTimeAgreeAndReadAgainOtherwise) {
+  WriteFile("v.ini", "[S]\nk=old\n");
+  EXPECT_EQ(Get("S", "k", "v.ini"), "old");
+  const struct timespec before = ModifiedTime(PathOf("v.ini"));
+
+  // Same size, same time: the cached copy answers, the disk is not read.
+  WriteFile("v.ini", "[S]\nk=new\n");
+  SetModified(PathOf("v.ini"), before);
+  EXPECT_EQ(Get("S", "k", "v.ini"), "old");
+
+  // Only the time changes, by one nanosecond.
+  SetModified(PathOf("v.ini"), {before.tv_sec, (before.tv_nsec + 1) % 1000000000});
+  EXPECT_EQ(Get("S", "k", "v.ini"), "new");
+
+  // Only the size changes.
+  WriteFile("v.ini", "[S]\nk=newer\n");
+  SetModified(PathOf("v.ini"), before);
+  EXPECT_EQ(Get("S", "k", "v.ini"), "newer");
+}
+
+TEST_F(ProfileTest, UnflushedWritesAreMadeAgainOnAFileChangedOnDisk) {
+  WriteFile("v.ini", "[S]\nmine=1\ntheirs=1\n");
+  ASSERT_TRUE(Put("S", "mine", "2", "v.ini"));
+  ASSERT_TRUE(Put("S", "both", "program", "v.ini"));
+  WriteFile("v.ini", "[S]\nmine=1\ntheirs=2\nboth=other\n[New]\nx=1\n");
+  EXPECT_EQ(Get("S", "theirs", "v.ini"), "2");
+  EXPECT_EQ(Get("S", "both", "v.ini"), "program");
+  ASSERT_TRUE(Flush("v.ini"));
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\nmine=2\ntheirs=2\nboth=program\n[New]\nx=1\n");
+}
+
+TEST_F(ProfileTest, DiscardDropsUnflushedWrites) {
+  WriteFile("v.ini", "[S]\nk=disk\n");
+  ASSERT_TRUE(Put("S", "k", "program", "v.ini"));
+  EXPECT_EQ(Get("S", "k", "v.ini"), "program");
+  DiscardPrivateProfileChanges(PathOf("v.ini").c_str());
+  EXPECT_EQ(Get("S", "k", "v.ini"), "disk");
+  ASSERT_TRUE(Flush("v.ini"));
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\nk=disk\n");
+}
+
+TEST_F(ProfileTest, FlushWithoutChangesLeavesTheFileAlone) {
+  WriteFile("v.ini", "[S]\nk=v\n");
+  const struct timespec past = {1000000, 0};
+  SetModified(PathOf("v.ini"), past);
+  ASSERT_TRUE(Put("S", "k", "v", "v.ini"));  // the value it already has
+  ASSERT_TRUE(Put("S", "gone", nullptr, "v.ini"));
+  ASSERT_TRUE(Put("Nowhere", nullptr, nullptr, "v.ini"));
+  ASSERT_TRUE(Flush("v.ini"));
+  EXPECT_EQ(ModifiedTime(PathOf("v.ini")).tv_sec, past.tv_sec);
+
+  ASSERT_TRUE(Flush("absent.ini"));
+  EXPECT_EQ(Entries(), std::set<std::string>{"v.ini"});
+}
+
+TEST_F(ProfileTest, UnreadableFileIsNeverOverwritten) {
+  std::filesystem::create_directory(PathOf("v.ini"));
+  EXPECT_EQ(Get("S", "k", "v.ini", "dflt"), "dflt");
+  EXPECT_FALSE(Put("S", "k", "v", "v.ini"));
+  EXPECT_EQ(std::string(GetProfileErrorText()), "cannot read " + PathOf("v.ini") + ": Is a directory");
+  EXPECT_TRUE(std::filesystem::is_directory(PathOf("v.ini")));
+}
+
+}  // namespace
