@@ -20,7 +20,7 @@ class vmString {
   static constexpr int kMaxLength = kMaxCapacity - 1;
 
   vmString();                          // empty, buffer of blockSize bytes
-  vmString(const char* text);          // NOLINT: length + 10; null gives "" in 10 bytes
+  vmString(const char* source);        // NOLINT: length + 10; null gives "" in 10 bytes
   vmString(const vmString& other);     // other's length + 10; caseSensitive 1
   explicit vmString(std::int16_t value);  // decimal form in 25 bytes
   explicit vmString(std::int32_t value);  // decimal form in 25 bytes

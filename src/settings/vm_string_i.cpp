@@ -4,7 +4,7 @@ using vm_string_detail::CompareTexts;
 
 vmStringI::vmStringI() { SetCaseSensitive(0); }
 
-vmStringI::vmStringI(const char* text) : vmString(text) { SetCaseSensitive(0); }
+vmStringI::vmStringI(const char* source) : vmString(source) { SetCaseSensitive(0); }
 
 vmStringI::vmStringI(const vmStringI& other) : vmString(other) { SetCaseSensitive(0); }
 

@@ -7,7 +7,7 @@
 class vmStringI : public vmString {
  public:
   vmStringI();
-  vmStringI(const char* text);  // NOLINT: implicit like vmString's
+  vmStringI(const char* source);  // NOLINT: implicit like vmString's
   vmStringI(const vmStringI& other);
   vmStringI(const vmString& other);  // NOLINT: copies the text, folds from now on
   explicit vmStringI(std::int16_t value);
