@@ -1,0 +1,35 @@
+#pragma once
+// One entry of the application table: a key of section "AppTable" whose value
+// packs application code, keystrokes and open action as
+//   appCode,keystrokes,ACTION
+// with ACTION one of PROMPT (1), PROFILE (2), CALLER (3). Keystrokes holding a
+// comma cannot be stored: the comma splits them on the next load.
+#include <cstdint>
+
+#include "settings/vm_string.h"
+#include "settings/vm_string_i.h"
+
+class vmAppTableItem {
+ public:
+  static constexpr std::int16_t kPrompt = 1;
+  static constexpr std::int16_t kOpenProfile = 2;
+  static constexpr std::int16_t kOpenCaller = 3;
+
+  // Empty name and code, keystrokes "%FO", action prompt.
+  vmAppTableItem();
+  // From a key of "AppTable" and its stored value; both are upper-cased. A
+  // missing second part gives "%FO", a missing or unknown action word prompt,
+  // and a fourth part is dropped.
+  vmAppTableItem(vmString key, vmString value);
+
+  vmString StoredForm() const;
+
+  vmString name;
+  vmStringI keystrokes{"%FO"};
+  vmStringI appCode;
+  std::int16_t openAction = kPrompt;
+};
+
+// Equal names, byte for byte: the table's identity of an entry.
+bool operator==(const vmAppTableItem& a, const vmAppTableItem& b);
+bool operator!=(const vmAppTableItem& a, const vmAppTableItem& b);

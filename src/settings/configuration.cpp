@@ -1,0 +1,3 @@
+#include "settings/configuration.h"
+
+vmConfiguration::vmConfiguration(const vmString& name) : fileName(name) {}

@@ -1,0 +1,238 @@
+#include "settings/settings_file.h"
+
+#include <climits>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/profile.h"
+#include "settings/settings_keys.h"
+#include "settings/strip_first_ampersand.h"
+#include "settings/vm_string_i.h"
+
+using namespace vm_keys;
+
+namespace {
+
+struct KeyValue {
+  const char* key;
+  std::string value;
+};
+
+void ReadText(const char* file, const char* section, const char* key, const char* defaultValue,
+              vmString& into) {
+  char buffer[kValueBuffer] = {};
+  GetPrivateProfileString(section, key, defaultValue, buffer, kValueBuffer, file);
+  buffer[kValueBuffer - 1] = '\0';
+  into.Assign(buffer);
+}
+
+std::int16_t ReadMask(const char* file, const char* key) {
+  return static_cast<std::int16_t>(GetPrivateProfileInt(kIntegration, key, kDefaultMask, file));
+}
+
+// The profile cuts a list that does not fit and then returns size - 2; a cut
+// list ends in a truncated name that would become an entry of its own, so the
+// buffer grows until the whole list fits.
+std::vector<std::string> ReadKeyList(const char* file, const char* section) {
+  std::vector<char> buffer;
+  for (int size = kKeyListBuffer;; size *= 2) {
+    buffer.assign(static_cast<std::size_t>(size), '\0');
+    const int copied = GetPrivateProfileString(section, nullptr, kBogusKey, buffer.data(), size, file);
+    if (copied != size - 2 || size > INT_MAX / 2) break;
+  }
+  std::vector<std::string> names;
+  for (const char* name = buffer.data(); *name != '\0'; name += names.back().size() + 1) {
+    names.emplace_back(name);
+  }
+  return names;
+}
+
+bool IsBogusList(const std::vector<std::string>& names) {
+  return !names.empty() && vmStringI(names.front().c_str()) == kBogusKey;
+}
+
+std::string ProfileReason() {
+  const char* text = GetProfileErrorText();
+  return (text && *text) ? text : "unknown error";
+}
+
+vmSaveResult Failed(const char* file, std::string what) {
+  vmSaveResult result{false, std::move(what) + " in " + file + ": " + ProfileReason()};
+  DiscardPrivateProfileChanges(file);
+  return result;
+}
+
+vmSaveResult NoFile() { return {false, "No settings file is named."}; }
+
+vmSaveResult WriteKeys(const char* file, const char* section, std::initializer_list<KeyValue> entries) {
+  if (file == nullptr) return NoFile();
+  for (const KeyValue& entry : entries) {
+    if (!WritePrivateProfileString(section, entry.key, entry.value.c_str(), file)) {
+      return Failed(file, std::string("Could not write ") + entry.key + " of [" + section + "]");
+    }
+  }
+  return {};
+}
+
+std::string Decimal(std::int16_t value) { return std::to_string(value); }
+
+}  // namespace
+
+void LoadDialogBoxes(const char* file, vmDialogBoxesSettings& settings) {
+  if (file == nullptr) return;
+  settings.openMask = ReadMask(file, kOpenButtons);
+  settings.newMask = ReadMask(file, kNewButtons);
+  settings.saveAsMask = ReadMask(file, kSaveAsButtons);
+}
+
+void LoadTitleBars(const char* file, vmTitleBarsSettings& settings) {
+  if (file == nullptr) return;
+  ReadText(file, kIntegration, kTitleProfiled, kDefaultTitleProfiled, settings.profiled);
+  ReadText(file, kIntegration, kTitleNonProfiled, kDefaultTitleNonProfiled, settings.nonProfiled);
+}
+
+void LoadGeneral(const char* file, vmGeneralSettings& settings) {
+  if (file == nullptr) return;
+  ReadText(file, kIntegration, kAutoLoad, kYes, settings.autoLoad);
+  ReadText(file, kIntegration, kOdmNonProfiled, kNo, settings.nonProfiled);
+  ReadText(file, kIntegration, kDefaultHomeDs, kNo, settings.homeDefault);
+  ReadText(file, kIntegration, kOnOffMessage, kYes, settings.onOffMessage);
+}
+
+void LoadPenwright6(const char* file, vmPenwright6Settings& settings) {
+  if (file == nullptr) return;
+  ReadText(file, kPenwright6, kCompareRite, kEmpty, settings.compareRite);
+}
+
+void LoadPenwright5(const char* file, vmPenwright5Settings& settings, const vmHostTextSource& hostTexts) {
+  if (file == nullptr) return;
+  ReadText(file, kPenwright5, kDocCompare, kEmpty, settings.docCompare);
+  for (int k = 0; k < vmPenwright5Settings::kEventCount; ++k) {
+    char buffer[kValueBuffer] = {};
+    if (hostTexts) hostTexts(kFirstEventText + k, buffer, kValueBuffer);
+    buffer[kValueBuffer - 1] = '\0';
+    StripFirstAmpersand(buffer);
+    settings.events[static_cast<std::size_t>(k)].eventName.Assign(buffer);
+  }
+  for (int k = 0; k < vmPenwright5Settings::kEventCount; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    ReadText(file, kPenwright5, kMacroEventKeys[index], kEmpty, settings.events[index].macroFile);
+  }
+  settings.eventCount = vmPenwright5Settings::kEventCount;
+}
+
+void LoadWord(const char* file, vmWordSettings& settings) {
+  if (file == nullptr) return;
+  ReadText(file, kWord, kUseDocType, kNo, settings.useDocType);
+  ReadText(file, kWord, kHeaderFooterPath, kEmpty, settings.headerFooterPath);
+  ReadText(file, kWord, kHeaderFooter, kNeither, settings.headerFooter);
+  ReadText(file, kWord, kSaveNormal, kNo, settings.saveNormal);
+}
+
+void LoadAppTable(const char* file, vmAppTableSettings& settings) {
+  if (file == nullptr) return;
+  settings.table.clear();
+  const std::vector<std::string> names = ReadKeyList(file, kAppTable);
+  if (IsBogusList(names)) return;
+  for (const std::string& name : names) {
+    vmString value;
+    ReadText(file, kAppTable, name.c_str(), kDefaultAppValue, value);
+    settings.table.push_front(std::make_unique<vmAppTableItem>(vmString(name.c_str()), value));
+  }
+}
+
+void LoadAllSettings(const char* file, vmSettings& settings, const vmHostTextSource& hostTexts) {
+  if (file == nullptr) return;
+  LoadDialogBoxes(file, settings.dialogBoxes);
+  LoadTitleBars(file, settings.titleBars);
+  LoadGeneral(file, settings.general);
+  LoadPenwright6(file, settings.penwright6);
+  LoadPenwright5(file, settings.penwright5, hostTexts);
+  LoadWord(file, settings.word);
+  LoadAppTable(file, settings.appTable);
+}
+
+vmSaveResult SaveDialogBoxes(const char* file, const vmDialogBoxesSettings& settings) {
+  return WriteKeys(file, kIntegration,
+                   {{kOpenButtons, Decimal(settings.openMask)},
+                    {kNewButtons, Decimal(settings.newMask)},
+                    {kSaveAsButtons, Decimal(settings.saveAsMask)}});
+}
+
+vmSaveResult SaveTitleBars(const char* file, const vmTitleBarsSettings& settings) {
+  return WriteKeys(file, kIntegration,
+                   {{kTitleProfiled, settings.profiled.Text()},
+                    {kTitleNonProfiled, settings.nonProfiled.Text()}});
+}
+
+// Written in another order than read; the file's existing keys keep their
+// places either way, only missing ones are appended in this order.
+vmSaveResult SaveGeneral(const char* file, const vmGeneralSettings& settings) {
+  return WriteKeys(file, kIntegration,
+                   {{kAutoLoad, settings.autoLoad.Text()},
+                    {kDefaultHomeDs, settings.homeDefault.Text()},
+                    {kOdmNonProfiled, settings.nonProfiled.Text()},
+                    {kOnOffMessage, settings.onOffMessage.Text()}});
+}
+
+vmSaveResult SavePenwright6(const char* file, const vmPenwright6Settings& settings) {
+  return WriteKeys(file, kPenwright6, {{kCompareRite, settings.compareRite.Text()}});
+}
+
+vmSaveResult SavePenwright5(const char* file, const vmPenwright5Settings& settings) {
+  vmSaveResult result = WriteKeys(file, kPenwright5, {{kDocCompare, settings.docCompare.Text()}});
+  for (std::size_t k = 0; result.ok && k < kMacroEventKeys.size(); ++k) {
+    result = WriteKeys(file, kPenwright5, {{kMacroEventKeys[k], settings.events[k].macroFile.Text()}});
+  }
+  return result;
+}
+
+vmSaveResult SaveWord(const char* file, const vmWordSettings& settings) {
+  return WriteKeys(file, kWord,
+                   {{kUseDocType, settings.useDocType.Text()},
+                    {kHeaderFooterPath, settings.headerFooterPath.Text()},
+                    {kHeaderFooter, settings.headerFooter.Text()},
+                    {kSaveNormal, settings.saveNormal.Text()}});
+}
+
+vmSaveResult DeleteAppTableKeys(const char* file) {
+  if (file == nullptr) return NoFile();
+  const std::vector<std::string> names = ReadKeyList(file, kAppTable);
+  if (IsBogusList(names)) return {};
+  for (const std::string& name : names) {
+    if (!WritePrivateProfileString(kAppTable, name.c_str(), nullptr, file)) {
+      return Failed(file, "Could not remove " + name + " of [" + kAppTable + "]");
+    }
+  }
+  return {};
+}
+
+vmSaveResult SaveAppTable(const char* file, const vmAppTableSettings& settings) {
+  vmSaveResult result;
+  for (const auto& entry : settings.table) {
+    result = WriteKeys(file, kAppTable, {{entry->name.Text(), entry->StoredForm().Text()}});
+    if (!result.ok) break;
+  }
+  return result;
+}
+
+vmSaveResult FlushSettingsFile(const char* file) {
+  if (file == nullptr) return NoFile();
+  if (!WritePrivateProfileString(nullptr, nullptr, nullptr, file)) return Failed(file, "Could not save the file");
+  return {};
+}
+
+vmSaveResult SaveAllSettings(const char* file, const vmSettings& settings) {
+  vmSaveResult result = SaveDialogBoxes(file, settings.dialogBoxes);
+  if (result.ok) result = SaveTitleBars(file, settings.titleBars);
+  if (result.ok) result = SaveGeneral(file, settings.general);
+  if (result.ok) result = SavePenwright6(file, settings.penwright6);
+  if (result.ok) result = SavePenwright5(file, settings.penwright5);
+  if (result.ok) result = SaveWord(file, settings.word);
+  if (result.ok) result = DeleteAppTableKeys(file);
+  if (result.ok) result = SaveAppTable(file, settings.appTable);
+  if (result.ok) result = FlushSettingsFile(file);
+  return result;
+}

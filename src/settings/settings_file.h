@@ -1,0 +1,61 @@
+#pragma once
+// Reading and writing the settings of a settings file through the profile
+// operations (platform/profile.h), one pair of functions per page's group so
+// the application can put each page's StoreControls between the saver's
+// steps. file names the file as the profile operations take it.
+//
+// Loading never fails: a missing file, section or key yields the default, a
+// value is cut at 255 characters, and integers keep their low 16 bits.
+//
+// Saving writes into the profile's cached copy; only FlushSettingsFile puts
+// it on disk. The first write that the profile refuses, or a failed flush,
+// stops there: the function drops every unflushed change of file
+// (DiscardPrivateProfileChanges), so the file stays as it was, and returns
+// the reason. A caller stops its save at the first result that is not ok.
+#include <functional>
+#include <string>
+
+#include "settings/settings.h"
+
+struct vmSaveResult {
+  bool ok = true;
+  std::string reason;  // names the file and what failed; empty when ok
+
+  explicit operator bool() const { return ok; }
+};
+
+// Fills buffer (size bytes) with host text number; may leave it empty.
+using vmHostTextSource = std::function<void(int number, char* buffer, int size)>;
+
+void LoadDialogBoxes(const char* file, vmDialogBoxesSettings& settings);
+void LoadTitleBars(const char* file, vmTitleBarsSettings& settings);
+void LoadGeneral(const char* file, vmGeneralSettings& settings);
+void LoadPenwright6(const char* file, vmPenwright6Settings& settings);
+// Event names come from hostTexts (texts 63 to 74, first '&' removed); an
+// empty source leaves them empty. Sets eventCount to 12.
+void LoadPenwright5(const char* file, vmPenwright5Settings& settings, const vmHostTextSource& hostTexts);
+void LoadWord(const char* file, vmWordSettings& settings);
+// Replaces the table by the keys of "AppTable", the last key at the front. A
+// list whose first key is BOGUS (any letter case) gives an empty table.
+void LoadAppTable(const char* file, vmAppTableSettings& settings);
+
+// Does nothing when file is null.
+void LoadAllSettings(const char* file, vmSettings& settings, const vmHostTextSource& hostTexts);
+
+vmSaveResult SaveDialogBoxes(const char* file, const vmDialogBoxesSettings& settings);
+vmSaveResult SaveTitleBars(const char* file, const vmTitleBarsSettings& settings);
+vmSaveResult SaveGeneral(const char* file, const vmGeneralSettings& settings);
+vmSaveResult SavePenwright6(const char* file, const vmPenwright6Settings& settings);
+// DocCompare and the twelve macro files; event names are never written.
+vmSaveResult SavePenwright5(const char* file, const vmPenwright5Settings& settings);
+vmSaveResult SaveWord(const char* file, const vmWordSettings& settings);
+// First step of saving the table: removes every key of "AppTable", unless the
+// first key is BOGUS, in which case the section is left alone.
+vmSaveResult DeleteAppTableKeys(const char* file);
+// Second step: writes each entry from the front, key name, value its stored
+// form.
+vmSaveResult SaveAppTable(const char* file, const vmAppTableSettings& settings);
+vmSaveResult FlushSettingsFile(const char* file);
+
+// Every group in the saver's order, then the flush.
+vmSaveResult SaveAllSettings(const char* file, const vmSettings& settings);

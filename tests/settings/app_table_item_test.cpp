@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "settings/app_table_item.h"
+#include "settings/configuration.h"
+
+namespace {
+
+TEST(vmAppTableItem, StoredValueSplitsIntoCodeKeystrokesAndAction) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* name;
+    const char* appCode;
+    const char* keystrokes;
+    int openAction;
+    const char* storedForm;
+  } const cases[] = {
+      {"calc", "app,%fo,caller", "CALC", "APP", "%FO", 3, "APP,%FO,CALLER"},
+      {"W", "APP,%FO,PROMPT", "W", "APP", "%FO", 1, "APP,%FO,PROMPT"},
+      {"W", "APP,%FO,Profile", "W", "APP", "%FO", 2, "APP,%FO,PROFILE"},
+      {"W", "APP,%FO,OPEN", "W", "APP", "%FO", 1, "APP,%FO,PROMPT"},
+      {"W", "APP,%FO,", "W", "APP", "%FO", 1, "APP,%FO,PROMPT"},
+      {"W", "XY", "W", "XY", "%FO", 1, "XY,%FO,PROMPT"},
+      {"W", "XY,%FE", "W", "XY", "%FE", 1, "XY,%FE,PROMPT"},
+      {"W", "XY,", "W", "XY", "", 1, "XY,,PROMPT"},
+      {"W", "XY,%FE,CALLER,EXTRA,MORE", "W", "XY", "%FE", 3, "XY,%FE,CALLER"},
+      {"W", "", "W", "", "%FO", 1, ",%FO,PROMPT"},
+      {"W", ",,", "W", "", "", 1, ",,PROMPT"},
+  };
+  for (const Case& c : cases) {
+    const vmAppTableItem item(vmString(c.key), vmString(c.value));
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    EXPECT_STREQ(item.name.Text(), c.name);
+    EXPECT_STREQ(item.appCode.Text(), c.appCode);
+    EXPECT_STREQ(item.keystrokes.Text(), c.keystrokes);
+    EXPECT_EQ(item.openAction, c.openAction);
+    EXPECT_STREQ(item.StoredForm().Text(), c.storedForm);
+  }
+}
+
+TEST(vmAppTableItem, DefaultEntryAndUnknownActionStoreAsPrompt) {
+  vmAppTableItem item;
+  EXPECT_STREQ(item.name.Text(), "");
+  EXPECT_STREQ(item.StoredForm().Text(), ",%FO,PROMPT");
+  item.openAction = 7;
+  item.appCode.Assign("ab");
+  EXPECT_STREQ(item.StoredForm().Text(), "ab,%FO,PROMPT");
+}
+
+TEST(vmAppTableItem, KeystrokesWithACommaDoNotSurviveAReload) {
+  vmAppTableItem item(vmString("W"), vmString("APP,%FO,CALLER"));
+  item.keystrokes.Assign("%F,O");
+  const vmAppTableItem reloaded(item.name, item.StoredForm());
+  EXPECT_STREQ(reloaded.keystrokes.Text(), "%F");
+  EXPECT_EQ(reloaded.openAction, vmAppTableItem::kPrompt);
+}
+
+TEST(vmAppTableItem, EqualityIsByNameAfterUpperCasing) {
+  EXPECT_EQ(vmAppTableItem(vmString("calc"), vmString("A")), vmAppTableItem(vmString("CALC"), vmString("B,C,CALLER")));
+  EXPECT_NE(vmAppTableItem(vmString("calc"), vmString("A")), vmAppTableItem(vmString("CALC2"), vmString("A")));
+}
+
+TEST(vmConfiguration, StartsClosedAndKeepsTheNameAsGiven) {
+  vmConfiguration config;
+  EXPECT_FALSE(config.IsFileOpen());
+  EXPECT_EQ(config.status, 0);
+  EXPECT_TRUE(config.fileName.IsEmpty());
+
+  config.fileName.Assign("velmoraw.ini");
+  config.status = 1;
+  config.fileName.Assign("C:\\OTHER.INI");
+  EXPECT_STREQ(config.fileName.Text(), "C:\\OTHER.INI");
+  EXPECT_TRUE(config.IsFileOpen());
+
+  const vmConfiguration named(vmString("a.ini"));
+  EXPECT_EQ(named.status, 0);
+  EXPECT_STREQ(named.fileName.Text(), "a.ini");
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/profile.h"
+#include "platform/profile_test_hooks.h"
+#include "settings/settings_file.h"
+#include "settings/settings_keys.h"
+#include "settings/strip_first_ampersand.h"
+#include "settings_test_support.h"
+
+namespace {
+
+std::vector<std::string> NamesOf(const vmAppTableSettings& settings) {
+  std::vector<std::string> names;
+  for (const auto& entry : settings.table) names.emplace_back(entry->name.Text());
+  return names;
+}
+
+// Every key of section, read with a buffer large enough for any test file.
+std::vector<std::string> KeysOf(const std::string& file, const char* section) {
+  std::vector<char> buffer(1 << 20, '\0');
+  GetPrivateProfileString(section, nullptr, "", buffer.data(), static_cast<int>(buffer.size()), file.c_str());
+  std::vector<std::string> keys;
+  for (const char* p = buffer.data(); *p; p += keys.back().size() + 1) keys.emplace_back(p);
+  return keys;
+}
+
+// Golden pairs: the input is loaded and saved at once, as a save without any
+// page shown does; the file must then read exactly as expected.ini.
+class SettingsGoldenTest : public SettingsDirTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingsGoldenTest, LoadThenSaveGivesTheExpectedFile) {
+  const std::string caseDir = std::string(QV_TEST_DATA_DIR) + "/ini/" + GetParam();
+  const std::string file = WriteFile("VELMORAW.INI", ReadFile(caseDir + "/input.ini"));
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  const vmSaveResult result = SaveAllSettings(file.c_str(), settings);
+  ASSERT_TRUE(result.ok) << result.reason;
+  EXPECT_EQ(ReadFile(file), ReadFile(caseDir + "/expected.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ini, SettingsGoldenTest,
+                         ::testing::Values("empty_file_gets_every_fixed_key", "foreign_lines_survive_save",
+                                           "all_keys_round_trip_unchanged", "apptable_rewritten_front_first",
+                                           "apptable_bogus_first_key_not_deleted", "value_longer_than_255_cut"));
+
+using SettingsFileTest = SettingsDirTest;
+
+TEST_F(SettingsFileTest, MissingFileLoadsEveryDefault) {
+  vmSettings s;
+  s.appTable.table.push_back(std::make_unique<vmAppTableItem>());
+  LoadAllSettings(PathOf("absent.ini").c_str(), s, EventTexts());
+
+  EXPECT_EQ(s.dialogBoxes.openMask, -1);
+  EXPECT_EQ(s.dialogBoxes.newMask, -1);
+  EXPECT_EQ(s.dialogBoxes.saveAsMask, -1);
+  EXPECT_STREQ(s.titleBars.profiled.Text(), "%D\\%N-%V %M");
+  EXPECT_STREQ(s.titleBars.nonProfiled.Text(), "%P%F Non-Profiled");
+  EXPECT_STREQ(s.general.autoLoad.Text(), "YES");
+  EXPECT_STREQ(s.general.nonProfiled.Text(), "NO");
+  EXPECT_STREQ(s.general.homeDefault.Text(), "NO");
+  EXPECT_STREQ(s.general.onOffMessage.Text(), "YES");
+  EXPECT_STREQ(s.penwright6.compareRite.Text(), "");
+  EXPECT_STREQ(s.penwright5.docCompare.Text(), "");
+  EXPECT_EQ(s.penwright5.eventCount, 12);
+  for (const vmMacroItem& event : s.penwright5.events) EXPECT_STREQ(event.macroFile.Text(), "");
+  EXPECT_STREQ(s.word.useDocType.Text(), "NO");
+  EXPECT_STREQ(s.word.headerFooterPath.Text(), "");
+  EXPECT_STREQ(s.word.headerFooter.Text(), "NEITHER");
+  EXPECT_STREQ(s.word.saveNormal.Text(), "NO");
+  EXPECT_TRUE(s.appTable.table.empty());
+}
+
+TEST_F(SettingsFileTest, EveryKeyLandsInItsOwnField) {
+  const std::string file =
+      std::string(QV_TEST_DATA_DIR) + "/ini/all_keys_round_trip_unchanged/input.ini";
+  const std::string copy = WriteFile("all.ini", ReadFile(file));
+  vmSettings s;
+  LoadAllSettings(copy.c_str(), s, EventTexts());
+
+  EXPECT_EQ(s.dialogBoxes.openMask, 1);
+  EXPECT_EQ(s.dialogBoxes.newMask, 2);
+  EXPECT_EQ(s.dialogBoxes.saveAsMask, -3);
+  EXPECT_STREQ(s.titleBars.profiled.Text(), "profiled %N");
+  EXPECT_STREQ(s.titleBars.nonProfiled.Text(), "non-profiled %F");
+  EXPECT_STREQ(s.general.autoLoad.Text(), "auto");
+  EXPECT_STREQ(s.general.nonProfiled.Text(), "odm");
+  EXPECT_STREQ(s.general.homeDefault.Text(), "home");
+  EXPECT_STREQ(s.general.onOffMessage.Text(), "onoff");
+  EXPECT_STREQ(s.penwright6.compareRite.Text(), "C:\\PW6\\CR.EXE");
+  EXPECT_STREQ(s.penwright5.docCompare.Text(), "C:\\PW5\\CR.EXE");
+  for (std::size_t k = 0; k < vm_keys::kMacroEventKeys.size(); ++k) {
+    EXPECT_EQ(std::string(s.penwright5.events[k].macroFile.Text()), std::string(vm_keys::kMacroEventKeys[k]) + ".mac");
+    EXPECT_EQ(std::string(s.penwright5.events[k].eventName.Text()), "Event " + std::to_string(63 + k));
+  }
+  EXPECT_STREQ(s.word.useDocType.Text(), "doctype");
+  EXPECT_STREQ(s.word.headerFooterPath.Text(), "C:\\HF.DOC");
+  EXPECT_STREQ(s.word.headerFooter.Text(), "footer");
+  EXPECT_STREQ(s.word.saveNormal.Text(), "normal");
+  ASSERT_EQ(NamesOf(s.appTable), std::vector<std::string>{"WINWORD"});
+  EXPECT_EQ(s.appTable.table.front()->openAction, vmAppTableItem::kOpenProfile);
+}
+
+TEST_F(SettingsFileTest, EventNamesLoseOnlyTheirFirstAmpersand) {
+  const std::string file = WriteFile("pw.ini", "");
+  vmPenwright5Settings s;
+  LoadPenwright5(file.c_str(), s, [](int number, char* buffer, int size) {
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", number == 63 ? "File &Open" : "A&&B &C");
+  });
+  EXPECT_STREQ(s.events[0].eventName.Text(), "File Open");
+  EXPECT_STREQ(s.events[1].eventName.Text(), "A&B &C");
+
+  // A host that fills the whole buffer without a terminator is cut, not overrun.
+  LoadPenwright5(file.c_str(), s, [](int, char* buffer, int size) { std::memset(buffer, 'x', static_cast<std::size_t>(size)); });
+  EXPECT_EQ(s.events[11].eventName.Length(), vm_keys::kValueBuffer - 1);
+  LoadPenwright5(file.c_str(), s, nullptr);
+  EXPECT_TRUE(s.events[0].eventName.IsEmpty());
+}
+
+TEST(StripFirstAmpersand, RemovesOnlyTheFirst) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } const cases[] = {{"&Open", "Open"}, {"File &Open", "File Open"}, {"a&&b", "a&b"},
+                     {"none", "none"},  {"&", ""},                   {"", ""}};
+  for (const Case& c : cases) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s", c.in);
+    StripFirstAmpersand(buffer);
+    EXPECT_STREQ(buffer, c.out) << c.in;
+  }
+  StripFirstAmpersand(nullptr);
+}
+
+TEST_F(SettingsFileTest, LoadingASecondFileReplacesEverySetting) {
+  const std::string first = WriteFile("first.ini",
+                                      "[Integration]\nOpenButtons=3\nAutoLoad=NO\n"
+                                      "[AppTable]\nONE=A,%FO,CALLER\nTWO=B\n");
+  const std::string second = WriteFile("second.ini", "[AppTable]\nTHREE=C\n");
+  vmSettings s;
+  LoadAllSettings(first.c_str(), s, EventTexts());
+  ASSERT_EQ(NamesOf(s.appTable), (std::vector<std::string>{"TWO", "ONE"}));
+  LoadAllSettings(second.c_str(), s, EventTexts());
+  EXPECT_EQ(s.dialogBoxes.openMask, -1);
+  EXPECT_STREQ(s.general.autoLoad.Text(), "YES");
+  EXPECT_EQ(NamesOf(s.appTable), std::vector<std::string>{"THREE"});
+
+  LoadAllSettings(nullptr, s, EventTexts());
+  EXPECT_EQ(NamesOf(s.appTable), std::vector<std::string>{"THREE"});
+}
+
+TEST_F(SettingsFileTest, EmptyOrBogusAppTableGivesAnEmptyTable) {
+  for (const char* text : {"[AppTable]\n", "[AppTable]\n; only a comment\n", "[AppTable]\nBoGuS=1\nREAL=A\n"}) {
+    const std::string file = WriteFile("t.ini", text);
+    vmAppTableSettings s;
+    s.table.push_back(std::make_unique<vmAppTableItem>());
+    LoadAppTable(file.c_str(), s);
+    EXPECT_TRUE(s.table.empty()) << text;
+    std::remove(file.c_str());
+  }
+}
+
+// A key list longer than the first buffer used to be cut, and its last,
+// truncated name read as an entry of its own that the save then wrote.
+TEST_F(SettingsFileTest, LongAppTableKeyListLoadsAndSavesEveryEntryAndNoOther) {
+  std::string text = "[AppTable]\n";
+  std::vector<std::string> written;
+  for (int i = 0; i < 600; ++i) {
+    const std::string name = "APPLICATION_" + std::to_string(1000 + i);
+    text += name + "=C" + std::to_string(i) + ",%FO,CALLER\n";
+    written.push_back(name);
+  }
+  ASSERT_GT(text.size(), static_cast<std::size_t>(vm_keys::kKeyListBuffer) * 2);
+  const std::string file = WriteFile("long.ini", text);
+
+  vmSettings s;
+  LoadAllSettings(file.c_str(), s, EventTexts());
+  const std::vector<std::string> reversed(written.rbegin(), written.rend());
+  ASSERT_EQ(NamesOf(s.appTable), reversed);
+  EXPECT_STREQ(s.appTable.table.front()->appCode.Text(), "C599");
+
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), s).ok);
+  DiscardPrivateProfileChanges(file.c_str());
+  EXPECT_EQ(KeysOf(file, vm_keys::kAppTable), reversed);
+}
+
+TEST_F(SettingsFileTest, RefusedValueStopsTheSaveAndLeavesTheFileAsItWas) {
+  const std::string before = "[Integration]\r\nOpenButtons=7\r\n; note\r\n[Other]\r\nx=1";
+  const std::string file = WriteFile("VELMORAW.INI", before);
+  vmSettings s;
+  LoadAllSettings(file.c_str(), s, EventTexts());
+  s.dialogBoxes.openMask = 5;  // written before the refused value
+  s.titleBars.profiled.Assign("two\nlines");
+
+  const vmSaveResult result = SaveAllSettings(file.c_str(), s);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.reason.find(file), std::string::npos) << result.reason;
+  EXPECT_NE(result.reason.find("TitleProfiled"), std::string::npos) << result.reason;
+  EXPECT_NE(result.reason.find("line break"), std::string::npos) << result.reason;
+  EXPECT_EQ(ReadFile(file), before);
+  // The write that went before is dropped too: a later flush cannot leak it.
+  EXPECT_EQ(GetPrivateProfileInt("Integration", "OpenButtons", 0, file.c_str()), 7);
+  ASSERT_TRUE(FlushSettingsFile(file.c_str()).ok);
+  EXPECT_EQ(ReadFile(file), before);
+}
+
+TEST_F(SettingsFileTest, EveryStepReportsItsFailure) {
+  struct Case {
+    const char* what;
+    vmSaveResult (*save)(const char* file, vmSettings& s);
+    const char* mention;
+  } const cases[] = {
+      {"general", [](const char* f, vmSettings& s) {
+         s.general.onOffMessage.Assign(" YES");
+         return SaveGeneral(f, s.general);
+       }, "OnOffMessage"},
+      {"penwright 6", [](const char* f, vmSettings& s) {
+         s.penwright6.compareRite.Assign("a\rb");
+         return SavePenwright6(f, s.penwright6);
+       }, "CompareRite"},
+      {"macro file", [](const char* f, vmSettings& s) {
+         s.penwright5.events[11].macroFile.Assign("x\n");
+         return SavePenwright5(f, s.penwright5);
+       }, "FileSaveDoc"},
+      {"word", [](const char* f, vmSettings& s) {
+         s.word.saveNormal.Assign("NO ");
+         return SaveWord(f, s.word);
+       }, "SaveNormal"},
+      {"application name", [](const char* f, vmSettings& s) {
+         auto entry = std::make_unique<vmAppTableItem>();
+         entry->name.Assign("A=B");
+         s.appTable.table.push_front(std::move(entry));
+         return SaveAppTable(f, s.appTable);
+       }, "A=B"},
+      {"no file", [](const char*, vmSettings& s) { return SaveAllSettings(nullptr, s); }, "file"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = WriteFile("step.ini", "[Integration]\nOpenButtons=1\n");
+    vmSettings s;
+    LoadAllSettings(file.c_str(), s, EventTexts());
+    const vmSaveResult result = c.save(file.c_str(), s);
+    EXPECT_FALSE(result.ok) << c.what;
+    EXPECT_NE(result.reason.find(c.mention), std::string::npos) << c.what << ": " << result.reason;
+    DiscardPrivateProfileChanges(file.c_str());
+    std::remove(file.c_str());
+  }
+}
+
+TEST_F(SettingsFileTest, FailedFlushIsReportedAndDropsTheWholeSave) {
+  const std::string before = "[Integration]\nOpenButtons=7\n";
+  const std::string file = WriteFile("VELMORAW.INI", before);
+  vmSettings s;
+  LoadAllSettings(file.c_str(), s, EventTexts());
+  s.dialogBoxes.openMask = 5;
+
+  ProfileFlushSteps().rename = [](const char*, const char*) {
+    errno = ENOSPC;
+    return -1;
+  };
+  const vmSaveResult result = SaveAllSettings(file.c_str(), s);
+  ResetProfileFlushSteps();
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.reason.find(file), std::string::npos) << result.reason;
+  EXPECT_NE(result.reason.find("No space left"), std::string::npos) << result.reason;
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_EQ(GetPrivateProfileInt("Integration", "OpenButtons", 0, file.c_str()), 7);
+}
+
+}  // namespace

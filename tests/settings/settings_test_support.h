@@ -1,0 +1,50 @@
+#pragma once
+// A fresh directory per test, with whole-file read and write, so every test
+// starts from bytes it wrote itself and the profile cache never sees a stale
+// file of another test.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "settings/settings_file.h"
+
+class SettingsDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qv_settings_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::string WriteFile(const std::string& name, const std::string& bytes) const {
+    const std::string path = PathOf(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // Host texts as the stand-in host would give them: mnemonics included.
+  static vmHostTextSource EventTexts() {
+    return [](int number, char* buffer, int size) {
+      std::snprintf(buffer, static_cast<std::size_t>(size), "Event &%d", number);
+    };
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
