@@ -2,7 +2,7 @@
 the About emblem 26000, a larger drawing of the same."""
 import math
 
-from canvas import Canvas, BLACK, NAVY, GREY, SILVER, WHITE, TEAL, YELLOW, OLIVE, BLUE
+from canvas import Canvas, BLACK, NAVY, GREY, SILVER, WHITE, TEAL, YELLOW, OLIVE
 
 
 def sheet(c, x0, y0, x1, y1, fold):

@@ -1,6 +1,6 @@
 """Tool box glyphs, 32 x 32, one per configuration page."""
 from canvas import (Canvas, poly, BLACK, DKRED, NAVY, GREY, SILVER, RED, GREEN,
-                    YELLOW, BLUE, WHITE, OLIVE, TEAL, CYAN)
+                    YELLOW, BLUE, WHITE, OLIVE)
 
 DIGIT_6 = """
 ..rrrrr..
@@ -193,8 +193,6 @@ def app_table():
 def page(c, x0, y0, x1, y1, fold=5):
     """A white page with its top right corner folded over."""
     c.fill(x0 + 2, y0 + 2, x1 + 2, y1 + 2, GREY)
-    for y in range(y0 + fold, y0 + fold + 2):
-        pass
     poly(c, [(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)], WHITE, BLACK)
     # The folded flap.
     for i in range(fold + 1):
