@@ -84,6 +84,7 @@ struct TCursorResource {
 struct TIconResource {
   int id;
   int bitmapId;      // a bitmap resource that holds the icon's picture
+  int transparentIndex = -1;  // palette index shown as transparent; -1: none
 };
 
 struct TResourceSet {

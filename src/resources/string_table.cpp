@@ -1,0 +1,45 @@
+#include "resources/resource_tables.h"
+
+#include "resources/ids.h"
+
+using namespace ids;
+
+namespace {
+
+// A command's string is its hint. The status bar shows only hints that are
+// text keys; the plain texts are kept for the commands that have them.
+constexpr TStringResource kStrings[] = {
+    {CM_PAGE_PW60, "##DH_PW60"},
+    {CM_PAGE_MSWORD, "##DH_MSWORD"},
+    {CM_PAGE_GENERAL, "##DH_GENERAL"},
+    {CM_PAGE_PW5X, "##DH_PW5X"},
+    {CM_EXIT, "##DH_EXIT"},
+    {IDS_EDIT_OPERATIONS, "Edit operations"},
+    {CM_EDITUNDO, "Reverses the last operation"},
+    {CM_EDITCUT, "##DH_CUT"},
+    {CM_EDITCOPY, "##DH_COPY"},
+    {CM_EDITPASTE, "##DH_PASTE"},
+    {CM_EDITDELETE, "Deletes the selection"},
+    {CM_EDITCLEAR, "##DH_CLEAR"},
+    {CM_NEWWINDOW, "Creates a new window"},
+    {CM_FILEOPEN, "##DH_OPEN"},
+    {CM_FILESAVE, "##DH_SAVE"},
+    {CM_FILESAVEAS, "##DH_SAVEAS"},
+    {CM_FILECLOSE, "##DH_CLOSE"},
+    {CM_SEARCH, "Search and replace operations"},
+    {CM_EDITFIND, "Finds the given text"},
+    {CM_EDITREPLACE, "Finds the given text and replaces it"},
+    {CM_EDITFINDNEXT, "Finds the next occurrence of the text"},
+    {CM_HELP, "Access online help"},
+    {CM_HELPCONTENTS, "##DH_CONTENTS"},
+    {CM_HELPUSING, "##DH_USINGHELP"},
+    {CM_HELPABOUT, "##DH_ABOUT"},
+    {CM_PAGE_APPTABLE, "##DH_APPTABLEHELP"},
+    {CM_PAGE_TITLE, "##DH_CONFIGTITLE"},
+    {CM_PAGE_DIALOG, "##DH_CONFIGDLG"},
+    {IDS_INDICATORS, "EXT|CAPS|NUM|SCRL|OVR|REC"},
+};
+
+}  // namespace
+
+std::span<const TStringResource> StringTable() { return kStrings; }

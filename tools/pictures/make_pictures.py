@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Writes src/resources/bitmaps.cpp and src/resources/cursors.cpp from the
+drawings in this folder. The written files are what the program uses; run
+this again after changing a drawing, and look at the pictures that the
+resource tests save (build/screenshots/resources/).
+
+    python3 tools/pictures/make_pictures.py [--preview DIR]
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import canvas  # noqa: E402
+from bar_glyphs import BAR_GLYPHS  # noqa: E402
+from cursors import CURSORS  # noqa: E402
+from program_pictures import PROGRAM_PICTURES  # noqa: E402
+from tool_glyphs import TOOL_GLYPHS  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+COLOUR_NAMES = ["black", "dark red", "dark green", "olive", "navy", "purple", "teal",
+                "grey", "silver", "red", "green", "yellow", "blue", "magenta", "cyan",
+                "white"]
+
+
+def array_name(id_name):
+    words = id_name.split("_")[1:]
+    return "k" + "".join(w.capitalize() for w in words)
+
+
+def rows_block(name, rows):
+    out = ["constexpr const char* %s[] = {" % name]
+    out += ['    "%s",' % r for r in rows]
+    out.append("};")
+    return "\n".join(out)
+
+
+def bitmaps_cpp():
+    groups = [
+        ("Tool box glyphs, 32 x 32.", TOOL_GLYPHS),
+        ("Control bar glyphs, 20 x 20, numbered like their commands.", BAR_GLYPHS),
+        ("The program's own pictures.", PROGRAM_PICTURES),
+    ]
+    palette = "\n".join("    RGB(%d, %d, %d),  // %X %s" % (r, g, b, i, COLOUR_NAMES[i])
+                        for i, (r, g, b) in enumerate(canvas.PALETTE))
+    parts = ["""// Every picture of the program in the classic 16-colour palette: one hex
+// digit per pixel, an index into kPalette. Silver (8) is the button face, so
+// glyph backgrounds are silver; the icon shows its silver as transparent.
+// The drawings come from tools/pictures/ (make_pictures.py writes this file).
+#include "resources/resource_tables.h"
+
+#include "platform/window_constants.h"
+#include "resources/ids.h"
+
+using namespace ids;
+
+namespace {
+
+constexpr std::uint32_t kPalette[16] = {
+%s
+};
+
+constexpr int kSilver = 8;
+""" % palette]
+    table = []
+    for title, items in groups:
+        parts.append("// %s\n" % title)
+        for id_name, comment, c in items:
+            parts.append("// %s.\n%s\n" % (comment, rows_block(array_name(id_name), c.rows())))
+            table.append("    {%s, %d, %d, kPalette, %s}," % (id_name, c.w, c.h, array_name(id_name)))
+    parts.append("constexpr TBitmapResource kBitmaps[] = {\n%s\n};\n" % "\n".join(table))
+    parts.append("constexpr TIconResource kIcons[] = {\n"
+                 "    {IDI_PROGRAM, IDB_PROGRAM_ICON, kSilver},\n};\n")
+    parts.append("}  // namespace\n\n"
+                 "std::span<const TBitmapResource> Bitmaps() { return kBitmaps; }\n\n"
+                 "std::span<const TIconResource> Icons() { return kIcons; }\n")
+    return "\n".join(parts)
+
+
+def cursors_cpp():
+    parts = ["""// The program's cursors, 32 x 32: '#' black, '.' white, ' ' transparent.
+// The drawings come from tools/pictures/ (make_pictures.py writes this file).
+#include "resources/resource_tables.h"
+
+#include "resources/ids.h"
+
+using namespace ids;
+
+namespace {
+"""]
+    table = []
+    for id_name, comment, (hx, hy), rows in CURSORS:
+        name = array_name(id_name.replace("_NAME", ""))
+        parts.append("// %s.\n%s\n" % (comment, rows_block(name, rows)))
+        if id_name.endswith("_NAME"):
+            table.append("    {0, %s, 32, 32, %d, %d, %s}," % (id_name, hx, hy, name))
+        else:
+            table.append("    {%s, nullptr, 32, 32, %d, %d, %s}," % (id_name, hx, hy, name))
+    parts.append("constexpr TCursorResource kCursors[] = {\n%s\n};\n" % "\n".join(table))
+    parts.append("}  // namespace\n\n"
+                 "std::span<const TCursorResource> Cursors() { return kCursors; }\n")
+    return "\n".join(parts)
+
+
+def main():
+    with open(os.path.join(ROOT, "src", "resources", "bitmaps.cpp"), "w") as f:
+        f.write(bitmaps_cpp())
+    with open(os.path.join(ROOT, "src", "resources", "cursors.cpp"), "w") as f:
+        f.write(cursors_cpp())
+    if len(sys.argv) == 3 and sys.argv[1] == "--preview":
+        os.makedirs(sys.argv[2], exist_ok=True)
+        canvas.sheet([c for _, _, c in TOOL_GLYPHS]).png(os.path.join(sys.argv[2], "tool.png"), 5)
+        canvas.sheet([c for _, _, c in BAR_GLYPHS]).png(os.path.join(sys.argv[2], "bar.png"), 6)
+        canvas.sheet([c for _, _, c in PROGRAM_PICTURES]).png(
+            os.path.join(sys.argv[2], "program.png"), 5)
+
+
+if __name__ == "__main__":
+    main()

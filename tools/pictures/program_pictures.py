@@ -1,0 +1,93 @@
+"""The program's own pictures: icon 1001 (a settings sheet with a gear) and
+the About emblem 26000, a larger drawing of the same."""
+import math
+
+from canvas import Canvas, BLACK, NAVY, GREY, SILVER, WHITE, TEAL, YELLOW, OLIVE
+
+
+def sheet(c, x0, y0, x1, y1, fold):
+    """A white sheet whose top right corner is folded down; no silver inside,
+    so that silver can stand for the background."""
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if x - (x1 - fold) > y - y0:
+                continue  # cut away by the fold
+            c.set(x, y, WHITE)
+    c.hline(x0, x1 - fold, y0, BLACK)
+    c.vline(x0, y0, y1, BLACK)
+    c.hline(x0, x1, y1, BLACK)
+    c.vline(x1, y0 + fold, y1, BLACK)
+    c.line(x1 - fold, y0, x1, y0 + fold, BLACK)
+    # The flap, seen from its back.
+    for i in range(1, fold):
+        for x in range(x1 - fold + 1, x1 - fold + i):
+            c.set(x, y0 + i, GREY)
+    c.vline(x1 - fold, y0, y0 + fold, BLACK)
+    c.hline(x1 - fold, x1, y0 + fold, BLACK)
+
+
+def gear(c, cx, cy, outer, inner, hub, teeth, face=GREY, lit=WHITE, shade=BLACK, hole=SILVER):
+    """A gear wheel lit from the top left, with a hole in its hub."""
+    def inside(x, y):
+        dx, dy = x - cx, y - cy
+        r = math.hypot(dx, dy)
+        t = (math.atan2(dy, dx) / (2 * math.pi) * teeth + 0.25) % 1.0
+        edge = outer if 0.25 <= t < 0.75 else inner
+        return r <= edge and r > hub
+    for y in range(c.h):
+        for x in range(c.w):
+            if not inside(x, y):
+                continue
+            around = [inside(x + 1, y), inside(x - 1, y), inside(x, y + 1), inside(x, y - 1)]
+            if not all(around):
+                c.set(x, y, shade)
+            elif not inside(x - 1, y - 1):
+                c.set(x, y, lit)
+            else:
+                c.set(x, y, face)
+            if math.hypot(x - cx, y - cy) <= hub + 1.0:
+                c.set(x, y, shade)
+    if hole is not None:
+        c.disc(cx, cy, hub, hole)
+
+
+def text_lines(c, x0, x1, ys, colour):
+    for i, y in enumerate(ys):
+        end = x1 - (i * 5) % 9
+        x = x0
+        while end - x >= 2:
+            n = min(3 + (x * 7 + y) % 5, end - x)
+            c.hline(x, x + n - 1, y, colour)
+            x += n + 2
+
+
+def program_icon():
+    c = Canvas(32, 32)
+    sheet(c, 2, 1, 23, 29, 6)
+    text_lines(c, 5, 17, [5, 8], NAVY)
+    text_lines(c, 5, 14, [11, 14, 17, 20], GREY)
+    gear(c, 22, 22, 9.4, 6.8, 2.6, 8, face=TEAL, lit=WHITE, shade=BLACK)
+    return c
+
+
+def about_emblem():
+    c = Canvas(66, 66)
+    sheet(c, 6, 3, 44, 60, 10)
+    text_lines(c, 11, 34, [9, 13], NAVY)
+    # Settings on the sheet: boxes and lines like the pages show.
+    for y in (19, 27, 35):
+        c.frame(11, y, 16, y + 5, BLACK)
+        text_lines(c, 20, 33, [y + 3], GREY)
+    for dx, dy in ((0, 2), (1, 3), (2, 2), (3, 1), (4, 0)):
+        c.set(12 + dx, 20 + dy, BLACK)
+        c.set(12 + dx, 21 + dy, BLACK)
+    text_lines(c, 11, 26, [44, 48, 52], GREY)
+    gear(c, 52, 20, 10.5, 7.6, 3.0, 8, face=OLIVE, lit=YELLOW, shade=BLACK)
+    gear(c, 42, 44, 18.5, 14.5, 5.0, 12, face=TEAL, lit=WHITE, shade=BLACK)
+    return c
+
+
+PROGRAM_PICTURES = [
+    ("IDB_PROGRAM_ICON", "The program's icon: a settings sheet with a gear", program_icon()),
+    ("IDB_ABOUT", "The About emblem: the settings sheet with its gears", about_emblem()),
+]

@@ -1,0 +1,284 @@
+"""Tool box glyphs, 32 x 32, one per configuration page."""
+from canvas import (Canvas, poly, BLACK, DKRED, NAVY, GREY, SILVER, RED, GREEN,
+                    YELLOW, BLUE, WHITE, OLIVE)
+
+DIGIT_6 = """
+..rrrrr..
+.rrrrrrr.
+rrr...rrr
+rr.......
+rr.......
+rr.rrrr..
+rrrrrrrr.
+rrr...rrr
+rr.....rr
+rr.....rr
+rrr...rrr
+.rrrrrrr.
+..rrrrr..
+"""
+
+DIGIT_5 = """
+rrrrrrrrr
+rrrrrrrrr
+rr.......
+rr.......
+rr.rrrr..
+rrrrrrrr.
+rrr...rrr
+.......rr
+.......rr
+rr.....rr
+rrr...rrr
+.rrrrrrr.
+..rrrrr..
+"""
+
+# A 3 x 5 face for the few letters the pictures show.
+TINY = {
+    "D": "110\n101\n101\n101\n110",
+    "o": "000\n000\n111\n101\n111",
+    "c": "000\n000\n111\n100\n111",
+}
+
+
+def tiny_text(c, x, y, text, colour):
+    for ch in text:
+        for dy, row in enumerate(TINY[ch].split("\n")):
+            for dx, bit in enumerate(row):
+                if bit == "1":
+                    c.set(x + dx, y + dy, colour)
+        x += 4
+
+
+def raised(c, x0, y0, x1, y1):
+    """A push button face: white top and left, grey and black bottom and right."""
+    c.fill(x0, y0, x1, y1, SILVER)
+    c.hline(x0, x1, y1, BLACK)
+    c.vline(x1, y0, y1, BLACK)
+    c.hline(x0, x1 - 1, y0, WHITE)
+    c.vline(x0, y0, y1 - 1, WHITE)
+    c.hline(x0 + 1, x1 - 1, y1 - 1, GREY)
+    c.vline(x1 - 1, y0 + 1, y1 - 1, GREY)
+
+
+def sunken_box(c, x0, y0, x1, y1, fill=WHITE):
+    """A check box or edit field: grey and black top and left, white bottom and right."""
+    c.fill(x0, y0, x1, y1, fill)
+    c.hline(x0, x1, y0, GREY)
+    c.vline(x0, y0, y1, GREY)
+    c.hline(x0 + 1, x1 - 1, y0 + 1, BLACK)
+    c.vline(x0 + 1, y0 + 1, y1 - 1, BLACK)
+    c.hline(x0, x1, y1, WHITE)
+    c.vline(x1, y0, y1, WHITE)
+
+
+def words(c, x, y, lengths, colour, gap=1):
+    """A line of text as dashes of the given lengths."""
+    for n in lengths:
+        c.hline(x, x + n - 1, y, colour)
+        x += n + gap + 1
+
+
+def window(c, x0, y0, x1, y1, bar_bottom):
+    """A window: drop shadow, black frame, navy title bar."""
+    c.fill(x0 + 2, y0 + 2, x1 + 2, y1 + 2, GREY)
+    c.frame(x0, y0, x1, y1, BLACK)
+    c.fill(x0 + 1, y0 + 1, x1 - 1, bar_bottom, NAVY)
+    c.hline(x0 + 1, x1 - 1, bar_bottom + 1, BLACK)
+
+
+def dialog_boxes():
+    c = Canvas(32, 32)
+    window(c, 1, 3, 28, 27, 7)
+    c.fill(2, 9, 27, 26, SILVER)
+    c.fill(24, 5, 26, 6, SILVER)  # close box on the title bar
+    words(c, 4, 5, [5, 3], WHITE)
+    words(c, 4, 12, [6], BLACK)
+    sunken_box(c, 12, 10, 25, 15)
+    words(c, 15, 12, [4, 3], NAVY)
+    c.frame(3, 18, 14, 25, BLACK)  # the default button's outline
+    raised(c, 4, 19, 13, 24)
+    words(c, 7, 21, [4], BLACK)
+    raised(c, 16, 19, 25, 24)
+    words(c, 19, 21, [4], BLACK)
+    return c
+
+
+def title_bars():
+    c = Canvas(32, 32)
+    window(c, 0, 5, 29, 27, 12)
+    c.fill(1, 14, 28, 26, WHITE)
+    raised(c, 2, 7, 6, 11)  # system menu box
+    c.hline(3, 4, 9, BLACK)
+    raised(c, 24, 7, 28, 11)  # maximise box
+    c.frame(25, 8, 26, 9, BLACK)
+    tiny_text(c, 10, 7, "Doc", WHITE)
+    for y in (17, 20, 23):
+        words(c, 3, y, [6, 4, 7] if y != 23 else [5, 6], GREY)
+    c.vline(3, 16, 18, BLACK)  # the caret at the start of the text
+    return c
+
+
+def check_mark(c, x, y):
+    for dx, dy in ((0, 2), (1, 3), (2, 4), (3, 3), (4, 2), (5, 1)):
+        c.set(x + dx, y + dy, BLACK)
+        c.set(x + dx, y + dy + 1, BLACK)
+
+
+def check_box(c, x0, y0, size=10):
+    """A check box of the classic look: two lines of bevel around white."""
+    x1, y1 = x0 + size - 1, y0 + size - 1
+    c.fill(x0, y0, x1, y1, WHITE)
+    c.hline(x0, x1 - 1, y0, GREY)
+    c.vline(x0, y0, y1 - 1, GREY)
+    c.hline(x0 + 1, x1 - 2, y0 + 1, BLACK)
+    c.vline(x0 + 1, y0 + 1, y1 - 2, BLACK)
+    c.hline(x0 + 1, x1 - 1, y1 - 1, SILVER)
+    c.vline(x1 - 1, y0 + 1, y1 - 1, SILVER)
+    c.hline(x0, x1, y1, WHITE)
+    c.vline(x1, y0, y1, WHITE)
+
+
+def radio(c, cx, cy):
+    """An option button, chosen: a bevelled ring around a black dot."""
+    for y in range(cy - 6, cy + 7):
+        for x in range(cx - 6, cx + 7):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            lit = (x - cx) + (y - cy) > 0
+            if d <= 3.6:
+                c.set(x, y, WHITE)
+            elif d <= 4.6:
+                c.set(x, y, SILVER if lit else BLACK)
+            elif d <= 5.6:
+                c.set(x, y, WHITE if lit else GREY)
+    c.disc(cx, cy, 1.9, BLACK)
+
+
+def general():
+    c = Canvas(32, 32)
+    # Two check boxes, one ticked, and a chosen option below them.
+    check_box(c, 2, 1)
+    check_mark(c, 4, 3)
+    words(c, 15, 5, [6, 7], BLACK)
+    check_box(c, 2, 12)
+    words(c, 15, 16, [8, 5], BLACK)
+    radio(c, 7, 26)
+    words(c, 15, 26, [5, 8], BLACK)
+    return c
+
+
+def app_table():
+    c = Canvas(32, 32)
+    c.fill(3, 5, 31, 29, GREY)  # shadow
+    c.fill(1, 3, 29, 27, WHITE)
+    c.frame(1, 3, 29, 27, BLACK)
+    c.fill(2, 4, 28, 8, NAVY)
+    words(c, 4, 6, [3], WHITE)
+    words(c, 12, 6, [5], WHITE)
+    words(c, 21, 6, [5], WHITE)
+    c.hline(2, 28, 9, BLACK)
+    for y in (15, 21):
+        c.hline(2, 28, y, GREY)
+    c.vline(9, 4, 26, BLACK)
+    c.vline(19, 4, 26, BLACK)
+    for y, colour in ((10, RED), (16, GREEN), (22, BLUE)):
+        c.frame(3, y + 1, 7, y + 4, BLACK)
+        c.fill(4, y + 2, 6, y + 3, colour)
+        words(c, 11, y + 2, [6], BLACK)
+        words(c, 21, y + 2, [3, 2], BLACK)
+    return c
+
+
+def page(c, x0, y0, x1, y1, fold=5):
+    """A white page with its top right corner folded over."""
+    c.fill(x0 + 2, y0 + 2, x1 + 2, y1 + 2, GREY)
+    poly(c, [(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)], WHITE, BLACK)
+    # The folded flap.
+    for i in range(fold + 1):
+        c.hline(x1 - fold, x1 - fold + i, y0 + i, SILVER if i < fold else BLACK)
+    c.vline(x1 - fold, y0, y0 + fold, BLACK)
+    c.hline(x1 - fold, x1, y0 + fold, BLACK)
+    for i in range(1, fold):
+        c.hline(x1 - fold + 1, x1 - fold + i - 1, y0 + i, WHITE if i > 1 else SILVER)
+    c.line(x1 - fold, y0, x1, y0 + fold, BLACK)
+    # Shadow beyond the fold shows the background.
+    for i in range(fold):
+        c.hline(x1 - fold + i + 1, x1 + 2, y0 + i, SILVER)
+    c.hline(x1 + 1, x1 + 2, y0 + fold, SILVER)
+    c.line(x1 - fold, y0, x1, y0 + fold, BLACK)
+
+
+W_ART = """
+bb.....bb.....bb
+bb.....bb.....bb
+bb....bbbb....bb
+bb....bbbb....bb
+.bb...bbbb...bb.
+.bb..bb..bb..bb.
+.bb..bb..bb..bb.
+..bb.bb..bb.bb..
+..bbbb....bbbb..
+..bbbb....bbbb..
+...bb......bb...
+"""
+
+
+def ms_word():
+    c = Canvas(32, 32)
+    page(c, 4, 1, 26, 29)
+    c.sprite(7, 7, W_ART, {"b": BLUE})
+    c.sprite(8, 8, W_ART.replace("b", "n"), {"n": NAVY})
+    c.sprite(7, 7, W_ART, {"b": BLUE})
+    for y in (21, 24):
+        words(c, 7, y, [5, 4, 6], GREY)
+    words(c, 7, 27, [7], GREY)
+    return c
+
+
+def pen(c):
+    """A fountain pen along the diagonal, nib at the lower left."""
+    for y in range(32):
+        for x in range(32):
+            s = x - y          # along the pen, -24 at the nib's tip
+            d = x + y - 31     # across the pen
+            colour = None
+            if -24 <= s < -13:
+                half = (s + 24) * 3 / 11
+                if abs(d) <= half:
+                    colour = BLACK if abs(d) > half - 1 or (d == 0 and s > -21) else (
+                        WHITE if d < 0 else SILVER)
+            elif -13 <= s < -10:
+                if abs(d) <= 3:
+                    colour = BLACK if abs(d) == 3 else GREY
+            elif -10 <= s < 22:
+                if abs(d) <= 4:
+                    if abs(d) == 4:
+                        colour = BLACK
+                    elif 6 <= s < 9:
+                        colour = YELLOW if d < 2 else OLIVE
+                    else:
+                        colour = {-3: BLUE, -2: BLUE}.get(d, NAVY)
+            elif 22 <= s <= 26:
+                if abs(d) <= 4 - (s - 22):
+                    colour = BLACK if abs(d) == 4 - (s - 22) or s == 26 else NAVY
+            if colour is not None:
+                c.set(x, y, colour)
+
+
+def penwright(digit):
+    c = Canvas(32, 32)
+    pen(c)
+    c.sprite(2, 2, digit, {"r": DKRED})
+    return c
+
+
+TOOL_GLYPHS = [
+    ("IDB_TOOL_DIALOG", "Dialog Boxes: a dialog window with buttons", dialog_boxes()),
+    ("IDB_TOOL_TITLE", "Title Bars: a window's title bar with its text", title_bars()),
+    ("IDB_TOOL_GENERAL", "General: check boxes and an option", general()),
+    ("IDB_TOOL_APPTABLE", "Application Table: a table of applications", app_table()),
+    ("IDB_TOOL_MSWORD", "MS Word: a document page with a W", ms_word()),
+    ("IDB_TOOL_PW60", "Penwright 6.0: a pen and a 6", penwright(DIGIT_6)),
+    ("IDB_TOOL_PW5X", "Penwright 5.x: a pen and a 5", penwright(DIGIT_5)),
+]
