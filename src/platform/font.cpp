@@ -63,6 +63,7 @@ QFont BaseFont(const TFont::Impl& d) {
   font.setUnderline(d.underline);
   font.setStrikeOut(d.strikeOut);
   font.setKerning(false);
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 
