@@ -54,6 +54,7 @@ struct TDC::Impl {
 template <typename Draw>
 bool TDC::Impl::Paint(Draw&& draw) {
   if (painter) {
+    if (!painter->isActive()) return false;
     painter->save();
     Prepare(*painter);
     draw(*painter);

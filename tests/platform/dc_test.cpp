@@ -199,6 +199,15 @@ TEST(TDC, DoubledAmpersandShowsOneAndNoPrefixShowsThemAll) {
   EXPECT_NE(picture("A&B", 0), picture("A&B", DT_NOPREFIX));
 }
 
+TEST(TDC, DrawTextWrapsWordsOnRequest) {
+  GdiCanvas canvas(60, 60, kWhite);
+  const int line = canvas.dc.GetTextMetrics().tmHeight;
+  EXPECT_EQ(canvas.dc.DrawText("one two three", {0, 0, 60, 60}, DT_LEFT), line);
+  GdiCanvas wrapped(60, 60, kWhite);
+  EXPECT_GE(wrapped.dc.DrawText("one two three four", {0, 0, 30, 60}, DT_WORDBREAK), 2 * line);
+  EXPECT_GT(wrapped.Count(kBlack, {0, line, 30, 2 * line}), 0);
+}
+
 TEST(TDC, DrawTextStaysInsideItsRectangleUnlessNoClip) {
   for (const bool noClip : {false, true}) {
     GdiCanvas canvas(100, 20, kWhite);
