@@ -36,6 +36,8 @@ struct TTextMetric {
 class TDC {
  public:
   struct Impl;
+  // Contexts are made by TMemoryDC and, for paint events, by the layer
+  // itself (MakePainterDC); Impl is the layer's own.
   explicit TDC(std::unique_ptr<Impl> impl);
   TDC(const TDC&) = delete;
   TDC& operator=(const TDC&) = delete;

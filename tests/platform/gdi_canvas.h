@@ -1,6 +1,7 @@
 #pragma once
 // A bitmap with a memory context on it, filled with one colour: the surface
 // the drawing tests paint on and read back.
+#include <algorithm>
 #include <string>
 
 #include "platform/bitmap.h"
