@@ -1,0 +1,8 @@
+list(APPEND QV_PLATFORM_SOURCES
+  bitmap.cpp
+  colors.cpp
+  cp1252.cpp
+  cursor.cpp
+  dc.cpp
+  font.cpp
+  memory_dc.cpp)

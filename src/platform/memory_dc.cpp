@@ -1,0 +1,9 @@
+#include "platform/memory_dc.h"
+
+#include "platform/dc_impl.h"
+
+TMemoryDC::TMemoryDC() : TDC(std::make_unique<Impl>()) {}
+TMemoryDC::TMemoryDC(const TDC&) : TMemoryDC() {}
+
+void TMemoryDC::SelectObject(TBitmap& bitmap) { GetImpl().bitmap = bitmap.GetImpl(); }
+void TMemoryDC::RestoreBitmap() { GetImpl().bitmap.reset(); }

@@ -1,0 +1,20 @@
+#pragma once
+// A device context that draws into the bitmap selected into it. With no
+// bitmap selected it draws nowhere and reads CLR_INVALID. RestoreObjects
+// leaves the bitmap selected; only RestoreBitmap lets it go.
+#include "platform/bitmap.h"
+#include "platform/dc.h"
+
+class TMemoryDC : public TDC {
+ public:
+  TMemoryDC();
+  // Every context of this layer has the same pixel format, so compatible
+  // only documents the caller's intent.
+  explicit TMemoryDC(const TDC& compatible);
+
+  using TDC::SelectObject;
+  // The context shares the bitmap's pixels until another bitmap is selected,
+  // RestoreBitmap runs or the context is destroyed.
+  void SelectObject(TBitmap& bitmap);
+  void RestoreBitmap();
+};
