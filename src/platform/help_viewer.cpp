@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 
-#include "platform/modal_ansi_impl.h"
+#include "platform/cp1252_impl.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ constexpr int kContextRole = Qt::UserRole;
 QString ParagraphHtml(const std::string& paragraph) {
   if (paragraph.starts_with("- "))
     return QStringLiteral("<ul style=\"margin:0\"><li>%1</li></ul>")
-        .arg(modal_ansi::ToQString(paragraph.substr(2)).toHtmlEscaped());
-  return QStringLiteral("<p>%1</p>").arg(modal_ansi::ToQString(paragraph).toHtmlEscaped());
+        .arg(QStringFromCp1252(paragraph.substr(2)).toHtmlEscaped());
+  return QStringLiteral("<p>%1</p>").arg(QStringFromCp1252(paragraph).toHtmlEscaped());
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ QString THelpViewer::TopicText() const { return text_->toPlainText(); }
 void THelpViewer::FillIndex() {
   index_->clear();
   for (const auto& topic : file_->Topics()) {
-    auto* item = new QListWidgetItem(modal_ansi::ToQString(topic.title), index_);
+    auto* item = new QListWidgetItem(QStringFromCp1252(topic.title), index_);
     item->setData(kContextRole, QVariant::fromValue(quintptr(topic.context)));
   }
 }
@@ -80,13 +80,13 @@ void THelpViewer::ShowTopic(std::uintptr_t context, const QString& note) {
   const THelpTopic* topic = file_->Find(context);
   if (!topic) return;
   current_ = context;
-  QString html = QStringLiteral("<h3>%1</h3>").arg(modal_ansi::ToQString(topic->title).toHtmlEscaped());
+  QString html = QStringLiteral("<h3>%1</h3>").arg(QStringFromCp1252(topic->title).toHtmlEscaped());
   if (!note.isEmpty()) html += QStringLiteral("<p><i>%1</i></p>").arg(note.toHtmlEscaped());
   for (const auto& paragraph : topic->paragraphs) html += ParagraphHtml(paragraph);
   text_->setHtml(html);
   const QString fileTitle =
-      file_->Title().empty() ? QStringLiteral("Help") : modal_ansi::ToQString(file_->Title());
-  setWindowTitle(fileTitle + QStringLiteral(" - ") + modal_ansi::ToQString(topic->title));
+      file_->Title().empty() ? QStringLiteral("Help") : QStringFromCp1252(file_->Title());
+  setWindowTitle(fileTitle + QStringLiteral(" - ") + QStringFromCp1252(topic->title));
   for (int row = 0; row < index_->count(); ++row)
     if (index_->item(row)->data(kContextRole).value<quintptr>() == context)
       index_->setCurrentRow(row);

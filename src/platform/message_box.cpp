@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/modal_ansi_impl.h"
+#include "platform/cp1252_impl.h"
 #include "platform/modal_services.h"
 #include "platform/window_constants.h"
 #include "platform/window_impl.h"
@@ -76,9 +76,9 @@ int RunQtMessageBox(const TMessageBoxCall& call) {
     return 0;
   const int escape = MessageBoxEscapeAnswer(call.flags);
   TQtMessageBox box(QtWidgetOf(call.owner), escape != 0);
-  box.setWindowTitle(modal_ansi::ToQString(call.caption));
+  box.setWindowTitle(QStringFromCp1252(call.caption));
   box.setTextFormat(Qt::PlainText);
-  box.setText(modal_ansi::ToQString(call.text));
+  box.setText(QStringFromCp1252(call.text));
   box.setIcon(IconOf(call.flags));
   for (const auto& choice : buttons) {
     QPushButton* button = box.addButton(choice.button);

@@ -1,7 +1,6 @@
 list(APPEND QV_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/modal_services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_script.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/modal_ansi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_filter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/open_save_dialog.cpp

@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 
 #include "platform/file_filter.h"
-#include "platform/modal_ansi_impl.h"
+#include "platform/cp1252_impl.h"
 #include "platform/modal_services.h"
 #include "platform/window_constants.h"
 #include "platform/window_impl.h"
@@ -52,6 +52,12 @@ bool TOpenSaveDialogData::SetResult(std::string_view path) {
 
 namespace {
 
+std::optional<std::string> Cp1252Of(const QString& text) {
+  std::string bytes;
+  if (!Cp1252FromQString(text, bytes)) return std::nullopt;
+  return bytes;
+}
+
 QStringList PatternsOf(const QString& wildcardText) {
   return wildcardText.split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts);
 }
@@ -62,8 +68,8 @@ QStringList PatternsOf(const QString& wildcardText) {
 // the patterns are added in parentheses.
 QString QtFilterOf(const TFileFilter& entry) {
   QStringList patterns;
-  for (const auto& pattern : entry.patterns) patterns << modal_ansi::ToQString(pattern);
-  const QString description = modal_ansi::ToQString(entry.description);
+  for (const auto& pattern : entry.patterns) patterns << QStringFromCp1252(pattern);
+  const QString description = QStringFromCp1252(entry.description);
   if (patterns.isEmpty()) return description;
   const auto shown = QRegularExpression(QStringLiteral("^(.*)\\(([^()]*)\\)$")).match(description);
   if (shown.hasMatch() &&
@@ -87,7 +93,7 @@ class TQtFileDialog : public QFileDialog {
     // Files come from a system that ignores letter case: "*.INI" lists velmoraw.ini.
     setFilter(filter() & ~QDir::CaseSensitive);
     if (!call.defaultExt.empty())
-      setDefaultSuffix(modal_ansi::ToQString(call.defaultExt).remove(QRegularExpression("^\\.")));
+      setDefaultSuffix(QStringFromCp1252(call.defaultExt).remove(QRegularExpression("^\\.")));
     SetUpFilters();
     SetUpStart();
   }
@@ -117,7 +123,7 @@ class TQtFileDialog : public QFileDialog {
   bool IsSave() const { return call_.kind == TFileDialogKind::SaveAs; }
 
   QString TitleText() const {
-    if (!call_.title.empty()) return modal_ansi::ToQString(call_.title);
+    if (!call_.title.empty()) return QStringFromCp1252(call_.title);
     return IsSave() ? QStringLiteral("Save As") : QStringLiteral("Open");
   }
 
@@ -132,9 +138,9 @@ class TQtFileDialog : public QFileDialog {
   }
 
   void SetUpStart() {
-    const QString preset = modal_ansi::ToQString(call_.fileName);
+    const QString preset = QStringFromCp1252(call_.fileName);
     const QFileInfo presetInfo(preset);
-    const QString initialDir = modal_ansi::ToQString(call_.initialDir);
+    const QString initialDir = QStringFromCp1252(call_.initialDir);
     if (preset.contains(u'/') && presetInfo.dir().exists())
       setDirectory(presetInfo.dir());
     else if (!initialDir.isEmpty() && QDir(initialDir).exists())
@@ -152,7 +158,7 @@ class TQtFileDialog : public QFileDialog {
   }
 
   std::optional<QString> ProblemWith(const QFileInfo& info) const {
-    const auto bytes = modal_ansi::FromQString(info.absoluteFilePath());
+    const auto bytes = Cp1252Of(info.absoluteFilePath());
     if (!bytes)
       return QStringLiteral("%1\nThe name holds a character that cannot be stored.")
           .arg(info.fileName());
@@ -181,7 +187,7 @@ std::optional<std::string> RunQtFileDialog(const TFileDialogCall& call, int& fil
   TQtFileDialog dialog(QtWidgetOf(call.owner), call);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   if (const int index = dialog.FilterIndex(); index > 0) filterIndex = index;
-  return modal_ansi::FromQString(QFileInfo(dialog.selectedFiles().front()).absoluteFilePath());
+  return Cp1252Of(QFileInfo(dialog.selectedFiles().front()).absoluteFilePath());
 }
 
 bool RunFileDialog(TWindow* owner, TFileDialogKind kind, TOpenSaveDialogData& data) {

@@ -6,20 +6,26 @@
 
 #include "platform/help_file.h"
 #include "platform/help_viewer_impl.h"
-#include "platform/modal_ansi_impl.h"
+#include "platform/cp1252_impl.h"
 #include "platform/modal_services.h"
 #include "platform/window_constants.h"
 
 namespace {
 
+std::optional<std::string> Cp1252Of(const QString& text) {
+  std::string bytes;
+  if (!Cp1252FromQString(text, bytes)) return std::nullopt;
+  return bytes;
+}
+
 // Next to the executable, so that a help file planted in the current
 // directory is never shown instead of ours.
 std::optional<std::string> HelpFilePath(const std::string& name) {
-  const QString file = modal_ansi::ToQString(name);
+  const QString file = QStringFromCp1252(name);
   const QString path = QFileInfo(file).isAbsolute()
                            ? file
                            : QDir(QCoreApplication::applicationDirPath()).filePath(file);
-  return modal_ansi::FromQString(QDir::cleanPath(path));
+  return Cp1252Of(QDir::cleanPath(path));
 }
 
 bool ShowHelp(const THelpCall& call) {
