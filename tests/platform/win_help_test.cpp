@@ -87,12 +87,12 @@ TEST_F(WinHelpEngine, BareNameIsFoundNextToTheExecutableNeverInTheCurrentDirecto
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir_.path().toStdString());
   const bool planted = WinHelp(nullptr, "test.hlp", HELP_INDEX, 0);
-  const bool shipped = WinHelp(nullptr, "vmintmgr.hlp", HELP_CONTEXT, 24332);
+  const bool shipped = WinHelp(nullptr, "vmintmgr.hlp", HELP_CONTEXT, 25001);
   std::filesystem::current_path(previous);
   EXPECT_FALSE(planted);
   ASSERT_TRUE(shipped);
   ASSERT_NE(THelpViewer::Current(), nullptr);
-  EXPECT_EQ(THelpViewer::Current()->CurrentContext(), 24332u);
+  EXPECT_EQ(THelpViewer::Current()->CurrentContext(), 25001u);
   modal_test::SaveScreenshot(THelpViewer::Current(), "help_window.png");
 }
 
