@@ -92,8 +92,7 @@ class TQtFileDialog : public QFileDialog {
     setWindowTitle(TitleText());
     // Files come from a system that ignores letter case: "*.INI" lists velmoraw.ini.
     setFilter(filter() & ~QDir::CaseSensitive);
-    if (!call.defaultExt.empty())
-      setDefaultSuffix(QStringFromCp1252(call.defaultExt).remove(QRegularExpression("^\\.")));
+    setDefaultSuffix(QStringFromCp1252(call.defaultExt));  // Qt drops a leading dot
     SetUpFilters();
     SetUpStart();
   }
