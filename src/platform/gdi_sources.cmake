@@ -6,3 +6,4 @@ list(APPEND QV_PLATFORM_SOURCES
   dc.cpp
   font.cpp
   memory_dc.cpp)
+list(APPEND QV_PLATFORM_SOURCES global_cursor.cpp)

@@ -1,0 +1,31 @@
+#include "pages/cfg_window.h"
+
+#include "pages/window_text.h"
+#include "platform/system_metrics.h"
+
+vmCfgWindow::vmCfgWindow(TWindow* parent, int resourceId, TModule* module)
+    : TDialog(parent, resourceId, module) {
+  SetBkgndColor(GetSysColor(COLOR_BTNFACE));
+}
+
+bool vmCfgWindow::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_SYSCOLORCHANGE) SetBkgndColor(GetSysColor(COLOR_BTNFACE));
+  return TDialog::DialogFunction(msg, w, l);
+}
+
+void vmCfgWindow::SetupWindow() {
+  TDialog::SetupWindow();
+  TranslateWindow(this);
+  SetWindowPos(nullptr, kParkedX, kParkedY, 0, 0, SWP_NOSIZE);
+}
+
+void vmCfgWindow::TranslateWindow(TWindow* window) {
+  if (!window) return;
+  TranslateOwnText(interpreter, *window);
+  for (TWindow* child = window->GetFirstChild(); child; child = child->Next())
+    TranslateWindow(child);
+}
+
+void vmCfgWindow::FillIfLoaded() {
+  if (isLoaded) FillControls();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The Dialog Boxes page: which buttons the host's Open, New and Save As
+// dialogs offer (dialog resource 27).
+#include <cstdint>
+
+#include "pages/cfg_window.h"
+#include "settings/dialog_boxes_settings.h"
+
+class vmConfigDialogDlg : public vmCfgWindow {
+ public:
+  explicit vmConfigDialogDlg(TWindow* parent, TModule* module = nullptr);
+
+  void SetupWindow() override;
+  // Settings to controls; sets isFilled. Filling never marks the page changed.
+  void FillControls() override;
+  // Controls to settings; the saver calls it while isFilled is set.
+  void StoreControls();
+
+  vmDialogBoxesSettings settings;
+  std::int16_t isModified = 0;
+};

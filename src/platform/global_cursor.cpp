@@ -1,0 +1,21 @@
+#include "platform/global_cursor.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "platform/cursor.h"
+#include "platform/gdi_impl.h"
+
+namespace {
+const TCursor* current = nullptr;
+}
+
+const TCursor* SetCursor(const TCursor* cursor) {
+  const TCursor* previous = current;
+  if (current) QApplication::restoreOverrideCursor();
+  current = cursor;
+  if (current) QApplication::setOverrideCursor(QtCursorOf(*current));
+  return previous;
+}
+
+const TCursor* GetCursor() { return current; }

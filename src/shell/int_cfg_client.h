@@ -1,0 +1,44 @@
+#pragma once
+// The client window of this program: makes the seven configuration pages at
+// its construction, creates their windows with its own, and shows them on the
+// page commands (25001 Dialog Boxes, 25000 Title Bars, 24002 Penwright 6.0,
+// 24003 MS Word, 24004 General, 24005 Penwright 5.x, 24600 Application Table).
+#include "shell/cfg_client.h"
+
+class vmConfigDialogDlg;
+class vmConfigTitleDlg;
+class vmGeneralDlg;
+class vmOpenActionDlg;
+class vmPenwright5Dlg;
+class vmPenwrightDlg;
+class vmWord6Dlg;
+
+class vmIntCfgClient : public vmCfgClient {
+ public:
+  vmIntCfgClient(TWindow* parent, const char* title, TModule* module);
+
+  bool Find(TEventInfo& info) override;
+
+  // The page commands' handlers.
+  void CmDialogBoxes();
+  void CmTitleBars();
+  void CmPenwright6();
+  void CmWord();
+  void CmGeneral();
+  void CmPenwright5();
+  void CmAppTable();
+
+  // Owned as child windows: destroyed with the client.
+  vmConfigDialogDlg* dialogBoxesPage = nullptr;
+  vmConfigTitleDlg* titleBarsPage = nullptr;
+  vmPenwright5Dlg* penwright5Page = nullptr;
+  vmGeneralDlg* generalPage = nullptr;
+  vmWord6Dlg* wordPage = nullptr;
+  vmPenwrightDlg* penwright6Page = nullptr;
+  vmOpenActionDlg* appTablePage = nullptr;
+
+ private:
+  void CreatePagesInWindowOrder();
+  // The Dialog Boxes page's focus goes to its ticked dialog-kind radio button.
+  int DialogBoxesFocusId() const;
+};
