@@ -33,6 +33,10 @@ class TGlyphImages {
   const TBitmap& Disabled() const { return disabled; }
   const TBitmap& Indeterminate() const { return indeterminate; }
   const TBitmap& Down() const { return down; }
+  TBitmap& Normal() { return normal; }
+  TBitmap& Disabled() { return disabled; }
+  TBitmap& Indeterminate() { return indeterminate; }
+  TBitmap& Down() { return down; }
 
  private:
   TSize size{};
