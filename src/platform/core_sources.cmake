@@ -1,0 +1,12 @@
+list(APPEND QV_PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/client_widget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/event_handler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_widget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input_filter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_map.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/system_metrics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widget_peer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window.cpp
+)
