@@ -47,16 +47,6 @@ TTextGadget* TStatusBar::GetModeGadget(TModeIndicator indicator) const {
   return dynamic_cast<TTextGadget*>(GadgetWithId(IDG_STATUS_EXT + IndexOf(indicator)));
 }
 
-bool TStatusBar::IdleAction(long idleCount) {
-  SyncLockKeys();
-  return TMessageBar::IdleAction(idleCount);
-}
-
-void TStatusBar::SetupWindow() {
-  TMessageBar::SetupWindow();
-  SyncLockKeys();
-}
-
 int TStatusBar::IndexOf(TModeIndicator indicator) {
   for (int i = 0; i < kModeCount; ++i)
     if (unsigned(indicator) == 1u << i) return i;

@@ -35,17 +35,11 @@ class TStatusBar : public TMessageBar {
   const char* GetModeLabel(TModeIndicator indicator) const;
   TTextGadget* GetModeGadget(TModeIndicator indicator) const;
 
- protected:
-  // Brings the lock-key indicators in line with the keyboard.
-  bool IdleAction(long idleCount) override;
-  void SetupWindow() override;
-
  private:
   static constexpr int kModeCount = 6;
   static int IndexOf(TModeIndicator indicator);
   void LoadModeLabels();
   void AddModeGadgets(TGadget::TBorderStyle borderStyle);
-  void SyncLockKeys();
 
   unsigned modeIndicators = 0;
   unsigned modesOn = 0;

@@ -96,7 +96,9 @@ TEST(TextGadgetTest, TextIsAlignedInTheInnerRectangle) {
     ASSERT_GE(first, 0) << "text drawn";
     EXPECT_EQ(first < 4, c.nearLeft) << int(c.align);
     EXPECT_EQ(last > width - 5, c.nearRight) << int(c.align);
-    if (c.align == TAlign::Center) EXPECT_LE(std::abs((first + last) - (width - 1)), 4);
+    if (c.align == TAlign::Center) {
+      EXPECT_LE(std::abs((first + last) - (width - 1)), 4);
+    }
     delete gadget;
   }
 }
