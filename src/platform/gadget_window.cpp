@@ -32,7 +32,13 @@ TGadgetWindow::TGadgetWindow(TWindow* parent, TDirection direction, const TFont*
 }
 
 TGadgetWindow::~TGadgetWindow() {
-  while (gadgets) delete Remove(*gadgets);
+  // Gadgets leave one by one from the front; nothing is laid out any more.
+  while (TGadget* gadget = gadgets) {
+    gadgets = gadget->next;
+    gadget->next = nullptr;
+    gadget->window = nullptr;
+    delete gadget;
+  }
 }
 
 bool TGadgetWindow::Insert(TGadget& gadget, TPlacement placement, TGadget* sibling) {
@@ -230,10 +236,12 @@ void TGadgetWindow::PaintGadgets(TDC& dc, const TRect& update) {
 LRESULT TGadgetWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE: LayoutSession(); break;
-    case WM_MOUSEMOVE: MouseMoved(unsigned(wParam), PointOf(lParam)); return 0;
+    // The gadgets see the mouse first; the message then goes on, so that a
+    // derived window's own processing sees it too.
+    case WM_MOUSEMOVE: MouseMoved(unsigned(wParam), PointOf(lParam)); break;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: ButtonDown(unsigned(wParam), PointOf(lParam)); return 0;
-    case WM_LBUTTONUP: ButtonUp(unsigned(wParam), PointOf(lParam)); return 0;
+    case WM_LBUTTONDBLCLK: ButtonDown(unsigned(wParam), PointOf(lParam)); break;
+    case WM_LBUTTONUP: ButtonUp(unsigned(wParam), PointOf(lParam)); break;
     case WM_SYSCOLORCHANGE: SysColorChanged(); break;
     default: break;
   }
@@ -259,8 +267,9 @@ void TGadgetWindow::MouseMoved(unsigned modKeys, const TPoint& point) {
   }
   const bool inside = LayoutArea().Contains(point);
   // Holding the capture while the mouse is over the window is how it learns
-  // that the mouse has left, so that the gadget under it leaves too.
-  if (inside && !trackingMouse) {
+  // that the mouse has left, so that the hint goes with it. Only for enter
+  // hints: the capture would keep the mouse from child windows (controls).
+  if (inside && !trackingMouse && hintMode == THintMode::EnterHints) {
     trackingMouse = true;
     SetCapture();
   } else if (!inside && trackingMouse) {

@@ -2,6 +2,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 list(APPEND QV_PLATFORM_TEST_SOURCES
   gadget_fixture.cpp
   gadget_window_test.cpp
+  control_gadget_test.cpp
   button_gadget_test.cpp
   glyph_images_test.cpp
   text_gadget_test.cpp
