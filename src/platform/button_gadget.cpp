@@ -165,7 +165,6 @@ void TButtonGadget::CommandEnable() {
   while (frame->GetParent()) frame = frame->GetParent();
   TButtonEnabler enabler(*this);
   frame->RouteCommandEnable(enabler);
-  if (!enabler.WasHandled()) SetEnabled(false);
 }
 
 void TButtonGadget::SysColorChange() {

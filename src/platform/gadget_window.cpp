@@ -165,6 +165,11 @@ void TGadgetWindow::LayoutRow() {
 }
 
 TTextMetric TGadgetWindow::GetFontMetrics() const {
+  if (!fontMetrics) fontMetrics = MeasureFont();
+  return *fontMetrics;
+}
+
+TTextMetric TGadgetWindow::MeasureFont() const {
   TMemoryDC dc;
   dc.SelectObject(font);
   TTextMetric metrics = dc.GetTextMetrics();
@@ -216,8 +221,8 @@ void TGadgetWindow::PostCommand(int id) {
   target->PostMessage(WM_COMMAND, MAKELONG(std::uint16_t(id), BN_CLICKED), 0);
 }
 
-void TGadgetWindow::InvalidateGadget(const TGadget&) {
-  if (IsCreated()) Invalidate(false);
+void TGadgetWindow::InvalidateGadget(const TGadget& gadget) {
+  if (IsCreated()) InvalidateRect(gadget.GetBounds(), false);
 }
 
 void TGadgetWindow::PaintGadgets(TDC& dc, const TRect& update) {

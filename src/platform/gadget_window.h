@@ -3,6 +3,7 @@
 // with them. The window owns the gadgets in its row and deletes those still
 // in it when it is destroyed.
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/dc.h"
@@ -114,11 +115,13 @@ class TGadgetWindow : public TWindow {
   void ChangeGadgetAtMouse(TGadget* gadget, unsigned modKeys, const TPoint& point);
   void SysColorChanged();
   TRect LayoutArea() const;
+  TTextMetric MeasureFont() const;
 
   TGadget* gadgets = nullptr;
   TDirection direction = TDirection::Horizontal;
   TGadget::TMargins margins{};
   TFont font;
+  mutable std::optional<TTextMetric> fontMetrics;  // measured on first use
   THintMode hintMode = THintMode::NoHints;
   TMessageBar* hintTarget = nullptr;
   TGadget* captureGadget = nullptr;

@@ -217,7 +217,7 @@ TEST_F(ButtonGadgetTest, CommandEnablingSetsEnabledAndLatchedStateThroughTheRout
   TButtonGadget* save = Add(kSave, kSave, TType::NonExclusive, false);
   TButtonGadget* copy = Add(kCopy, kCopy, TType::Command, false);
   TButtonGadget* nobody = Add(kLongHint, kLongHint, TType::Command, true);
-  bar->EnableGadgets();
+  frame.IdleAction(0);  // idle time reaches the bar through its parent
   EXPECT_TRUE(open->GetEnabled());
   EXPECT_TRUE(save->GetEnabled());
   EXPECT_EQ(save->GetButtonState(), TState::Down) << "SetCheck(1) latches it down";

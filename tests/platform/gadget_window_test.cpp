@@ -173,4 +173,11 @@ TEST(GadgetWindowTest, InnerRectOfAGadgetIsItsBoundsLessBordersAndMargins) {
   EXPECT_EQ(gadget.GetDesiredSize(), (TSize{3 + 3 + 1 + 3, 3 + 3 + 2 + 4}));
 }
 
+TEST(GadgetWindowTest, TheDefaultFontIsTenPointSansSerif) {
+  TGadgetWindow window;
+  EXPECT_EQ(window.GetFont().GetHeight(), -13) << "10 points at 96 pixels per inch";
+  EXPECT_EQ(window.GetFont().GetWeight(), 400);
+  EXPECT_FALSE(window.GetFont().IsItalic());
+}
+
 }  // namespace
