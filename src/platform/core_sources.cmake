@@ -10,3 +10,14 @@ list(APPEND QV_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/widget_peer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window.cpp
 )
+list(APPEND QV_PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/check_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/group_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/list_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radio_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/static.cpp
+)

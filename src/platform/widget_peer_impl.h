@@ -87,3 +87,10 @@ class TWidgetPeer {
   bool passThrough_ = false;
   QSize knownSize_;
 };
+
+// The widget that a child of window's parent lives in: the parent's client
+// widget, or null for a window without a created parent.
+inline QWidget* ParentWidgetOf(const TWindow& window) {
+  TWindow* parent = window.GetParent();
+  return parent && parent->Peer() ? parent->Peer()->Client() : nullptr;
+}

@@ -146,7 +146,7 @@ bool TWindow::CreateWindowOnly() {
   outer->setGeometry(Attr.X, Attr.Y, std::max(0, Attr.W), std::max(0, Attr.H));
   if (auto* frame = dynamic_cast<TFrameWidget*>(peer_)) frame->LayoutClient();
   peer_->SetKnownClientSize(peer_->Client()->size());
-  peer_->SetText(title_);
+  if (peer_->Text() != title_) peer_->SetText(title_);
   outer->setEnabled(!(Attr.Style & WS_DISABLED));
   return true;
 }
@@ -504,11 +504,14 @@ void TWindow::UpdateWindow() {
 void TWindow::SetBkgndColor(TColorRef color) {
   bkgndSysColor_ = -1;
   bkgndColor_ = color;
+  bkgndSet_ = true;
   if (peer_) peer_->BackgroundChanged();
 }
 
 TColorRef TWindow::GetBkgndColor() const {
-  return bkgndSysColor_ >= 0 ? GetSysColor(bkgndSysColor_) : bkgndColor_;
+  if (bkgndSysColor_ >= 0) return GetSysColor(bkgndSysColor_);
+  if (bkgndSet_) return bkgndColor_;
+  return parent_ ? parent_->GetBkgndColor() : GetSysColor(COLOR_WINDOW);
 }
 
 void EnsureLayerReady() {

@@ -154,9 +154,11 @@ class TWindow : public TEventHandler {
   void UpdateWindow();
 
   // The background that WM_ERASEBKGND paints. A window follows the system's
-  // window colour until given a colour of its own.
+  // window colour (a dialog the button face, a control its parent) until
+  // given a colour of its own.
   void SetBkgndColor(TColorRef color);
   TColorRef GetBkgndColor() const;
+  bool HasBkgndColor() const { return bkgndSet_; }
 
   std::uint32_t GetStyle() const { return Attr.Style; }
   bool IsChildWindow() const { return (Attr.Style & WS_CHILD) != 0; }
@@ -165,10 +167,17 @@ class TWindow : public TEventHandler {
   TWindowAttr Attr;
 
  protected:
-  // The system colour index that the background follows (-1: none).
+  // The system colour index that the background follows (-1: none, then the
+  // parent's background unless a colour was set).
   void SetBkgndSysColor(int index) { bkgndSysColor_ = index; }
   // The class name the window was made with ("static", "BorShade", ...).
   void SetClassName(std::string_view name) { className_ = name; }
+  // Makes the toolkit widgets (which own the peer); controls make their own
+  // kind.
+  virtual TWidgetPeer* MakePeer();
+  // Creation in steps, for classes that put their own between them.
+  bool CreateWindowOnly();
+  void CreateChildren();
 
  public:
   const std::string& GetClassName() const { return className_; }
@@ -182,14 +191,9 @@ class TWindow : public TEventHandler {
  private:
   friend class TWidgetPeer;
 
-  // Makes the toolkit widgets (which own the peer); controls make their own
-  // kind.
-  virtual TWidgetPeer* MakePeer();
   void AddChild(TWindow* child);
   void RemoveChild(TWindow* child);
   void DestroyPeer();
-  bool CreateWindowOnly();
-  void CreateChildren();
   LRESULT EraseBackground(TDC& dc);
   void ApplyMinMaxInfo();
   TWindow* FocusInside();
@@ -206,6 +210,7 @@ class TWindow : public TEventHandler {
   TWidgetPeer* peer_ = nullptr;  // owned by its widgets
   int bkgndSysColor_ = COLOR_WINDOW;
   TColorRef bkgndColor_ = 0;
+  bool bkgndSet_ = false;
   bool deleting_ = false;
 };
 
