@@ -274,7 +274,7 @@ void TGadgetWindow::MouseMoved(unsigned modKeys, const TPoint& point) {
   // Holding the capture while the mouse is over the window is how it learns
   // that the mouse has left, so that the hint goes with it. Only for enter
   // hints: the capture would keep the mouse from child windows (controls).
-  if (inside && !trackingMouse && hintMode == THintMode::EnterHints) {
+  if (inside && !trackingMouse && hintMode == THintMode::EnterHints && !GetCapture()) {
     trackingMouse = true;
     SetCapture();
   } else if (!inside && trackingMouse) {

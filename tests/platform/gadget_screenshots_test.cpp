@@ -1,4 +1,8 @@
 // Pictures of the bars for a person to look at.
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include "gadget_fixture.h"
@@ -10,6 +14,7 @@
 #include "platform/status_bar.h"
 #include "platform/text_gadget.h"
 #include "platform/tool_box.h"
+#include "platform/window_impl.h"
 
 namespace {
 
@@ -76,6 +81,45 @@ TEST(GadgetScreenshots, TextGadgetBorders) {
     row.Insert(*new TSeparatorGadget(6));
   }
   Save(row, row.GetDesiredSize().cx, "gadgets_text_borders");
+}
+
+// The bars in a window of the main frame's size, laid along its edges the
+// way the frame lays them, painted by the window layer itself.
+TEST(GadgetScreenshots, BarsInAFrame) {
+  TWindow frame(nullptr, "Quorvane", &Module());
+  frame.Attr.W = 524;
+  frame.Attr.H = 300;
+  auto* bar = new TControlBar(&frame, TGadgetWindow::TDirection::Horizontal, nullptr, &Module());
+  bar->SetMargins(TGadget::TMargins{10, 3, 10, 3});
+  for (int id : {kOpen, kSave}) bar->Insert(*Button(id, id, TType::Command, id == kOpen));
+  bar->Insert(*new TSeparatorGadget(6));
+  bar->Insert(*Button(kCopy, kCopy, TType::Command, true));
+  auto* box = new TToolBox(&frame, 7, TToolBox::AS_MANY_AS_NEEDED, TGadgetWindow::TDirection::Horizontal, &Module());
+  for (int i = 0; i < 7; ++i) {
+    auto* button = new TButtonGadget(kPage1 + i, 25000 + i, TType::Exclusive, true, i == 0 ? TState::Down : TState::Up);
+    button->SetMargins(TGadget::TMargins{20, 12, 20, 12});
+    box->Insert(*button);
+  }
+  auto* status = new TStatusBar(&frame, TGadget::TBorderStyle::Recessed,
+                                TStatusBar::CapsLock | TStatusBar::NumLock | TStatusBar::ScrollLock | TStatusBar::Overtype,
+                                nullptr, &Module());
+  status->SetHintText("##DH_OPEN");
+  frame.Create();
+  const int barHeight = bar->GetPreferredSize(524).cy;
+  const int statusHeight = status->GetPreferredSize(524).cy;
+  const int boxHeight = box->GetPreferredSize(524).cy;
+  bar->MoveWindow(0, 0, 524, barHeight);
+  status->MoveWindow(0, 300 - statusHeight, 524, statusHeight);
+  box->MoveWindow(0, 300 - statusHeight - boxHeight, 524, boxHeight);
+  frame.Show(SW_SHOW);
+
+  const QImage picture = QtWidgetOf(&frame)->grab().toImage();
+  EXPECT_TRUE(picture.save(QString::fromStdString(ScreenshotPath("gadgets_bars_in_frame"))));
+  // The Open glyph's black frame, where the layout put it.
+  TButtonGadget* open = static_cast<TButtonGadget*>(bar->GadgetWithId(kOpen));
+  const TPoint glyph = open->GetBounds().TopLeft() + open->GetGlyphOrigin() + TPoint{kFrameInset, kFrameInset};
+  EXPECT_EQ(QColor(picture.pixel(glyph.x, glyph.y)), QColor(Qt::black));
+  EXPECT_EQ(QColor(picture.pixel(glyph.x - 1, glyph.y)), QColor(192, 192, 192));
 }
 
 }  // namespace
