@@ -6,19 +6,15 @@
 TControlGadget::TControlGadget(TWindow& control, TBorderStyle borderStyle)
     : TGadget(0, borderStyle), control(&control) {
   this->control->Attr.Style |= WS_CHILD | WS_VISIBLE;
+  SetShrinkWrap(false, false);
+  const TBorders& b = GetBorders();
+  Bounds = TRect{0, 0, control.Attr.W + b.Left + b.Right, control.Attr.H + b.Top + b.Bottom};
 }
 
 TControlGadget::~TControlGadget() {
   // Out of the row first, so that the window lays out without the control.
   if (GetGadgetWindow()) GetGadgetWindow()->Remove(*this);
   delete control;
-}
-
-TSize TControlGadget::GetDesiredSize() {
-  TSize size = TGadget::GetDesiredSize();
-  size.cx += control->Attr.W;
-  size.cy += control->Attr.H;
-  return size;
 }
 
 void TControlGadget::SetBounds(const TRect& bounds) {
@@ -40,14 +36,6 @@ void TControlGadget::Removed() {
 }
 
 void TControlGadget::PlaceControl() {
-  const TBorders& b = GetBorders();
-  const TMargins& m = GetMargins();
-  const int x = Bounds.left + b.Left + m.Left;
-  const int y = Bounds.top + b.Top + m.Top;
-  // The size stays the control's own; only the place follows the layout.
-  if (control->IsCreated()) control->MoveWindow(x, y, control->Attr.W, control->Attr.H, true);
-  else {
-    control->Attr.X = x;
-    control->Attr.Y = y;
-  }
+  const TRect inner = GetInnerRect();
+  control->MoveWindow(Bounds.left + inner.left, Bounds.top + inner.top, inner.Width(), inner.Height(), true);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A gadget that hosts a child window (an edit, say) in the row: the window
-// lies on the gadget's bounds less its borders. The control must be a child
-// of the gadget window the gadget goes into. The gadget owns the control:
-// deleting the gadget deletes the control.
+// covers the gadget's inner rectangle. The gadget starts as big as the
+// control and its borders and keeps the size it is given (SetSize); the
+// control follows. The control must be a child of the gadget window the
+// gadget goes into. The gadget owns the control: deleting the gadget deletes
+// the control.
 #include "platform/gadget.h"
 
 class TWindow;
@@ -14,8 +16,6 @@ class TControlGadget : public TGadget {
 
   TWindow* GetControl() const { return control; }
 
-  // The control's size plus borders and margins.
-  TSize GetDesiredSize() override;
   void SetBounds(const TRect& bounds) override;
   // The control paints itself; the gadget paints only its border.
   void Paint(TDC& dc) override;

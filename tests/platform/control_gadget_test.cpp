@@ -40,6 +40,10 @@ TEST(ControlGadgetTest, TheHostedWindowLiesInTheRowAndIsCreatedWithTheGadgetWind
   EXPECT_EQ(placed.left - boxRect.left, 25);
   EXPECT_EQ(placed.Width(), 40);
 
+  piece->SetSize(TSize{60, 17});
+  EXPECT_EQ(edit->GetWindowRect().Width(), 60) << "the control follows the gadget's size";
+  EXPECT_EQ(piece->GetBounds(), (TRect{25, 0, 85, 17}));
+
   const int children = box->NumChildren();
   delete piece;
   EXPECT_EQ(box->NumChildren(), children - 1) << "the gadget deletes its control";
