@@ -36,6 +36,7 @@ TSize TGadget::GetDesiredSize() {
 }
 
 void TGadget::SetSize(const TSize& size) {
+  Invalidate();
   Bounds.right = Bounds.left + size.cx;
   Bounds.bottom = Bounds.top + size.cy;
   if (window) window->GadgetChangedSize(*this);
