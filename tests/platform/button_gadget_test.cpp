@@ -1,12 +1,11 @@
 #include "platform/button_gadget.h"
 
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "gadget_fixture.h"
+#include "support/gui_environment.h"
 #include "platform/bitmap.h"
 #include "platform/command_enabler.h"
 #include "platform/control_bar.h"
@@ -55,9 +54,7 @@ bool TRecordingFrame::Find(TEventInfo& info) { return FindResponse(kResponses, i
 
 LPARAM At(int x, int y) { return LPARAM(MAKELONG(std::uint16_t(x), std::uint16_t(y))); }
 
-void DeliverPosted() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
+void DeliverPosted() { ProcessPendingEvents(); }
 
 class ButtonGadgetTest : public testing::Test {
  protected:

@@ -1,7 +1,6 @@
 // Pictures of the bars for a person to look at.
+#include <QColor>
 #include <QImage>
-#include <QPixmap>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,7 @@
 #include "platform/status_bar.h"
 #include "platform/text_gadget.h"
 #include "platform/tool_box.h"
-#include "platform/window_impl.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -113,8 +112,8 @@ TEST(GadgetScreenshots, BarsInAFrame) {
   box->MoveWindow(0, 300 - statusHeight - boxHeight, 524, boxHeight);
   frame.Show(SW_SHOW);
 
-  const QImage picture = QtWidgetOf(&frame)->grab().toImage();
-  EXPECT_TRUE(picture.save(QString::fromStdString(ScreenshotPath("gadgets_bars_in_frame"))));
+  EXPECT_FALSE(SaveScreenshot(frame, "gadgets_bars_in_frame").empty());
+  const QImage picture = RenderWindow(frame);
   // The Open glyph's black frame, where the layout put it.
   TButtonGadget* open = static_cast<TButtonGadget*>(bar->GadgetWithId(kOpen));
   const TPoint glyph = open->GetBounds().TopLeft() + open->GetGlyphOrigin() + TPoint{kFrameInset, kFrameInset};

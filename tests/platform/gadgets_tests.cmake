@@ -9,4 +9,4 @@ list(APPEND QV_PLATFORM_TEST_SOURCES
   tool_box_test.cpp
   status_bar_test.cpp
   gadget_screenshots_test.cpp)
-list(APPEND QV_PLATFORM_TEST_LIBS qv_platform Qt6::Widgets)
+list(APPEND QV_PLATFORM_TEST_LIBS qv_platform qv_test_support Qt6::Widgets)
