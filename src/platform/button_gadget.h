@@ -28,6 +28,7 @@ class TButtonGadget : public TGadget {
   // True while the mouse button that went down on the gadget is held and the
   // mouse is over it.
   bool IsPressed() const { return pressed; }
+  // Recorded only: the layer runs no timers, so a held button never repeats.
   bool GetRepeat() const { return repeat; }
 
   void SetNotchCorners(bool notch = true) { notchCorners = notch; }

@@ -253,4 +253,15 @@ TEST_F(ButtonGadgetTest, PaintDrawsARaisedBevelAndMovesTheGlyphWhenPressed) {
   bar->SendMessage(WM_LBUTTONUP, 0, At(p.x, p.y));
 }
 
+TEST_F(ButtonGadgetTest, GlyphImagesFollowAChangeOfTheSystemColours) {
+  frame.Create();
+  TButtonGadget* button = Add(kOpen, kOpen, TType::Command);
+  EXPECT_EQ(button->GetGlyphImage()->GetPixel(0, 0), RGB(192, 192, 192));
+  const int index = COLOR_BTNFACE;
+  const TColorRef sand = RGB(210, 200, 160);
+  ASSERT_TRUE(SetSysColors(1, &index, &sand));
+  EXPECT_EQ(button->GetGlyphImage()->GetPixel(0, 0), sand) << "the glyph's face became the new face";
+  ResetSysColors();
+}
+
 }  // namespace
