@@ -50,6 +50,7 @@ constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_SYSKEYDOWN = 0x0104;
+constexpr UINT WM_SYSKEYUP = 0x0105;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
@@ -116,7 +117,11 @@ constexpr std::uint32_t BS_TYPEMASK = 0xF;
 
 // Edit styles.
 constexpr std::uint32_t ES_LEFT = 0x0000;
+constexpr std::uint32_t ES_CENTER = 0x0001;
+constexpr std::uint32_t ES_RIGHT = 0x0002;
+constexpr std::uint32_t ES_MULTILINE = 0x0004;
 constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080;
+constexpr std::uint32_t ES_READONLY = 0x0800;
 
 // Static styles.
 constexpr std::uint32_t SS_LEFT = 0x0000;
@@ -136,6 +141,7 @@ constexpr int LB_ERR = -1;
 // Button check states.
 constexpr int BF_UNCHECKED = 0;
 constexpr int BF_CHECKED = 1;
+constexpr int BF_GRAYED = 2;
 
 // System colour indices.
 constexpr int COLOR_WINDOW = 5;
@@ -219,11 +225,15 @@ constexpr unsigned SWP_NOMOVE = 0x0002;
 constexpr unsigned SWP_NOZORDER = 0x0004;
 constexpr unsigned SWP_NOREDRAW = 0x0008;
 constexpr unsigned SWP_NOACTIVATE = 0x0010;
+constexpr unsigned SWP_SHOWWINDOW = 0x0040;
+constexpr unsigned SWP_HIDEWINDOW = 0x0080;
 
 // Show commands.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWNOACTIVATE = 4;
 constexpr int SW_SHOW = 5;
+constexpr int SW_SHOWNA = 8;
 
 // Text drawing.
 constexpr unsigned DT_LEFT = 0x0000;

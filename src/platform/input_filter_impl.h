@@ -1,0 +1,33 @@
+#pragma once
+// The application-wide filter of input events: it keeps the key state and
+// hands every key and mouse input to the application's ProcessAppMsg before
+// the toolkit delivers it; a consumed event goes no further. The toolkit
+// shows one key event up to three times (to the window, the widget and its
+// parents): the filter acts on the first delivery only.
+#include <QObject>
+#include <QSet>
+
+class QInputEvent;
+
+class TInputFilter : public QObject {
+ public:
+  static TInputFilter& Instance();
+  // Installs the filter on the running QApplication (again after a new one).
+  void Install();
+
+  bool IsKeyDown(int virtualKey) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool FirstDelivery(const QEvent* event, const QInputEvent& input, bool atWindow);
+  void TrackKey(const QEvent* event);
+
+  QObject* installedOn_ = nullptr;
+  QSet<int> keysDown_;
+  int modifiers_ = 0;
+  const QEvent* lastEvent_ = nullptr;
+  int lastType_ = 0;
+  unsigned long long lastTimestamp_ = 0;
+};

@@ -1,0 +1,70 @@
+#include "platform/radio_button.h"
+
+#include <QRadioButton>
+
+#include <vector>
+
+#include "platform/cp1252_impl.h"
+#include "platform/peer_widget_impl.h"
+
+namespace {
+
+class TRadioWidget : public TPeerWidget<QRadioButton> {
+ public:
+  TRadioWidget(TWindow& window, QWidget* parent) : TPeerWidget<QRadioButton>(window, parent) {}
+
+  std::string Text() const override {
+    std::string s;
+    Cp1252FromQString(text(), s);
+    return s;
+  }
+  void SetText(const std::string& s) override { setText(QStringFromCp1252(s)); }
+};
+
+// The siblings that form button's group, in order.
+std::vector<TWindow*> GroupOf(TWindow* button) {
+  TWindow* parent = button->GetParent();
+  if (!parent) return {button};
+  std::vector<TWindow*> siblings;
+  for (TWindow* c = parent->GetFirstChild(); c; c = c->Next()) siblings.push_back(c);
+  std::size_t at = 0;
+  while (siblings[at] != button) ++at;
+  std::size_t first = at;
+  while (first > 0 && !(siblings[first]->GetStyle() & WS_GROUP)) --first;
+  std::size_t last = at + 1;
+  while (last < siblings.size() && !(siblings[last]->GetStyle() & WS_GROUP)) ++last;
+  return {siblings.begin() + std::ptrdiff_t(first), siblings.begin() + std::ptrdiff_t(last)};
+}
+
+}  // namespace
+
+TRadioButton::TRadioButton(TWindow* parent, int id, const char* text, int x, int y, int w, int h,
+                           TModule* module)
+    : TCheckBox(parent, id, text, x, y, w, h, module) {
+  Attr.Style = (Attr.Style & ~BS_TYPEMASK) | BS_AUTORADIOBUTTON;
+}
+
+TRadioButton::TRadioButton(TWindow* parent, int resourceId, TModule* module)
+    : TCheckBox(parent, resourceId, module) {}
+
+void TRadioButton::ClickedByUser() {
+  SetCheck(BF_CHECKED);
+  for (TWindow* sibling : GroupOf(this)) {
+    auto* radio = dynamic_cast<TRadioButton*>(sibling);
+    if (radio && radio != this && (radio->GetStyle() & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+      radio->SetCheck(BF_UNCHECKED);
+  }
+  NotifyParent(BN_CLICKED);
+}
+
+TWidgetPeer* TRadioButton::MakePeer() {
+  auto* widget = new TRadioWidget(*this, ParentWidgetOf(*this));
+  // Grouping is the dialog's (WS_GROUP), not the toolkit's.
+  widget->setAutoExclusive(false);
+  widget->setChecked(GetCheck() == BF_CHECKED);
+  widget->setFocusPolicy((Attr.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  QObject::connect(widget, &QRadioButton::clicked, widget, [widget] {
+    if (auto* radio = static_cast<TRadioButton*>(widget->Window())) radio->ClickedByUser();
+  });
+  return widget;
+}

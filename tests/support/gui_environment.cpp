@@ -1,0 +1,54 @@
+#include "support/gui_environment.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/font.h"
+#include "platform/gdi_impl.h"
+#include "platform/system_metrics.h"
+#include "platform/window_impl.h"
+
+namespace {
+
+class TGuiEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    if (!QCoreApplication::instance()) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      qputenv("QT_QPA_PLATFORMTHEME", "");
+      qputenv("QT_SCALE_FACTOR", "1");
+      qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+      app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(QtFontOf(TFont()));
+    EnsureLayerReady();
+  }
+
+  void TearDown() override {
+    ProcessPendingEvents();
+    app_.reset();
+  }
+
+ private:
+  int argc_ = 1;
+  char name_[16] = "qv_gui_tests";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+
+const testing::Environment* const registered = testing::AddGlobalTestEnvironment(new TGuiEnvironment);
+
+}  // namespace
+
+void ProcessPendingEvents() {
+  if (!QCoreApplication::instance()) return;
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
