@@ -36,6 +36,8 @@ struct TTextMetric {
 class TDC {
  public:
   struct Impl;
+  // Contexts are made by TMemoryDC and, for paint events, by the layer
+  // itself (MakePainterDC); Impl is the layer's own.
   explicit TDC(std::unique_ptr<Impl> impl);
   TDC(const TDC&) = delete;
   TDC& operator=(const TDC&) = delete;
@@ -87,7 +89,9 @@ class TDC {
   // DT_VCENTER, DT_BOTTOM; DT_WORDBREAK, DT_NOCLIP, DT_NOPREFIX. Unless
   // DT_NOPREFIX, "&" underlines the next character and "&&" shows one "&".
   // Centring rounds toward the top left. In OPAQUE mode the text's own
-  // extent is filled with the background colour. Returns the text's height.
+  // extent is filled with the background colour. Returns the text's height:
+  // the cell height for one line; lines that are not DT_SINGLELINE are laid
+  // out by the toolkit, a line spacing (cell plus leading) apart.
   int DrawText(std::string_view text, const TRect& rect, unsigned format);
   // Width and cell height of the text as it stands ("&" counted).
   TSize GetTextExtent(std::string_view text) const;

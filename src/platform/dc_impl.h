@@ -40,20 +40,20 @@ struct TDC::Impl {
   // context has nowhere to draw.
   template <typename Draw>
   bool Paint(Draw&& draw);
+  // Applies the origins and the clip rectangle to an opened surface.
+  void Prepare(QPainter& p) const;
 
   QPainter* painter = nullptr;            // borrowed, for painter contexts
   std::shared_ptr<TBitmap::Impl> bitmap;  // for memory contexts
   State state;
   const State initial = state;
   std::vector<State> saved;
-
- private:
-  void Prepare(QPainter& p) const;
 };
 
 template <typename Draw>
 bool TDC::Impl::Paint(Draw&& draw) {
   if (painter) {
+    if (!painter->isActive()) return false;
     painter->save();
     Prepare(*painter);
     draw(*painter);

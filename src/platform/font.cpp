@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/cp1252_impl.h"
 #include "platform/gdi_impl.h"
 #include "platform/geometry.h"
 
@@ -55,7 +56,7 @@ QFont::StyleHint HintForFamily(int pitchAndFamily) {
 }
 
 QFont BaseFont(const TFont::Impl& d) {
-  QFont font(d.faceName.empty() ? FaceForFamily(d.pitchAndFamily) : QString::fromStdString(d.faceName));
+  QFont font(d.faceName.empty() ? FaceForFamily(d.pitchAndFamily) : QStringFromCp1252(d.faceName));
   const bool smooth = d.quality == ANTIALIASED_QUALITY;
   font.setStyleHint(HintForFamily(d.pitchAndFamily), smooth ? QFont::PreferAntialias : QFont::NoAntialias);
   font.setWeight(QFont::Weight(d.weight <= FW_DONTCARE ? FW_NORMAL : std::min(d.weight, 1000)));
@@ -63,6 +64,7 @@ QFont BaseFont(const TFont::Impl& d) {
   font.setUnderline(d.underline);
   font.setStrikeOut(d.strikeOut);
   font.setKerning(false);
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

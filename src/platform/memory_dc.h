@@ -11,6 +11,10 @@ class TMemoryDC : public TDC {
   // Every context of this layer has the same pixel format, so compatible
   // only documents the caller's intent.
   explicit TMemoryDC(const TDC& compatible);
+  // Also a new, empty context: contexts are never copied, and without this
+  // the deleted copy constructor would win for a memory context argument.
+  explicit TMemoryDC(const TMemoryDC& compatible);
+  TMemoryDC& operator=(const TMemoryDC&) = delete;
 
   using TDC::SelectObject;
   // The context shares the bitmap's pixels until another bitmap is selected,

@@ -7,5 +7,6 @@ list(APPEND QV_PLATFORM_TEST_SOURCES
   geometry_test.cpp
   dc_test.cpp
   bitmap_test.cpp
-  cursor_test.cpp)
+  cursor_test.cpp
+  gdi_demo_test.cpp)
 list(APPEND QV_PLATFORM_TEST_LIBS qv_platform Qt6::Widgets)
