@@ -16,28 +16,34 @@ thread_local std::string lastError;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The reason text would break the file's structure or not read back as
-// written; empty when it is fine. what names the text in the reason.
+// The reason text would break the file's structure; empty when it is fine.
+// what names the text in the reason.
 std::string CheckText(std::string_view text, std::string_view what) {
   const std::string subject = "the " + std::string(what);
   if (text.find_first_of("\r\n") != std::string_view::npos) return subject + " contains a line break";
   if (text.find('\0') != std::string_view::npos) return subject + " contains a NUL character";
-  if (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back())))
-    return subject + " begins or ends with a blank";
   return {};
+}
+
+// A name with blanks at either end could never be found again, since reads
+// trim names; a value with them is fine, it only reads back trimmed.
+std::string CheckName(std::string_view name, std::string_view what) {
+  if (!name.empty() && (IsBlank(name.front()) || IsBlank(name.back())))
+    return "the " + std::string(what) + " begins or ends with a blank";
+  return CheckText(name, what);
 }
 
 std::string CheckSection(std::string_view section) {
   if (section.empty()) return "the section name is empty";
   if (section.find(']') != std::string_view::npos) return "the section name contains ']'";
-  return CheckText(section, "section name");
+  return CheckName(section, "section name");
 }
 
 std::string CheckKey(std::string_view key) {
   if (key.empty()) return "the key is empty";
   if (key.find('=') != std::string_view::npos) return "the key contains '='";
   if (key.front() == '[' || key.front() == ';') return "the key begins with '[' or ';'";
-  return CheckText(key, "key");
+  return CheckName(key, "key");
 }
 
 // The edit that section, key and value ask for, or the reason it is refused.

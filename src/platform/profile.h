@@ -55,16 +55,19 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 // With section, key and value: creates or replaces the entry (in place when the
 // key exists, changing only the value's bytes; otherwise after the section's
 // last line that is neither blank nor a comment, the section at the end of the
-// file, the file created by the next flush). With value null: deletes the key.
+// file, the file created by the next flush). The value is written as given;
+// reads remove the blanks around it, so one with blanks at either end reads
+// back without them, and a value that differs from the key's current one only
+// in such blanks leaves the entry as it is. With value null: deletes the key.
 // With key null: deletes the section's header and lines up to its last line
 // that is neither blank nor a comment. With section, key and value all null:
 // flushes the cached copy of fileName to disk.
 // Returns false, and leaves the cached copy unchanged, when a name or value
-// would change the file's structure or would not read back as written (a line
-// break or NUL anywhere; an empty section or key; blanks at either end of a
-// section, key or value; ']' in a section name; '=' in a key or a key
-// beginning with '[' or ';'), when the file exists but cannot be read (writing
-// to it would lose what it holds), or when the flush fails.
+// would change the file's structure or a name would not read back as written
+// (a line break or NUL anywhere; an empty section or key; blanks at either end
+// of a section or key; ']' in a section name; '=' in a key or a key beginning
+// with '[' or ';'), when the file exists but cannot be read (writing to it
+// would lose what it holds), or when the flush fails.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName);
 

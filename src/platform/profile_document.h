@@ -1,12 +1,16 @@
 #pragma once
 // The parsed form of one initialization file: every line kept as its bytes and
 // its own line ending, so that serialising an unedited document gives back the
-// file byte for byte. Standard library only.
+// file byte for byte. Sections and keys are indexed by name, so a lookup or an
+// edit costs the same however long the file is. Standard library only.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/profile_lines.h"
 
 class TProfileDocument {
  public:
@@ -21,39 +25,53 @@ class TProfileDocument {
   std::vector<std::string_view> SectionNames() const;
 
   // Each returns true when the document changed. The callers have refused
-  // names and values that would change the file's structure.
+  // names and values that would change the file's structure. A value is
+  // written as given; one that reads back as the key's current value (they
+  // differ only in blanks around them) changes nothing.
   bool SetValue(std::string_view section, std::string_view key, std::string_view value);
   bool DeleteKey(std::string_view section, std::string_view key);
   bool DeleteSection(std::string_view section);
 
  private:
-  enum class LineKind { Other, Blank, Comment, Section, Entry };
-  struct Line {
-    std::string text;    // without its line ending
-    std::string ending;  // "\r\n", "\n", or empty for a last line without one
-    LineKind kind = LineKind::Other;
-    // Section: the name's bytes. Entry: the key's bytes, then the value's.
-    std::size_t nameBegin = 0;
-    std::size_t nameEnd = 0;
-    std::size_t valueBegin = 0;
-    std::size_t valueEnd = 0;
-
-    std::string_view Name() const;
-    std::string_view Value() const;
+  // Hash and equality of names with ASCII letters folded; transparent, so a
+  // lookup by string_view builds no string.
+  struct FoldedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
   };
-  struct Span {
-    std::size_t header;  // index of the section line
-    std::size_t end;     // one past the section's last line
+  struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  template <typename T>
+  using NameMap = std::unordered_map<std::string, T, FoldedHash, FoldedEqual>;
+
+  // The entries of one key in a section, in file order, chained through
+  // TProfileLine::nextSame.
+  struct KeyLines {
+    TProfileLineId first = kNoProfileLine;
+    TProfileLineId last = kNoProfileLine;
+  };
+  struct Section {
+    TProfileLineId header = kNoProfileLine;
+    // The section's last line that is neither blank nor a comment, or the
+    // header when it has none: new keys go after it.
+    TProfileLineId contentEnd = kNoProfileLine;
+    NameMap<KeyLines> keys;
   };
 
-  static Line ParseLine(std::string text, std::string ending);
-  std::optional<Span> FindSection(std::string_view section) const;
-  std::optional<std::size_t> FindEntry(const Span& span, std::string_view key) const;
-  std::size_t ContentEnd(const Span& span) const;
-  void InsertLine(std::size_t position, std::string text);
-  void RemoveLines(std::size_t begin, std::size_t end);
+  static TProfileLine ParseLine(std::string text, std::string ending);
+  Section* Index(TProfileLineId id, Section* current);
+  void IndexKey(Section& section, TProfileLineId id);
+  Section* FindSection(std::string_view section);
+  const Section* FindSection(std::string_view section) const;
+  TProfileLineId PreviousContent(const Section& section, TProfileLineId id) const;
+  bool ReplaceValue(TProfileLineId id, std::string_view value);
+  TProfileLineId InsertLine(TProfileLineId after, std::string text);
+  void RemoveLines(TProfileLineId first, TProfileLineId last);
 
   std::string byteOrderMark_;
-  std::vector<Line> lines_;
+  TProfileLines lines_;
+  NameMap<std::vector<Section>> sections_;  // all sections of a name, in file order
   std::string newLineEnding_ = "\r\n";
 };

@@ -41,6 +41,15 @@ const GoldenCase kCases[] = {
       {"AppTable", "THREE", "C,%FO,CALLER"},
       {"AppTable", "TWO", "B,%FO,PROFILE"}}},
     {"delete_last_line_without_newline", {{"A", "y", nullptr}}},
+    {"second_of_duplicates_wins_once_first_is_deleted",
+     {{"Integration", "AutoLoad", nullptr},
+      {"Integration", "AutoLoad", "SECOND"},
+      {"Integration", "AutoLoad", nullptr},
+      {"Integration", "AutoLoad", nullptr},
+      {"Integration", "AutoLoad", "NEW"},
+      {"Integration", nullptr, nullptr},
+      {"Integration", "AutoLoad", "THIRD"},
+      {"MS Word", "UseDocType", "YES"}}},
 };
 
 std::string ReadData(const std::filesystem::path& path) {

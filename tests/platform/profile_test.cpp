@@ -113,8 +113,6 @@ TEST_F(ProfileTest, StructureChangingInputIsRefusedAndNothingIsWritten) {
   } cases[] = {
       {"S", "k", "one\r\n[Evil]", "line break"},
       {"S", "k", "one\ntwo", "line break"},
-      {"S", "k", " padded", "blank"},
-      {"S", "k", "padded\t", "blank"},
       {"S", "a=b", "v", "'='"},
       {"S", "[T]", "v", "'['"},
       {"S", ";k", "v", "';'"},
@@ -135,6 +133,33 @@ TEST_F(ProfileTest, StructureChangingInputIsRefusedAndNothingIsWritten) {
   EXPECT_STREQ(GetProfileErrorText(), "");
   EXPECT_EQ(ReadFile("v.ini"), original);
   EXPECT_EQ(Entries(), std::set<std::string>{"v.ini"});
+}
+
+// Each value is written twice, as a second save would: reads trim it, so the
+// second write must find nothing to change rather than pile up more blanks.
+TEST_F(ProfileTest, ValueWithBlanksAroundItIsWrittenAsGivenAndReadsBackTrimmed) {
+  struct Case {
+    std::string_view input;
+    const char* value;
+    std::string_view expected;
+    std::string read;
+  } cases[] = {
+      {"[S]\r\n", " padded", "[S]\r\nk= padded\r\n", "padded"},
+      {"[S]\r\nk=old\r\n", "%N - %V ", "[S]\r\nk=%N - %V \r\n", "%N - %V"},
+      {"[S]\r\nk = old  \r\n", "\tnew", "[S]\r\nk = \tnew  \r\n", "new"},
+      {"[S]\r\nk=old\r\n", "  ", "[S]\r\nk=  \r\n", ""},
+      {"[S]\r\nk=same\r\n", " same ", "[S]\r\nk=same\r\n", "same"},
+      {"", "end ", "[S]\r\nk=end \r\n", "end"},
+  };
+  for (const Case& c : cases) {
+    WriteFile("v.ini", c.input);
+    DiscardPrivateProfileChanges(PathOf("v.ini").c_str());
+    ASSERT_TRUE(Put("S", "k", c.value, "v.ini")) << GetProfileErrorText();
+    ASSERT_TRUE(Put("S", "k", c.value, "v.ini")) << GetProfileErrorText();
+    ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+    EXPECT_EQ(ReadFile("v.ini"), c.expected) << c.value;
+    EXPECT_EQ(Get("S", "k", "v.ini"), c.read) << c.value;
+  }
 }
 
 void SetModified(const std::string& path, const struct timespec& when) {

@@ -216,7 +216,7 @@ TEST_F(SettingsFileTest, EveryStepReportsItsFailure) {
     const char* mention;
   } const cases[] = {
       {"general", [](const char* f, vmSettings& s) {
-         s.general.onOffMessage.Assign(" YES");
+         s.general.onOffMessage.Assign("YES\r\n[Evil]");
          return SaveGeneral(f, s.general);
        }, "OnOffMessage"},
       {"penwright 6", [](const char* f, vmSettings& s) {
@@ -228,7 +228,7 @@ TEST_F(SettingsFileTest, EveryStepReportsItsFailure) {
          return SavePenwright5(f, s.penwright5);
        }, "FileSaveDoc"},
       {"word", [](const char* f, vmSettings& s) {
-         s.word.saveNormal.Assign("NO ");
+         s.word.saveNormal.Assign("NO\nx");
          return SaveWord(f, s.word);
        }, "SaveNormal"},
       {"application name", [](const char* f, vmSettings& s) {
