@@ -152,7 +152,7 @@ bool TWidgetPeer::TranslateMouse(QWidget* source, QMouseEvent* event, const Base
   }
   if (msg != WM_MOUSEMOVE && event->button() != Qt::LeftButton) return base(event);
   QPoint p = event->position().toPoint();
-  if (source != Client()) p = Client()->mapFrom(source, p);
+  if (source != Client()) p = source->mapTo(Client(), p);
   WPARAM keys = MouseKeys(*event);
   if (msg == WM_LBUTTONUP) keys &= ~MK_LBUTTON;
   const bool ran = SendWithDefault(msg, keys, PointParam(p), event, base);

@@ -56,7 +56,8 @@ inline constexpr TDialogTemplate kDialogs[] = {
 };
 
 inline const TModule& Module() {
-  static const TModule module("core_test", TResourceSet{.dialogs = kDialogs});
+  static const TResourceSet resources{kDialogs, {}, {}, {}, {}, {}, {}};
+  static const TModule module("core_test", resources);
   return module;
 }
 inline TModule* MutableModule() { return const_cast<TModule*>(&Module()); }
