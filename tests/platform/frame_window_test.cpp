@@ -279,3 +279,25 @@ TEST(FrameMinimumSize, TheFrameCannotBeMadeSmallerThanItsMinimumTrackSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameClient, OnlyAWindowNotYetCreatedIsTakenAsTheClient) {
+  frame_test::TRecordingApp app;
+  auto* made = new frame_test::TColourClient;
+  TFrameWindow first(nullptr, "First", made, false, frame_test::MutableModule());
+  EXPECT_EQ(first.GetClientWindow(), made);
+  EXPECT_EQ(made->GetParent(), &first);
+  EXPECT_TRUE(made->IsChildWindow());
+  EXPECT_FALSE(first.SetParent(made)) << "a window never goes under its own child";
+  EXPECT_FALSE(first.SetParent(&first));
+
+  ASSERT_TRUE(first.Create());
+  TFrameWindow second(nullptr, "Second", made, false, frame_test::MutableModule());
+  EXPECT_EQ(second.GetClientWindow(), nullptr) << "its window exists already";
+  EXPECT_EQ(made->GetParent(), &first);
+  first.Destroy();
+  ProcessPendingEvents();
+}
+
+}  // namespace
