@@ -87,11 +87,16 @@ bool TInputFilter::IsKeyDown(int virtualKey) const {
 bool TInputFilter::FirstDelivery(const QEvent* event, const QInputEvent& input, bool atWindow) {
   if (!event->spontaneous()) return false;
   if (IsMouse(event->type()) && atWindow) return false;  // acted on at the widget
-  if (event == lastEvent_ && int(event->type()) == lastType_ && input.timestamp() == lastTimestamp_)
+  // Two keys within the same millisecond may come in the same place in
+  // memory: the key itself tells them apart (Ctrl, then O).
+  const int key = IsKey(event->type()) ? static_cast<const QKeyEvent&>(input).key() : 0;
+  if (event == lastEvent_ && int(event->type()) == lastType_ && input.timestamp() == lastTimestamp_ &&
+      key == lastKey_)
     return false;
   lastEvent_ = event;
   lastType_ = int(event->type());
   lastTimestamp_ = input.timestamp();
+  lastKey_ = key;
   return true;
 }
 
@@ -118,14 +123,19 @@ bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
   TMessageQueue::Instance().ScheduleIdle();
 
   TApplication* app = TApplication::Current();
-  if (!app || TApplication::IsModalActive()) return false;
+  // An open menu (or other popup) runs its own loop, as a modal dialog does:
+  // its input is its own, so Escape closes it even when the filter would
+  // take Escape.
+  if (!app || TApplication::IsModalActive() || QApplication::activePopupWidget()) return false;
   TMsg msg;
   if (IsKey(type)) {
     msg = KeyMessage(static_cast<const QKeyEvent&>(*event), watched);
   } else if (!MouseMessage(static_cast<const QMouseEvent&>(*event), watched, msg)) {
     return false;
   }
-  return app->ProcessAppMsg(msg);
+  if (app->ProcessAppMsg(msg)) return true;
+  const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+  return keyDown && keyTranslator_ && keyTranslator_(msg);
 }
 
 short GetKeyState(int virtualKey) { return IsKeyDown(virtualKey) ? short(0x8000) : 0; }
