@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/menu.h"
+
 class vmInterpreter {
  public:
   // Size of the buffer GetHostText fills.
@@ -27,4 +29,11 @@ class vmInterpreter {
   // Replaces the first backslash by a tab when a 't' follows it. Only the
   // first backslash is examined, so at most one tab is made.
   void ExpandTabEscape(char* text) const;
+
+  // Translates the texts of menu's items that are text keys, by position,
+  // reading each text cut to 127 characters. A popup whose own text was
+  // translated keeps its submenu and is translated in turn; one whose text
+  // is not a key keeps every item below it as it is. Commands, popups and
+  // the order of items never change. A null handle does nothing.
+  void TranslateMenu(HMENU menuHandle) const;
 };

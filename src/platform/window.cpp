@@ -88,6 +88,17 @@ TWindow::~TWindow() {
 
 void TWindow::AddChild(TWindow* child) { children_.push_back(child); }
 
+bool TWindow::SetParent(TWindow* newParent) {
+  if (peer_) return false;
+  for (TWindow* w = newParent; w; w = w->parent_)
+    if (w == this) return false;
+  if (newParent == parent_) return true;
+  if (parent_) parent_->RemoveChild(this);
+  parent_ = newParent;
+  if (parent_) parent_->AddChild(this);
+  return true;
+}
+
 void TWindow::RemoveChild(TWindow* child) { std::erase(children_, child); }
 
 TWindow* TWindow::GetFirstChild() const { return children_.empty() ? nullptr : children_.front(); }

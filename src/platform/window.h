@@ -83,6 +83,11 @@ class TWindow : public TEventHandler {
   bool IsCreated() const { return peer_ != nullptr; }
 
   TWindow* GetParent() const { return parent_; }
+  // Moves a window whose window is not created yet (nor its new parent's
+  // child list holding it) under newParent, which then owns it; false,
+  // nothing changed, when the window exists, newParent lies inside it, or
+  // newParent is itself.
+  bool SetParent(TWindow* newParent);
   TWindow* GetFirstChild() const;
   TWindow* Next() const;  // the next sibling in creation order, or null
   TWindow* ChildWithId(int id) const;

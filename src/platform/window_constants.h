@@ -54,6 +54,7 @@ constexpr UINT WM_SYSKEYUP = 0x0105;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
+constexpr UINT WM_INITMENU = 0x0116;
 constexpr UINT WM_INITMENUPOPUP = 0x0117;
 constexpr UINT WM_MENUSELECT = 0x011F;
 constexpr UINT WM_ENTERIDLE = 0x0121;
@@ -67,6 +68,25 @@ constexpr UINT WM_USER = 0x0400;
 // WM_ENTERIDLE: wParam tells what is idle.
 constexpr WPARAM MSGF_DIALOGBOX = 0;
 constexpr WPARAM MSGF_MENU = 2;
+
+// Menu item flags and states (ModifyMenu, AppendMenu, EnableMenuItem,
+// GetMenuState). WM_MENUSELECT: wParam MAKELONG(command, or the position of a
+// popup, flags), lParam the HMENU that holds the item; flags 0xFFFF with
+// lParam 0 when the menu closes.
+constexpr unsigned MF_STRING = 0x0000;
+constexpr unsigned MF_ENABLED = 0x0000;
+constexpr unsigned MF_BYCOMMAND = 0x0000;
+constexpr unsigned MF_GRAYED = 0x0001;
+constexpr unsigned MF_DISABLED = 0x0002;
+constexpr unsigned MF_UNCHECKED = 0x0000;
+constexpr unsigned MF_CHECKED = 0x0008;
+constexpr unsigned MF_POPUP = 0x0010;
+constexpr unsigned MF_BYPOSITION = 0x0400;
+constexpr unsigned MF_SEPARATOR = 0x0800;
+constexpr unsigned MF_MENU_CLOSED = 0xFFFF;
+
+// Commands of the framework itself.
+constexpr int CM_EXIT = 24310;
 
 // WM_SIZE wParam.
 constexpr WPARAM SIZE_RESTORED = 0;
