@@ -2,6 +2,7 @@
 
 #include "host/interpreter.h"
 #include "platform/control_bar.h"
+#include "platform/decorated_frame.h"
 #include "platform/gadget_window_font.h"
 #include "platform/separator_gadget.h"
 #include "resources/ids.h"
@@ -66,4 +67,11 @@ vmFocusToolBox* MakeToolBox(TWindow* frame) {
   }
   box->SetHintMode(TGadgetWindow::THintMode::EnterHints);
   return box;
+}
+
+void BuildControlBar(TDecoratedFrame& frame) { frame.Insert(*MakeControlBar(&frame), TDecoratedFrame::Top); }
+
+void BuildToolBox(TDecoratedFrame& frame) {
+  // Inserted after the status bar, it comes to lie between it and the client.
+  frame.Insert(*MakeToolBox(&frame), TDecoratedFrame::Bottom);
 }
