@@ -52,3 +52,24 @@ void vmInterpreter::ExpandTabEscape(char* text) const {
   // Moves the rest, its terminator included, up over the 't'.
   std::memmove(backslash + 1, backslash + 2, std::strlen(backslash + 2) + 1);
 }
+
+void vmInterpreter::TranslateMenu(HMENU menuHandle) const {
+  if (!menuHandle) return;
+  // Item texts are read and translated in buffers of 128 bytes.
+  constexpr int kItemTextSize = 128;
+  TMenu menu(menuHandle, TMenu::NoAutoDelete);
+  const int count = menu.GetMenuItemCount();
+  for (int pos = 0; pos < count; ++pos) {
+    const int id = menu.GetMenuItemID(pos);
+    char text[kItemTextSize] = "";
+    char translated[kItemTextSize] = "";
+    menu.GetMenuString(UINT(pos), text, kItemTextSize, MF_BYPOSITION);
+    if (!TranslateKeyText(text, translated, kItemTextSize - 1)) continue;
+    if (HMENU submenu = menu.GetSubMenu(pos)) {
+      menu.ModifyMenu(UINT(pos), MF_BYPOSITION | MF_POPUP, submenu, translated);
+      TranslateMenu(submenu);
+    } else {
+      menu.ModifyMenu(UINT(pos), MF_BYPOSITION | MF_STRING, UINT_PTR(id), translated);
+    }
+  }
+}

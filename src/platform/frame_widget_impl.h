@@ -20,7 +20,8 @@ class TFrameWidget : public QWidget, public TWidgetPeer {
   void SetText(const std::string& text) override;
 
   // Places the client inside the non-client area and reports its size.
-  void LayoutClient();
+  // Frames with a menu bar place it first.
+  virtual void LayoutClient();
 
  protected:
   bool event(QEvent* e) override;

@@ -110,6 +110,8 @@ class TFrameWindow : public TWindow {
 
   TWidgetPeer* MakePeer() override;
   void SetupWindow() override;
+  // Takes window (not yet created) as a child, as the client is taken.
+  bool AdoptChild(TWindow& window);
 
   TWindow* clientWnd = nullptr;
 

@@ -118,14 +118,19 @@ bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
   TMessageQueue::Instance().ScheduleIdle();
 
   TApplication* app = TApplication::Current();
-  if (!app || TApplication::IsModalActive()) return false;
+  // An open menu (or other popup) runs its own loop, as a modal dialog does:
+  // its input is its own, so Escape closes it even when the filter would
+  // take Escape.
+  if (!app || TApplication::IsModalActive() || QApplication::activePopupWidget()) return false;
   TMsg msg;
   if (IsKey(type)) {
     msg = KeyMessage(static_cast<const QKeyEvent&>(*event), watched);
   } else if (!MouseMessage(static_cast<const QMouseEvent&>(*event), watched, msg)) {
     return false;
   }
-  return app->ProcessAppMsg(msg);
+  if (app->ProcessAppMsg(msg)) return true;
+  const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+  return keyDown && keyTranslator_ && keyTranslator_(msg);
 }
 
 short GetKeyState(int virtualKey) { return IsKeyDown(virtualKey) ? short(0x8000) : 0; }

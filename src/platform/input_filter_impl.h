@@ -8,6 +8,7 @@
 #include <QSet>
 
 class QInputEvent;
+struct TMsg;
 
 class TInputFilter : public QObject {
  public:
@@ -17,6 +18,11 @@ class TInputFilter : public QObject {
 
   bool IsKeyDown(int virtualKey) const;
 
+  // Sees every key down that the application's filter let pass, before the
+  // focus window gets it; true takes the key (the frames' accelerators).
+  using TKeyTranslator = bool (*)(const TMsg& msg);
+  void SetKeyTranslator(TKeyTranslator translator) { keyTranslator_ = translator; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -25,6 +31,7 @@ class TInputFilter : public QObject {
   void TrackKey(const QEvent* event);
 
   QObject* installedOn_ = nullptr;
+  TKeyTranslator keyTranslator_ = nullptr;
   QSet<int> keysDown_;
   int modifiers_ = 0;
   const QEvent* lastEvent_ = nullptr;
