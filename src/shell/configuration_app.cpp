@@ -174,6 +174,9 @@ bool vmIntConfigurationApp::StartInstance() {
   if (!TApplication::StartInstance()) return false;
   LoadSettings(kSettingsFile);
   client->CmDialogBoxes();
+  // The bars' buttons show their commands' state from the first paint, not
+  // only after the first input.
+  IdleAction(0);
   return true;
 }
 

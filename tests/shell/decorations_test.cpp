@@ -70,8 +70,7 @@ TEST_F(DecorationsTest, MissingCaptionTextsShowTheirFallbacks) {
   app->HostBinding().ClearTextOverrides();
 }
 
-TEST_F(DecorationsTest, ButtonsFollowTheCommandsEnabling) {
-  for (TGadgetWindow* window : {&ControlBar(), static_cast<TGadgetWindow*>(&ToolBox())}) window->EnableGadgets();
+TEST_F(DecorationsTest, ButtonsShowTheCommandsEnablingFromTheStart) {
   auto enabled = [](TGadgetWindow& window, int id) { return window.GadgetWithId(id)->GetEnabled(); };
   EXPECT_FALSE(enabled(ControlBar(), ids::CM_FILESAVE)) << "nothing changed yet";
   EXPECT_TRUE(enabled(ControlBar(), ids::CM_FILEOPEN));
