@@ -109,6 +109,8 @@ class TFrameWindow : public TWindow {
   virtual void EvMenuSelect(int item, unsigned flags, HMENU menuHandle);
 
   TWidgetPeer* MakePeer() override;
+  // Shows the icon and lays the window out; a derived class that sets up
+  // its own window calls this first.
   void SetupWindow() override;
   // Takes window (not yet created) as a child, as the client is taken.
   bool AdoptChild(TWindow& window);

@@ -87,11 +87,16 @@ bool TInputFilter::IsKeyDown(int virtualKey) const {
 bool TInputFilter::FirstDelivery(const QEvent* event, const QInputEvent& input, bool atWindow) {
   if (!event->spontaneous()) return false;
   if (IsMouse(event->type()) && atWindow) return false;  // acted on at the widget
-  if (event == lastEvent_ && int(event->type()) == lastType_ && input.timestamp() == lastTimestamp_)
+  // Two keys within the same millisecond may come in the same place in
+  // memory: the key itself tells them apart (Ctrl, then O).
+  const int key = IsKey(event->type()) ? static_cast<const QKeyEvent&>(input).key() : 0;
+  if (event == lastEvent_ && int(event->type()) == lastType_ && input.timestamp() == lastTimestamp_ &&
+      key == lastKey_)
     return false;
   lastEvent_ = event;
   lastType_ = int(event->type());
   lastTimestamp_ = input.timestamp();
+  lastKey_ = key;
   return true;
 }
 

@@ -37,4 +37,5 @@ class TInputFilter : public QObject {
   const QEvent* lastEvent_ = nullptr;
   int lastType_ = 0;
   unsigned long long lastTimestamp_ = 0;
+  int lastKey_ = 0;
 };

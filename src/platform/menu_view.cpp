@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 #include <algorithm>
 #include <vector>
@@ -24,6 +25,21 @@ std::vector<TMenuView*>& Views() {
 bool IsMenuInput(QEvent::Type t) {
   return t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::MouseMove ||
          t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease;
+}
+
+// Classic menus highlight grey items too, so their hints show.
+class TMenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle& MenuStyle() {
+  static TMenuStyle* style = new TMenuStyle;  // lives as long as the program
+  return *style;
 }
 
 bool IsOrInside(const QWidget* widget, const QWidget* ancestor) {
@@ -85,6 +101,7 @@ void TMenuView::Fill(QWidget& widget, HMENU menu) {
 QMenu* TMenuView::MakePopup(QWidget& parent, HMENU popup) {
   auto* menu = new QMenu(&parent);
   widgets_[popup] = menu;
+  menu->setStyle(&MenuStyle());
   menu->installEventFilter(this);
   connect(menu, &QMenu::aboutToShow, this, [this, menu] { PopupShowing(*menu); });
   connect(menu, &QMenu::aboutToHide, this, [this] { PopupHiding(); });
@@ -211,6 +228,8 @@ void TMenuView::HighlightMaybeGone(QMenu& popup) {
 }
 
 void TMenuView::Chosen(QAction& action) {
+  // Grey items are highlighted like the others but never chosen.
+  if (!action.isEnabled()) return;
   if (TWindow* window = peer_.Window())
     window->PostMessage(WM_COMMAND, MAKELONG(std::uint16_t(action.data().toInt()), 0), 0);
 }
