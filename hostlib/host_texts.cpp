@@ -81,7 +81,7 @@ constexpr HostText kTexts[] = {
     {3049, "Always use the &home library"},
     {3050, "&Display the integration on/off message"},
     {3051, "&CompareRite program:"},
-    {3052, "Use the &document type for new documents"},
+    {3052, "Use &document types for new files"},
     {3053, "&Save changes to the Normal template"},
     {3054, "Header/Footer"},
     {3055, "&Header"},

@@ -176,7 +176,9 @@ bool TWindow::Create() {
   if (!peer_) return false;
   ApplyMinMaxInfo();
   SetupWindow();
-  if (peer_ && (Attr.Style & WS_VISIBLE)) peer_->Outer()->show();
+  // A child left without WS_VISIBLE must be hidden explicitly: the toolkit
+  // would otherwise show it together with its parent.
+  if (peer_) peer_->Outer()->setVisible((Attr.Style & WS_VISIBLE) != 0);
   return peer_ != nullptr;
 }
 
@@ -481,8 +483,10 @@ TRect TWindow::GetWindowRect() const {
   if (!peer_) return TRect::FromSize(Attr.X, Attr.Y, Attr.W, Attr.H);
   QWidget* outer = peer_->Outer();
   if (outer->isWindow()) {
-    const QRect r = outer->frameGeometry();
-    return TRect::FromSize(r.x(), r.y(), r.width(), r.height());
+    // Exactly what SetWindowPos placed: the position of the window and the
+    // size of its area. A window manager's decoration lies outside it.
+    const QPoint p = outer->pos();
+    return TRect::FromSize(p.x(), p.y(), outer->width(), outer->height());
   }
   const QPoint origin = outer->mapToGlobal(QPoint(0, 0));
   return TRect::FromSize(origin.x(), origin.y(), outer->width(), outer->height());

@@ -1,0 +1,200 @@
+// The page and dialog bases: texts translated at set-up, the parking place,
+// filling after a load, the button-face background, centring of dialogs.
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "pages/app_table_page.h"
+#include "pages/dialog_boxes_page.h"
+#include "pages/general_page.h"
+#include "pages/penwright5_page.h"
+#include "pages/penwright6_page.h"
+#include "pages/vm_dialog.h"
+#include "pages/word_page.h"
+#include "platform/bitmap.h"
+#include "platform/font.h"
+#include "platform/memory_dc.h"
+#include "platform/resource_types.h"
+#include "platform/system_metrics.h"
+#include "resources/ids.h"
+#include "support/gui_environment.h"
+#include "support/host_fixture.h"
+#include "support/screenshot.h"
+#include "title/title_bars_page.h"
+
+namespace {
+
+class PageBaseTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    parent_ = std::make_unique<TWindow>(nullptr, "parent", &ProgramModule());
+    parent_->Attr.Style = WS_OVERLAPPED;
+    parent_->Attr.W = 600;
+    parent_->Attr.H = 400;
+    ASSERT_TRUE(parent_->Create());
+  }
+  void TearDown() override {
+    parent_.reset();
+    ResetSysColors();
+    SetScreenSizeOverride(0, 0);
+    ProcessPendingEvents();
+  }
+
+  template <class Page>
+  Page* MakePage() {
+    return new Page(parent_.get(), &ProgramModule());
+  }
+
+  TStandInHost host_;
+  std::unique_ptr<TWindow> parent_;
+};
+
+std::unique_ptr<vmCfgWindow> Build(int which, TWindow* parent) {
+  TModule* m = &ProgramModule();
+  switch (which) {
+    case 0: return std::make_unique<vmConfigDialogDlg>(parent, m);
+    case 1: return std::make_unique<vmConfigTitleDlg>(parent, m);
+    case 2: return std::make_unique<vmGeneralDlg>(parent, m);
+    case 3: return std::make_unique<vmOpenActionDlg>(parent, m);
+    case 4: return std::make_unique<vmWord6Dlg>(parent, m);
+    case 5: return std::make_unique<vmPenwrightDlg>(parent, m);
+    default: return std::make_unique<vmPenwright5Dlg>(parent, m);
+  }
+}
+
+TEST_F(PageBaseTest, EveryKeyTextIsTranslatedAndEveryOtherTextKept) {
+  for (int which = 0; which < 7; ++which) {
+    auto page = Build(which, parent_.get());
+    ASSERT_TRUE(page->Create()) << which;
+    const TDialogTemplate* tmpl = page->GetTemplate();
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(page->GetText(), host_.KeyText(tmpl->caption)) << tmpl->id;
+    int index = 0;
+    for (TWindow* child = page->GetFirstChild(); child; child = child->Next(), ++index) {
+      ASSERT_LT(index, int(tmpl->items.size()));
+      const char* text = tmpl->items[std::size_t(index)].text;
+      EXPECT_EQ(child->GetText(), host_.KeyText(text)) << tmpl->id << " control " << child->GetId();
+      EXPECT_FALSE(std::string_view(child->GetText()).starts_with("##"));
+    }
+    EXPECT_EQ(index, int(tmpl->items.size()));
+    page.reset();
+    ProcessPendingEvents();
+  }
+}
+
+TEST_F(PageBaseTest, APageWaitsOffScreenAndFillsAtSetUpOnlyAfterALoad) {
+  auto* unloaded = MakePage<vmGeneralDlg>();
+  auto* loaded = MakePage<vmGeneralDlg>();
+  loaded->isLoaded = 1;
+  ASSERT_TRUE(unloaded->Create());
+  ASSERT_TRUE(loaded->Create());
+
+  TPoint origin{0, 0};
+  parent_->ClientToScreen(origin);
+  const TRect r = unloaded->GetWindowRect();
+  EXPECT_EQ(r.left - origin.x, vmCfgWindow::kParkedX);
+  EXPECT_EQ(r.top - origin.y, vmCfgWindow::kParkedY);
+  EXPECT_EQ(unloaded->isFilled, 0);
+  EXPECT_EQ(loaded->isFilled, 1);
+}
+
+TEST_F(PageBaseTest, ASystemColourChangeRepaintsPagesAndDialogsInTheNewFace) {
+  auto* page = MakePage<vmGeneralDlg>();
+  ASSERT_TRUE(page->Create());
+  page->SetWindowPos(nullptr, 0, 0, 400, 250, 0);
+  auto facePixel = [&] {
+    const QImage image = RenderWindow(*page);
+    return image.pixel(image.width() - 6, image.height() - 6) & 0xFFFFFF;
+  };
+  EXPECT_EQ(facePixel(), 0xC0C0C0u);
+
+  const int index = COLOR_BTNFACE;
+  const TColorRef sand = RGB(200, 180, 150);
+  ASSERT_TRUE(SetSysColors(1, &index, &sand));
+  EXPECT_EQ(page->GetBkgndColor(), sand);
+  EXPECT_EQ(facePixel(), 0xC8B496u);
+}
+
+// A dialog of a given outer size, to check where the base centres it.
+class SizedDialog : public vmDialog {
+ public:
+  SizedDialog(TWindow* parent, int w, int h) : vmDialog(parent, ids::IDD_CALLINGAPP, &ProgramModule()), w_(w), h_(h) {}
+  void SetupWindow() override {
+    SetWindowPos(nullptr, 0, 0, w_, h_, SWP_NOMOVE);
+    vmDialog::SetupWindow();
+  }
+
+ private:
+  int w_, h_;
+};
+
+TEST_F(PageBaseTest, ADialogIsCentredWithAThirdOfTheSpareHeightAbove) {
+  struct Case { int screenW, screenH, w, h, x, y; };
+  for (const Case c : {Case{640, 480, 300, 200, 170, 93}, Case{1024, 768, 341, 200, 341, 189},
+                       Case{640, 480, 700, 500, -30, -6}}) {
+    SetScreenSizeOverride(c.screenW, c.screenH);
+    SizedDialog dialog(parent_.get(), c.w, c.h);
+    ASSERT_TRUE(dialog.Create());
+    const TRect r = dialog.GetWindowRect();
+    EXPECT_EQ(r.left, c.x) << c.w;
+    EXPECT_EQ(r.top, c.y) << c.h;
+    EXPECT_EQ(r.Width(), c.w);
+    dialog.Destroy();
+  }
+}
+
+TEST_F(PageBaseTest, PagesAreScreenshotted) {
+  for (int which = 0; which < 7; ++which) {
+    auto page = Build(which, parent_.get());
+    ASSERT_TRUE(page->Create());
+    page->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE);
+    SaveScreenshot(*page, "page_template_" + std::to_string(page->GetResourceId()));
+    page.reset();
+    ProcessPendingEvents();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Room a check box or radio button needs beside its text for the box itself.
+constexpr int kIndicatorRoom = 18;
+
+std::string WithoutMnemonic(std::string text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out;
+}
+
+TEST_F(PageBaseTest, EveryTranslatedLabelFitsItsControl) {
+  TBitmap surface(1, 1);
+  TMemoryDC dc;
+  dc.SelectObject(surface);
+  const TFont font;
+  dc.SelectObject(font);
+  for (int which = 0; which < 7; ++which) {
+    auto page = Build(which, parent_.get());
+    ASSERT_TRUE(page->Create());
+    for (TWindow* child = page->GetFirstChild(); child; child = child->Next()) {
+      const std::uint32_t kind = child->GetStyle() & BS_TYPEMASK;
+      const bool isButton = child->GetClassName() == "button";
+      if (!isButton || kind == BS_GROUPBOX || kind == BS_OWNERDRAW) continue;
+      const bool indicator = kind == BS_AUTOCHECKBOX || kind == BS_AUTORADIOBUTTON;
+      const int need = dc.GetTextExtent(WithoutMnemonic(child->GetText())).cx + (indicator ? kIndicatorRoom : 6);
+      EXPECT_LE(need, child->GetWindowRect().Width())
+          << "page " << page->GetResourceId() << " control " << child->GetId() << " \"" << child->GetText() << '"';
+    }
+    page.reset();
+    ProcessPendingEvents();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The client window: page windows made in their order, a shown page laid
+// over the client area with its caption above it, filling when due, focus,
+// and resizing of the current page only.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "pages/app_table_page.h"
+#include "pages/dialog_boxes_page.h"
+#include "pages/general_page.h"
+#include "pages/penwright5_page.h"
+#include "pages/penwright6_page.h"
+#include "pages/word_page.h"
+#include "platform/radio_button.h"
+#include "platform/system_metrics.h"
+#include "resources/ids.h"
+#include "shell/int_cfg_client.h"
+#include "support/gui_environment.h"
+#include "support/host_fixture.h"
+#include "title/title_bars_page.h"
+
+namespace {
+
+class ClientTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    frame_ = std::make_unique<TWindow>(nullptr, "frame", &ProgramModule());
+    frame_->Attr.W = 500;
+    frame_->Attr.H = 300;
+    client_ = new vmIntCfgClient(frame_.get(), "", &ProgramModule());
+    client_->Attr.W = 500;
+    client_->Attr.H = 300;
+    ASSERT_TRUE(frame_->Create());
+    frame_->Show(SW_SHOW);
+  }
+  void TearDown() override {
+    frame_.reset();
+    ProcessPendingEvents();
+  }
+
+  // A page's rectangle in the client's coordinates.
+  TRect InClient(const TWindow& page) const {
+    TRect r = page.GetWindowRect();
+    TPoint origin{0, 0};
+    client_->ClientToScreen(origin);
+    return TRect::FromSize(r.left - origin.x, r.top - origin.y, r.Width(), r.Height());
+  }
+
+  void LoadAll() {
+    for (TWindow* page = client_->GetFirstChild(); page; page = page->Next()) {
+      auto* cfg = static_cast<vmCfgWindow*>(page);
+      cfg->isLoaded = 1;
+      cfg->isFilled = 0;
+    }
+  }
+
+  TStandInHost host_;
+  std::unique_ptr<TWindow> frame_;
+  vmIntCfgClient* client_ = nullptr;
+};
+
+TEST_F(ClientTest, PageWindowsAreCreatedInTheirOrderAndWaitOffScreen) {
+  const std::vector<TWindow*> expected = {client_->titleBarsPage, client_->penwright6Page, client_->wordPage,
+                                          client_->generalPage,   client_->penwright5Page, client_->dialogBoxesPage,
+                                          client_->appTablePage};
+  std::vector<TWindow*> actual;
+  for (TWindow* page = client_->GetFirstChild(); page; page = page->Next()) actual.push_back(page);
+  EXPECT_EQ(actual, expected);
+  EXPECT_EQ(client_->currentPage, nullptr);
+  for (TWindow* page : actual) {
+    EXPECT_TRUE(page->IsCreated());
+    EXPECT_EQ(InClient(*page).TopLeft().x, vmCfgWindow::kParkedX);
+  }
+}
+
+TEST_F(ClientTest, AShownPageCoversTheClientWithItsCaptionAboveIt) {
+  ASSERT_EQ(GetSystemMetrics(SM_CYCAPTION), 20);
+  ASSERT_EQ(client_->GetClientRect().Width(), 500);
+  client_->SendMessage(WM_COMMAND, MAKELONG(ids::CM_PAGE_GENERAL, 0));
+  const TRect r = InClient(*client_->generalPage);
+  EXPECT_EQ(r.left, -1);
+  EXPECT_EQ(r.top, -20);
+  EXPECT_EQ(r.Width(), 502);
+  EXPECT_EQ(r.Height(), 321);
+  EXPECT_EQ(client_->currentPage, client_->generalPage);
+}
+
+TEST_F(ClientTest, EachPageCommandShowsItsPageFillsItWhenDueAndFocusesItsControl) {
+  LoadAll();
+  struct Case { int command; vmCfgWindow* page; int focus; };
+  const Case cases[] = {
+      {ids::CM_PAGE_DIALOG, client_->dialogBoxesPage, ids::IDC_RADIO_OPENDLG},
+      {ids::CM_PAGE_TITLE, client_->titleBarsPage, ids::IDC_FRAME_PROFILED},
+      {ids::CM_PAGE_PW60, client_->penwright6Page, ids::IDC_EDIT_PW6COMPARERITE},
+      {ids::CM_PAGE_MSWORD, client_->wordPage, ids::IDC_CHK_USEDOCTYPE},
+      {ids::CM_PAGE_GENERAL, client_->generalPage, ids::IDC_CHK_AUTOLOAD},
+      {ids::CM_PAGE_PW5X, client_->penwright5Page, ids::IDC_EDIT_PW5COMPARERITE},
+      {ids::CM_PAGE_APPTABLE, client_->appTablePage, ids::IDC_LIST_APPS},
+  };
+  for (const Case& c : cases) {
+    for (int time = 0; time < 2; ++time) {
+      client_->SendMessage(WM_COMMAND, MAKELONG(std::uint16_t(c.command), 0));
+      EXPECT_EQ(client_->currentPage, c.page) << c.command;
+      EXPECT_EQ(c.page->isFilled, 1) << c.command;
+      ASSERT_NE(TWindow::GetFocus(), nullptr) << c.command;
+      EXPECT_EQ(TWindow::GetFocus(), c.page->ChildWithId(c.focus)) << c.command;
+    }
+  }
+}
+
+TEST_F(ClientTest, APageNotLoadedIsShownWithoutFilling) {
+  client_->SendMessage(WM_COMMAND, MAKELONG(ids::CM_PAGE_GENERAL, 0));
+  EXPECT_EQ(client_->generalPage->isFilled, 0);
+}
+
+TEST_F(ClientTest, TheDialogBoxesFocusFollowsTheTickedDialogKind) {
+  auto* page = client_->dialogBoxesPage;
+  auto radio = [&](int id) { return static_cast<TRadioButton*>(page->ChildWithId(id)); };
+  radio(ids::IDC_RADIO_NEWDLG)->SetCheck(BF_CHECKED);
+  client_->CmDialogBoxes();
+  EXPECT_EQ(TWindow::GetFocus(), radio(ids::IDC_RADIO_NEWDLG));
+  radio(ids::IDC_RADIO_SAVEASDLG)->SetCheck(BF_CHECKED);
+  client_->CmDialogBoxes();
+  EXPECT_EQ(TWindow::GetFocus(), radio(ids::IDC_RADIO_SAVEASDLG));
+}
+
+TEST_F(ClientTest, ResizingTheClientResizesOnlyTheCurrentPage) {
+  client_->CmWord();
+  client_->CmGeneral();
+  client_->MoveWindow(0, 0, 400, 250);
+  const TRect general = InClient(*client_->generalPage);
+  EXPECT_EQ(general.Width(), 402);
+  EXPECT_EQ(general.Height(), 271);
+  EXPECT_EQ(general.left, -1);
+  EXPECT_EQ(InClient(*client_->wordPage).Width(), 502);
+  client_->CmWord();
+  EXPECT_EQ(InClient(*client_->wordPage).Width(), 402);
+}
+
+}  // namespace
