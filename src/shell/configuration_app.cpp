@@ -1,0 +1,479 @@
+#include "shell/configuration_app.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "about/about_dialog.h"
+#include "pages/app_table_page.h"
+#include "pages/dialog_boxes_page.h"
+#include "pages/general_page.h"
+#include "pages/penwright5_page.h"
+#include "pages/penwright6_page.h"
+#include "pages/word_page.h"
+#include "platform/command_enabler.h"
+#include "platform/cursor.h"
+#include "platform/gadget_window_font.h"
+#include "platform/global_cursor.h"
+#include "platform/message_box.h"
+#include "platform/module.h"
+#include "platform/profile_path.h"
+#include "platform/response_table.h"
+#include "platform/system_metrics.h"
+#include "platform/win_help.h"
+#include "resources/ids.h"
+#include "settings/settings_file.h"
+#include "shell/decorations.h"
+#include "shell/int_cfg_client.h"
+#include "shell/sdi_dec_frame.h"
+#include "shell/status_bar.h"
+#include "title/title_bars_page.h"
+
+namespace {
+
+using App = vmIntConfigurationApp;
+using R = TResponseRow<App>;
+constexpr R kResponses[] = {
+    R::Command(ids::CM_FILEOPEN, &App::OpenSettingsFile),
+    R::Command(ids::CM_FILECLOSE, &App::CmNothing),
+    R::Command(ids::CM_FILESAVE, &App::CmSave),
+    R::Command(ids::CM_FILESAVEAS, &App::SaveSettingsAs),
+    R::Command(ids::CM_HELPCONTENTS, &App::CmHelpContents),
+    R::Command(ids::CM_HELPUSING, &App::CmHelpUsing),
+    R::Command(ids::CM_HELPABOUT, &App::CmAbout),
+    R::Enabler(ids::CM_PAGE_PW5X, &App::CeFileOpen),
+    R::Enabler(ids::CM_PAGE_GENERAL, &App::CeFileOpen),
+    R::Enabler(ids::CM_PAGE_PW60, &App::CeFileOpen),
+    R::Enabler(ids::CM_PAGE_MSWORD, &App::CeFileOpen),
+    R::Enabler(ids::CM_PAGE_DIALOG, &App::CeFileOpen),
+    R::Enabler(ids::CM_PAGE_TITLE, &App::CeFileOpen),
+    R::Enabler(ids::CM_FILESAVE, &App::CeSave),
+    R::Enabler(ids::CM_FILESAVEAS, &App::CeFileOpen),
+    R::Enabler(ids::CM_FILECLOSE, &App::CeFileOpen),
+    R::Command(ids::CM_EDITCUT, &App::CmNothing),
+    R::Command(ids::CM_EDITPASTE, &App::CmNothing),
+    R::Command(ids::CM_EDITCOPY, &App::CmNothing),
+};
+
+// Host texts asked for by number.
+constexpr std::uint16_t kTextNoFileOpen = 3400;
+constexpr std::uint16_t kTextSaveChanges = 3401;
+constexpr std::uint16_t kTextTitle = 3904;
+constexpr std::uint16_t kTextSaveChangesCaption = 3905;
+constexpr std::uint16_t kTextNoFileOpenCaption = 3906;
+constexpr std::uint16_t kTextOpenDialogTitle = 3912;
+
+constexpr const char* kErrorCaption = "ERROR";
+constexpr const char* kSaveAsInitialDir = "\\windows";
+constexpr const char* kSaveAsDefaultExt = "INI";
+
+std::string UpperCaseAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return text;
+}
+
+// The program handles only Open and Save among the commands of the
+// accelerator resource; the others would take the editing keys (Shift+Del,
+// Shift+Ins, Ctrl+Ins, Ctrl+Del, Alt+Backspace) away from the pages' edits
+// for commands that do nothing.
+const TAcceleratorTable* MainAccelerators(const TModule& module) {
+  static std::vector<TAcceleratorEntry> entries;
+  static TAcceleratorTable table{ids::IDA_MAIN, ids::IDA_MAIN_NAME, {}};
+  const TAcceleratorTable* resource = module.FindAccelerators(ids::IDA_MAIN);
+  if (!resource) return nullptr;
+  entries.clear();
+  for (const TAcceleratorEntry& entry : resource->entries)
+    if (entry.command == ids::CM_FILEOPEN || entry.command == ids::CM_FILESAVE) entries.push_back(entry);
+  table.entries = entries;
+  return &table;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    content.clear();  // a file never saved starts empty
+    return true;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = "cannot read " + path;
+    return false;
+  }
+  return true;
+}
+
+// Creates path, which must not exist yet, holding content.
+bool WriteNewFile(const std::string& path, const std::string& content, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "wbx");
+  if (!file) {
+    error = "cannot create " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+  const bool flushed = std::fflush(file) == 0;
+  const int savedErrno = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (written && flushed && closed) return true;
+  error = "cannot write " + path + ": " + std::strerror(savedErrno ? savedErrno : EIO);
+  std::remove(path.c_str());
+  return false;
+}
+
+}  // namespace
+
+vmIntConfigurationApp::vmIntConfigurationApp(TModule* module) : TApplication(kAppName, module) {
+  BindHostLibraries();
+  if (!ready) return;
+  helpShown = false;
+  helpMode = 0;
+  helpCursor.reset();
+}
+
+vmIntConfigurationApp::~vmIntConfigurationApp() {
+  // The windows go before the libraries they may still have texts from.
+  delete SetMainWindow(nullptr);
+  client = nullptr;
+  LeaveHelpMode();
+  binding.Release();
+  if (vmHostBinding::Current() == &binding) vmHostBinding::SetCurrent(nullptr);
+}
+
+bool vmIntConfigurationApp::Find(TEventInfo& info) {
+  return FindResponse(kResponses, info) || TApplication::Find(info);
+}
+
+void vmIntConfigurationApp::BindHostLibraries() {
+  vmHostBinding::SetCurrent(&binding);
+  const bool vmint = binding.BindVmInt() != 0;
+  if (!vmint) ShowError("Unable to load VMINT.DLL");
+  const bool vmappint = binding.BindVmAppInt() != 0;
+  if (!vmappint) ShowError("Unable to load VMAPPINT.DLL");
+  ready = vmint && vmappint;
+}
+
+void vmIntConfigurationApp::ShowError(const char* text) {
+  // At start no window of the program exists yet to own the box.
+  MessageBox(GetMainWindow(), text, kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
+}
+
+bool vmIntConfigurationApp::StartInstance() {
+  if (!ready) {
+    status_ = kLibrariesMissing;
+    return false;
+  }
+  if (!TApplication::StartInstance()) return false;
+  LoadSettings(kSettingsFile);
+  client->CmDialogBoxes();
+  // The bars' buttons show their commands' state from the first paint, not
+  // only after the first input.
+  IdleAction(0);
+  return true;
+}
+
+void vmIntConfigurationApp::BuildMainWindow() {
+  client = new vmIntCfgClient(nullptr, "", GetModule());
+  auto* frame = new SDIDecFrame(nullptr, GetName(), client, true, GetModule());
+  PlaceFrame(*frame);
+  frame->SetIcon(GetModule(), ids::IDI_PROGRAM);
+  frame->AssignMenu(ids::IDM_MAIN);
+  AssignMainAccelerators(*frame);
+  BuildControlBar(*frame);
+  const TGadgetWindowFont statusFont(10);
+  auto* statusBar = new vmStatusBar(frame, TGadget::TBorderStyle::Recessed,
+                                    TStatusBar::CapsLock | TStatusBar::NumLock | TStatusBar::ScrollLock |
+                                        TStatusBar::Overtype,
+                                    &statusFont);
+  frame->Insert(*statusBar, TDecoratedFrame::Bottom);
+  BuildToolBox(*frame);
+  SetMainWindow(frame);
+}
+
+void vmIntConfigurationApp::PlaceFrame(TWindow& frame) const {
+  frame.Attr.W = kFrameWidth;
+  frame.Attr.H = kFrameHeight;
+  frame.Attr.X = (GetSystemMetrics(SM_CXSCREEN) - kFrameWidth) / 2;
+  frame.Attr.Y = (GetSystemMetrics(SM_CYSCREEN) - kFrameHeight) / 3;
+  frame.Attr.Style &= ~(WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+}
+
+void vmIntConfigurationApp::AssignMainAccelerators(TFrameWindow& frame) const {
+  if (GetModule()) frame.SetAccelerators(MainAccelerators(*GetModule()));
+}
+
+bool vmIntConfigurationApp::CanClose() {
+  if (!TApplication::CanClose()) return false;
+  if (!AskSaveChanges()) return false;
+  if (helpShown) RequestHelp(HELP_QUIT, 0);
+  return true;
+}
+
+void vmIntConfigurationApp::HostText(std::uint16_t number, char* out, const char* fallback) const {
+  interpreter.GetHostText(number, out, fallback);
+}
+
+void vmIntConfigurationApp::LoadSettings(const char* name) {
+  if (!name) return;
+  const std::string file(name);  // name may be the Open dialog's own buffer
+  openData.SetFileName(file);
+  configuration.fileName.Assign(file.c_str());
+  configuration.status = vmConfiguration::kFileOpen;
+  ClearPagesModified();
+  UpdateTitle();
+  if (!client) return;
+
+  const char* path = configuration.fileName.Text();
+  auto loaded = [](vmCfgWindow& page) {
+    page.isLoaded = 1;
+    page.isFilled = 0;
+  };
+  LoadDialogBoxes(path, client->dialogBoxesPage->settings);
+  loaded(*client->dialogBoxesPage);
+  LoadTitleBars(path, client->titleBarsPage->settings);
+  loaded(*client->titleBarsPage);
+  LoadGeneral(path, client->generalPage->settings);
+  loaded(*client->generalPage);
+  LoadPenwright6(path, client->penwright6Page->settings);
+  loaded(*client->penwright6Page);
+  const vmHostTextSource hostTexts = [this](int number, char* buffer, int size) {
+    if (size > 0) binding.GetString(std::uint16_t(number), buffer, std::size_t(size - 1));
+  };
+  LoadPenwright5(path, client->penwright5Page->settings, hostTexts);
+  loaded(*client->penwright5Page);
+  LoadWord(path, client->wordPage->settings);
+  loaded(*client->wordPage);
+  LoadAppTable(path, client->appTablePage->settings);
+  loaded(*client->appTablePage);
+}
+
+bool vmIntConfigurationApp::SaveSettings() {
+  if (!configuration.IsFileOpen()) {
+    char text[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+    HostText(kTextNoFileOpen, text);
+    HostText(kTextNoFileOpenCaption, caption);
+    MessageBox(GetMainWindow(), text, caption, MB_OK);
+    return false;
+  }
+  std::string reason;
+  if (!SavePages(configuration.fileName.Text(), reason)) {
+    ReportSaveFailure(reason);
+    return false;
+  }
+  ClearPagesModified();
+  return true;
+}
+
+bool vmIntConfigurationApp::SavePages(const char* file, std::string& reason) {
+  if (!client) return true;
+  auto step = [&](vmSaveResult result) {
+    if (!result) reason = result.reason;
+    return result.ok;
+  };
+  auto store = [](auto& page) {
+    if (page.isFilled) page.StoreControls();
+  };
+  store(*client->dialogBoxesPage);
+  if (!step(SaveDialogBoxes(file, client->dialogBoxesPage->settings))) return false;
+  store(*client->titleBarsPage);
+  if (!step(SaveTitleBars(file, client->titleBarsPage->settings))) return false;
+  store(*client->generalPage);
+  if (!step(SaveGeneral(file, client->generalPage->settings))) return false;
+  store(*client->penwright6Page);
+  if (!step(SavePenwright6(file, client->penwright6Page->settings))) return false;
+  store(*client->penwright5Page);
+  if (!step(SavePenwright5(file, client->penwright5Page->settings))) return false;
+  store(*client->wordPage);
+  if (!step(SaveWord(file, client->wordPage->settings))) return false;
+  if (!step(DeleteAppTableKeys(file))) return false;
+  store(*client->appTablePage);
+  if (!step(SaveAppTable(file, client->appTablePage->settings))) return false;
+  return step(FlushSettingsFile(file));
+}
+
+void vmIntConfigurationApp::ReportSaveFailure(const std::string& reason) {
+  const std::string text = std::string("The settings could not be saved to ") + configuration.fileName.Text() +
+                           ".\n\n" + reason + "\n\nThe file was left as it was.";
+  MessageBox(GetMainWindow(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
+}
+
+bool vmIntConfigurationApp::AnyPageModified() const {
+  if (!client) return false;
+  return client->dialogBoxesPage->isModified || client->titleBarsPage->IsModified() ||
+         client->generalPage->isModified || client->appTablePage->isModified || client->wordPage->isModified ||
+         client->penwright6Page->isModified || client->penwright5Page->isModified;
+}
+
+void vmIntConfigurationApp::ClearPagesModified() {
+  if (!client) return;
+  client->dialogBoxesPage->isModified = 0;
+  client->titleBarsPage->SetModified(false);
+  client->generalPage->isModified = 0;
+  client->appTablePage->isModified = 0;
+  client->wordPage->isModified = 0;
+  client->penwright6Page->isModified = 0;
+  client->penwright5Page->isModified = 0;
+}
+
+void vmIntConfigurationApp::OpenSettingsFile() {
+  openData.ClearFileName();
+  if (!CanClose()) return;
+  char title[vmInterpreter::kHostTextSize];
+  HostText(kTextOpenDialogTitle, title, "[?]Open Configuration File");
+  openData.title = title;
+  openData.flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+  openData.filter = kIniFilter;
+  openData.initialDir.clear();
+  if (!GetOpenFileName(GetMainWindow(), openData)) return;
+  LoadSettings(openData.FileName());
+  if (client) client->CmDialogBoxes();
+}
+
+void vmIntConfigurationApp::SaveSettingsAs() {
+  // Replacing an existing file is asked in the dialog itself.
+  TOpenSaveDialogData data(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kIniFilter, kSaveAsInitialDir,
+                           kSaveAsDefaultExt);
+  if (!GetSaveFileName(GetMainWindow(), data)) return;
+  const std::string target = data.FileName();
+  bool created = false;
+  if (!PrepareNewTarget(target, created)) return;
+  const vmString previous = configuration.fileName;
+  configuration.fileName.Assign(target.c_str());
+  if (!SaveSettings()) {
+    // The file being edited is still the one the settings came from.
+    configuration.fileName = previous;
+    if (created) std::remove(target.c_str());
+  }
+  UpdateTitle();
+}
+
+bool vmIntConfigurationApp::PrepareNewTarget(const std::string& target, bool& created) {
+  created = false;
+  std::string targetPath, error;
+  if (!ResolveProfilePath(target.c_str(), targetPath, error)) {
+    ReportSaveFailure(error);
+    return false;
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(targetPath, ec)) return true;
+  // A new file keeps every line of the file it is saved from, not only the
+  // keys this program writes.
+  std::string sourcePath, content;
+  bool ok = true;
+  if (configuration.IsFileOpen() && ResolveProfilePath(configuration.fileName.Text(), sourcePath, error))
+    ok = ReadWholeFile(sourcePath, content, error);
+  if (ok) ok = WriteNewFile(targetPath, content, error);
+  if (!ok) {
+    const std::string text = "The settings could not be saved to " + target + ".\n\n" + error;
+    MessageBox(GetMainWindow(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
+    return false;
+  }
+  created = true;
+  return true;
+}
+
+void vmIntConfigurationApp::UpdateTitle() {
+  TWindow* main = GetMainWindow();
+  if (!main) return;
+  char text[vmInterpreter::kHostTextSize];
+  HostText(kTextTitle, text);
+  std::string title = text;
+  if (configuration.IsFileOpen()) title += " [" + UpperCaseAscii(configuration.fileName.Text()) + "]";
+  main->SetWindowText(title.c_str());
+}
+
+bool vmIntConfigurationApp::AskSaveChanges() {
+  if (!AnyPageModified()) return true;
+  char text[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+  HostText(kTextSaveChanges, text);
+  HostText(kTextSaveChangesCaption, caption);
+  switch (MessageBox(GetMainWindow(), text, caption, MB_ICONQUESTION | MB_YESNOCANCEL)) {
+    case IDYES: return SaveSettings();  // a failed save keeps the changes and the program
+    case IDNO: return true;
+    default: return false;
+  }
+}
+
+bool vmIntConfigurationApp::RequestHelp(unsigned command, std::uintptr_t data) {
+  return WinHelp(GetMainWindow(), kHelpFile, command, data);
+}
+
+void vmIntConfigurationApp::CmHelpContents() { helpShown = RequestHelp(HELP_INDEX, 0); }
+
+void vmIntConfigurationApp::CmHelpUsing() { helpShown = RequestHelp(HELP_HELPONHELP, 0); }
+
+void vmIntConfigurationApp::CmAbout() {
+  vmIntCfgAboutDlg about(GetMainWindow(), GetModule());
+  about.Execute();
+}
+
+void vmIntConfigurationApp::CeFileOpen(TCommandEnabler& ce) { ce.Enable(configuration.IsFileOpen()); }
+
+void vmIntConfigurationApp::CeSave(TCommandEnabler& ce) {
+  ce.Enable(configuration.IsFileOpen() && AnyPageModified());
+}
+
+void vmIntConfigurationApp::EnterHelpMode() {
+  helpMode = 1;
+  if (GetModule()) helpCursor = std::make_unique<TCursor>(*GetModule(), ids::IDCUR_HELP);
+  ::SetCursor(helpCursor.get());
+}
+
+void vmIntConfigurationApp::LeaveHelpMode() {
+  // The help cursor replaces every window's own until it is set back.
+  if (helpCursor) ::SetCursor(nullptr);
+  helpCursor.reset();
+  helpMode = 0;
+}
+
+bool vmIntConfigurationApp::ProcessAppMsg(TMsg& msg) {
+  if (IsModalActive()) return TApplication::ProcessAppMsg(msg);
+  switch (msg.message) {
+    case WM_COMMAND:
+      if (!helpMode && !IsKeyDown(VK_F1)) break;
+      LeaveHelpMode();
+      RequestHelp(HELP_CONTEXT, LOWORD(msg.wParam));
+      return true;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+    case WM_INITMENU:
+      if (!helpMode) break;
+      ::SetCursor(helpCursor.get());
+      return true;
+    case WM_KEYDOWN:
+      if (FilterKeyDown(msg)) return true;
+      break;
+    case WM_ENTERIDLE:
+      if (msg.wParam != MSGF_MENU || !IsKeyDown(VK_F1)) break;
+      // Enter chooses the highlighted item; its command then shows help.
+      helpMode = 1;
+      if (GetMainWindow()) GetMainWindow()->PostMessage(WM_KEYDOWN, VK_RETURN, 0);
+      return true;
+    default: break;
+  }
+  return TApplication::ProcessAppMsg(msg);
+}
+
+bool vmIntConfigurationApp::FilterKeyDown(const TMsg& msg) {
+  switch (msg.wParam) {
+    case VK_ESCAPE:
+      // Pages are dialogs: Escape would close them.
+      if (helpMode) LeaveHelpMode();
+      return true;
+    case VK_F1:
+      if (IsKeyDown(VK_SHIFT))
+        EnterHelpMode();
+      else
+        RequestHelp(HELP_INDEX, 0);
+      return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,133 @@
+#include "shell/icon_gadget.h"
+
+#include "platform/dc.h"
+#include "platform/system_metrics.h"
+
+namespace {
+
+// A band: a solid rectangle given by its corner and size.
+void Band(TDC& dc, int x, int y, int width, int height, TColorRef color) {
+  dc.FillSolidRect(TRect::FromSize(x, y, width, height), color);
+}
+
+struct TBevelColors {
+  TColorRef face = GetSysColor(COLOR_BTNFACE);
+  TColorRef highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  TColorRef shadow = GetSysColor(COLOR_BTNSHADOW);
+  TColorRef black = RGB(0, 0, 0);
+};
+
+int BorderWidth() { return GetSystemMetrics(SM_CXBORDER); }
+int BorderHeight() { return GetSystemMetrics(SM_CYBORDER); }
+
+// The caption's font: 7 points at the context's resolution.
+TFont CaptionFont(const TDC& dc) {
+  const int height = -MulDiv(7, dc.GetDeviceCaps(LOGPIXELSY), 72);
+  return TFont(height, 0, 0, 0, FW_NORMAL, false, false, false, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+               CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_SWISS, {});
+}
+
+TGadget::TMargins MarginsFor(std::uint16_t flags, const TGadget::TMargins& given) {
+  const bool caption = (flags & vmIconGadget::ShowCaption) != 0;
+  const bool iconOnly = (flags & vmIconGadget::IconOnly) != 0;
+  if (caption || !iconOnly) return TGadget::TMargins{20, 12, 20, 12};
+  return given;
+}
+
+}  // namespace
+
+vmIconGadget::vmIconGadget(int glyphResId, int commandId, std::uint16_t flags, const char* caption,
+                           TType type, bool enabled, TState state, bool repeat, const TMargins& margins)
+    : TButtonGadget(glyphResId, commandId, type, enabled, state, repeat), flags(flags), caption(caption) {
+  SetNotchCorners(false);
+  SetShadowStyle(TShadowStyle::SingleShadow);
+  SetAntialiasEdges(true);
+  SetMargins(MarginsFor(flags, margins));
+}
+
+vmIconGadget::~vmIconGadget() = default;
+
+void vmIconGadget::Paint(TDC& dc) {
+  PaintBackground(dc);
+  const TFont previousFont = dc.SelectObject(CaptionFont(dc));
+  const int th = dc.GetTextExtent(caption.Text()).cy;
+  const int dy = Has(ShowCaption) ? -(th / 2) : 0;
+
+  TRect captionBase = PaintOuterBevel(dc);
+  if (Has(FramedGlyph)) captionBase = PaintGlyphFrame(dc, dy);
+  if (GetAntialiasEdges() && GetButtonState() == TState::Up && !IsPressed()) PaintCorners(dc);
+  PaintGlyph(dc, dy);
+  if (Has(ShowCaption)) PaintCaption(dc, captionBase);
+  dc.SelectObject(previousFont);
+}
+
+void vmIconGadget::PaintBackground(TDC& dc) {
+  const TBevelColors c;
+  const bool dark = (Has(FramedGlyph) && IsPressed()) || GetButtonState() == TState::Down;
+  Band(dc, 0, 0, Bounds.Width(), Bounds.Height(), dark ? c.shadow : c.face);
+}
+
+TRect vmIconGadget::PaintOuterBevel(TDC& dc) {
+  const TBevelColors c;
+  const int bw = BorderWidth(), bh = BorderHeight(), t = BevelThickness();
+  TRect r{bw, bh, Bounds.Width() - bw, Bounds.Height() - bh};
+  const TRect captionBase = r;
+  const bool sunken = IsSunken();
+  const TColorRef lit = sunken ? c.shadow : c.highlight;
+  Band(dc, r.left, r.top, r.Width(), t * bh, lit);
+  Band(dc, r.left, r.top, t * bw, r.Height(), lit);
+  if (sunken) return captionBase;
+  r.bottom -= bh;
+  r.right -= bw;
+  Band(dc, r.left, r.bottom, r.Width() + bw, bh, c.shadow);
+  Band(dc, r.right, r.top, bw, r.Height(), c.shadow);
+  return captionBase;
+}
+
+TRect vmIconGadget::PaintGlyphFrame(TDC& dc, int dy) {
+  const TBevelColors c;
+  const int bw = BorderWidth(), bh = BorderHeight(), t = BevelThickness();
+  const TPoint o = GetGlyphOrigin();
+  const TSize g = GetGlyphSize();
+  TRect f{o.x - 2 * bw, o.y + dy - 2 * bh, o.x + g.cx + 2 * bw, o.y + dy + g.cy + 2 * bh};
+  const TRect captionBase = f;
+  const bool sunken = IsSunken();
+  // Sunk into a raised button, raised out of a sunken one.
+  const TColorRef upperLeft = sunken ? c.highlight : c.shadow;
+  const TColorRef lowerRight = sunken ? c.black : c.highlight;
+  Band(dc, f.left, f.top, f.Width(), t * bh, upperLeft);
+  Band(dc, f.left, f.top, t * bw, f.Height(), upperLeft);
+  f.bottom -= bh;
+  f.right -= bw;
+  Band(dc, f.left, f.bottom, f.Width() + bw, bh, lowerRight);
+  Band(dc, f.right, f.top, bw, f.Height(), lowerRight);
+  return captionBase;
+}
+
+void vmIconGadget::PaintCorners(TDC& dc) {
+  const TBevelColors c;
+  const int bw = BorderWidth(), bh = BorderHeight();
+  TRect s{0, 0, Bounds.Width(), Bounds.Height()};
+  for (int i = 0; i <= BevelThickness(); ++i) {
+    s.Inflate(-bw, -bh);
+    Band(dc, s.right - bw, s.top, bw, bh, c.face);
+    Band(dc, s.left, s.bottom - bh, bw, bh, c.face);
+  }
+}
+
+void vmIconGadget::PaintGlyph(TDC& dc, int dy) {
+  TPoint origin = GetGlyphOrigin();
+  if (IsSunken() && !Has(FramedGlyph)) {
+    const int t = BevelThickness();
+    origin = origin + TPoint{t * BorderWidth(), t * BorderHeight()};
+  }
+  PaintGlyphImage(dc, TPoint{origin.x, origin.y + dy});
+}
+
+void vmIconGadget::PaintCaption(TDC& dc, const TRect& captionBase) {
+  const int bw = BorderWidth(), bh = BorderHeight();
+  const int previousMode = dc.SetBkMode(TRANSPARENT);
+  const TRect area{bw, captionBase.bottom + bh, Bounds.Width() - bw, Bounds.Height() - bh};
+  dc.DrawText(caption.Text(), area, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  dc.SetBkMode(previousMode);
+}

@@ -1,0 +1,38 @@
+#include "shell/sdi_dec_frame.h"
+
+#include "host/vm_menu.h"
+#include "platform/response_table.h"
+
+namespace {
+
+using R = TResponseRow<SDIDecFrame>;
+constexpr R kResponses[] = {
+    R::Message(WM_CREATE, &SDIDecFrame::EvCreate),
+};
+
+}  // namespace
+
+SDIDecFrame::SDIDecFrame(TWindow* parent, const char* title, TWindow* clientWnd, bool trackMenuSelection,
+                         TModule* module)
+    : TDecoratedFrame(parent, title, clientWnd, trackMenuSelection, module) {}
+
+SDIDecFrame::~SDIDecFrame() = default;
+
+bool SDIDecFrame::Find(TEventInfo& info) { return FindResponse(kResponses, info) || TDecoratedFrame::Find(info); }
+
+LRESULT SDIDecFrame::EvCreate(WPARAM w, LPARAM l) {
+  // The menu is translated before the window is first shown; the frame keeps
+  // owning the handle.
+  translatedMenu = std::make_unique<vmMenu>(GetMenu());
+  translatedMenu->Translate();
+  TDecoratedFrame::DefWindowProc(WM_CREATE, w, l);
+  return 0;
+}
+
+LRESULT SDIDecFrame::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
+  if (msg != WM_GETMINMAXINFO) return TDecoratedFrame::DefWindowProc(msg, w, l);
+  // Only the minimum changes; every other limit stays as the platform filled it.
+  auto* info = reinterpret_cast<TMinMaxInfo*>(l);
+  info->ptMinTrackSize = TPoint{kMinTrackWidth, kMinTrackHeight};
+  return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The main frame: a decorated frame whose menu is translated into the host's
+// texts when the window is created, and that can be made no smaller than
+// 400 x 415.
+#include <memory>
+
+#include "platform/decorated_frame.h"
+
+class vmMenu;
+
+class SDIDecFrame : public TDecoratedFrame {
+ public:
+  static constexpr int kMinTrackWidth = 400;
+  static constexpr int kMinTrackHeight = 415;
+
+  SDIDecFrame(TWindow* parent, const char* title, TWindow* clientWnd, bool trackMenuSelection = false,
+              TModule* module = nullptr);
+  ~SDIDecFrame() override;
+
+  bool Find(TEventInfo& info) override;
+  LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
+
+  LRESULT EvCreate(WPARAM w, LPARAM l);
+
+  // Made around the frame's own menu handle at window creation; null before.
+  std::unique_ptr<vmMenu> translatedMenu;
+};

@@ -1,0 +1,396 @@
+#include "shell/configuration_app.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "host/vm_menu.h"
+#include "pages/app_table_page.h"
+#include "pages/dialog_boxes_page.h"
+#include "pages/general_page.h"
+#include "pages/penwright6_page.h"
+#include "platform/check_box.h"
+#include "platform/cursor.h"
+#include "platform/decorated_frame.h"
+#include "platform/global_cursor.h"
+#include "platform/library.h"
+#include "platform/menu.h"
+#include "platform/message_bar.h"
+#include "platform/system_metrics.h"
+#include "platform/window_impl.h"
+#include "resources/ids.h"
+#include "shell/int_cfg_client.h"
+#include "shell/sdi_dec_frame.h"
+#include "shell_fixture.h"
+#include "support/gui_environment.h"
+#include "title/title_bars_page.h"
+
+namespace {
+
+using namespace shell_test;
+
+// The main window's own geometry, without what a window manager adds round it.
+QRect Geometry(const TWindow& window) { return QtWidgetOf(&window)->window()->geometry(); }
+
+// One key press and release with Shift held, as a single pair of events.
+void ShiftClick(QWidget* widget, Qt::Key key) {
+  QTest::simulateEvent(widget, true, key, Qt::ShiftModifier, QString(), false);
+  QTest::simulateEvent(widget, false, key, Qt::ShiftModifier, QString(), false);
+}
+
+// Runs action once a modal dialog or box has opened.
+void WhenModalOpens(std::function<void(QWidget&)> action) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, action] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      action(*modal);
+    }
+  });
+  poll->start(5);
+}
+
+TEST(ApplicationLifecycleTest, StartsAndEndsInOrder) {
+  TempDir dir;
+  EnvScope windir("WINDIR", dir.Path().c_str());
+  TModalScript script;
+  std::vector<std::string> trace;
+
+  struct TracingApp : TestApp {
+    explicit TracingApp(std::vector<std::string>& trace) : trace(trace) {
+      if (HostBinding().VmIntHandle() && HostBinding().VmAppIntHandle()) trace.push_back("libraries bound");
+    }
+    void BuildMainWindow() override {
+      trace.push_back("BuildMainWindow");
+      TestApp::BuildMainWindow();
+      if (GetMainWindow() && !GetMainWindow()->IsCreated()) trace.push_back("frame made");
+    }
+    bool StartInstance() override {
+      const bool ok = TestApp::StartInstance();
+      if (GetMainWindow()->IsWindowVisible()) trace.push_back("main window shown");
+      if (GetConfiguration().IsFileOpen()) trace.push_back("settings loaded");
+      if (GetClient()->currentPage == GetClient()->dialogBoxesPage) trace.push_back("Dialog Boxes shown");
+      QTimer::singleShot(0, [this] {
+        trace.push_back("loop runs");
+        GetMainWindow()->PostMessage(WM_COMMAND, CM_EXIT, 0);
+      });
+      return ok;
+    }
+    bool CanClose() override {
+      trace.push_back("CanClose");
+      return TestApp::CanClose();
+    }
+    std::vector<std::string>& trace;
+  };
+
+  int result = -1;
+  {
+    TracingApp app(trace);
+    result = app.Run();
+    trace.push_back(app.GetMainWindow() && !app.GetMainWindow()->IsCreated() ? "windows destroyed" : "?");
+  }
+  if (!vmHostBinding::Current()) trace.push_back("libraries released");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(trace, (std::vector<std::string>{"libraries bound", "BuildMainWindow", "frame made", "main window shown",
+                                             "settings loaded", "Dialog Boxes shown", "loop runs", "CanClose",
+                                             "windows destroyed", "libraries released"}));
+  EXPECT_TRUE(script.MessageBoxes().empty());
+  ProcessPendingEvents();
+}
+
+// A host directory holding only the libraries named.
+struct HostDir {
+  explicit HostDir(std::initializer_list<const char*> names) {
+    const std::string bin = GetLibraryDirectory();
+    for (const char* name : names) std::filesystem::create_symlink(bin + "/" + name, dir.File(name));
+  }
+  TempDir dir;
+};
+
+TEST(ApplicationLifecycleTest, EachMissingLibraryIsReportedAndNoWindowIsMade) {
+  struct {
+    std::initializer_list<const char*> present;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {{"vmappint.so"}, {"Unable to load VMINT.DLL"}},
+      {{"vmint.so"}, {"Unable to load VMAPPINT.DLL"}},
+      {{}, {"Unable to load VMINT.DLL", "Unable to load VMAPPINT.DLL"}},
+  };
+  for (const auto& c : cases) {
+    HostDir host(c.present);
+    EnvScope hostDir("QUORVANE_HOST_DIR", host.dir.Path().c_str());
+    TModalScript script;
+    TestApp app;
+    EXPECT_FALSE(app.IsReady());
+    EXPECT_EQ(app.Run(), vmIntConfigurationApp::kLibrariesMissing);
+    EXPECT_EQ(app.GetMainWindow(), nullptr);
+    std::vector<std::string> texts;
+    for (const TMessageBoxCall& box : script.MessageBoxes()) {
+      texts.push_back(box.text);
+      EXPECT_EQ(box.caption, "ERROR");
+      EXPECT_EQ(box.flags, MB_ICONEXCLAMATION | MB_OK);
+    }
+    EXPECT_EQ(texts, c.boxes);
+  }
+}
+
+TEST(ApplicationPlacementTest, FrameIsCentredAcrossAndAThirdDown) {
+  struct {
+    int sw, sh, x, y;
+  } cases[] = {{640, 480, 54, 23}, {1024, 768, 246, 119}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    EnvScope windir("WINDIR", dir.Path().c_str());
+    TModalScript script;
+    SetScreenSizeOverride(c.sw, c.sh);
+    TestApp app;
+    ASSERT_TRUE(app.StartInstance());
+    const QRect r = Geometry(*app.GetMainWindow());
+    EXPECT_EQ(r.topLeft(), QPoint(c.x, c.y)) << c.sw << "x" << c.sh;
+    EXPECT_EQ(r.width(), 532);
+    // Asked for 410, but the minimum tracking height of 415 bounds the
+    // window's size from its creation on.
+    EXPECT_EQ(r.height(), 415);
+    SetScreenSizeOverride(0, 0);
+  }
+  ProcessPendingEvents();
+}
+
+TEST_F(ShellTest, FrameCannotBeMadeSmallerThan400By415) {
+  Frame().MoveWindow(100, 100, 300, 200);
+  ProcessPendingEvents();
+  EXPECT_EQ(Geometry(Frame()).size(), QSize(400, 415));
+  TMinMaxInfo info{};
+  info.ptMaxTrackSize = TPoint{2000, 1500};
+  Frame().SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.ptMinTrackSize, (TPoint{400, 415}));
+  EXPECT_EQ(info.ptMaxTrackSize, (TPoint{2000, 1500})) << "other limits stay";
+}
+
+TEST_F(ShellTest, FrameHasTheTranslatedMenuAndItsDecorations) {
+  auto& frame = static_cast<SDIDecFrame&>(Frame());
+  ASSERT_TRUE(frame.translatedMenu);
+  EXPECT_EQ(frame.translatedMenu->isTranslated, 1);
+  char text[128];
+  TMenu(frame.GetMenu()).GetMenuString(ids::CM_FILEOPEN, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_EQ(std::string(text).rfind("##", 0), std::string::npos) << "menu texts are translated";
+  EXPECT_EQ(frame.GetIconId(), ids::IDI_PROGRAM);
+  ASSERT_EQ(frame.GetTopDecorations().size(), 1u);
+  ASSERT_EQ(frame.GetBottomDecorations().size(), 2u);
+  EXPECT_NE(dynamic_cast<TMessageBar*>(frame.GetBottomDecorations()[0]), nullptr) << "status bar at the edge";
+  EXPECT_EQ(frame.GetHintTarget(), frame.GetBottomDecorations()[0]);
+}
+
+TEST_F(ShellTest, TitleIsHostTextAndTheUpperCasedFileName) {
+  app->LoadSettings("c:\\data\\velmoraw.ini");
+  EXPECT_EQ(Frame().GetText(), HostText(3904) + " [C:\\DATA\\VELMORAW.INI]");
+  EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "c:\\data\\velmoraw.ini") << "the name itself keeps its case";
+}
+
+TEST_F(ShellTest, SaveIsEnabledOnlyWhileSomePageIsModified) {
+  EXPECT_FALSE(IsEnabled(ids::CM_FILESAVE));
+  for (int command : {ids::CM_FILESAVEAS, ids::CM_FILECLOSE, ids::CM_PAGE_GENERAL, ids::CM_PAGE_TITLE,
+                      ids::CM_PAGE_APPTABLE, ids::CM_FILEOPEN, ids::CM_HELPABOUT})
+    EXPECT_TRUE(IsEnabled(command)) << command;
+  Client().generalPage->isModified = 1;
+  EXPECT_TRUE(IsEnabled(ids::CM_FILESAVE));
+  Choose(ids::CM_FILESAVE);
+  EXPECT_FALSE(IsEnabled(ids::CM_FILESAVE));
+  Client().titleBarsPage->SetModified(true);
+  EXPECT_TRUE(IsEnabled(ids::CM_FILESAVE)) << "the Title Bars page is asked through its own flag";
+}
+
+TEST_F(ShellTest, EscapeNeverClosesAPage) {
+  Choose(ids::CM_PAGE_GENERAL);
+  TWindow* box = Client().generalPage->ChildWithId(ids::IDC_CHK_AUTOLOAD);
+  ASSERT_NE(box, nullptr);
+  box->SetFocus();
+  QTest::keyClick(QtWidgetOf(box), Qt::Key_Escape);
+  ProcessPendingEvents();
+  EXPECT_TRUE(Client().generalPage->IsCreated());
+  EXPECT_EQ(Client().currentPage, Client().generalPage);
+  EXPECT_TRUE(Frame().IsCreated());
+}
+
+TEST_F(ShellTest, EscapeStillCancelsAModalDialog) {
+  bool forced = false;
+  WhenModalOpens([&](QWidget& modal) {
+    QTest::keyClick(modal.focusWidget() ? modal.focusWidget() : &modal, Qt::Key_Escape);
+    QTimer::singleShot(1000, [&] {
+      if (QWidget* still = QApplication::activeModalWidget()) {
+        forced = true;
+        still->close();
+      }
+    });
+  });
+  Choose(ids::CM_HELPABOUT);
+  EXPECT_FALSE(forced) << "Escape closed the About box";
+}
+
+TEST_F(ShellTest, ShiftF1ThenACommandShowsItsHelpTopicInstead) {
+  QWidget* widget = QtWidgetOf(Client().dialogBoxesPage);
+  ShiftClick(widget, Qt::Key_F1);
+  EXPECT_TRUE(app->IsHelpMode());
+  ASSERT_NE(GetCursor(), nullptr);
+  EXPECT_EQ(*GetCursor(), TCursor(Module(), ids::IDCUR_HELP));
+  Choose(ids::CM_FILEOPEN);
+  EXPECT_TRUE(script->FileDialogs().empty());
+  ASSERT_EQ(script->HelpCalls().size(), 1u);
+  EXPECT_EQ(script->HelpCalls()[0].command, HELP_CONTEXT);
+  EXPECT_EQ(script->HelpCalls()[0].data, std::uintptr_t(ids::CM_FILEOPEN));
+  EXPECT_EQ(script->HelpCalls()[0].helpFile, "vmintmgr.hlp");
+  EXPECT_FALSE(app->IsHelpMode());
+  EXPECT_EQ(GetCursor(), nullptr) << "the windows' own cursors come back";
+}
+
+TEST_F(ShellTest, EscapeLeavesHelpMode) {
+  QWidget* widget = QtWidgetOf(Client().dialogBoxesPage);
+  ShiftClick(widget, Qt::Key_F1);
+  QTest::keyClick(widget, Qt::Key_Escape);
+  EXPECT_FALSE(app->IsHelpMode());
+  EXPECT_EQ(GetCursor(), nullptr);
+  Choose(ids::CM_FILECLOSE);
+  EXPECT_TRUE(script->HelpCalls().empty()) << "the next command runs";
+}
+
+TEST_F(ShellTest, F1HeldInAnOpenMenuEntersHelpModeAndChoosesTheItem) {
+  QWidget* widget = QtWidgetOf(Client().dialogBoxesPage);
+  QTest::keyPress(widget, Qt::Key_F1);
+  Frame().PostMessage(WM_ENTERIDLE, MSGF_MENU, 0);
+  ProcessPendingEvents();
+  EXPECT_TRUE(app->IsHelpMode());
+  QTest::keyRelease(widget, Qt::Key_F1);
+  Choose(ids::CM_FILESAVEAS);
+  ASSERT_FALSE(script->HelpCalls().empty());
+  EXPECT_EQ(script->HelpCalls().back().command, HELP_CONTEXT);
+  EXPECT_EQ(script->HelpCalls().back().data, std::uintptr_t(ids::CM_FILESAVEAS));
+  EXPECT_TRUE(script->FileDialogs().empty());
+}
+
+TEST_F(ShellTest, F1ShowsTheIndexAndNeedsNoQuitAtClose) {
+  QTest::keyClick(QtWidgetOf(Client().dialogBoxesPage), Qt::Key_F1);
+  ASSERT_EQ(script->HelpCalls().size(), 1u);
+  EXPECT_EQ(script->HelpCalls()[0].command, HELP_INDEX);
+  EXPECT_TRUE(app->CanClose());
+  EXPECT_EQ(script->HelpCalls().size(), 1u) << "no quit request";
+}
+
+TEST_F(ShellTest, HelpContentsAndUsingHelpAreQuitAtClose) {
+  struct {
+    int command;
+    unsigned helpCommand;
+    bool succeeded;
+    std::size_t callsAtClose;
+  } cases[] = {
+      {ids::CM_HELPCONTENTS, HELP_INDEX, true, 2},
+      {ids::CM_HELPUSING, HELP_HELPONHELP, true, 2},
+      {ids::CM_HELPCONTENTS, HELP_INDEX, false, 1},
+  };
+  for (const auto& c : cases) {
+    script.reset();
+    script = std::make_unique<TModalScript>();
+    script->AnswerHelp(c.succeeded);
+    Choose(c.command);
+    ASSERT_GE(script->HelpCalls().size(), 1u);
+    EXPECT_EQ(script->HelpCalls()[0].command, c.helpCommand);
+    EXPECT_TRUE(app->CanClose());
+    ASSERT_EQ(script->HelpCalls().size(), c.callsAtClose) << c.command;
+    if (c.callsAtClose == 2) {
+      EXPECT_EQ(script->HelpCalls()[1].command, HELP_QUIT);
+    }
+  }
+}
+
+TEST_F(ShellTest, StatusBarShowsTranslatedHintsOnly) {
+  TMenu bar(static_cast<TFrameWindow&>(Frame()).GetMenu());
+  auto* status = static_cast<TDecoratedFrame&>(Frame()).GetHintTarget();
+  ASSERT_NE(status, nullptr);
+  Frame().SendMessage(WM_MENUSELECT, MAKELONG(ids::CM_FILESAVE, 0), reinterpret_cast<LPARAM>(bar.GetSubMenu(0)));
+  ASSERT_NE(status->GetHintText(), nullptr);
+  EXPECT_EQ(std::string(status->GetHintText()), HostText(3701));
+  EXPECT_FALSE(std::string(status->GetHintText()).empty());
+  Frame().SendMessage(WM_MENUSELECT, MAKELONG(ids::CM_EDITCLEAR, 0), reinterpret_cast<LPARAM>(bar.GetSubMenu(1)));
+  EXPECT_STREQ(status->GetHintText(), "") << "a key missing from the table";
+  status->SetHintText("Reverses the last operation");
+  EXPECT_STREQ(status->GetHintText(), "") << "a plain text";
+  status->SetHintText("##DH_SAVE");
+  const char* held = status->GetHintText();
+  status->SetHintText(held);
+  EXPECT_EQ(status->GetHintText(), held) << "its own copy handed back changes nothing";
+}
+
+TEST_F(ShellTest, OpenAsksToSaveFirstAndCancelKeepsTheFile) {
+  Client().generalPage->isModified = 1;
+  script->AnswerMessageBox(IDCANCEL);
+  Choose(ids::CM_FILEOPEN);
+  ASSERT_EQ(script->MessageBoxes().size(), 1u);
+  EXPECT_EQ(script->MessageBoxes()[0].text, HostText(3401));
+  EXPECT_EQ(script->MessageBoxes()[0].caption, HostText(3905));
+  EXPECT_EQ(script->MessageBoxes()[0].flags, MB_ICONQUESTION | MB_YESNOCANCEL);
+  EXPECT_TRUE(script->FileDialogs().empty());
+  EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI");
+  EXPECT_EQ(Client().generalPage->isModified, 1);
+  EXPECT_EQ(ReadFile(SettingsPath()), kSettings);
+}
+
+TEST_F(ShellTest, OpenWithNoDropsTheEditsAndLoadsTheChosenFile) {
+  const std::string other = dir.File("OTHER.INI");
+  WriteFile(other, "[Integration]\r\nAutoLoad=MAYBE\r\n[AppTable]\r\nWORD=WW,%FO,OPEN\r\n");
+  Client().generalPage->isModified = 1;
+  Client().generalPage->settings.autoLoad.Assign("EDITED");
+  script->AnswerMessageBox(IDNO);
+  script->AnswerFileDialog(other);
+  Choose(ids::CM_FILEOPEN);
+  ASSERT_EQ(script->FileDialogs().size(), 1u);
+  const TFileDialogCall& call = script->FileDialogs()[0];
+  EXPECT_EQ(call.kind, TFileDialogKind::Open);
+  EXPECT_EQ(call.title, HostText(3912, "[?]Open Configuration File"));
+  EXPECT_EQ(call.filter, "INI Files (*.INI)|*.INI|");
+  EXPECT_EQ(call.flags, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+  EXPECT_EQ(call.fileName, "");
+  EXPECT_STREQ(app->GetConfiguration().fileName.Text(), other.c_str());
+  EXPECT_STREQ(Client().generalPage->settings.autoLoad.Text(), "MAYBE");
+  EXPECT_STREQ(Client().generalPage->settings.onOffMessage.Text(), "YES") << "defaults where the file has none";
+  EXPECT_EQ(Client().dialogBoxesPage->settings.openMask, -1) << "the first file's 7 is gone";
+  EXPECT_EQ(Client().appTablePage->settings.table.size(), 1u);
+  EXPECT_EQ(Client().generalPage->isModified, 0);
+  EXPECT_EQ(Client().currentPage, Client().dialogBoxesPage);
+  EXPECT_EQ(ReadFile(SettingsPath()), kSettings) << "the dropped edits were not saved";
+}
+
+TEST_F(ShellTest, AShownPageCoversTheClientWithItsCaptionAbove) {
+  const TRect client = Client().GetClientRect();
+  const QSize frame = Geometry(Frame()).size();
+  Frame().SetWindowPos(nullptr, 0, 0, frame.width() + 500 - client.Width(), frame.height() + 300 - client.Height(),
+                       SWP_NOMOVE);
+  ProcessPendingEvents();
+  ASSERT_EQ(Client().GetClientRect().Size(), (TSize{500, 300}));
+  ASSERT_EQ(GetSystemMetrics(SM_CYCAPTION), 20);
+  Choose(ids::CM_PAGE_PW60);
+  TRect r = Client().penwright6Page->GetWindowRect();
+  TPoint topLeft = r.TopLeft();
+  Client().ScreenToClient(topLeft);
+  EXPECT_EQ(TRect::FromSize(topLeft.x, topLeft.y, r.Width(), r.Height()), TRect::FromSize(-1, -20, 502, 321));
+}
+
+TEST_F(ShellTest, APageShownTwiceIsFilledOnce) {
+  Choose(ids::CM_PAGE_GENERAL);
+  EXPECT_EQ(Client().generalPage->isFilled, 1);
+  auto* box = dynamic_cast<TCheckBox*>(Client().generalPage->ChildWithId(ids::IDC_CHK_AUTOLOAD));
+  ASSERT_NE(box, nullptr);
+  box->Toggle();
+  const int changed = box->GetCheck();
+  Choose(ids::CM_PAGE_DIALOG);
+  Choose(ids::CM_PAGE_GENERAL);
+  EXPECT_EQ(box->GetCheck(), changed) << "the user's change stays";
+  EXPECT_EQ(Client().currentPage, Client().generalPage);
+}
+
+}  // namespace
