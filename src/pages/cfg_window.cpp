@@ -1,12 +1,33 @@
 #include "pages/cfg_window.h"
 
 #include "pages/window_text.h"
+#include "platform/command_enabler.h"
+#include "platform/response_table.h"
 #include "platform/system_metrics.h"
+#include "resources/ids.h"
+
+namespace {
+
+using R = TResponseRow<vmCfgWindow>;
+constexpr R kResponses[] = {
+    R::Enabler(ids::CM_EDITCUT, &vmCfgWindow::CeDisable),
+    R::Enabler(ids::CM_EDITCOPY, &vmCfgWindow::CeDisable),
+    R::Enabler(ids::CM_EDITDELETE, &vmCfgWindow::CeDisable),
+    R::Enabler(ids::CM_EDITPASTE, &vmCfgWindow::CeDisable),
+};
+
+}  // namespace
 
 vmCfgWindow::vmCfgWindow(TWindow* parent, int resourceId, TModule* module)
     : TDialog(parent, resourceId, module) {
   SetBkgndColor(GetSysColor(COLOR_BTNFACE));
 }
+
+bool vmCfgWindow::Find(TEventInfo& info) {
+  return FindResponse(kResponses, info) || TDialog::Find(info);
+}
+
+void vmCfgWindow::CeDisable(TCommandEnabler& enabler) { enabler.Enable(false); }
 
 bool vmCfgWindow::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
   if (msg == WM_SYSCOLORCHANGE) SetBkgndColor(GetSysColor(COLOR_BTNFACE));

@@ -19,6 +19,7 @@ class vmCfgWindow : public TDialog {
 
   vmCfgWindow(TWindow* parent, int resourceId, TModule* module = nullptr);
 
+  bool Find(TEventInfo& info) override;
   bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
   void SetupWindow() override;
   // Translates the window's text, then each descendant's through this same
@@ -27,6 +28,8 @@ class vmCfgWindow : public TDialog {
   // Settings to controls; sets isFilled. The client window calls it when it
   // shows a page that is loaded but not filled.
   virtual void FillControls() = 0;
+  // Every page disables the clipboard commands while the focus is in it.
+  void CeDisable(TCommandEnabler& enabler);
 
   vmInterpreter interpreter;
   std::int16_t isLoaded = 0;

@@ -92,6 +92,20 @@ void TFrameWidget::paintEvent(QPaintEvent*) {
 }
 
 void TFrameWidget::resizeEvent(QResizeEvent* e) {
+  TWindow* window = Window();
+  const QSize placed(window ? window->Attr.W : 0, window ? window->Attr.H : 0);
+  if (isWindow() && window && !window->IsBeingPlaced() && e->size() != placed) {
+    // The user or the window system resized the window: keep it within its
+    // tracking sizes. The window system gets no size hints, since those
+    // would also bound the program's own placement.
+    const TSize bounded = window->BoundTrackSize({e->size().width(), e->size().height()});
+    if (bounded.cx != e->size().width() || bounded.cy != e->size().height()) {
+      resize(bounded.cx, bounded.cy);
+      return;
+    }
+    window->Attr.W = bounded.cx;
+    window->Attr.H = bounded.cy;
+  }
   QWidget::resizeEvent(e);
   LayoutClient();
 }

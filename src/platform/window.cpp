@@ -154,7 +154,9 @@ bool TWindow::CreateWindowOnly() {
     Attr.W = 320;
     Attr.H = 240;
   }
+  placing_ = true;
   outer->setGeometry(Attr.X, Attr.Y, std::max(0, Attr.W), std::max(0, Attr.H));
+  placing_ = false;
   if (auto* frame = dynamic_cast<TFrameWidget*>(peer_)) frame->LayoutClient();
   peer_->SetKnownClientSize(peer_->Client()->size());
   if (peer_->Text() != title_) peer_->SetText(title_);
@@ -174,7 +176,6 @@ bool TWindow::Create() {
   CreateChildren();
   SendMessage(WM_CREATE);
   if (!peer_) return false;
-  ApplyMinMaxInfo();
   SetupWindow();
   // A child left without WS_VISIBLE must be hidden explicitly: the toolkit
   // would otherwise show it together with its parent.
@@ -182,18 +183,22 @@ bool TWindow::Create() {
   return peer_ != nullptr;
 }
 
-void TWindow::ApplyMinMaxInfo() {
-  if (IsChildWindow() || !peer_) return;
+TMinMaxInfo TWindow::QueryMinMaxInfo() {
   TMinMaxInfo info;
   info.ptMaxSize = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   info.ptMinTrackSize = {0, 0};
   info.ptMaxTrackSize = {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
   SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  if (!peer_) return;
-  QWidget* outer = peer_->Outer();
-  outer->setMinimumSize(std::max(0, info.ptMinTrackSize.x), std::max(0, info.ptMinTrackSize.y));
-  outer->setMaximumSize(std::clamp(info.ptMaxTrackSize.x, 0, QWIDGETSIZE_MAX),
-                        std::clamp(info.ptMaxTrackSize.y, 0, QWIDGETSIZE_MAX));
+  return info;
+}
+
+TSize TWindow::BoundTrackSize(TSize wanted) {
+  if (IsChildWindow() || !peer_) return wanted;
+  // Asked at every resize, as the classic system asked while tracking, so a
+  // window may change its limits as it goes.
+  const TMinMaxInfo info = QueryMinMaxInfo();
+  return {std::clamp(wanted.cx, std::max(0, info.ptMinTrackSize.x), std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x)),
+          std::clamp(wanted.cy, std::max(0, info.ptMinTrackSize.y), std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y))};
 }
 
 void TWindow::Destroy(int) {
@@ -448,7 +453,9 @@ bool TWindow::SetWindowPos(TWindow* insertAfter, int x, int y, int w, int h, uns
   QWidget* outer = peer_->Outer();
   if (!(flags & SWP_NOMOVE)) outer->move(x, y);
   if (!(flags & SWP_NOSIZE)) {
+    placing_ = true;
     outer->resize(std::max(0, w), std::max(0, h));
+    placing_ = false;
     if (auto* frame = dynamic_cast<TFrameWidget*>(peer_))
       frame->LayoutClient();
     else

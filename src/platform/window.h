@@ -192,6 +192,11 @@ class TWindow : public TEventHandler {
   // Layer-private: Enter, Escape and Tab from a window inside this one;
   // dialogs answer true when they take the key. The default asks the parent.
   virtual bool PreProcessDialogKey(TWindow* from, int vk, bool shift);
+  // Layer-private: the size a top-level window may take when the user (or
+  // the window system) resizes it, bounded by the tracking sizes that
+  // WM_GETMINMAXINFO answers. The program's own placement is not bounded.
+  TSize BoundTrackSize(TSize wanted);
+  bool IsBeingPlaced() const { return placing_; }
 
  private:
   friend class TWidgetPeer;
@@ -200,7 +205,7 @@ class TWindow : public TEventHandler {
   void RemoveChild(TWindow* child);
   void DestroyPeer();
   LRESULT EraseBackground(TDC& dc);
-  void ApplyMinMaxInfo();
+  TMinMaxInfo QueryMinMaxInfo();
   TWindow* FocusInside();
 
  protected:
@@ -217,6 +222,7 @@ class TWindow : public TEventHandler {
   TColorRef bkgndColor_ = 0;
   bool bkgndSet_ = false;
   bool deleting_ = false;
+  bool placing_ = false;  // SetWindowPos or creation is sizing the widget
 };
 
 inline constexpr TWindow* HWND_TOP = nullptr;

@@ -16,6 +16,7 @@
 #include "pages/vm_dialog.h"
 #include "pages/word_page.h"
 #include "platform/bitmap.h"
+#include "platform/command_enabler.h"
 #include "platform/font.h"
 #include "platform/memory_dc.h"
 #include "platform/resource_types.h"
@@ -194,6 +195,24 @@ TEST_F(PageBaseTest, EveryTranslatedLabelFitsItsControl) {
     }
     page.reset();
     ProcessPendingEvents();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageBaseTest, ThePagesDisableTheClipboardCommandsWhileTheyHaveTheFocus) {
+  auto* page = MakePage<vmPenwrightDlg>();
+  ASSERT_TRUE(page->Create());
+  parent_->Show(SW_SHOW);
+  page->ChildWithId(ids::IDC_EDIT_PW6COMPARERITE)->SetFocus();
+  for (const int command : {ids::CM_EDITCUT, ids::CM_EDITCOPY, ids::CM_EDITDELETE, ids::CM_EDITPASTE}) {
+    TCommandEnabler enabler(command);
+    enabler.Enable(true);
+    parent_->RouteCommandEnable(enabler);
+    EXPECT_TRUE(enabler.WasHandled()) << command;
+    EXPECT_FALSE(enabler.IsEnabled()) << command;
   }
 }
 

@@ -260,20 +260,24 @@ class TMinimumFrame : public TFrameWindow {
   }
 };
 
-TEST(FrameMinimumSize, TheFrameCannotBeMadeSmallerThanItsMinimumTrackSize) {
+TEST(FrameMinimumSize, TheUserCannotMakeTheFrameSmallerThanItsMinimumTrackSize) {
   TRecordingApp app;
   TMinimumFrame frame;
   frame.Attr.W = 532;
   frame.Attr.H = 410;
   frame.AssignMenu(kMenu);
   ASSERT_TRUE(frame.Create());
+  frame.Show(SW_SHOW);
   QWidget* widget = QtWidgetOf(&frame);
-  EXPECT_EQ(widget->minimumSize(), QSize(400, 415));
-  EXPECT_EQ(widget->size(), QSize(532, 415));
-  frame.MoveWindow(0, 0, 100, 100);
-  EXPECT_EQ(widget->size(), QSize(400, 415));
+  // The program's own placement is not bounded, as with the classic system.
+  EXPECT_EQ(widget->size(), QSize(532, 410));
   frame.MoveWindow(0, 0, 640, 480);
   EXPECT_EQ(widget->size(), QSize(640, 480));
+  // A resize from outside the program (the user dragging a border) is.
+  widget->resize(100, 100);
+  EXPECT_EQ(widget->size(), QSize(400, 415));
+  widget->resize(380, 600);
+  EXPECT_EQ(widget->size(), QSize(400, 600));
   frame.Destroy();
   ProcessPendingEvents();
 }

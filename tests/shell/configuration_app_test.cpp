@@ -154,17 +154,15 @@ TEST(ApplicationPlacementTest, FrameIsCentredAcrossAndAThirdDown) {
     ASSERT_TRUE(app.StartInstance());
     const QRect r = Geometry(*app.GetMainWindow());
     EXPECT_EQ(r.topLeft(), QPoint(c.x, c.y)) << c.sw << "x" << c.sh;
-    EXPECT_EQ(r.width(), 532);
-    // Asked for 410, but the minimum tracking height of 415 bounds the
-    // window's size from its creation on.
-    EXPECT_EQ(r.height(), 415);
+    EXPECT_EQ(r.size(), QSize(532, 410));
     SetScreenSizeOverride(0, 0);
   }
   ProcessPendingEvents();
 }
 
 TEST_F(ShellTest, FrameCannotBeMadeSmallerThan400By415) {
-  Frame().MoveWindow(100, 100, 300, 200);
+  // As the user would drag a border: from outside the program.
+  QtWidgetOf(&Frame())->resize(300, 200);
   ProcessPendingEvents();
   EXPECT_EQ(Geometry(Frame()).size(), QSize(400, 415));
   TMinMaxInfo info{};
