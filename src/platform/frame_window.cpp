@@ -267,3 +267,7 @@ LRESULT TFrameWindow::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
 }
 
 void TFrameWindow::CmExit() { SendMessage(WM_CLOSE); }
+
+TWindow* TFrameWindow::DefaultCommandTarget() {
+  return clientWnd && clientWnd->IsCreated() ? clientWnd : this;
+}

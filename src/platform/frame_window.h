@@ -51,6 +51,9 @@ class TFrameWindow : public TWindow {
   ~TFrameWindow() override;
 
   TWindow* GetClientWindow() const { return clientWnd; }
+  // With the focus outside the frame's children (on the frame itself, or in
+  // no window of the program), commands go to the client window first.
+  TWindow* DefaultCommandTarget() override;
 
   // The menu bar. AssignMenu loads menu resource menuResId of the frame's
   // module (false when there is none, the menu stays as it was). SetMenu

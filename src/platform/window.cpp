@@ -276,7 +276,9 @@ bool TWindow::PreProcessDialogKey(TWindow* from, int vk, bool shift) {
 
 TWindow* TWindow::FocusInside() {
   TWindow* focus = GetFocus();
-  return focus && RootOf(focus) == RootOf(this) ? focus : this;
+  TWindow* root = RootOf(this);
+  if (focus && focus != root && RootOf(focus) == root) return focus;
+  return DefaultCommandTarget();
 }
 
 bool TWindow::RouteCommand(int id) {

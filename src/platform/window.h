@@ -122,6 +122,9 @@ class TWindow : public TEventHandler {
   virtual void CloseWindow(int retVal = 0);
   // Idle time: the default passes it to the children. True asks for more.
   virtual bool IdleAction(long idleCount);
+  // Where commands and enablers start when the focus is not in one of this
+  // window's descendants; a frame answers its client window.
+  virtual TWindow* DefaultCommandTarget() { return this; }
 
   void SetWindowText(const char* text);
   void SetCaption(const char* text) { SetWindowText(text); }

@@ -1,4 +1,5 @@
 #include "platform/frame_window.h"
+#include "platform/response_table.h"
 
 #include <QAction>
 #include <QMenu>
@@ -301,6 +302,44 @@ TEST(FrameClient, OnlyAWindowNotYetCreatedIsTakenAsTheClient) {
   EXPECT_EQ(second.GetClientWindow(), nullptr) << "its window exists already";
   EXPECT_EQ(made->GetParent(), &first);
   first.Destroy();
+  ProcessPendingEvents();
+}
+
+}  // namespace
+
+namespace {
+
+// A client that handles one command, as the program's client handles the
+// page commands.
+class TCommandClient : public frame_test::TColourClient {
+ public:
+  bool Find(TEventInfo& info) override {
+    if (info.kind == TEventInfo::Kind::Command && info.id == frame_test::kPage) {
+      using R = TResponseRow<TCommandClient>;
+      static constexpr R rows[] = {R::Command(frame_test::kPage, &TCommandClient::CmPage)};
+      return FindResponse(rows, info);
+    }
+    return TColourClient::Find(info);
+  }
+  void CmPage() { ++pageCommands; }
+  int pageCommands = 0;
+};
+
+TEST(FrameRouting, WithTheFocusOutsideItsChildrenTheFrameSendsCommandsToItsClient) {
+  frame_test::TRecordingApp app;
+  auto* client = new TCommandClient;
+  TFrameWindow frame(nullptr, "Frame", client, false, frame_test::MutableModule());
+  ASSERT_TRUE(frame.Create());
+  frame.SetFocus();  // the frame itself, as after a modal dialog closed
+
+  TCommandEnabler enabler(frame_test::kPage);
+  frame.RouteCommandEnable(enabler);
+  EXPECT_TRUE(enabler.IsEnabled());
+  EXPECT_TRUE(frame.RouteCommand(frame_test::kPage));
+  EXPECT_EQ(client->pageCommands, 1);
+  EXPECT_TRUE(frame.RouteCommand(frame_test::kOpen)) << "then up to the application";
+  EXPECT_TRUE(frame_test::Contains(app.trace, "app:24332"));
+  frame.Destroy();
   ProcessPendingEvents();
 }
 
