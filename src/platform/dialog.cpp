@@ -12,6 +12,7 @@
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
+#include "platform/focus_keeper_impl.h"
 #include "platform/gdi_impl.h"
 #include "platform/group_box.h"
 #include "platform/list_box.h"
@@ -172,6 +173,7 @@ int TDialog::Execute() {
   result_ = IDCANCEL;
   const int savedX = Attr.X;
   const int savedY = Attr.Y;
+  const TFocusKeeper focusKeeper;
   if (Create() && !ended_) {
     QEventLoop loop;
     loop_ = &loop;

@@ -1,3 +1,4 @@
+#include "platform/focus_keeper_impl.h"
 #include "platform/message_box.h"
 
 #include <QApplication>
@@ -85,6 +86,7 @@ int RunQtMessageBox(const TMessageBoxCall& call) {
     if (choice.answer == escape) box.setEscapeButton(button);
   }
   box.setDefaultButton(buttons.front().button);
+  const TFocusKeeper focusKeeper;
   box.exec();
   const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
   for (const auto& choice : buttons)

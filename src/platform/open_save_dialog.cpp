@@ -1,3 +1,4 @@
+#include "platform/focus_keeper_impl.h"
 #include "platform/open_save_dialog.h"
 
 #include <algorithm>
@@ -184,6 +185,7 @@ TFileDialogCall CallOf(TWindow* owner, TFileDialogKind kind, const TOpenSaveDial
 std::optional<std::string> RunQtFileDialog(const TFileDialogCall& call, int& filterIndex) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
   TQtFileDialog dialog(QtWidgetOf(call.owner), call);
+  const TFocusKeeper focusKeeper;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   if (const int index = dialog.FilterIndex(); index > 0) filterIndex = index;
   return Cp1252Of(QFileInfo(dialog.selectedFiles().front()).absoluteFilePath());

@@ -145,3 +145,24 @@ TEST_F(DialogTest, SampleDialogScreenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogTest, ClosingAModalDialogGivesTheFocusBackToTheControlThatHadIt) {
+  auto* page = new TRecordingDialog(&host_, kPageDialog, trace_);
+  ASSERT_TRUE(page->Create());
+  host_.Show(SW_SHOW);
+  TWindow* option = page->ChildWithId(300);
+  option->SetFocus();
+  ASSERT_EQ(TWindow::GetFocus(), option);
+
+  TRecordingDialog dialog(&host_, kModalDialog, trace_);
+  QTimer::singleShot(0, [&] {
+    EXPECT_NE(TWindow::GetFocus(), option);
+    dialog.EndDialog(IDOK);
+  });
+  EXPECT_EQ(dialog.Execute(), IDOK);
+  EXPECT_EQ(TWindow::GetFocus(), option);
+}
+
+}  // namespace
