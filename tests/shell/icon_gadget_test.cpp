@@ -141,6 +141,47 @@ TEST_F(ToolBoxButtonTest, CaptionLiesBelowTheGlyphFrameInTextColour) {
   EXPECT_EQ(stray, 0) << "no text beside or above the glyph";
 }
 
+// Held down, an exclusive button's bevels are two lines thick; its glyph
+// stays where it was, and it is dark from the moment the mouse goes down.
+TEST(IconGadgetTest, PressedToolBoxButtonIsDarkWithATwoLineFrame) {
+  vmFocusToolBox box(nullptr, 7, TToolBox::AS_MANY_AS_NEEDED, TGadgetWindow::TDirection::Horizontal, &Module());
+  auto* button = new vmIconGadget(ids::IDB_TOOL_GENERAL, ids::CM_PAGE_GENERAL,
+                                  vmIconGadget::ShowCaption | vmIconGadget::FramedGlyph, "&General",
+                                  TType::Exclusive, true);
+  box.Insert(*button);
+  ASSERT_TRUE(box.Create());
+  const TRect b = button->GetBounds();
+  const Rendering up(*button);
+  TPoint g{};
+  ASSERT_EQ(button->GetGlyphSize(), (TSize{32, 32}));
+  // The raised button's glyph is found by its picture, one line inside its frame.
+  for (int y = 0; y + 32 <= b.Height() && g.x == 0; ++y)
+    for (int x = 0; x + 32 <= b.Width(); ++x)
+      if (up.Shows(*button->GetGlyphImage(), x, y)) {
+        g = {x, y};
+        break;
+      }
+  ASSERT_NE(g.x, 0);
+  ASSERT_EQ(up.At(g.x - 1, g.y + 10), kFace);
+
+  const LPARAM middle = LPARAM(MAKELONG((b.left + b.right) / 2, (b.top + b.bottom) / 2));
+  box.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  ASSERT_TRUE(button->IsPressed());
+  const Rendering down(*button);
+  EXPECT_EQ(down.At(b.Width() - 3, b.Height() - 3), kShadow) << "dark fill, no lower bevel";
+  EXPECT_EQ(down.At(b.Width() - 2, 1), kShadow) << "no face corners while pressed";
+  for (int inset : {1, 2}) {
+    EXPECT_EQ(down.At(g.x + 10, g.y - inset), kHighlight) << "frame top, line " << inset;
+    EXPECT_EQ(down.At(g.x - inset, g.y + 10), kHighlight) << "frame left, line " << inset;
+  }
+  EXPECT_EQ(down.At(g.x + 10, g.y + 33), kBlack) << "frame bottom";
+  EXPECT_EQ(down.At(g.x + 33, g.y + 10), kBlack) << "frame right";
+  EXPECT_TRUE(down.Shows(*button->GetGlyphImage(), g.x, g.y)) << "the glyph does not move";
+  box.SendMessage(WM_LBUTTONUP, 0, middle);
+  ProcessPendingEvents();
+  EXPECT_EQ(button->GetButtonState(), TState::Down);
+}
+
 TEST(IconGadgetTest, MarginsFollowTheOptions) {
   struct {
     std::uint16_t flags;
