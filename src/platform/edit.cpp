@@ -9,21 +9,51 @@
 
 namespace {
 
-// Refuses any text that Windows-1252 cannot hold, typed or pasted.
-class TCp1252Validator : public QValidator {
+// The text limit as the classic edit keeps it: the user's typing and pasting
+// (and Insert) may not grow the text beyond it, but the program's SetText is
+// taken whole and never cut, and a text already longer may still be edited
+// down. The toolkit's own maximum length would cut the program's text.
+constexpr int kNoLimit = 32767;
+
+// Refuses any text that Windows-1252 cannot hold, typed or pasted, and any
+// edit that grows the text beyond the limit. The toolkit validates the
+// program's setText too and keeps it whatever the answer, but an invalid
+// answer there would stop it from refusing the user's next edit.
+struct TEditInput {
+  int limit = kNoLimit;
+  qsizetype lengthBefore = 0;  // the text's length before the change being validated
+  bool programSetting = false;
+};
+
+class TEditValidator : public QValidator {
  public:
-  using QValidator::QValidator;
+  TEditValidator(QObject* parent, const TEditInput& state) : QValidator(parent), state_(state) {}
   State validate(QString& input, int&) const override {
     std::string bytes;
-    return Cp1252FromQString(input, bytes) ? Acceptable : Invalid;
+    if (!Cp1252FromQString(input, bytes)) return Invalid;
+    if (state_.programSetting) return Acceptable;
+    const bool grows = input.size() > state_.lengthBefore;
+    return grows && input.size() > state_.limit ? Invalid : Acceptable;
   }
+
+ private:
+  const TEditInput& state_;
 };
 
 class TEditWidget : public TPeerWidget<QLineEdit> {
  public:
   TEditWidget(TWindow& window, QWidget* parent) : TPeerWidget<QLineEdit>(window, parent) {
-    setValidator(new TCp1252Validator(this));
+    setMaxLength(kNoLimit);
+    setValidator(new TEditValidator(this, input_));
     setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { input_.lengthBefore = text.size(); });
+  }
+
+  void SetLimit(int textLimit) { input_.limit = textLimit > 0 ? textLimit : kNoLimit; }
+  void SetProgramText(const QString& text) {
+    input_.programSetting = true;
+    setText(text);
+    input_.programSetting = false;
   }
 
   std::string Text() const override {
@@ -38,7 +68,7 @@ class TEditWidget : public TPeerWidget<QLineEdit> {
       Notify(EN_CHANGE);
       return;
     }
-    setText(next);
+    SetProgramText(next);
   }
   void BackgroundChanged() override {
     if (TWindow* w = Window()) {
@@ -54,10 +84,13 @@ class TEditWidget : public TPeerWidget<QLineEdit> {
 
  protected:
   void FocusChanged(bool gained) override { Notify(gained ? EN_SETFOCUS : EN_KILLFOCUS); }
+
+ private:
+  TEditInput input_;
 };
 
-QLineEdit* LineEditOf(const TWindow& w) {
-  return w.Peer() ? static_cast<QLineEdit*>(w.Peer()->Outer()) : nullptr;
+TEditWidget* LineEditOf(const TWindow& w) {
+  return w.Peer() ? static_cast<TEditWidget*>(w.Peer()->Outer()) : nullptr;
 }
 
 }  // namespace
@@ -77,7 +110,8 @@ TEdit::TEdit(TWindow* parent, int resourceId, int textLimit, TModule* module)
 }
 
 void TEdit::SetTextLimit(int textLimit) {
-  if (QLineEdit* edit = LineEditOf(*this)) edit->setMaxLength(textLimit > 0 ? textLimit : 32767);
+  StoreTextLimit(textLimit);
+  if (TEditWidget* edit = LineEditOf(*this)) edit->SetLimit(textLimit);
 }
 
 void TEdit::GetSelection(int& start, int& end) const {
@@ -115,8 +149,8 @@ void TEdit::Insert(const char* text) {
 TWidgetPeer* TEdit::MakePeer() {
   auto* widget = new TEditWidget(*this, ParentWidgetOf(*this));
   widget->setFrame((Attr.Style & WS_BORDER) != 0);
-  widget->setText(QStringFromCp1252(GetText()));
-  widget->setMaxLength(GetTextLimit() > 0 ? GetTextLimit() : 32767);
+  widget->SetLimit(GetTextLimit());
+  widget->SetProgramText(QStringFromCp1252(GetText()));
   widget->setFocusPolicy((Attr.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   if (Attr.Style & ES_RIGHT) widget->setAlignment(Qt::AlignRight);
   widget->setReadOnly(Attr.Style & ES_READONLY);

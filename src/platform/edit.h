@@ -1,13 +1,14 @@
 #pragma once
 // A single-line edit. EN_CHANGE goes to the parent on every change of the
 // text, the program's own SetText included; EN_SETFOCUS and EN_KILLFOCUS
-// when it gains and loses the focus. Typing beyond the text limit is
-// refused, as is a character that Windows-1252 cannot hold.
+// when it gains and loses the focus. Typing, pasting or Insert beyond the
+// text limit is refused, as is a character that Windows-1252 cannot hold; the
+// program's SetText is never cut to the limit.
 #include "platform/static.h"
 
 class TEdit : public TStatic {
  public:
-  // textLimit: the most characters the user may enter; 0 for no limit.
+  // textLimit: the longest text the user may type; 0 for no limit.
   TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, int textLimit = 0,
         TModule* module = nullptr);
   TEdit(TWindow* parent, int resourceId, int textLimit = 0, TModule* module = nullptr);

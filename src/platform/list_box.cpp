@@ -43,14 +43,41 @@ class TListWidget : public TPeerWidget<QListWidget> {
   TListWidget(TWindow& window, QWidget* parent) : TPeerWidget<QListWidget>(window, parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
-      if (userAction_ > 0) Notify(LBN_SELCHANGE);
-    });
+    // The selected line is what counts, not the toolkit's current row: gaining
+    // the focus makes the first line current without selecting it, and a
+    // click on it then selects it without changing the current row.
+    connect(this, &QListWidget::currentRowChanged, this, [this] { SelectionMayHaveChanged(); });
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] { SelectionMayHaveChanged(); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { Notify(LBN_DBLCLK); });
   }
 
   std::string Text() const override { return {}; }
   void SetText(const std::string&) override {}
+
+  int SelectedRow() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+  }
+
+  // While the program changes the list, even from a handler of the user's
+  // own click, nothing notifies; afterwards the selection it left is the one
+  // the user's next change is measured against.
+  class TProgramChange {
+   public:
+    explicit TProgramChange(TListWidget* list) : list_(list) {
+      if (list_) ++list_->programDepth_;
+    }
+    ~TProgramChange() {
+      if (!list_) return;
+      --list_->programDepth_;
+      list_->knownSelection_ = list_->SelectedRow();
+    }
+    TProgramChange(const TProgramChange&) = delete;
+    TProgramChange& operator=(const TProgramChange&) = delete;
+
+   private:
+    TListWidget* list_;
+  };
 
  protected:
   bool event(QEvent* e) override {
@@ -72,10 +99,19 @@ class TListWidget : public TPeerWidget<QListWidget> {
     if (control && (control->GetStyle() & LBS_NOTIFY)) control->NotifyParent(code);
   }
 
+  void SelectionMayHaveChanged() {
+    const int selected = SelectedRow();
+    if (selected == knownSelection_) return;
+    knownSelection_ = selected;
+    if (userAction_ > 0 && programDepth_ == 0) Notify(LBN_SELCHANGE);
+  }
+
   int userAction_ = 0;
+  int programDepth_ = 0;
+  int knownSelection_ = -1;
 };
 
-QListWidget* ListOf(const TWindow& w) { return w.Peer() ? static_cast<QListWidget*>(w.Peer()->Outer()) : nullptr; }
+TListWidget* ListOf(const TWindow& w) { return w.Peer() ? static_cast<TListWidget*>(w.Peer()->Outer()) : nullptr; }
 
 bool ValidIndex(const QListWidget* list, int index) { return list && index >= 0 && index < list->count(); }
 
@@ -101,8 +137,9 @@ TWidgetPeer* TListBox::MakePeer() {
 }
 
 int TListBox::AddString(const char* text) {
-  QListWidget* list = ListOf(*this);
+  TListWidget* list = ListOf(*this);
   if (!list) return LB_ERR;
+  const TListWidget::TProgramChange change(list);
   const QString s = QStringFromCp1252(text ? text : "");
   int index = list->count();
   if (Attr.Style & LBS_SORT) {
@@ -123,22 +160,26 @@ int TListBox::AddString(const char* text) {
 }
 
 int TListBox::InsertString(const char* text, int index) {
-  QListWidget* list = ListOf(*this);
+  TListWidget* list = ListOf(*this);
   if (!list || index < -1 || index > list->count()) return LB_ERR;
+  const TListWidget::TProgramChange change(list);
   if (index == -1) index = list->count();
   list->insertItem(index, QStringFromCp1252(text ? text : ""));
   return index;
 }
 
 int TListBox::DeleteString(int index) {
-  QListWidget* list = ListOf(*this);
+  TListWidget* list = ListOf(*this);
   if (!ValidIndex(list, index)) return LB_ERR;
+  const TListWidget::TProgramChange change(list);
   delete list->takeItem(index);
   return list->count();
 }
 
 void TListBox::ClearList() {
-  if (QListWidget* list = ListOf(*this)) list->clear();
+  TListWidget* list = ListOf(*this);
+  const TListWidget::TProgramChange change(list);
+  if (list) list->clear();
 }
 
 int TListBox::GetCount() const {
@@ -194,15 +235,14 @@ int TListBox::FindExactString(const char* text, int startIndex) const {
 }
 
 int TListBox::GetSelIndex() const {
-  QListWidget* list = ListOf(*this);
-  if (!list) return LB_ERR;
-  const QList<QListWidgetItem*> selected = list->selectedItems();
-  return selected.isEmpty() ? -1 : list->row(selected.front());
+  const TListWidget* list = ListOf(*this);
+  return list ? list->SelectedRow() : LB_ERR;
 }
 
 int TListBox::SetSelIndex(int index) {
-  QListWidget* list = ListOf(*this);
+  TListWidget* list = ListOf(*this);
   if (!list) return LB_ERR;
+  const TListWidget::TProgramChange change(list);
   if (index < 0) {
     list->clearSelection();
     list->setCurrentRow(-1);

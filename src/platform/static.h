@@ -28,8 +28,8 @@ class TStatic : public TControl {
 
  protected:
   TWidgetPeer* MakePeer() override;
+  void StoreTextLimit(int textLimit) { textLimit_ = textLimit; }
 
  private:
-
   int textLimit_ = 0;
 };

@@ -107,6 +107,8 @@ TEST_F(PageBaseTest, ASystemColourChangeRepaintsPagesAndDialogsInTheNewFace) {
   auto* page = MakePage<vmGeneralDlg>();
   ASSERT_TRUE(page->Create());
   page->SetWindowPos(nullptr, 0, 0, 400, 250, 0);
+  vmDialog dialog(parent_.get(), ids::IDD_CALLINGAPP, &ProgramModule());
+  ASSERT_TRUE(dialog.Create());
   auto facePixel = [&] {
     const QImage image = RenderWindow(*page);
     return image.pixel(image.width() - 6, image.height() - 6) & 0xFFFFFF;
@@ -118,6 +120,8 @@ TEST_F(PageBaseTest, ASystemColourChangeRepaintsPagesAndDialogsInTheNewFace) {
   ASSERT_TRUE(SetSysColors(1, &index, &sand));
   EXPECT_EQ(page->GetBkgndColor(), sand);
   EXPECT_EQ(facePixel(), 0xC8B496u);
+  EXPECT_EQ(dialog.GetBkgndColor(), sand);
+  dialog.Destroy();
 }
 
 // A dialog of a given outer size, to check where the base centres it.

@@ -64,6 +64,26 @@ TEST_F(ControlsTest, EditRefusesTypingBeyondItsLimitAndCharactersOutsideWindows1
   EXPECT_EQ(edit_->GetText(), "\xe9\x80");
 }
 
+TEST_F(ControlsTest, TheLimitBindsTheUserNotTheProgramsOwnText) {
+  // A value from the settings file longer than the limit is shown whole, so
+  // that the page reading it back on EN_CHANGE keeps it whole.
+  edit_->SetText("abcdefgh");
+  EXPECT_EQ(edit_->GetText(), "abcdefgh");
+  edit_->SetFocus();
+  QWidget* w = QtWidgetOf(edit_);
+  QTest::keyClick(w, Qt::Key_End);
+  QTest::keyClicks(w, "x");
+  EXPECT_EQ(edit_->GetText(), "abcdefgh");
+  QTest::keyClick(w, Qt::Key_Backspace);
+  EXPECT_EQ(edit_->GetText(), "abcdefg");
+  edit_->SetTextLimit(9);
+  QTest::keyClicks(w, "xyz");
+  EXPECT_EQ(edit_->GetText(), "abcdefgxy");
+  edit_->SetSelection(0, -1);
+  edit_->Insert("0123456789");
+  EXPECT_EQ(edit_->GetText(), "abcdefgxy");
+}
+
 TEST_F(ControlsTest, EditSelectionAndInsert) {
   edit_->SetText("abcd");
   edit_->SetSelection(1, 3);
@@ -126,6 +146,55 @@ TEST_F(ControlsTest, OnlyTheUsersSelectionNotifies) {
   trace_.clear();
   QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, third.center());
   EXPECT_TRUE(Contains(trace_, "command:500:2"));
+}
+
+TEST_F(ControlsTest, ClickingTheLineTheFocusMadeCurrentNotifies) {
+  // Gaining the focus makes the first line the toolkit's current row
+  // without selecting it; the click that selects it is a selection change.
+  for (const char* s : {"a", "b", "c"}) list_->AddString(s);
+  list_->SetFocus();
+  EXPECT_EQ(list_->GetSelIndex(), -1);
+  trace_.clear();
+  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list_));
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(0)).center());
+  EXPECT_EQ(list_->GetSelIndex(), 0);
+  EXPECT_EQ(trace_, (std::vector<std::string>{"command:500:1"}));
+}
+
+// A dialog that answers a double click in its list as the Application Table
+// page does: it replaces the line and selects the new one.
+class TRelistingDialog : public TRecordingDialog {
+ public:
+  using TRecordingDialog::TRecordingDialog;
+  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override {
+    const bool result = TRecordingDialog::DialogFunction(msg, w, l);
+    if (msg == WM_COMMAND && LOWORD(w) == 500 && HIWORD(w) == LBN_DBLCLK) {
+      auto* list = static_cast<TListBox*>(ChildWithId(500));
+      list->DeleteString(list->GetSelIndex());
+      list->SetSelIndex(list->AddString("0"));
+    }
+    return result;
+  }
+};
+
+TEST_F(ControlsTest, TheProgramsChangesDuringTheUsersActionDoNotNotify) {
+  auto* dialog = new TRelistingDialog(&host_, kSampleDialog, trace_);
+  auto* list = new TListBox(dialog, 500);
+  ASSERT_TRUE(dialog->Create());
+  for (const char* s : {"a", "b", "c"}) list->AddString(s);
+  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list));
+  const QPoint second = widget->visualItemRect(widget->item(1)).center();
+  trace_.clear();
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, second);
+  QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(trace_, (std::vector<std::string>{"command:500:1", "command:500:2"}));
+  EXPECT_EQ(list->GetString(list->GetSelIndex()), "0");
+
+  // The user's next choice is measured against the program's selection.
+  trace_.clear();
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(list->GetString(list->GetSelIndex()), "a");
+  EXPECT_EQ(trace_, (std::vector<std::string>{"command:500:1"}));
 }
 
 TEST_F(ControlsTest, ClickingARadioClearsItsGroupButSetCheckDoesNot) {

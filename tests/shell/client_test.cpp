@@ -1,6 +1,8 @@
 // The client window: page windows made in their order, a shown page laid
 // over the client area with its caption above it, filling when due, focus,
 // and resizing of the current page only.
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include "pages/word_page.h"
 #include "platform/radio_button.h"
 #include "platform/system_metrics.h"
+#include "platform/window_impl.h"
 #include "resources/ids.h"
 #include "shell/int_cfg_client.h"
 #include "support/gui_environment.h"
@@ -107,6 +110,25 @@ TEST_F(ClientTest, EachPageCommandShowsItsPageFillsItWhenDueAndFocusesItsControl
       EXPECT_EQ(TWindow::GetFocus(), c.page->ChildWithId(c.focus)) << c.command;
     }
   }
+}
+
+TEST_F(ClientTest, TheShownPageLiesOnTopAndNoPageIsEverHidden) {
+  // Which page the user sees in the middle of the client area.
+  auto pageOnTop = [&]() -> TWindow* {
+    QWidget* client = QtWidgetOf(client_);
+    QWidget* hit = client->childAt(client->rect().center());
+    for (TWindow* page = client_->GetFirstChild(); page; page = page->Next())
+      if (hit && (hit == QtWidgetOf(page) || QtWidgetOf(page)->isAncestorOf(hit))) return page;
+    return nullptr;
+  };
+  client_->CmWord();
+  client_->CmGeneral();
+  EXPECT_EQ(pageOnTop(), client_->generalPage);
+  client_->CmWord();
+  EXPECT_EQ(pageOnTop(), client_->wordPage);
+  client_->MoveWindow(0, 0, 450, 280);
+  EXPECT_EQ(pageOnTop(), client_->wordPage);
+  for (TWindow* page = client_->GetFirstChild(); page; page = page->Next()) EXPECT_TRUE(page->IsWindowVisible());
 }
 
 TEST_F(ClientTest, APageNotLoadedIsShownWithoutFilling) {
