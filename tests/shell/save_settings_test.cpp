@@ -123,6 +123,7 @@ TEST_F(SaveSettingsTest, SaveAsToANewFileStartsFromTheOpenFile) {
     EXPECT_NE(saved.find(line), std::string::npos) << line;
   EXPECT_EQ(ReadFile(SettingsPath()), kSettings) << "the file it came from is untouched";
   EXPECT_EQ(app->GetConfiguration().fileName.Text(), target);
+  EXPECT_EQ(app->GetConfiguration().status, 1) << "the file stays open";
   EXPECT_NE(Frame().GetText().find("COPY.INI]"), std::string::npos);
   EXPECT_EQ(Client().generalPage->isModified, 0);
 }
