@@ -343,20 +343,22 @@ void vmIntConfigurationApp::SaveSettingsAs() {
                            kSaveAsDefaultExt);
   if (!GetSaveFileName(GetMainWindow(), data)) return;
   const std::string target = data.FileName();
-  bool created = false;
-  if (!PrepareNewTarget(target, created)) return;
+  std::string createdPath;
+  if (!PrepareNewTarget(target, createdPath)) return;
   const vmString previous = configuration.fileName;
   configuration.fileName.Assign(target.c_str());
   if (!SaveSettings()) {
     // The file being edited is still the one the settings came from.
     configuration.fileName = previous;
-    if (created) std::remove(target.c_str());
+    // The file made for the save, not the name chosen: a link chosen as the
+    // target stays and its new target goes.
+    if (!createdPath.empty()) std::remove(createdPath.c_str());
   }
   UpdateTitle();
 }
 
-bool vmIntConfigurationApp::PrepareNewTarget(const std::string& target, bool& created) {
-  created = false;
+bool vmIntConfigurationApp::PrepareNewTarget(const std::string& target, std::string& createdPath) {
+  createdPath.clear();
   std::string targetPath, error;
   if (!ResolveProfilePath(target.c_str(), targetPath, error)) {
     ReportSaveFailure(error);
@@ -376,7 +378,7 @@ bool vmIntConfigurationApp::PrepareNewTarget(const std::string& target, bool& cr
     MessageBox(GetMainWindow(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
     return false;
   }
-  created = true;
+  createdPath = targetPath;
   return true;
 }
 

@@ -97,8 +97,9 @@ class vmIntConfigurationApp : public TApplication {
   // The saver's steps, each a page's StoreControls (when filled) and writes.
   bool SavePages(const char* file, std::string& reason);
   void ReportSaveFailure(const std::string& reason);
-  // A Save As target that does not exist starts as a copy of the open file.
-  bool PrepareNewTarget(const std::string& target, bool& created);
+  // A Save As target that does not exist starts as a copy of the open file;
+  // createdPath is then the file made (links followed), else empty.
+  bool PrepareNewTarget(const std::string& target, std::string& createdPath);
 
   vmInterpreter interpreter;
   vmIntCfgClient* client = nullptr;  // owned by the frame

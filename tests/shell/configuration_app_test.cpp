@@ -14,7 +14,9 @@
 #include "pages/app_table_page.h"
 #include "pages/dialog_boxes_page.h"
 #include "pages/general_page.h"
+#include "pages/penwright5_page.h"
 #include "pages/penwright6_page.h"
+#include "pages/word_page.h"
 #include "platform/check_box.h"
 #include "platform/cursor.h"
 #include "platform/decorated_frame.h"
@@ -190,6 +192,39 @@ TEST_F(ShellTest, TitleIsHostTextAndTheUpperCasedFileName) {
   app->LoadSettings("c:\\data\\velmoraw.ini");
   EXPECT_EQ(Frame().GetText(), HostText(3904) + " [C:\\DATA\\VELMORAW.INI]");
   EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "c:\\data\\velmoraw.ini") << "the name itself keeps its case";
+}
+
+TEST_F(ShellTest, LoadingMakesEveryPageLoadedUnfilledAndUnmodified) {
+  Choose(ids::CM_PAGE_GENERAL);
+  ASSERT_EQ(Client().generalPage->isFilled, 1);
+  Client().titleBarsPage->SetModified(true);
+  Client().wordPage->isModified = 1;
+  app->LoadSettings(nullptr);
+  EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI") << "a null name loads nothing";
+  EXPECT_EQ(Client().generalPage->isFilled, 1);
+
+  const std::string other = dir.File("OTHER.INI");
+  WriteFile(other, "[PW Integration]\r\nFileOpen=OPEN.WCM\r\n");
+  app->LoadSettings(other.c_str());
+  EXPECT_STREQ(app->GetOpenData().FileName(), other.c_str());
+  EXPECT_EQ(app->GetConfiguration().status, 1);
+  EXPECT_FALSE(app->AnyPageModified());
+  vmCfgWindow* pages[] = {Client().dialogBoxesPage, Client().titleBarsPage, Client().generalPage,
+                          Client().penwright6Page,  Client().penwright5Page, Client().wordPage,
+                          Client().appTablePage};
+  for (vmCfgWindow* page : pages) {
+    EXPECT_EQ(page->isLoaded, 1) << page->GetText();
+    EXPECT_EQ(page->isFilled, 0) << page->GetText();
+  }
+  const vmPenwright5Settings& pw5 = Client().penwright5Page->settings;
+  EXPECT_EQ(pw5.eventCount, 12);
+  EXPECT_STREQ(pw5.events[0].macroFile.Text(), "OPEN.WCM");
+  for (int k = 0; k < 12; ++k) {
+    std::string name = HostText(63 + k);
+    if (const auto amp = name.find('&'); amp != std::string::npos) name.erase(amp, 1);
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(pw5.events[std::size_t(k)].eventName.Text(), name) << k;
+  }
 }
 
 TEST_F(ShellTest, SaveIsEnabledOnlyWhileSomePageIsModified) {

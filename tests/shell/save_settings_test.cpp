@@ -123,6 +123,7 @@ TEST_F(SaveSettingsTest, SaveAsToANewFileStartsFromTheOpenFile) {
     EXPECT_NE(saved.find(line), std::string::npos) << line;
   EXPECT_EQ(ReadFile(SettingsPath()), kSettings) << "the file it came from is untouched";
   EXPECT_EQ(app->GetConfiguration().fileName.Text(), target);
+  EXPECT_EQ(app->GetConfiguration().status, 1) << "the file stays open";
   EXPECT_NE(Frame().GetText().find("COPY.INI]"), std::string::npos);
   EXPECT_EQ(Client().generalPage->isModified, 0);
 }
@@ -140,18 +141,31 @@ TEST_F(SaveSettingsTest, SaveAsIntoAnExistingFileKeepsItsOwnLines) {
 }
 
 TEST_F(SaveSettingsTest, FailedSaveAsKeepsTheOldFileAndTitleAndLeavesNoFileBehind) {
-  ChangeAPage();
-  const std::string title = Frame().GetText();
-  const std::string target = dir.File("NEW.INI");
-  FailFlushes();
-  script->AnswerFileDialog(target);
-  Choose(ids::CM_FILESAVEAS);
-  EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI");
-  EXPECT_EQ(Frame().GetText(), title);
-  EXPECT_FALSE(std::filesystem::exists(target));
-  EXPECT_EQ(Client().generalPage->isModified, 1);
-  ASSERT_EQ(script->MessageBoxes().size(), 1u);
-  EXPECT_NE(script->MessageBoxes()[0].text.find("NEW.INI"), std::string::npos);
+  // A link to a file not yet there is created through: the failed save must
+  // take back the file it made, and leave the link.
+  const std::string linked = dir.File("LINKED.INI");
+  const std::string link = dir.File("LINK.INI");
+  std::filesystem::create_symlink(linked, link);
+  struct {
+    std::string chosen, made;
+  } cases[] = {{dir.File("NEW.INI"), dir.File("NEW.INI")}, {link, linked}};
+  for (const auto& c : cases) {
+    script.reset();  // one script at a time: the old one's end uninstalls it
+    script = std::make_unique<TModalScript>();
+    ChangeAPage();
+    const std::string title = Frame().GetText();
+    FailFlushes();
+    script->AnswerFileDialog(c.chosen);
+    Choose(ids::CM_FILESAVEAS);
+    ResetProfileFlushSteps();
+    EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI") << c.chosen;
+    EXPECT_EQ(Frame().GetText(), title);
+    EXPECT_FALSE(std::filesystem::exists(c.made)) << c.chosen;
+    EXPECT_EQ(Client().generalPage->isModified, 1);
+    ASSERT_EQ(script->MessageBoxes().size(), 1u);
+    EXPECT_NE(script->MessageBoxes()[0].text.find(c.chosen), std::string::npos);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the user's link stays";
 }
 
 TEST_F(SaveSettingsTest, CancelledSaveAsChangesNothing) {
