@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/button.h"
@@ -37,6 +38,22 @@ TControl* MakeControlFor(TWindow* parent, const TDialogItemTemplate& item) {
   if (cls == "edit") return new TEdit(parent, item.id);
   if (cls == "listbox") return new TListBox(parent, item.id);
   return new TStatic(parent, item.id);
+}
+
+bool CanTakeFocus(const TWindow* w) { return w->IsWindowVisible() && w->IsWindowEnabled(); }
+
+// The radio group a Tab leaves as a whole, or none when from is no radio
+// button.
+std::vector<TWindow*> RadioGroupOf(TWindow* from) {
+  auto* radio = dynamic_cast<TRadioButton*>(from);
+  return radio ? radio->GetGroup() : std::vector<TWindow*>{};
+}
+
+// Tab enters a radio group at its ticked button, wherever the tab stop lies.
+TWindow* TabEntryOf(TWindow* stop) {
+  auto* radio = dynamic_cast<TRadioButton*>(stop);
+  TRadioButton* ticked = radio ? radio->TickedInGroup() : nullptr;
+  return ticked ? ticked : stop;
 }
 
 bool IsPushButton(const TWindow* w) {
@@ -210,7 +227,12 @@ void TDialog::CloseWindow(int retVal) {
 bool TDialog::DialogFunction(UINT, WPARAM, LPARAM) { return false; }
 
 LRESULT TDialog::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
-  if (DialogFunction(msg, w, l)) return 1;
+  if (DialogFunction(msg, w, l)) {
+    // The colour answer is a brush, and a dialog procedure's true carries
+    // none: the static then paints its own background.
+    if (msg == WM_CTLCOLORSTATIC) return 0;
+    return 1;
+  }
   return DialogDefault(msg, w, l);
 }
 
@@ -261,8 +283,32 @@ bool TDialog::PreProcessDialogKey(TWindow* from, int vk, bool shift) {
       return true;
     }
     case VK_TAB: MoveFocus(from, shift); return true;
+    case VK_LEFT:
+    case VK_UP: return MoveInGroup(from, true);
+    case VK_RIGHT:
+    case VK_DOWN: return MoveInGroup(from, false);
     default: return false;
   }
+}
+
+bool TDialog::MoveInGroup(TWindow* from, bool backward) {
+  auto* radio = dynamic_cast<TRadioButton*>(from);
+  // Check boxes and push buttons keep the focus; other controls use the
+  // arrows themselves.
+  if (!radio) return dynamic_cast<TButton*>(from) != nullptr;
+  const std::vector<TWindow*> group = radio->GetGroup();
+  const int n = int(group.size());
+  const int at = int(std::find(group.begin(), group.end(), from) - group.begin());
+  for (int k = 1; k < n; ++k) {
+    auto* next = dynamic_cast<TRadioButton*>(group[std::size_t((at + (backward ? -k : k) + n) % n)]);
+    if (next && CanTakeFocus(next)) {
+      next->SetFocus();
+      // Automatic buttons follow the focus, and the parent hears it as a click.
+      next->ClickedByUser();
+      return true;
+    }
+  }
+  return true;
 }
 
 void TDialog::MoveFocus(TWindow* from, bool backward) {
@@ -273,12 +319,15 @@ void TDialog::MoveFocus(TWindow* from, bool backward) {
   int start = -1;
   for (int i = 0; i < n; ++i)
     if (children_[std::size_t(i)] == from) start = i;
+  // The other stops of the group being left would only lead back to its
+  // ticked button.
+  const std::vector<TWindow*> leaving = RadioGroupOf(from);
   for (int k = 1; k <= n; ++k) {
     int i = start < 0 ? (backward ? n - k : k - 1) : (start + (backward ? -k : k) % n + n) % n;
     TWindow* c = children_[std::size_t(i)];
-    if ((c->GetStyle() & WS_TABSTOP) && c->IsWindowVisible() && c->IsWindowEnabled()) {
-      c->SetFocus();
-      return;
-    }
+    if (!(c->GetStyle() & WS_TABSTOP) || !CanTakeFocus(c)) continue;
+    if (std::find(leaving.begin(), leaving.end(), c) != leaving.end()) continue;
+    TabEntryOf(c)->SetFocus();
+    return;
   }
 }

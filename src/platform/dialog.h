@@ -14,7 +14,12 @@
 // Messages: WindowProc -> response table -> DefWindowProc -> DialogFunction
 // -> the dialog manager's default (IDOK, IDCANCEL). Enter runs the default
 // push button (or the push button with the focus), Escape sends IDCANCEL,
-// Tab moves the focus between WS_TABSTOP controls.
+// Tab moves the focus between WS_TABSTOP controls and enters a radio group
+// at its ticked button. On a radio button the arrows move the focus to the
+// previous (Up, Left) or next (Down, Right) enabled, visible radio button of
+// its group, round the group's ends; that button is clicked as by the user
+// (ticked, the others cleared, BN_CLICKED). Arrows leave check boxes and
+// push buttons as they are.
 #include "platform/window.h"
 
 struct TDialogTemplate;
@@ -39,7 +44,9 @@ class TDialog : public TWindow {
   void EndDialog(int retVal);
 
   // The dialog procedure: true when it handled the message. The default
-  // handles nothing; derived classes end by calling it.
+  // handles nothing; derived classes end by calling it. True for
+  // WM_CTLCOLORSTATIC answers no brush (it may still set the context's
+  // colours); a brush is answered by overriding WindowProc or DefWindowProc.
   virtual bool DialogFunction(UINT msg, WPARAM w, LPARAM l);
   LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
   bool PreProcessDialogKey(TWindow* from, int vk, bool shift) override;
@@ -63,6 +70,7 @@ class TDialog : public TWindow {
   void BindControls();
   LRESULT DialogDefault(UINT msg, WPARAM w, LPARAM l);
   void MoveFocus(TWindow* from, bool backward);
+  bool MoveInGroup(TWindow* from, bool backward);
   int PointSize() const;
 
   int resourceId_;

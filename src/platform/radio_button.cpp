@@ -21,21 +21,6 @@ class TRadioWidget : public TPeerWidget<QRadioButton> {
   void SetText(const std::string& s) override { setText(QStringFromCp1252(s)); }
 };
 
-// The siblings that form button's group, in order.
-std::vector<TWindow*> GroupOf(TWindow* button) {
-  TWindow* parent = button->GetParent();
-  if (!parent) return {button};
-  std::vector<TWindow*> siblings;
-  for (TWindow* c = parent->GetFirstChild(); c; c = c->Next()) siblings.push_back(c);
-  std::size_t at = 0;
-  while (siblings[at] != button) ++at;
-  std::size_t first = at;
-  while (first > 0 && !(siblings[first]->GetStyle() & WS_GROUP)) --first;
-  std::size_t last = at + 1;
-  while (last < siblings.size() && !(siblings[last]->GetStyle() & WS_GROUP)) ++last;
-  return {siblings.begin() + std::ptrdiff_t(first), siblings.begin() + std::ptrdiff_t(last)};
-}
-
 }  // namespace
 
 TRadioButton::TRadioButton(TWindow* parent, int id, const char* text, int x, int y, int w, int h,
@@ -47,9 +32,32 @@ TRadioButton::TRadioButton(TWindow* parent, int id, const char* text, int x, int
 TRadioButton::TRadioButton(TWindow* parent, int resourceId, TModule* module)
     : TCheckBox(parent, resourceId, module) {}
 
+std::vector<TWindow*> TRadioButton::GetGroup() {
+  TWindow* parent = GetParent();
+  if (!parent) return {this};
+  std::vector<TWindow*> siblings;
+  for (TWindow* c = parent->GetFirstChild(); c; c = c->Next()) siblings.push_back(c);
+  std::size_t at = 0;
+  while (siblings[at] != this) ++at;
+  std::size_t first = at;
+  while (first > 0 && !(siblings[first]->GetStyle() & WS_GROUP)) --first;
+  std::size_t last = at + 1;
+  while (last < siblings.size() && !(siblings[last]->GetStyle() & WS_GROUP)) ++last;
+  return {siblings.begin() + std::ptrdiff_t(first), siblings.begin() + std::ptrdiff_t(last)};
+}
+
+TRadioButton* TRadioButton::TickedInGroup() {
+  for (TWindow* sibling : GetGroup()) {
+    auto* radio = dynamic_cast<TRadioButton*>(sibling);
+    if (radio && radio->GetCheck() == BF_CHECKED && radio->IsWindowVisible() && radio->IsWindowEnabled())
+      return radio;
+  }
+  return nullptr;
+}
+
 void TRadioButton::ClickedByUser() {
   SetCheck(BF_CHECKED);
-  for (TWindow* sibling : GroupOf(this)) {
+  for (TWindow* sibling : GetGroup()) {
     auto* radio = dynamic_cast<TRadioButton*>(sibling);
     if (radio && radio != this && (radio->GetStyle() & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
       radio->SetCheck(BF_UNCHECKED);

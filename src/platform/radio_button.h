@@ -3,6 +3,8 @@
 // before it with WS_GROUP up to the next sibling with WS_GROUP. A click ticks
 // it and clears the other radio buttons of its group; SetCheck by the
 // program changes this button only.
+#include <vector>
+
 #include "platform/check_box.h"
 
 class TRadioButton : public TCheckBox {
@@ -11,7 +13,13 @@ class TRadioButton : public TCheckBox {
                TModule* module = nullptr);
   TRadioButton(TWindow* parent, int resourceId, TModule* module = nullptr);
 
-  // Layer: the user clicked it.
+  // The siblings that form its group, in order, itself among them.
+  std::vector<TWindow*> GetGroup();
+  // The first enabled, visible, ticked radio button of its group, or null.
+  TRadioButton* TickedInGroup();
+
+  // Layer: the user clicked it (mouse, Space, or an arrow key that moved the
+  // focus onto it).
   void ClickedByUser();
 
  protected:

@@ -30,6 +30,20 @@ LPARAM PointParam(QPoint p) {
 constexpr LPARAM kKeyDownParam = 1;
 constexpr LPARAM kKeyUpParam = LPARAM(0xC0000001u);
 
+// The keys a dialog may take before the focused control sees them.
+bool IsDialogKey(int vk) {
+  switch (vk) {
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 std::string TWidgetPeer::Text() const {
@@ -108,7 +122,7 @@ bool TWidgetPeer::TranslateKey(QKeyEvent* event, const BaseEvent& base) {
   const bool alt = event->modifiers() & Qt::AltModifier;
   const int vk = VirtualKeyOf(event->key());
 
-  if (down && (vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_TAB) && !alt &&
+  if (down && IsDialogKey(vk) && !alt &&
       !(event->modifiers() & Qt::ControlModifier)) {
     if (window_->PreProcessDialogKey(window_, vk, event->modifiers() & Qt::ShiftModifier)) {
       event->accept();

@@ -192,8 +192,9 @@ class TWindow : public TEventHandler {
 
   // Layer-private: the toolkit side of the created window.
   TWidgetPeer* Peer() const { return peer_; }
-  // Layer-private: Enter, Escape and Tab from a window inside this one;
-  // dialogs answer true when they take the key. The default asks the parent.
+  // Layer-private: Enter, Escape, Tab and the arrow keys from a window
+  // inside this one; dialogs answer true when they take the key. The default
+  // asks the parent.
   virtual bool PreProcessDialogKey(TWindow* from, int vk, bool shift);
   // Layer-private: the size a top-level window may take when the user (or
   // the window system) resizes it, bounded by the tracking sizes that

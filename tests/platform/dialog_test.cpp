@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core_fixture.h"
+#include "platform/brush.h"
 #include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
 #include "platform/radio_button.h"
 #include "platform/static.h"
+#include "platform/system_metrics.h"
 #include "platform/window_impl.h"
 #include "support/gui_environment.h"
 #include "support/screenshot.h"
@@ -163,6 +165,156 @@ TEST_F(DialogTest, ClosingAModalDialogGivesTheFocusBackToTheControlThatHadIt) {
   });
   EXPECT_EQ(dialog.Execute(), IDOK);
   EXPECT_EQ(TWindow::GetFocus(), option);
+}
+
+}  // namespace
+
+namespace {
+
+class RadioKeysTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    dialog_ = new TRecordingDialog(&host_, kSampleDialog, trace_);
+    dialog_->Attr.Style = kPageStyle;
+    ASSERT_TRUE(dialog_->Create());
+    host_.Show(SW_SHOW);
+  }
+
+  TRadioButton* Radio(int id) { return static_cast<TRadioButton*>(dialog_->ChildWithId(id)); }
+  // Puts the focus on id and presses key there.
+  void Press(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    dialog_->ChildWithId(id)->SetFocus();
+    trace_.clear();
+    QTest::keyClick(QtWidgetOf(dialog_->ChildWithId(id)), key, modifiers);
+  }
+  int Ticked() {
+    int ticked = 0;
+    for (int id : {205, 203, 204})
+      if (Radio(id)->GetCheck() == BF_CHECKED) ticked = ticked ? -1 : id;
+    return ticked;  // -1 when more than one is ticked
+  }
+
+  TRecordingDialog* dialog_ = nullptr;
+};
+
+TEST_F(RadioKeysTest, ArrowsMoveTheFocusRoundTheGroupAndClickTheButtonReached) {
+  struct Case {
+    int from;
+    Qt::Key key;
+    int to;
+  };
+  const Case cases[] = {
+      {205, Qt::Key_Down, 203}, {203, Qt::Key_Right, 204}, {204, Qt::Key_Down, 205},
+      {205, Qt::Key_Up, 204},   {204, Qt::Key_Left, 203},  {203, Qt::Key_Up, 205},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " key " << c.key);
+    Radio(c.from)->Check();
+    Press(c.from, c.key);
+    EXPECT_EQ(TWindow::GetFocus(), Radio(c.to));
+    EXPECT_EQ(Ticked(), c.to);
+    EXPECT_EQ(trace_, (std::vector<std::string>{"command:" + std::to_string(c.to) + ":0"}));
+  }
+}
+
+TEST_F(RadioKeysTest, ArrowsPassOverDisabledAndHiddenButtons) {
+  Radio(205)->Check();
+  Radio(203)->EnableWindow(false);
+  Press(205, Qt::Key_Down);
+  EXPECT_EQ(TWindow::GetFocus(), Radio(204));
+
+  Radio(204)->Uncheck();
+  Radio(204)->Show(SW_HIDE);
+  Radio(205)->Check();
+  Press(205, Qt::Key_Up);
+  // No other button can take the focus: nothing moves and nothing is sent.
+  EXPECT_EQ(TWindow::GetFocus(), Radio(205));
+  EXPECT_EQ(Ticked(), 205);
+  EXPECT_TRUE(trace_.empty());
+}
+
+TEST_F(RadioKeysTest, ArrowsLeaveCheckBoxesAndPushButtonsAndStillReachAnEdit) {
+  for (int id : {300, 106}) {
+    Press(id, Qt::Key_Down);
+    EXPECT_EQ(TWindow::GetFocus(), dialog_->ChildWithId(id)) << id;
+    Press(id, Qt::Key_Left);
+    EXPECT_EQ(TWindow::GetFocus(), dialog_->ChildWithId(id)) << id;
+    EXPECT_TRUE(trace_.empty()) << id;
+  }
+  EXPECT_EQ(static_cast<TCheckBox*>(dialog_->ChildWithId(300))->GetCheck(), BF_UNCHECKED);
+
+  TWindow* edit = dialog_->ChildWithId(700);
+  edit->SetFocus();
+  QTest::keyClicks(QtWidgetOf(edit), "ac");
+  QTest::keyClick(QtWidgetOf(edit), Qt::Key_Left);
+  QTest::keyClicks(QtWidgetOf(edit), "b");
+  EXPECT_EQ(edit->GetText(), "abc");
+}
+
+TEST_F(RadioKeysTest, TabEntersAGroupAtItsTickedButtonAndLeavesItWhole) {
+  // Unticked, the group is entered at its first or last stop.
+  Press(700, Qt::Key_Tab);
+  EXPECT_EQ(TWindow::GetFocus(), Radio(205));
+  Press(300, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(TWindow::GetFocus(), Radio(204));
+
+  Radio(203)->Check();
+  Press(700, Qt::Key_Tab);
+  EXPECT_EQ(TWindow::GetFocus(), Radio(203));
+  Press(203, Qt::Key_Tab);
+  EXPECT_EQ(TWindow::GetFocus(), dialog_->ChildWithId(300));
+  Press(300, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(TWindow::GetFocus(), Radio(203));
+  // Tab only moves the focus.
+  EXPECT_TRUE(trace_.empty());
+  Press(203, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(TWindow::GetFocus(), dialog_->ChildWithId(700));
+  EXPECT_EQ(Ticked(), 203);
+}
+
+// A dialog whose procedure claims the colour message, and one whose window
+// procedure answers it with a brush.
+class TClaimingColourDialog : public TDialog {
+ public:
+  using TDialog::TDialog;
+  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override {
+    return msg == WM_CTLCOLORSTATIC || TDialog::DialogFunction(msg, w, l);
+  }
+};
+
+class TBrushDialog : public TDialog {
+ public:
+  using TDialog::TDialog;
+  LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+    if (msg == WM_CTLCOLORSTATIC) return reinterpret_cast<LRESULT>(&brush_);
+    return TDialog::WindowProc(msg, w, l);
+  }
+
+ private:
+  TBrush brush_{RGB(255, 0, 0)};
+};
+
+QColor QtColorOf(TColorRef c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// The colour just inside the top left corner of the right-aligned static 805.
+QColor StaticBackground(TDialog& dialog) {
+  QWidget* page = QtWidgetOf(&dialog);
+  const QImage image = page->grab().toImage();
+  return image.pixelColor(QtWidgetOf(dialog.ChildWithId(805))->mapTo(page, QPoint(1, 1)));
+}
+
+TEST_F(DialogTest, AStaticPaintsWithABrushOnlyWhenItsParentAnswersOne) {
+  auto* claiming = new TClaimingColourDialog(&host_, kSampleDialog, MutableModule());
+  auto* brushing = new TBrushDialog(&host_, kSampleDialog, MutableModule());
+  for (TDialog* dialog : {static_cast<TDialog*>(claiming), static_cast<TDialog*>(brushing)}) {
+    dialog->Attr.Style = kPageStyle;
+    ASSERT_TRUE(dialog->Create());
+  }
+  host_.Show(SW_SHOW);
+  EXPECT_EQ(claiming->DefWindowProc(WM_CTLCOLORSTATIC, 0, 0), 0);
+  EXPECT_EQ(StaticBackground(*claiming), QtColorOf(GetSysColor(COLOR_BTNFACE)));
+  EXPECT_EQ(StaticBackground(*brushing), QColor(255, 0, 0));
 }
 
 }  // namespace
