@@ -11,17 +11,10 @@
 
 namespace {
 
-class TButtonWidget : public TPeerWidget<QPushButton> {
+class TButtonWidget : public TTextPeerWidget<QPushButton> {
  public:
   TButtonWidget(TWindow& window, QWidget* parent, bool ownerDraw)
-      : TPeerWidget<QPushButton>(window, parent), ownerDraw_(ownerDraw) {}
-
-  std::string Text() const override {
-    std::string s;
-    Cp1252FromQString(text(), s);
-    return s;
-  }
-  void SetText(const std::string& s) override { setText(QStringFromCp1252(s)); }
+      : TTextPeerWidget<QPushButton>(window, parent), ownerDraw_(ownerDraw) {}
 
  protected:
   void paintEvent(QPaintEvent* e) override {

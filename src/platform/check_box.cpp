@@ -2,22 +2,11 @@
 
 #include <QCheckBox>
 
-#include "platform/cp1252_impl.h"
 #include "platform/peer_widget_impl.h"
 
 namespace {
 
-class TCheckBoxWidget : public TPeerWidget<QCheckBox> {
- public:
-  TCheckBoxWidget(TWindow& window, QWidget* parent) : TPeerWidget<QCheckBox>(window, parent) {}
-
-  std::string Text() const override {
-    std::string s;
-    Cp1252FromQString(text(), s);
-    return s;
-  }
-  void SetText(const std::string& s) override { setText(QStringFromCp1252(s)); }
-};
+using TCheckBoxWidget = TTextPeerWidget<QCheckBox>;
 
 }  // namespace
 

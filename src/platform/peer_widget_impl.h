@@ -1,8 +1,10 @@
 #pragma once
 // A toolkit widget of kind Base that stands for a TWindow: its input and focus
 // events go through the peer's translation, everything else to Base.
+#include <string>
 #include <utility>
 
+#include "platform/cp1252_impl.h"
 #include "platform/widget_peer_impl.h"
 
 template <class Base>
@@ -20,4 +22,19 @@ class TPeerWidget : public Base, public TWidgetPeer {
   bool event(QEvent* e) override {
     return Translate(this, e, [this](QEvent* ev) { return Base::event(ev); });
   }
+};
+
+// A peer whose window text is the toolkit widget's own text (buttons, check
+// boxes, radio buttons), crossing as Windows-1252.
+template <class Base>
+class TTextPeerWidget : public TPeerWidget<Base> {
+ public:
+  using TPeerWidget<Base>::TPeerWidget;
+
+  std::string Text() const override {
+    std::string s;
+    Cp1252FromQString(this->text(), s);
+    return s;
+  }
+  void SetText(const std::string& s) override { this->setText(QStringFromCp1252(s)); }
 };

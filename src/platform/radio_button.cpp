@@ -4,22 +4,11 @@
 
 #include <vector>
 
-#include "platform/cp1252_impl.h"
 #include "platform/peer_widget_impl.h"
 
 namespace {
 
-class TRadioWidget : public TPeerWidget<QRadioButton> {
- public:
-  TRadioWidget(TWindow& window, QWidget* parent) : TPeerWidget<QRadioButton>(window, parent) {}
-
-  std::string Text() const override {
-    std::string s;
-    Cp1252FromQString(text(), s);
-    return s;
-  }
-  void SetText(const std::string& s) override { setText(QStringFromCp1252(s)); }
-};
+using TRadioWidget = TTextPeerWidget<QRadioButton>;
 
 }  // namespace
 
