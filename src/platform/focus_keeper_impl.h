@@ -6,19 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/window_impl.h"
+
 class TFocusKeeper {
  public:
   TFocusKeeper() : focus_(QApplication::focusWidget()) {}
   ~TFocusKeeper() {
-    if (!focus_ || !focus_->isVisible()) return;
-    QWidget* top = focus_->window();
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    // Activation is asked of the application itself: without a window manager
-    // a request to the window system goes unanswered.
-    if (QApplication::activeWindow() != top) QApplication::setActiveWindow(top);
-    QT_WARNING_POP
-    focus_->setFocus(Qt::ActiveWindowFocusReason);
+    if (focus_ && focus_->isVisible()) FocusWidget(focus_);
   }
   TFocusKeeper(const TFocusKeeper&) = delete;
   TFocusKeeper& operator=(const TFocusKeeper&) = delete;

@@ -404,14 +404,18 @@ bool TWindow::IsWindowEnabled() const {
 TWindow* TWindow::SetFocus() {
   TWindow* previous = GetFocus();
   if (!peer_) return previous;
-  QWidget* target = peer_->Client();
-  QWidget* top = target->window();
+  FocusWidget(peer_->Client());
+  return previous;
+}
+
+void FocusWidget(QWidget* widget) {
+  if (!widget) return;
+  QWidget* top = widget->window();
   QT_WARNING_PUSH
   QT_WARNING_DISABLE_DEPRECATED
   if (top->isVisible() && QApplication::activeWindow() != top) QApplication::setActiveWindow(top);
   QT_WARNING_POP
-  target->setFocus(Qt::OtherFocusReason);
-  return previous;
+  widget->setFocus(Qt::OtherFocusReason);
 }
 
 TWindow* TWindow::GetFocus() { return TWidgetPeer::WindowOf(QApplication::focusWidget()); }

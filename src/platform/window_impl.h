@@ -20,6 +20,11 @@ void BroadcastToAllWindows(UINT msg, WPARAM w, LPARAM l);
 std::uint64_t SerialOf(const TWindow* window);
 TWindow* WindowWithSerial(std::uint64_t serial);
 
+// Gives widget the keyboard focus, activating its top-level window first: the
+// application is asked itself, since without a window manager a request to
+// the window system goes unanswered.
+void FocusWidget(QWidget* widget);
+
 // Brings the toolkit's palette in line with the system colours.
 void ApplySystemPalette();
 
