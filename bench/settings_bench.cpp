@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/profile.h"
+#include "platform/profile/profile.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 

@@ -1,4 +1,4 @@
-#include "platform/module.h"
+#include "platform/base/module.h"
 #include "resources/program_resources.h"
 #include "shell/configuration_app.h"
 

@@ -1,8 +1,8 @@
 #include "about/about_dialog.h"
 
-#include "platform/bitmap.h"
-#include "platform/dc.h"
-#include "platform/memory_dc.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/memory_dc.h"
 #include "resources/ids.h"
 
 vmIntCfgAboutDlg::vmIntCfgAboutDlg(TWindow* parent, TModule* module)

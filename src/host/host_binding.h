@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/library.h"
+#include "platform/base/library.h"
 
 // Status of VIGetString when it delivered the text.
 constexpr std::uint16_t kHostTextDelivered = 20;

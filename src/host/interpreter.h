@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/menu.h"
+#include "platform/base/menu.h"
 
 class vmInterpreter {
  public:

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "host/interpreter.h"
-#include "platform/menu.h"
+#include "platform/base/menu.h"
 
 class vmMenu : public TMenu {
  public:

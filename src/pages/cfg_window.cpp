@@ -1,9 +1,9 @@
 #include "pages/cfg_window.h"
 
 #include "pages/window_text.h"
-#include "platform/command_enabler.h"
-#include "platform/response_table.h"
-#include "platform/system_metrics.h"
+#include "platform/base/command_enabler.h"
+#include "platform/base/response_table.h"
+#include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
 
 namespace {

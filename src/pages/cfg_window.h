@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "host/interpreter.h"
-#include "platform/dialog.h"
+#include "platform/controls/dialog.h"
 
 class vmCfgWindow : public TDialog {
  public:

@@ -1,7 +1,7 @@
 #include "pages/vm_dialog.h"
 
 #include "pages/window_text.h"
-#include "platform/system_metrics.h"
+#include "platform/gdi/system_metrics.h"
 
 vmDialog::vmDialog(TWindow* parent, int resourceId, TModule* module)
     : TDialog(parent, resourceId, module) {

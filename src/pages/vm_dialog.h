@@ -3,7 +3,7 @@
 // paints in the button-face colour and centres itself on the screen (a third
 // of the spare height above it).
 #include "host/interpreter.h"
-#include "platform/dialog.h"
+#include "platform/controls/dialog.h"
 
 class vmDialog : public TDialog {
  public:

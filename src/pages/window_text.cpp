@@ -1,7 +1,7 @@
 #include "pages/window_text.h"
 
 #include "host/interpreter.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 void TranslateOwnText(const vmInterpreter& interpreter, TWindow& window) {
   char text[kWindowTextCapacity + 1] = {};

@@ -1,6 +1,6 @@
 #include "resources/resource_tables.h"
 
-#include "platform/window_constants.h"
+#include "platform/base/window_constants.h"
 #include "resources/ids.h"
 
 using namespace ids;

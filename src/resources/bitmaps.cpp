@@ -4,7 +4,7 @@
 // The drawings come from tools/pictures/ (make_pictures.py writes this file).
 #include "resources/resource_tables.h"
 
-#include "platform/window_constants.h"
+#include "platform/base/window_constants.h"
 #include "resources/ids.h"
 
 using namespace ids;

@@ -3,7 +3,7 @@
 // each defined in the data file named for it.
 #include <span>
 
-#include "platform/resource_types.h"
+#include "platform/base/resource_types.h"
 
 std::span<const TDialogTemplate> DialogTemplates();     // dialog_templates.cpp
 std::span<const TMenuTemplate> MenuTemplates();         // menus.cpp

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/profile.h"
+#include "platform/profile/profile.h"
 #include "settings/settings_keys.h"
 #include "settings/strip_first_ampersand.h"
 #include "settings/vm_string_i.h"

@@ -1,9 +1,9 @@
 #include "shell/cfg_client.h"
 
 #include "pages/cfg_window.h"
-#include "platform/cursor.h"
-#include "platform/global_cursor.h"
-#include "platform/system_metrics.h"
+#include "platform/gdi/cursor.h"
+#include "platform/gdi/global_cursor.h"
+#include "platform/gdi/system_metrics.h"
 
 vmCfgClient::vmCfgClient(TWindow* parent, const char* title, TModule* module)
     : TWindow(parent, title, module) {

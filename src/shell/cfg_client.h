@@ -3,7 +3,7 @@
 // at a time. Showing a page fills it when due, lays it over the whole client
 // area with its caption bar just above it, puts it on top and focuses it.
 // Pages are never hidden: the page shown last simply lies on top.
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 class vmCfgWindow;
 

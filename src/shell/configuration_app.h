@@ -15,8 +15,8 @@
 
 #include "host/host_binding.h"
 #include "host/interpreter.h"
-#include "platform/application.h"
-#include "platform/open_save_dialog.h"
+#include "platform/window/application.h"
+#include "platform/modal/open_save_dialog.h"
 #include "settings/configuration.h"
 
 class TCommandEnabler;

@@ -1,6 +1,6 @@
 #pragma once
 // The row of page buttons below the client area.
-#include "platform/tool_box.h"
+#include "platform/gadgets/tool_box.h"
 
 class vmFocusToolBox : public TToolBox {
  public:

@@ -1,7 +1,7 @@
 #include "shell/icon_gadget.h"
 
-#include "platform/dc.h"
-#include "platform/system_metrics.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/system_metrics.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // base's.
 #include <cstdint>
 
-#include "platform/button_gadget.h"
+#include "platform/gadgets/button_gadget.h"
 #include "settings/vm_string.h"
 
 class vmIconGadget : public TButtonGadget {

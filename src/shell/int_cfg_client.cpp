@@ -8,8 +8,8 @@
 #include "pages/penwright5_page.h"
 #include "pages/penwright6_page.h"
 #include "pages/word_page.h"
-#include "platform/radio_button.h"
-#include "platform/response_table.h"
+#include "platform/controls/radio_button.h"
+#include "platform/base/response_table.h"
 #include "resources/ids.h"
 #include "title/title_bars_page.h"
 

@@ -1,7 +1,7 @@
 #include "shell/sdi_dec_frame.h"
 
 #include "host/vm_menu.h"
-#include "platform/response_table.h"
+#include "platform/base/response_table.h"
 
 namespace {
 

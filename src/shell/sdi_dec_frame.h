@@ -4,7 +4,7 @@
 // 400 x 415.
 #include <memory>
 
-#include "platform/decorated_frame.h"
+#include "platform/frame/decorated_frame.h"
 
 class vmMenu;
 

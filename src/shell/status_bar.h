@@ -3,7 +3,7 @@
 // key's host text is shown, anything else (a plain string-table text, no
 // text) leaves the hint area empty.
 #include "host/interpreter.h"
-#include "platform/status_bar.h"
+#include "platform/gadgets/status_bar.h"
 
 class vmStatusBar : public TStatusBar {
  public:

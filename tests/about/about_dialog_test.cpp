@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "about/about_dialog.h"
-#include "platform/bitmap.h"
+#include "platform/gdi/bitmap.h"
 #include "resources/ids.h"
 #include "support/gui_environment.h"
 #include "support/host_fixture.h"

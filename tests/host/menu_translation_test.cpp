@@ -5,7 +5,7 @@
 #include "host/host_binding.h"
 #include "host/interpreter.h"
 #include "host/vm_menu.h"
-#include "platform/menu.h"
+#include "platform/base/menu.h"
 
 namespace {
 

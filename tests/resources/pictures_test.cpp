@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/module.h"
-#include "platform/window_constants.h"
+#include "platform/base/module.h"
+#include "platform/base/window_constants.h"
 #include "png_file.h"
 #include "resources/ids.h"
 #include "resources/program_resources.h"

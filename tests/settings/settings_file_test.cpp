@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/profile.h"
-#include "platform/profile_test_hooks.h"
+#include "platform/profile/profile.h"
+#include "platform/profile/profile_test_hooks.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "settings/strip_first_ampersand.h"

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/control_bar.h"
-#include "platform/decorated_frame.h"
-#include "platform/message_bar.h"
-#include "platform/separator_gadget.h"
+#include "platform/gadgets/control_bar.h"
+#include "platform/frame/decorated_frame.h"
+#include "platform/gadgets/message_bar.h"
+#include "platform/gadgets/separator_gadget.h"
 #include "resources/ids.h"
 #include "pages/general_page.h"
 #include "shell/focus_tool_box.h"

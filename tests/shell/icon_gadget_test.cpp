@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bitmap.h"
-#include "platform/control_bar.h"
-#include "platform/memory_dc.h"
-#include "platform/system_metrics.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/gadgets/control_bar.h"
+#include "platform/gdi/memory_dc.h"
+#include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
 #include "shell/focus_tool_box.h"
 #include "shell_fixture.h"

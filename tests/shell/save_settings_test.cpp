@@ -6,7 +6,7 @@
 
 #include "pages/general_page.h"
 #include "pages/penwright6_page.h"
-#include "platform/profile_test_hooks.h"
+#include "platform/profile/profile_test_hooks.h"
 #include "resources/ids.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"

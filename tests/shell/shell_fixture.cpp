@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "host/interpreter.h"
-#include "platform/command_enabler.h"
-#include "platform/system_metrics.h"
+#include "platform/base/command_enabler.h"
+#include "platform/gdi/system_metrics.h"
 #include "resources/program_resources.h"
 #include "support/gui_environment.h"
 

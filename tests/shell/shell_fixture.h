@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/module.h"
-#include "platform/modal_script.h"
-#include "platform/window.h"
+#include "platform/base/module.h"
+#include "support/modal_script.h"
+#include "platform/window/window.h"
 #include "shell/int_cfg_client.h"
 #include "shell/configuration_app.h"
 

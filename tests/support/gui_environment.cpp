@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "platform/font.h"
-#include "platform/gdi_impl.h"
-#include "platform/system_metrics.h"
-#include "platform/window_impl.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/system_metrics.h"
+#include "platform/window/window_impl.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "host/host_binding.h"
 #include "host/interpreter.h"
-#include "platform/module.h"
+#include "platform/base/module.h"
 #include "resources/program_resources.h"
 
 inline TModule& ProgramModule() {

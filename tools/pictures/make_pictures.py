@@ -50,7 +50,7 @@ def bitmaps_cpp():
 // The drawings come from tools/pictures/ (make_pictures.py writes this file).
 #include "resources/resource_tables.h"
 
-#include "platform/window_constants.h"
+#include "platform/base/window_constants.h"
 #include "resources/ids.h"
 
 using namespace ids;

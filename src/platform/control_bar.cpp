@@ -1,7 +1,0 @@
-#include "platform/control_bar.h"
-
-TControlBar::TControlBar(TWindow* parent, TDirection direction, const TFont* font, TModule* module)
-    : TGadgetWindow(parent, direction, font, module) {
-  SetMargins(TGadget::TMargins{4, 2, 4, 2});
-  SetHintMode(THintMode::PressHints);
-}

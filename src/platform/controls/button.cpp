@@ -1,0 +1,66 @@
+#include "platform/controls/button.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_impl.h"
+#include "platform/window/peer_widget_impl.h"
+
+namespace {
+
+class TButtonWidget : public TTextPeerWidget<QPushButton> {
+ public:
+  TButtonWidget(TWindow& window, QWidget* parent, bool ownerDraw)
+      : TTextPeerWidget<QPushButton>(window, parent), ownerDraw_(ownerDraw) {}
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    TWindow* window = Window();
+    if (!ownerDraw_ || !window || !window->GetParent()) {
+      QPushButton::paintEvent(e);
+      return;
+    }
+    QPainter painter(this);
+    std::unique_ptr<TDC> dc = MakePainterDC(painter);
+    TDrawItemStruct item;
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = unsigned(window->GetId());
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = (isDown() ? ODS_SELECTED : 0) | (isEnabled() ? 0 : ODS_DISABLED) | (hasFocus() ? ODS_FOCUS : 0);
+    item.hwndItem = window;
+    item.hDC = dc.get();
+    item.rcItem = TRect::FromSize(0, 0, width(), height());
+    window->GetParent()->SendMessage(WM_DRAWITEM, WPARAM(window->GetId()), reinterpret_cast<LPARAM>(&item));
+  }
+
+ private:
+  bool ownerDraw_;
+};
+
+}  // namespace
+
+TButton::TButton(TWindow* parent, int id, const char* text, int x, int y, int w, int h, bool isDefault,
+                 TModule* module)
+    : TControl(parent, id, text, x, y, w, h, module) {
+  Attr.Style |= WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+  SetClassName("button");
+}
+
+TButton::TButton(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) {
+  SetClassName("button");
+}
+
+TWidgetPeer* TButton::MakePeer() {
+  const std::uint32_t kind = Attr.Style & BS_TYPEMASK;
+  auto* widget = new TButtonWidget(*this, ParentWidgetOf(*this), kind == BS_OWNERDRAW);
+  widget->setAutoDefault(false);
+  widget->setDefault(kind == BS_DEFPUSHBUTTON);
+  widget->setFocusPolicy((Attr.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  QObject::connect(widget, &QPushButton::clicked, widget, [widget] {
+    if (auto* control = static_cast<TControl*>(widget->Window())) control->NotifyParent(BN_CLICKED);
+  });
+  return widget;
+}

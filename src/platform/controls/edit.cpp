@@ -1,0 +1,160 @@
+#include "platform/controls/edit.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+#include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/gdi_impl.h"
+#include "platform/window/peer_widget_impl.h"
+
+namespace {
+
+// The text limit as the classic edit keeps it: the user's typing and pasting
+// (and Insert) may not grow the text beyond it, but the program's SetText is
+// taken whole and never cut, and a text already longer may still be edited
+// down. The toolkit's own maximum length would cut the program's text.
+constexpr int kNoLimit = 32767;
+
+// Refuses any text that Windows-1252 cannot hold, typed or pasted, and any
+// edit that grows the text beyond the limit. The toolkit validates the
+// program's setText too and keeps it whatever the answer, but an invalid
+// answer there would stop it from refusing the user's next edit.
+struct TEditInput {
+  int limit = kNoLimit;
+  qsizetype lengthBefore = 0;  // the text's length before the change being validated
+  bool programSetting = false;
+};
+
+class TEditValidator : public QValidator {
+ public:
+  TEditValidator(QObject* parent, const TEditInput& state) : QValidator(parent), state_(state) {}
+  State validate(QString& input, int&) const override {
+    std::string bytes;
+    if (!Cp1252FromQString(input, bytes)) return Invalid;
+    if (state_.programSetting) return Acceptable;
+    const bool grows = input.size() > state_.lengthBefore;
+    return grows && input.size() > state_.limit ? Invalid : Acceptable;
+  }
+
+ private:
+  const TEditInput& state_;
+};
+
+class TEditWidget : public TPeerWidget<QLineEdit> {
+ public:
+  TEditWidget(TWindow& window, QWidget* parent) : TPeerWidget<QLineEdit>(window, parent) {
+    setMaxLength(kNoLimit);
+    setValidator(new TEditValidator(this, input_));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { input_.lengthBefore = text.size(); });
+  }
+
+  void SetLimit(int textLimit) { input_.limit = textLimit > 0 ? textLimit : kNoLimit; }
+  void SetProgramText(const QString& text) {
+    input_.programSetting = true;
+    setText(text);
+    input_.programSetting = false;
+  }
+
+  std::string Text() const override {
+    std::string s;
+    Cp1252FromQString(text(), s);
+    return s;
+  }
+  void SetText(const std::string& s) override {
+    const QString next = QStringFromCp1252(s);
+    if (next == text()) {
+      // The classic edit reports a change for every text set, even the same.
+      Notify(EN_CHANGE);
+      return;
+    }
+    SetProgramText(next);
+  }
+  void BackgroundChanged() override {
+    if (TWindow* w = Window()) {
+      QPalette p = palette();
+      p.setColor(QPalette::Base, QtColorOf(w->GetBkgndColor()));
+      setPalette(p);
+    }
+    update();
+  }
+  void Notify(unsigned code) {
+    if (auto* control = static_cast<TControl*>(Window())) control->NotifyParent(code);
+  }
+
+ protected:
+  void FocusChanged(bool gained) override { Notify(gained ? EN_SETFOCUS : EN_KILLFOCUS); }
+
+ private:
+  TEditInput input_;
+};
+
+TEditWidget* LineEditOf(const TWindow& w) {
+  return w.Peer() ? static_cast<TEditWidget*>(w.Peer()->Outer()) : nullptr;
+}
+
+}  // namespace
+
+TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, int textLimit,
+             TModule* module)
+    : TStatic(parent, id, text, x, y, w, h, textLimit, module) {
+  Attr.Style |= WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+  SetClassName("edit");
+  SetBkgndSysColor(COLOR_WINDOW);
+}
+
+TEdit::TEdit(TWindow* parent, int resourceId, int textLimit, TModule* module)
+    : TStatic(parent, resourceId, textLimit, module) {
+  SetClassName("edit");
+  SetBkgndSysColor(COLOR_WINDOW);
+}
+
+void TEdit::SetTextLimit(int textLimit) {
+  StoreTextLimit(textLimit);
+  if (TEditWidget* edit = LineEditOf(*this)) edit->SetLimit(textLimit);
+}
+
+void TEdit::GetSelection(int& start, int& end) const {
+  start = end = 0;
+  QLineEdit* edit = LineEditOf(*this);
+  if (!edit) return;
+  if (!edit->hasSelectedText()) {
+    start = end = edit->cursorPosition();
+    return;
+  }
+  start = edit->selectionStart();
+  end = start + int(edit->selectedText().size());
+}
+
+void TEdit::SetSelection(int start, int end) {
+  QLineEdit* edit = LineEditOf(*this);
+  if (!edit) return;
+  const int length = int(edit->text().size());
+  if (end < 0 || end > length) end = length;
+  if (start < 0) {
+    edit->deselect();
+    return;
+  }
+  start = std::min(start, length);
+  if (start == end)
+    edit->setCursorPosition(start);
+  else
+    edit->setSelection(start, end - start);
+}
+
+void TEdit::Insert(const char* text) {
+  if (QLineEdit* edit = LineEditOf(*this)) edit->insert(QStringFromCp1252(text ? text : ""));
+}
+
+TWidgetPeer* TEdit::MakePeer() {
+  auto* widget = new TEditWidget(*this, ParentWidgetOf(*this));
+  widget->setFrame((Attr.Style & WS_BORDER) != 0);
+  widget->SetLimit(GetTextLimit());
+  widget->SetProgramText(QStringFromCp1252(GetText()));
+  widget->setFocusPolicy((Attr.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  if (Attr.Style & ES_RIGHT) widget->setAlignment(Qt::AlignRight);
+  widget->setReadOnly(Attr.Style & ES_READONLY);
+  widget->BackgroundChanged();
+  QObject::connect(widget, &QLineEdit::textChanged, widget, [widget] { widget->Notify(EN_CHANGE); });
+  return widget;
+}

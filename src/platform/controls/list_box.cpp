@@ -1,0 +1,254 @@
+#include "platform/controls/list_box.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include <cstring>
+
+#include "platform/gdi/cp1252_impl.h"
+#include "platform/window/peer_widget_impl.h"
+
+namespace {
+
+constexpr int kDataRole = Qt::UserRole + 1;
+
+// Counts while the toolkit handles the user's own mouse or key input, so
+// that only the user's selection changes notify.
+class TUserAction {
+ public:
+  TUserAction(int& depth, QEvent* e) : depth_(depth), counts_(IsInput(e)) {
+    if (counts_) ++depth_;
+  }
+  ~TUserAction() {
+    if (counts_) --depth_;
+  }
+
+ private:
+  static bool IsInput(QEvent* e) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::KeyPress: return true;
+      default: return false;
+    }
+  }
+  int& depth_;
+  bool counts_;
+};
+
+class TListWidget : public TPeerWidget<QListWidget> {
+ public:
+  TListWidget(TWindow& window, QWidget* parent) : TPeerWidget<QListWidget>(window, parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    // The selected line is what counts, not the toolkit's current row: gaining
+    // the focus makes the first line current without selecting it, and a
+    // click on it then selects it without changing the current row.
+    connect(this, &QListWidget::currentRowChanged, this, [this] { SelectionMayHaveChanged(); });
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] { SelectionMayHaveChanged(); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { Notify(LBN_DBLCLK); });
+  }
+
+  std::string Text() const override { return {}; }
+  void SetText(const std::string&) override {}
+
+  int SelectedRow() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+  }
+
+  // While the program changes the list, even from a handler of the user's
+  // own click, nothing notifies; afterwards the selection it left is the one
+  // the user's next change is measured against.
+  class TProgramChange {
+   public:
+    explicit TProgramChange(TListWidget* list) : list_(list) {
+      if (list_) ++list_->programDepth_;
+    }
+    ~TProgramChange() {
+      if (!list_) return;
+      --list_->programDepth_;
+      list_->knownSelection_ = list_->SelectedRow();
+    }
+    TProgramChange(const TProgramChange&) = delete;
+    TProgramChange& operator=(const TProgramChange&) = delete;
+
+   private:
+    TListWidget* list_;
+  };
+
+ protected:
+  bool event(QEvent* e) override {
+    return Translate(this, e, [this](QEvent* ev) {
+      TUserAction scope(userAction_, ev);
+      return QListWidget::event(ev);
+    });
+  }
+  bool viewportEvent(QEvent* e) override {
+    return Translate(viewport(), e, [this](QEvent* ev) {
+      TUserAction scope(userAction_, ev);
+      return QListWidget::viewportEvent(ev);
+    });
+  }
+
+ private:
+  void Notify(unsigned code) {
+    auto* control = static_cast<TControl*>(Window());
+    if (control && (control->GetStyle() & LBS_NOTIFY)) control->NotifyParent(code);
+  }
+
+  void SelectionMayHaveChanged() {
+    const int selected = SelectedRow();
+    if (selected == knownSelection_) return;
+    knownSelection_ = selected;
+    if (userAction_ > 0 && programDepth_ == 0) Notify(LBN_SELCHANGE);
+  }
+
+  int userAction_ = 0;
+  int programDepth_ = 0;
+  int knownSelection_ = -1;
+};
+
+TListWidget* ListOf(const TWindow& w) { return w.Peer() ? static_cast<TListWidget*>(w.Peer()->Outer()) : nullptr; }
+
+bool ValidIndex(const QListWidget* list, int index) { return list && index >= 0 && index < list->count(); }
+
+}  // namespace
+
+TListBox::TListBox(TWindow* parent, int id, int x, int y, int w, int h, TModule* module)
+    : TControl(parent, id, nullptr, x, y, w, h, module) {
+  Attr.Style |= LBS_STANDARD | WS_TABSTOP;
+  SetClassName("listbox");
+}
+
+TListBox::TListBox(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) {
+  SetClassName("listbox");
+}
+
+TWidgetPeer* TListBox::MakePeer() {
+  auto* widget = new TListWidget(*this, ParentWidgetOf(*this));
+  widget->setFrameShape((Attr.Style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+  widget->setVerticalScrollBarPolicy((Attr.Style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  widget->setFocusPolicy((Attr.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  return widget;
+}
+
+int TListBox::AddString(const char* text) {
+  TListWidget* list = ListOf(*this);
+  if (!list) return LB_ERR;
+  const TListWidget::TProgramChange change(list);
+  const QString s = QStringFromCp1252(text ? text : "");
+  int index = list->count();
+  if (Attr.Style & LBS_SORT) {
+    // After the last string that does not sort after s.
+    int lo = 0;
+    int hi = list->count();
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (QString::compare(list->item(mid)->text(), s, Qt::CaseInsensitive) <= 0)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    index = lo;
+  }
+  list->insertItem(index, s);
+  return index;
+}
+
+int TListBox::InsertString(const char* text, int index) {
+  TListWidget* list = ListOf(*this);
+  if (!list || index < -1 || index > list->count()) return LB_ERR;
+  const TListWidget::TProgramChange change(list);
+  if (index == -1) index = list->count();
+  list->insertItem(index, QStringFromCp1252(text ? text : ""));
+  return index;
+}
+
+int TListBox::DeleteString(int index) {
+  TListWidget* list = ListOf(*this);
+  if (!ValidIndex(list, index)) return LB_ERR;
+  const TListWidget::TProgramChange change(list);
+  delete list->takeItem(index);
+  return list->count();
+}
+
+void TListBox::ClearList() {
+  TListWidget* list = ListOf(*this);
+  const TListWidget::TProgramChange change(list);
+  if (list) list->clear();
+}
+
+int TListBox::GetCount() const {
+  QListWidget* list = ListOf(*this);
+  return list ? list->count() : LB_ERR;
+}
+
+std::string TListBox::GetString(int index) const {
+  QListWidget* list = ListOf(*this);
+  std::string s;
+  if (ValidIndex(list, index)) Cp1252FromQString(list->item(index)->text(), s);
+  return s;
+}
+
+int TListBox::GetString(char* buffer, int index, int size) const {
+  if (!ValidIndex(ListOf(*this), index)) return LB_ERR;
+  if (!buffer || size <= 0) return 0;
+  const std::string s = GetString(index);
+  const int n = int(std::min<std::size_t>(s.size(), std::size_t(size - 1)));
+  std::memcpy(buffer, s.data(), std::size_t(n));
+  buffer[n] = '\0';
+  return n;
+}
+
+int TListBox::GetStringLen(int index) const {
+  return ValidIndex(ListOf(*this), index) ? int(GetString(index).size()) : LB_ERR;
+}
+
+int TListBox::SetItemData(int index, std::intptr_t data) {
+  QListWidget* list = ListOf(*this);
+  if (!ValidIndex(list, index)) return LB_ERR;
+  list->item(index)->setData(kDataRole, QVariant::fromValue<qintptr>(data));
+  return 0;
+}
+
+std::intptr_t TListBox::GetItemData(int index) const {
+  QListWidget* list = ListOf(*this);
+  if (!ValidIndex(list, index)) return LB_ERR;
+  return std::intptr_t(list->item(index)->data(kDataRole).value<qintptr>());
+}
+
+int TListBox::FindExactString(const char* text, int startIndex) const {
+  QListWidget* list = ListOf(*this);
+  if (!list || list->count() == 0) return LB_ERR;
+  const QString s = QStringFromCp1252(text ? text : "");
+  const int n = list->count();
+  const int first = startIndex < 0 || startIndex >= n ? 0 : startIndex + 1;
+  for (int k = 0; k < n; ++k) {
+    const int i = (first + k) % n;
+    if (QString::compare(list->item(i)->text(), s, Qt::CaseInsensitive) == 0) return i;
+  }
+  return LB_ERR;
+}
+
+int TListBox::GetSelIndex() const {
+  const TListWidget* list = ListOf(*this);
+  return list ? list->SelectedRow() : LB_ERR;
+}
+
+int TListBox::SetSelIndex(int index) {
+  TListWidget* list = ListOf(*this);
+  if (!list) return LB_ERR;
+  const TListWidget::TProgramChange change(list);
+  if (index < 0) {
+    list->clearSelection();
+    list->setCurrentRow(-1);
+    return 0;
+  }
+  if (index >= list->count()) return LB_ERR;
+  list->setCurrentRow(index);
+  return 0;
+}

@@ -1,0 +1,97 @@
+#include "platform/frame/decorated_frame.h"
+
+#include <algorithm>
+
+#include "platform/gadgets/gadget_window.h"
+#include "platform/gadgets/message_bar.h"
+#include "platform/base/module.h"
+
+namespace {
+
+// A hint holds at most 127 characters, as the gadget windows' hints do.
+constexpr int kHintSize = 128;
+
+bool TakesRoom(const TWindow& decoration) { return (decoration.Attr.Style & WS_VISIBLE) != 0; }
+
+}  // namespace
+
+TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd, bool trackMenuSelection,
+                                 TModule* module)
+    : TFrameWindow(parent, title, clientWnd, false, module), trackMenuSelection(trackMenuSelection) {}
+
+void TDecoratedFrame::Insert(TWindow& decoration, TLocation location) {
+  if (&decoration == clientWnd || !AdoptChild(decoration)) return;
+  Remove(decoration);
+  (location == Top ? top : bottom).push_back(&decoration);
+  auto* bar = dynamic_cast<TMessageBar*>(&decoration);
+  if (bar && location == Bottom && !hintTargetSet && !hintTarget) {
+    hintTarget = bar;
+    ShareHintTarget(nullptr);
+  } else if (auto* gadgets = dynamic_cast<TGadgetWindow*>(&decoration);
+             gadgets && gadgets != hintTarget && !gadgets->GetHintTarget()) {
+    gadgets->SetHintTarget(hintTarget);
+  }
+  if (IsCreated() && !decoration.IsCreated()) decoration.Create();
+  Layout();
+}
+
+void TDecoratedFrame::Remove(TWindow& decoration) {
+  std::erase(top, &decoration);
+  std::erase(bottom, &decoration);
+}
+
+void TDecoratedFrame::SetHintTarget(TMessageBar* bar) {
+  TMessageBar* previous = hintTarget;
+  hintTarget = bar;
+  hintTargetSet = true;
+  ShareHintTarget(previous);
+}
+
+// Gadget windows that show their hints where the frame showed them follow the
+// frame's new target; one given a target of its own keeps it.
+void TDecoratedFrame::ShareHintTarget(TMessageBar* previous) {
+  for (const std::vector<TWindow*>* edge : {&top, &bottom}) {
+    for (TWindow* decoration : *edge) {
+      auto* gadgets = dynamic_cast<TGadgetWindow*>(decoration);
+      if (!gadgets || gadgets == hintTarget) continue;
+      if (!gadgets->GetHintTarget() || gadgets->GetHintTarget() == previous) gadgets->SetHintTarget(hintTarget);
+    }
+  }
+}
+
+int TDecoratedFrame::DecorationHeight(TWindow& decoration, int width) const {
+  if (auto* gadgets = dynamic_cast<TGadgetWindow*>(&decoration)) return gadgets->GetPreferredSize(width).cy;
+  return decoration.Attr.H;
+}
+
+void TDecoratedFrame::Layout() {
+  const TRect area = GetClientRect();
+  const int width = area.Width();
+  int topEdge = 0;
+  for (TWindow* decoration : top) {
+    if (!TakesRoom(*decoration)) continue;
+    const int height = DecorationHeight(*decoration, width);
+    decoration->MoveWindow(0, topEdge, width, height, true);
+    topEdge += height;
+  }
+  int bottomEdge = area.Height();
+  for (TWindow* decoration : bottom) {
+    if (!TakesRoom(*decoration)) continue;
+    const int height = DecorationHeight(*decoration, width);
+    bottomEdge -= height;
+    decoration->MoveWindow(0, bottomEdge, width, height, true);
+  }
+  if (clientWnd) clientWnd->MoveWindow(0, topEdge, width, std::max(0, bottomEdge - topEdge), true);
+}
+
+void TDecoratedFrame::EvMenuSelect(int item, unsigned flags, HMENU menuHandle) {
+  if (!trackMenuSelection || !hintTarget) return;
+  if (flags == MF_MENU_CLOSED && !menuHandle) {
+    hintTarget->SetHintText(nullptr);
+    return;
+  }
+  char hint[kHintSize] = "";
+  const TModule* module = GetModule();
+  if (module && !(flags & (MF_POPUP | MF_SEPARATOR))) module->LoadString(item, hint, kHintSize);
+  hintTarget->SetHintText(hint);
+}

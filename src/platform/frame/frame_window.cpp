@@ -1,0 +1,273 @@
+#include "platform/frame/frame_window.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "platform/window/application.h"
+#include "platform/base/command_enabler.h"
+#include "platform/window/input_filter_impl.h"
+#include "platform/window/keyboard.h"
+#include "platform/frame/menu_frame_widget_impl.h"
+#include "platform/frame/menu_view_impl.h"
+#include "platform/base/module.h"
+#include "platform/base/response_table.h"
+
+namespace {
+
+using R = TResponseRow<TFrameWindow>;
+constexpr R kResponses[] = {
+    R::Command(CM_EXIT, &TFrameWindow::CmExit),
+    R::Message(WM_SIZE, &TFrameWindow::EvSize),
+    R::Message(WM_INITMENUPOPUP, &TFrameWindow::EvInitMenuPopupMsg),
+    R::Message(WM_MENUSELECT, &TFrameWindow::EvMenuSelectMsg),
+};
+
+// The enabler of one menu item: its answer greys or enables the item.
+class TMenuItemEnabler : public TCommandEnabler {
+ public:
+  TMenuItemEnabler(HMENU menu, int pos, int id) : TCommandEnabler(id), menu_(menu), pos_(UINT(pos)) {}
+
+  void Enable(bool enable) override {
+    TCommandEnabler::Enable(enable);
+    menu_.EnableMenuItem(pos_, MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
+  }
+  void SetCheck(int state) override {
+    TCommandEnabler::SetCheck(state);
+    menu_.CheckMenuItem(pos_, MF_BYPOSITION | (state == BF_CHECKED ? MF_CHECKED : MF_UNCHECKED));
+  }
+
+ private:
+  TMenu menu_;
+  UINT pos_;
+};
+
+// The character a key makes with the modifiers held, as the classic
+// accelerator tables name it; -1 for keys that make none here.
+int CharacterOf(int vk, bool shift, bool ctrl) {
+  const bool letter = vk >= 'A' && vk <= 'Z';
+  if (ctrl) return letter ? vk - 'A' + 1 : -1;
+  if (letter) return shift ? vk : vk - 'A' + 'a';
+  if (vk >= '0' && vk <= '9' && !shift) return vk;
+  if (vk == VK_SPACE || vk == VK_BACK || vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE) return vk;
+  return -1;
+}
+
+bool Matches(const TAcceleratorEntry& entry, int vk, bool shift, bool ctrl, bool alt) {
+  const bool wantAlt = entry.flags & TAcceleratorEntry::Alt;
+  if (entry.flags & TAcceleratorEntry::Virtual) {
+    const bool wantShift = entry.flags & TAcceleratorEntry::Shift;
+    const bool wantCtrl = entry.flags & TAcceleratorEntry::Control;
+    return entry.key == vk && wantShift == shift && wantCtrl == ctrl && wantAlt == alt;
+  }
+  return wantAlt == alt && entry.key == CharacterOf(vk, shift, ctrl);
+}
+
+// The frame whose window holds the key's target answers with its table.
+bool TranslateFrameAccelerators(const TMsg& msg) {
+  for (TWindow* w = msg.hwnd; w; w = w->GetParent())
+    if (auto* frame = dynamic_cast<TFrameWindow*>(w); frame && frame->GetAccelerators())
+      return frame->TranslateAccelerator(msg);
+  return false;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Icon pictures are 16-colour bitmaps; one palette index may stand for
+// "no colour".
+QImage IconImage(const TBitmapResource& bitmap, int transparentIndex) {
+  QImage image(bitmap.width, bitmap.height, QImage::Format_ARGB32);
+  image.fill(QColor(0, 0, 0));
+  for (int y = 0; y < bitmap.height && y < int(bitmap.rows.size()); ++y) {
+    const char* row = bitmap.rows[std::size_t(y)];
+    for (int x = 0; row && x < bitmap.width && row[x]; ++x) {
+      const int index = HexDigit(row[x]);
+      if (index == transparentIndex) {
+        image.setPixel(x, y, qRgba(0, 0, 0, 0));
+      } else if (index >= 0 && std::size_t(index) < bitmap.palette.size()) {
+        const TColorRef c = bitmap.palette[std::size_t(index)];
+        image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+      }
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, bool, TModule* module)
+    : TWindow(parent, title, module) {
+  SetBkgndSysColor(COLOR_BTNFACE);
+  TInputFilter::Instance().SetKeyTranslator(&TranslateFrameAccelerators);
+  if (client && AdoptChild(*client)) clientWnd = client;
+}
+
+TFrameWindow::~TFrameWindow() {
+  HMENU owned = menu;
+  menu = nullptr;
+  DestroyMenu(owned);
+}
+
+bool TFrameWindow::AdoptChild(TWindow& window) {
+  if (window.GetParent() != this && !window.SetParent(this)) return false;
+  if (!(window.Attr.Style & WS_CHILD))
+    window.Attr.Style = (window.Attr.Style & ~(WS_OVERLAPPEDWINDOW | WS_POPUP)) | WS_CHILD | WS_VISIBLE;
+  return true;
+}
+
+bool TFrameWindow::Find(TEventInfo& info) { return FindResponse(kResponses, info) || TWindow::Find(info); }
+
+// Menu.
+
+bool TFrameWindow::AssignMenu(int menuResId) {
+  const TModule* module = GetModule();
+  HMENU loaded = module ? LoadMenu(*module, menuResId) : nullptr;
+  return loaded && SetMenu(loaded);
+}
+
+bool TFrameWindow::SetMenu(HMENU newMenu) {
+  if (newMenu && !IsMenu(newMenu)) return false;
+  if (newMenu == menu) return true;
+  HMENU old = menu;
+  menu = newMenu;
+  if (auto* widget = dynamic_cast<TMenuFrameWidget*>(Peer())) widget->SetMenu(menu);
+  DestroyMenu(old);
+  return true;
+}
+
+bool TFrameWindow::IsMenuOpen() const {
+  auto* widget = dynamic_cast<TMenuFrameWidget*>(Peer());
+  return widget && widget->MenuView().IsOpen();
+}
+
+LRESULT TFrameWindow::EvInitMenuPopupMsg(WPARAM w, LPARAM l) {
+  EvInitMenuPopup(reinterpret_cast<HMENU>(w), LOWORD(std::uintptr_t(l)));
+  return 0;
+}
+
+void TFrameWindow::EvInitMenuPopup(HMENU popup, int) {
+  const TMenu items(popup);
+  const int count = items.GetMenuItemCount();
+  for (int pos = 0; pos < count; ++pos) {
+    const int id = items.GetMenuItemID(pos);
+    if (id <= 0) continue;
+    TMenuItemEnabler enabler(popup, pos, id);
+    RouteCommandEnable(enabler);
+  }
+}
+
+LRESULT TFrameWindow::EvMenuSelectMsg(WPARAM w, LPARAM l) {
+  EvMenuSelect(LOWORD(w), HIWORD(w), reinterpret_cast<HMENU>(l));
+  return 0;
+}
+
+void TFrameWindow::EvMenuSelect(int, unsigned, HMENU) {}
+
+// Icon.
+
+bool TFrameWindow::SetIcon(TModule* module, int resId) {
+  const TModule* from = module ? module : GetModule();
+  const TIconResource* icon = from ? from->FindIcon(resId) : nullptr;
+  if (!icon || !from->FindBitmap(icon->bitmapId)) return false;
+  iconModule = const_cast<TModule*>(from);
+  iconId = resId;
+  ApplyIcon();
+  return true;
+}
+
+void TFrameWindow::ApplyIcon() {
+  QWidget* widget = Peer() ? Peer()->Outer() : nullptr;
+  const TIconResource* icon = iconModule ? iconModule->FindIcon(iconId) : nullptr;
+  const TBitmapResource* bitmap = icon ? iconModule->FindBitmap(icon->bitmapId) : nullptr;
+  if (!widget || !bitmap) return;
+  widget->setWindowIcon(QIcon(QPixmap::fromImage(IconImage(*bitmap, icon->transparentIndex))));
+}
+
+// Accelerators.
+
+bool TFrameWindow::SetAcceleratorTable(int resId) {
+  const TModule* module = GetModule();
+  accelerators = module ? module->FindAccelerators(resId) : nullptr;
+  return accelerators != nullptr;
+}
+
+bool TFrameWindow::TranslateAccelerator(const TMsg& msg) {
+  if (!accelerators || (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)) return false;
+  const int vk = int(msg.wParam);
+  const bool shift = IsKeyDown(VK_SHIFT);
+  const bool ctrl = IsKeyDown(VK_CONTROL);
+  const bool alt = IsKeyDown(VK_MENU) || msg.message == WM_SYSKEYDOWN;
+  for (const TAcceleratorEntry& entry : accelerators->entries) {
+    if (!Matches(entry, vk, shift, ctrl, alt)) continue;
+    if (!CommandIsDisabledItem(entry.command))
+      PostMessage(WM_COMMAND, MAKELONG(std::uint16_t(entry.command), 1), 0);
+    return true;
+  }
+  return false;
+}
+
+// A menu item's command asks its enabler first, as choosing the item would
+// find it grey; commands that are no menu item always go.
+bool TFrameWindow::CommandIsDisabledItem(int id) {
+  if (TMenu(menu).GetMenuState(UINT(id), MF_BYCOMMAND) == 0xFFFFFFFFu) return false;
+  TCommandEnabler enabler(id);
+  RouteCommandEnable(enabler);
+  return !enabler.IsEnabled();
+}
+
+// Window.
+
+TWidgetPeer* TFrameWindow::MakePeer() {
+  QWidget* parentWidget = nullptr;
+  Qt::WindowFlags flags;
+  if (IsChildWindow()) {
+    parentWidget = GetParent() && GetParent()->Peer() ? GetParent()->Peer()->Client() : nullptr;
+  } else {
+    parentWidget = GetParent() && GetParent()->Peer() ? GetParent()->Peer()->Outer()->window() : nullptr;
+    if (Attr.Style & WS_CAPTION)
+      flags = parentWidget ? Qt::Dialog : Qt::Window;
+    else
+      flags = (parentWidget ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
+  }
+  auto* widget = new TMenuFrameWidget(*this, parentWidget, flags);
+  widget->Client()->setFocusPolicy(Qt::NoFocus);
+  widget->SetMenu(menu);
+  return widget;
+}
+
+void TFrameWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  ApplyIcon();
+  Layout();
+}
+
+void TFrameWindow::Layout() {
+  if (!clientWnd) return;
+  const TRect area = GetClientRect();
+  clientWnd->MoveWindow(0, 0, area.Width(), area.Height(), true);
+}
+
+LRESULT TFrameWindow::EvSize(WPARAM, LPARAM) {
+  Layout();
+  return 0;
+}
+
+LRESULT TFrameWindow::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
+  if ((msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && IsMenuOpen()) {
+    auto* widget = dynamic_cast<TMenuFrameWidget*>(Peer());
+    widget->MenuView().SendKey(int(w));
+    return 0;
+  }
+  return TWindow::DefWindowProc(msg, w, l);
+}
+
+void TFrameWindow::CmExit() { SendMessage(WM_CLOSE); }
+
+TWindow* TFrameWindow::DefaultCommandTarget() {
+  return clientWnd && clientWnd->IsCreated() ? clientWnd : this;
+}

@@ -1,0 +1,317 @@
+#include "platform/gadgets/gadget_window.h"
+
+#include <algorithm>
+
+#include "platform/gadgets/gadget_paint_impl.h"
+#include "platform/gadgets/gadget_window_font.h"
+#include "platform/gdi/memory_dc.h"
+#include "platform/gadgets/message_bar.h"
+#include "platform/base/module.h"
+#include "platform/gdi/system_metrics.h"
+
+namespace {
+
+constexpr int kHintCapacity = 128;  // a hint holds at most 127 characters
+
+TPoint PointOf(LPARAM lParam) {
+  return TPoint{std::int16_t(LOWORD(std::uintptr_t(lParam))), std::int16_t(HIWORD(std::uintptr_t(lParam)))};
+}
+
+TPoint LocalTo(const TGadget& gadget, const TPoint& point) { return point - gadget.GetBounds().TopLeft(); }
+
+bool Intersects(const TRect& a, const TRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+TGadgetWindow::TGadgetWindow(TWindow* parent, TDirection direction, const TFont* font, TModule* module)
+    : TWindow(parent, nullptr, module), direction(direction), font(font ? *font : TGadgetWindowFont()) {
+  Attr.Style = (parent ? WS_CHILD : 0) | WS_VISIBLE;
+  SetBkgndSysColor(COLOR_BTNFACE);
+}
+
+TGadgetWindow::~TGadgetWindow() {
+  // Gadgets leave one by one from the front; nothing is laid out any more.
+  while (TGadget* gadget = gadgets) {
+    gadgets = gadget->next;
+    gadget->next = nullptr;
+    gadget->window = nullptr;
+    delete gadget;
+  }
+}
+
+bool TGadgetWindow::Insert(TGadget& gadget, TPlacement placement, TGadget* sibling) {
+  if (gadget.window) return false;
+  TGadget** link = &gadgets;
+  if (sibling) {
+    while (*link && *link != sibling) link = &(*link)->next;
+    if (!*link) return false;
+    if (placement == TPlacement::After) link = &(*link)->next;
+  } else if (placement == TPlacement::After) {
+    while (*link) link = &(*link)->next;
+  }
+  gadget.next = *link;
+  *link = &gadget;
+  gadget.window = this;
+  gadget.Inserted();
+  LayoutSession();
+  return true;
+}
+
+TGadget* TGadgetWindow::Remove(TGadget& gadget) {
+  if (gadget.window != this) return nullptr;
+  TGadget** link = &gadgets;
+  while (*link && *link != &gadget) link = &(*link)->next;
+  if (!*link) return nullptr;
+  if (captureGadget == &gadget) GadgetReleaseCapture(gadget);
+  if (atMouse == &gadget) atMouse = nullptr;
+  gadget.Removed();
+  InvalidateGadget(gadget);
+  *link = gadget.next;
+  gadget.next = nullptr;
+  gadget.window = nullptr;
+  LayoutSession();
+  return &gadget;
+}
+
+TGadget* TGadgetWindow::LastGadget() const {
+  TGadget* last = gadgets;
+  while (last && last->next) last = last->next;
+  return last;
+}
+
+int TGadgetWindow::GadgetCount() const {
+  int count = 0;
+  for (TGadget* g = gadgets; g; g = g->next) ++count;
+  return count;
+}
+
+TGadget* TGadgetWindow::GadgetFromPoint(const TPoint& point) const {
+  for (TGadget* g = gadgets; g; g = g->next)
+    if (g->GetBounds().Contains(point) && g->PtIn(LocalTo(*g, point))) return g;
+  return nullptr;
+}
+
+TGadget* TGadgetWindow::GadgetWithId(int id) const {
+  for (TGadget* g = gadgets; g; g = g->next)
+    if (g->GetId() == id) return g;
+  return nullptr;
+}
+
+void TGadgetWindow::LayoutSession() { LayoutGadgets(); }
+
+void TGadgetWindow::GadgetChangedSize(TGadget&) { LayoutSession(); }
+
+void TGadgetWindow::SetDirection(TDirection newDirection) {
+  direction = newDirection;
+  LayoutSession();
+}
+
+void TGadgetWindow::SetMargins(const TGadget::TMargins& newMargins) {
+  margins = newMargins;
+  LayoutSession();
+}
+
+TRect TGadgetWindow::GetInnerRect() const {
+  TRect area = LayoutArea();
+  return TRect{area.left + margins.Left, area.top + margins.Top, area.right - margins.Right,
+               area.bottom - margins.Bottom};
+}
+
+TSize TGadgetWindow::GetDesiredSize() {
+  TSize content{};
+  int count = 0;
+  for (TGadget* g = gadgets; g; g = g->next, ++count) {
+    const TSize size = g->GetDesiredSize();
+    if (direction == TDirection::Horizontal) {
+      content.cx += size.cx;
+      content.cy = std::max(content.cy, size.cy);
+    } else {
+      content.cx = std::max(content.cx, size.cx);
+      content.cy += size.cy;
+    }
+  }
+  const int gaps = std::max(count - 1, 0) * spacing;
+  (direction == TDirection::Horizontal ? content.cx : content.cy) += gaps;
+  return TSize{content.cx + margins.Left + margins.Right, content.cy + margins.Top + margins.Bottom};
+}
+
+TSize TGadgetWindow::GetPreferredSize(int width) { return TSize{width, GetDesiredSize().cy}; }
+
+void TGadgetWindow::LayoutGadgets() { LayoutRow(); }
+
+// Gadgets follow each other from the inner rectangle's top left, each as big
+// as it wants to be; wide-as-possible gadgets of a horizontal row share what
+// the others leave of the inner width.
+void TGadgetWindow::LayoutRow() {
+  const TRect inner = GetInnerRect();
+  const bool horizontal = direction == TDirection::Horizontal;
+  int fixed = 0, wide = 0, count = 0;
+  for (TGadget* g = gadgets; g; g = g->next, ++count) {
+    if (horizontal && g->GetWideAsPossible()) ++wide;
+    else fixed += horizontal ? g->GetDesiredSize().cx : g->GetDesiredSize().cy;
+  }
+  const int spare = inner.Width() - fixed - std::max(count - 1, 0) * spacing;
+  int along = horizontal ? inner.left : inner.top;
+  for (TGadget* g = gadgets; g; g = g->next) {
+    TSize size = g->GetDesiredSize();
+    if (horizontal && g->GetWideAsPossible()) size.cx = std::max(size.cx, spare / wide);
+    const TRect bounds = horizontal ? TRect::FromSize(along, inner.top, size.cx, size.cy)
+                                    : TRect::FromSize(inner.left, along, size.cx, size.cy);
+    g->SetBounds(bounds);
+    along += (horizontal ? size.cx : size.cy) + spacing;
+  }
+}
+
+TTextMetric TGadgetWindow::GetFontMetrics() const {
+  if (!fontMetrics) fontMetrics = MeasureFont();
+  return *fontMetrics;
+}
+
+TTextMetric TGadgetWindow::MeasureFont() const {
+  TMemoryDC dc;
+  dc.SelectObject(font);
+  TTextMetric metrics = dc.GetTextMetrics();
+  // The toolkit's widest glyph may come from far outside the 8-bit set the
+  // program writes in; only those 224 characters count.
+  int widest = 0;
+  for (int c = 0x20; c <= 0xFF; ++c) {
+    const char ch = char(c);
+    widest = std::max(widest, dc.GetTextExtent(std::string_view(&ch, 1)).cx);
+  }
+  metrics.tmMaxCharWidth = widest;
+  return metrics;
+}
+
+TSize TGadgetWindow::GetTextExtent(std::string_view text) const {
+  TMemoryDC dc;
+  dc.SelectObject(font);
+  return dc.GetTextExtent(text);
+}
+
+void TGadgetWindow::SetHintCommand(int id) {
+  if (!hintTarget) return;
+  if (id <= 0) {
+    hintTarget->SetHintText(nullptr);
+    return;
+  }
+  char hint[kHintCapacity] = "";
+  if (const TModule* module = GetModule()) module->LoadString(id, hint, kHintCapacity);
+  hintTarget->SetHintText(hint);
+}
+
+void TGadgetWindow::GadgetSetCapture(TGadget& gadget) {
+  captureGadget = &gadget;
+  SetCapture();
+}
+
+void TGadgetWindow::GadgetReleaseCapture(TGadget& gadget) {
+  if (captureGadget != &gadget) return;
+  captureGadget = nullptr;
+  if (!trackingMouse) ReleaseCapture();
+}
+
+void TGadgetWindow::EnableGadgets() {
+  for (TGadget* g = gadgets; g; g = g->next) g->CommandEnable();
+}
+
+void TGadgetWindow::PostCommand(int id) {
+  TWindow* target = GetParent() ? GetParent() : this;
+  target->PostMessage(WM_COMMAND, MAKELONG(std::uint16_t(id), BN_CLICKED), 0);
+}
+
+void TGadgetWindow::InvalidateGadget(const TGadget& gadget) {
+  if (IsCreated()) InvalidateRect(gadget.GetBounds(), false);
+}
+
+void TGadgetWindow::PaintGadgets(TDC& dc, const TRect& update) {
+  FillBand(dc, update.left, update.top, update.Width(), update.Height(), GetSysColor(COLOR_BTNFACE));
+  for (TGadget* g = gadgets; g; g = g->next) {
+    const TRect& bounds = g->GetBounds();
+    if (!Intersects(bounds, update)) continue;
+    const int saved = dc.SaveDC();
+    dc.SetViewportOrg(dc.GetViewportOrg() + bounds.TopLeft());
+    dc.IntersectClipRect(TRect{0, 0, bounds.Width(), bounds.Height()});
+    g->Paint(dc);
+    dc.RestoreDC(saved);
+  }
+}
+
+LRESULT TGadgetWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE: LayoutSession(); break;
+    // The gadgets see the mouse first; the message then goes on, so that a
+    // derived window's own processing sees it too.
+    case WM_MOUSEMOVE: MouseMoved(unsigned(wParam), PointOf(lParam)); break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: ButtonDown(unsigned(wParam), PointOf(lParam)); break;
+    case WM_LBUTTONUP: ButtonUp(unsigned(wParam), PointOf(lParam)); break;
+    case WM_SYSCOLORCHANGE: SysColorChanged(); break;
+    default: break;
+  }
+  return TWindow::WindowProc(message, wParam, lParam);
+}
+
+void TGadgetWindow::Paint(TDC& dc, bool, TRect& rect) { PaintGadgets(dc, rect); }
+
+void TGadgetWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  LayoutSession();
+}
+
+bool TGadgetWindow::IdleAction(long idleCount) {
+  EnableGadgets();
+  return TWindow::IdleAction(idleCount);
+}
+
+void TGadgetWindow::MouseMoved(unsigned modKeys, const TPoint& point) {
+  if (captureGadget) {
+    captureGadget->MouseMove(modKeys, LocalTo(*captureGadget, point));
+    return;
+  }
+  const bool inside = LayoutArea().Contains(point);
+  // Holding the capture while the mouse is over the window is how it learns
+  // that the mouse has left, so that the hint goes with it. Only for enter
+  // hints: the capture would keep the mouse from child windows (controls).
+  if (inside && !trackingMouse && hintMode == THintMode::EnterHints && !GetCapture()) {
+    trackingMouse = true;
+    SetCapture();
+  } else if (!inside && trackingMouse) {
+    trackingMouse = false;
+    ReleaseCapture();
+  }
+  TGadget* under = inside ? GadgetFromPoint(point) : nullptr;
+  if (under != atMouse) ChangeGadgetAtMouse(under, modKeys, point);
+  else if (under) under->MouseMove(modKeys, LocalTo(*under, point));
+}
+
+void TGadgetWindow::ChangeGadgetAtMouse(TGadget* gadget, unsigned modKeys, const TPoint& point) {
+  if (atMouse) atMouse->MouseLeave(modKeys, LocalTo(*atMouse, point));
+  atMouse = gadget;
+  if (atMouse) atMouse->MouseEnter(modKeys, LocalTo(*atMouse, point));
+  if (hintMode == THintMode::EnterHints) SetHintCommand(atMouse ? atMouse->GetId() : 0);
+}
+
+void TGadgetWindow::ButtonDown(unsigned modKeys, const TPoint& point) {
+  TGadget* gadget = GadgetFromPoint(point);
+  if (!gadget || !gadget->GetEnabled()) return;
+  gadget->LButtonDown(modKeys, LocalTo(*gadget, point));
+  if (hintMode == THintMode::PressHints) SetHintCommand(gadget->GetId());
+}
+
+void TGadgetWindow::ButtonUp(unsigned modKeys, const TPoint& point) {
+  TGadget* gadget = captureGadget ? captureGadget : GadgetFromPoint(point);
+  if (gadget) gadget->LButtonUp(modKeys, LocalTo(*gadget, point));
+  if (hintMode == THintMode::PressHints) SetHintCommand(0);
+}
+
+void TGadgetWindow::SysColorChanged() {
+  for (TGadget* g = gadgets; g; g = g->next) g->SysColorChange();
+  if (IsCreated()) Invalidate(true);
+}
+
+// Before the window exists the layout uses the size it will be made with.
+TRect TGadgetWindow::LayoutArea() const {
+  return IsCreated() ? GetClientRect() : TRect{0, 0, Attr.W, Attr.H};
+}

@@ -1,0 +1,82 @@
+#include "platform/gadgets/glyph_images.h"
+
+#include <QImage>
+
+#include "platform/gdi/gdi_impl.h"
+
+namespace {
+
+constexpr TGlyphColors kDrawnIn{};
+
+bool EvenSquare(int x, int y) { return (x + y) % 2 == 0; }
+
+// The glyph's classic button colours become the ones asked for.
+TColorRef Mapped(TColorRef pixel, const TGlyphColors& colors) {
+  if (pixel == kDrawnIn.face) return colors.face;
+  if (pixel == kDrawnIn.shadow) return colors.shadow;
+  if (pixel == kDrawnIn.highlight) return colors.highlight;
+  if (pixel == kDrawnIn.text) return colors.text;
+  return pixel;
+}
+
+QImage MappedGlyph(const TBitmap& glyph, const TGlyphColors& colors) {
+  QImage image(glyph.Width(), glyph.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y, QtColorOf(Mapped(glyph.GetPixel(x, y), colors)).rgb());
+  return image;
+}
+
+// The pixels that draw the picture: all but the background face and the
+// highlights, which an embossed look cannot show.
+bool IsInk(const QImage& image, int x, int y, const TGlyphColors& colors) {
+  const TColorRef pixel = ColorRefOf(image.pixel(x, y));
+  return pixel != colors.face && pixel != colors.highlight;
+}
+
+QImage Embossed(const QImage& normal, const TGlyphColors& colors) {
+  QImage image(normal.size(), QImage::Format_RGB32);
+  image.fill(QtColorOf(colors.face));
+  const QRgb highlight = QtColorOf(colors.highlight).rgb();
+  const QRgb shadow = QtColorOf(colors.shadow).rgb();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (IsInk(normal, x, y, colors) && image.valid(x + 1, y + 1)) image.setPixel(x + 1, y + 1, highlight);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (IsInk(normal, x, y, colors)) image.setPixel(x, y, shadow);
+  return image;
+}
+
+QImage Halftone(const QImage& normal, const TGlyphColors& colors) {
+  QImage image = normal.copy();
+  const QRgb face = QtColorOf(colors.face).rgb();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (!EvenSquare(x, y)) image.setPixel(x, y, face);
+  return image;
+}
+
+QImage DitheredBackground(const QImage& normal, const TGlyphColors& colors) {
+  QImage image = normal.copy();
+  const QRgb highlight = QtColorOf(colors.highlight).rgb();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (EvenSquare(x, y) && ColorRefOf(image.pixel(x, y)) == colors.face) image.setPixel(x, y, highlight);
+  return image;
+}
+
+TBitmap BitmapOf(const QImage& image) {
+  TBitmap bitmap(image.width(), image.height());
+  if (bitmap.IsValid()) QtImageOf(bitmap) = image;
+  return bitmap;
+}
+
+}  // namespace
+
+TGlyphImages::TGlyphImages(const TBitmap& glyph, const TGlyphColors& colors)
+    : size{glyph.Width(), glyph.Height()},
+      normal(BitmapOf(MappedGlyph(glyph, colors))),
+      disabled(BitmapOf(Embossed(QtImageOf(normal), colors))),
+      indeterminate(BitmapOf(Halftone(QtImageOf(normal), colors))),
+      down(BitmapOf(DitheredBackground(QtImageOf(normal), colors))) {}

@@ -1,0 +1,75 @@
+#include "platform/gadgets/status_bar.h"
+
+#include <string_view>
+
+#include "platform/base/module.h"
+#include "platform/gadgets/text_gadget.h"
+
+namespace {
+
+// What the indicators say when the module has no string 32530.
+constexpr const char* kDefaultLabels = "EXT|CAPS|NUM|SCRL|OVR|REC";
+constexpr int kLabelCapacity = 128;
+
+}  // namespace
+
+TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsigned modeIndicators,
+                       const TFont* font, TModule* module)
+    : TMessageBar(parent, borderStyle, font, module), modeIndicators(modeIndicators) {
+  spacing = 2;
+  LoadModeLabels();
+  AddModeGadgets(borderStyle);
+}
+
+bool TStatusBar::GetModeIndicator(TModeIndicator indicator) const {
+  return (modeIndicators & indicator) && (modesOn & indicator);
+}
+
+void TStatusBar::SetModeIndicator(TModeIndicator indicator, bool on) {
+  TTextGadget* gadget = GetModeGadget(indicator);
+  if (!gadget) return;
+  if (on) modesOn |= indicator;
+  else modesOn &= ~unsigned(indicator);
+  gadget->SetText(on ? labels[IndexOf(indicator)].c_str() : "");
+}
+
+void TStatusBar::ToggleModeIndicator(TModeIndicator indicator) {
+  SetModeIndicator(indicator, !GetModeIndicator(indicator));
+}
+
+const char* TStatusBar::GetModeLabel(TModeIndicator indicator) const {
+  const int index = IndexOf(indicator);
+  return index < 0 ? "" : labels[index].c_str();
+}
+
+TTextGadget* TStatusBar::GetModeGadget(TModeIndicator indicator) const {
+  if (!(modeIndicators & indicator)) return nullptr;
+  return dynamic_cast<TTextGadget*>(GadgetWithId(IDG_STATUS_EXT + IndexOf(indicator)));
+}
+
+int TStatusBar::IndexOf(TModeIndicator indicator) {
+  for (int i = 0; i < kModeCount; ++i)
+    if (unsigned(indicator) == 1u << i) return i;
+  return -1;
+}
+
+void TStatusBar::LoadModeLabels() {
+  char text[kLabelCapacity] = "";
+  if (const TModule* module = GetModule()) module->LoadString(IDS_MODES, text, kLabelCapacity);
+  std::string_view rest = text[0] ? text : kDefaultLabels;
+  for (auto& label : labels) {
+    const std::size_t bar = rest.find('|');
+    label = std::string(rest.substr(0, bar));
+    rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+  }
+}
+
+void TStatusBar::AddModeGadgets(TGadget::TBorderStyle borderStyle) {
+  for (int i = 0; i < kModeCount; ++i) {
+    if (!(modeIndicators & (1u << i))) continue;
+    auto* gadget = new TTextGadget(IDG_STATUS_EXT + i, borderStyle, TTextGadget::TAlign::Center,
+                                   unsigned(labels[i].size()));
+    gadget->SetMargins(TGadget::TMargins{2, 0, 2, 0});
+    Insert(*gadget);
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The pixel store behind TBitmap, shared with the memory contexts that have
+// the bitmap selected.
+#include <QImage>
+
+#include "platform/gdi/bitmap.h"
+
+struct TBitmap::Impl {
+  explicit Impl(QImage pixels);
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+  ~Impl();
+
+  QImage image;
+};

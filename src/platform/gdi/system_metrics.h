@@ -1,0 +1,22 @@
+#pragma once
+// System colours and metrics, with the classic light-grey defaults.
+#include "platform/base/window_constants.h"
+
+// The colour of a COLOR_... element (0x00BBGGRR); black for an unknown index.
+TColorRef GetSysColor(int index);
+
+// Sets count elements at once and then sends WM_SYSCOLORCHANGE to every
+// window that exists. Returns false, changing nothing, when an index is
+// unknown or the arrays are missing.
+bool SetSysColors(int count, const int* indices, const TColorRef* values);
+
+// Puts every colour back to its default (no message is sent); for tests.
+void ResetSysColors();
+
+// SM_CXSCREEN/SM_CYSCREEN: the screen (or the override below);
+// SM_CXBORDER/SM_CYBORDER: 1; SM_CYCAPTION: 20. 0 for an unknown index.
+int GetSystemMetrics(int index);
+
+// Makes SM_CXSCREEN/SM_CYSCREEN answer width x height; 0 x 0 returns to the
+// real screen. Tests use it for the 640 x 480 and 1024 x 768 screens.
+void SetScreenSizeOverride(int width, int height);

@@ -1,1 +1,0 @@
-list(APPEND QV_PLATFORM_BASE_SOURCES library.cpp)

@@ -1,0 +1,71 @@
+#include "platform/modal/win_help.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/modal/help_file.h"
+#include "platform/modal/help_viewer_impl.h"
+#include "platform/gdi/cp1252_impl.h"
+#include "platform/modal/modal_services.h"
+#include "platform/base/window_constants.h"
+
+namespace {
+
+std::optional<std::string> Cp1252Of(const QString& text) {
+  std::string bytes;
+  if (!Cp1252FromQString(text, bytes)) return std::nullopt;
+  return bytes;
+}
+
+// Next to the executable, so that a help file planted in the current
+// directory is never shown instead of ours.
+std::optional<std::string> HelpFilePath(const std::string& name) {
+  const QString file = QStringFromCp1252(name);
+  const QString path = QFileInfo(file).isAbsolute()
+                           ? file
+                           : QDir(QCoreApplication::applicationDirPath()).filePath(file);
+  return Cp1252Of(QDir::cleanPath(path));
+}
+
+bool ShowHelp(const THelpCall& call) {
+  const auto path = HelpFilePath(call.helpFile);
+  if (!path) return false;
+  auto file = THelpFile::Load(*path);
+  if (!file) return false;
+  std::uintptr_t context = 0;
+  QString note;
+  switch (call.command) {
+    case HELP_CONTEXT:
+      if (file->Find(call.data)) {
+        context = call.data;
+      } else {
+        context = file->IndexTopic().context;
+        note = QStringLiteral("There is no help topic with the context number %1.").arg(call.data);
+      }
+      break;
+    case HELP_INDEX: context = file->IndexTopic().context; break;
+    case HELP_HELPONHELP: context = file->HelpOnHelpTopic().context; break;
+    default: return false;
+  }
+  THelpViewer::Open().Show(std::move(*file), context, note);
+  return true;
+}
+
+bool RunHelpEngine(const THelpCall& call) {
+  if (call.command == HELP_QUIT) {
+    THelpViewer::Quit();
+    return true;
+  }
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  if (call.helpFile.empty()) return false;
+  return ShowHelp(call);
+}
+
+}  // namespace
+
+bool WinHelp(TWindow* owner, const char* helpFile, unsigned command, std::uintptr_t data) {
+  const THelpCall call{owner, helpFile ? helpFile : "", command, data};
+  if (const auto& handler = TModalServices::Get().help) return handler(call);
+  return RunHelpEngine(call);
+}

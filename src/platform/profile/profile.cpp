@@ -1,0 +1,175 @@
+#include "platform/profile/profile.h"
+
+#include <climits>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/profile/profile_cache.h"
+#include "platform/profile/profile_path.h"
+
+namespace {
+
+thread_local std::string lastError;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The reason text would break the file's structure; empty when it is fine.
+// what names the text in the reason.
+std::string CheckText(std::string_view text, std::string_view what) {
+  const std::string subject = "the " + std::string(what);
+  if (text.find_first_of("\r\n") != std::string_view::npos) return subject + " contains a line break";
+  if (text.find('\0') != std::string_view::npos) return subject + " contains a NUL character";
+  return {};
+}
+
+// A name with blanks at either end could never be found again, since reads
+// trim names; a value with them is fine, it only reads back trimmed.
+std::string CheckName(std::string_view name, std::string_view what) {
+  if (!name.empty() && (IsBlank(name.front()) || IsBlank(name.back())))
+    return "the " + std::string(what) + " begins or ends with a blank";
+  return CheckText(name, what);
+}
+
+std::string CheckSection(std::string_view section) {
+  if (section.empty()) return "the section name is empty";
+  if (section.find(']') != std::string_view::npos) return "the section name contains ']'";
+  return CheckName(section, "section name");
+}
+
+std::string CheckKey(std::string_view key) {
+  if (key.empty()) return "the key is empty";
+  if (key.find('=') != std::string_view::npos) return "the key contains '='";
+  if (key.front() == '[' || key.front() == ';') return "the key begins with '[' or ';'";
+  return CheckName(key, "key");
+}
+
+// The edit that section, key and value ask for, or the reason it is refused.
+std::optional<TProfileEdit> MakeEdit(const char* section, const char* key, const char* value, std::string& error) {
+  if (!section) {
+    error = "no section was given";
+    return std::nullopt;
+  }
+  error = CheckSection(section);
+  if (error.empty() && key) error = CheckKey(key);
+  if (error.empty() && key && value) error = CheckText(value, "value");
+  if (!error.empty()) return std::nullopt;
+  if (!key) return TProfileEdit{TProfileEdit::Kind::DeleteSection, section, {}, {}};
+  if (!value) return TProfileEdit{TProfileEdit::Kind::DeleteKey, section, key, {}};
+  return TProfileEdit{TProfileEdit::Kind::SetValue, section, key, value};
+}
+
+int CopyText(std::string_view text, char* buffer, int size) {
+  std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
+  std::memcpy(buffer, text.data(), count);
+  buffer[count] = '\0';
+  return static_cast<int>(count);
+}
+
+int CopyNameList(const std::vector<std::string_view>& names, char* buffer, int size) {
+  std::size_t needed = 1;
+  for (std::string_view name : names) needed += name.size() + 1;
+  if (needed <= static_cast<std::size_t>(size)) {
+    char* out = buffer;
+    for (std::string_view name : names) {
+      std::memcpy(out, name.data(), name.size());
+      out += name.size();
+      *out++ = '\0';
+    }
+    *out = '\0';
+    return static_cast<int>(needed - 1);
+  }
+  if (size < 2) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  // Names and their NULs fill all but the last two bytes, which end the list.
+  const std::size_t room = static_cast<std::size_t>(size - 2);
+  std::size_t used = 0;
+  for (std::string_view name : names) {
+    std::size_t part = std::min(name.size(), room - used);
+    std::memcpy(buffer + used, name.data(), part);
+    used += part;
+    if (used == room) break;
+    buffer[used++] = '\0';
+    if (used == room) break;
+  }
+  buffer[room] = '\0';
+  buffer[room + 1] = '\0';
+  return static_cast<int>(room);
+}
+
+int ParseInt(std::string_view text) {
+  bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  long long magnitude = 0;
+  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    magnitude = std::min(magnitude * 10 + (c - '0'), limit);
+  }
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// The cached document of fileName, or null when the file cannot be found or
+// read; reads then give the defaults.
+const TProfileDocument* ReadDocument(const char* fileName) {
+  std::string path;
+  std::string error;
+  if (!ResolveProfilePath(fileName, path, error)) return nullptr;
+  return TProfileCache::Instance().Read(path, error);
+}
+
+bool Fail(std::string reason) {
+  lastError = std::move(reason);
+  return false;
+}
+
+}  // namespace
+
+int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName) {
+  if (!section || !key) return defaultValue;
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  const TProfileDocument* document = ReadDocument(fileName);
+  std::optional<std::string_view> value = document ? document->Value(section, key) : std::nullopt;
+  return value ? ParseInt(*value) : defaultValue;
+}
+
+int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                            int size, const char* fileName) {
+  if (!buffer || size < 1) return 0;
+  std::string_view fallback = defaultValue ? defaultValue : "";
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  const TProfileDocument* document = ReadDocument(fileName);
+  if (!section)
+    return document ? CopyNameList(document->SectionNames(), buffer, size) : CopyText(fallback, buffer, size);
+  if (!document || !document->HasSection(section)) return CopyText(fallback, buffer, size);
+  if (!key) return CopyNameList(document->KeyNames(section), buffer, size);
+  return CopyText(document->Value(section, key).value_or(fallback), buffer, size);
+}
+
+bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* fileName) {
+  lastError.clear();
+  std::string error;
+  std::string path;
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  if (!section && !key && !value) {
+    if (!ResolveProfilePath(fileName, path, error)) return Fail(error);
+    return TProfileCache::Instance().Flush(path, error) || Fail(error);
+  }
+  std::optional<TProfileEdit> edit = MakeEdit(section, key, value, error);
+  if (!edit) return Fail(error);
+  if (!ResolveProfilePath(fileName, path, error)) return Fail(error);
+  return TProfileCache::Instance().Apply(path, *edit, error) || Fail(error);
+}
+
+void DiscardPrivateProfileChanges(const char* fileName) {
+  std::string path;
+  std::string error;
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  if (ResolveProfilePath(fileName, path, error)) TProfileCache::Instance().Discard(path);
+}
+
+const char* GetProfileErrorText() { return lastError.c_str(); }

@@ -1,0 +1,38 @@
+#include "platform/profile/profile_lines.h"
+
+#include <utility>
+
+std::string_view TProfileLine::Name() const { return std::string_view(text).substr(nameBegin, nameEnd - nameBegin); }
+
+std::string_view TProfileLine::Value() const {
+  return std::string_view(text).substr(valueBegin, valueEnd - valueBegin);
+}
+
+TProfileLineId TProfileLines::InsertAfter(TProfileLineId position, TProfileLine line) {
+  const TProfileLineId id = NewNode(std::move(line));
+  const TProfileLineId next = position == kNoProfileLine ? first_ : nodes_[position].next;
+  nodes_[id].previous = position;
+  nodes_[id].next = next;
+  (position == kNoProfileLine ? first_ : nodes_[position].next) = id;
+  (next == kNoProfileLine ? last_ : nodes_[next].previous) = id;
+  return id;
+}
+
+void TProfileLines::Erase(TProfileLineId id) {
+  Node& node = nodes_[id];
+  (node.previous == kNoProfileLine ? first_ : nodes_[node.previous].next) = node.next;
+  (node.next == kNoProfileLine ? last_ : nodes_[node.next].previous) = node.previous;
+  node = Node{};  // gives the line's bytes back now, not when the id is reused
+  freeIds_.push_back(id);
+}
+
+TProfileLineId TProfileLines::NewNode(TProfileLine line) {
+  if (freeIds_.empty()) {
+    nodes_.push_back(Node{std::move(line)});
+    return nodes_.size() - 1;
+  }
+  const TProfileLineId id = freeIds_.back();
+  freeIds_.pop_back();
+  nodes_[id].line = std::move(line);
+  return id;
+}

@@ -1,0 +1,88 @@
+#include "platform/window/application.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "platform/gdi/gdi_impl.h"
+#include "platform/window/input_filter_impl.h"
+#include "platform/window/keyboard.h"
+#include "platform/window/message_queue_impl.h"
+#include "platform/window/window.h"
+#include "platform/window/window_impl.h"
+
+namespace {
+TApplication* current = nullptr;
+int modalDepth = 0;
+}  // namespace
+
+// The QApplication the object made, when it made one.
+struct TApplication::Toolkit {
+  int argc = 1;
+  char name[16] = "quorvane";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QApplication> app;
+};
+
+TApplication::TApplication(const char* name, TModule* module)
+    : name_(name ? name : ""), module_(module), toolkit_(std::make_unique<Toolkit>()) {
+  current = this;
+  if (!QCoreApplication::instance()) {
+    toolkit_->app = std::make_unique<QApplication>(toolkit_->argc, toolkit_->argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(QtFontOf(TFont()));
+  }
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    app->setQuitOnLastWindowClosed(false);
+  EnsureLayerReady();
+}
+
+TApplication::~TApplication() {
+  mainWindow_.reset();
+  if (current == this) current = nullptr;
+  if (toolkit_->app) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    toolkit_->app.reset();
+  }
+}
+
+TApplication* TApplication::Current() { return current; }
+
+int TApplication::Run() {
+  if (!StartInstance()) return status_;
+  return QCoreApplication::exec();
+}
+
+bool TApplication::StartInstance() {
+  BuildMainWindow();
+  if (!mainWindow_ || !mainWindow_->Create()) return false;
+  mainWindow_->Show(SW_SHOWNORMAL);
+  return true;
+}
+
+void TApplication::PostQuitMessage(int exitCode) {
+  TMessageQueue::Instance().Post(nullptr, WM_QUIT, WPARAM(exitCode), 0);
+}
+
+TWindow* TApplication::SetMainWindow(TWindow* window) {
+  TWindow* previous = mainWindow_.release();
+  mainWindow_.reset(window);
+  return previous;
+}
+
+bool TApplication::CanClose() { return !mainWindow_ || mainWindow_->CanClose(); }
+
+bool TApplication::ProcessAppMsg(TMsg&) { return false; }
+
+bool TApplication::IdleAction(long idleCount) {
+  return mainWindow_ && mainWindow_->IsCreated() && mainWindow_->IdleAction(idleCount);
+}
+
+bool TApplication::IsModalActive() { return modalDepth > 0 || QApplication::activeModalWidget() != nullptr; }
+
+void TApplication::EnterModal() { ++modalDepth; }
+
+void TApplication::LeaveModal() {
+  if (modalDepth > 0) --modalDepth;
+}
+
+bool TApplication::IsKeyDown(int virtualKey) { return ::IsKeyDown(virtualKey); }

@@ -1,0 +1,85 @@
+#pragma once
+// The application object: one per program. It owns the main window, runs
+// the message loop and is the last stop of command routing (its response
+// table answers after the windows').
+//
+// When no QApplication exists the constructor makes one (the program);
+// tests make their own first.
+#include <memory>
+#include <string>
+
+#include "platform/base/event_handler.h"
+#include "platform/base/window_constants.h"
+
+class TModule;
+class TWindow;
+
+// A message as the application's filter sees it. hwnd is the target: the
+// focus window for keys, the window under the mouse (or holding the capture)
+// for mouse input, the addressee of a queued message (null for WM_QUIT).
+struct TMsg {
+  TWindow* hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+};
+
+class TApplication : public TEventHandler {
+ public:
+  explicit TApplication(const char* name = nullptr, TModule* module = nullptr);
+  ~TApplication() override;
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // The application object that exists, or null.
+  static TApplication* Current();
+
+  const char* GetName() const { return name_.c_str(); }
+  TModule* GetModule() const { return module_; }
+  void SetModule(TModule* module) { module_ = module; }
+
+  // StartInstance, then the message loop until PostQuitMessage; returns the
+  // exit code (the status when StartInstance failed).
+  int Run();
+  void PostQuitMessage(int exitCode = 0);
+
+  // The application takes ownership of the main window and deletes it at
+  // its end; the previous one is handed back to the caller.
+  TWindow* SetMainWindow(TWindow* window);
+  TWindow* GetMainWindow() const { return mainWindow_.get(); }
+
+  // Asked before the main window closes; the default asks the main window.
+  virtual bool CanClose();
+  // Sees every queued message and every key and mouse input before it is
+  // dispatched; true consumes it. Not called while a modal dialog or box
+  // runs its own loop (see IsModalActive). The default consumes nothing.
+  virtual bool ProcessAppMsg(TMsg& msg);
+  // Idle time after queued messages and input; true asks to be called again.
+  // The default passes it to the main window.
+  virtual bool IdleAction(long idleCount);
+
+  // A modal dialog or message box runs its own loop.
+  static bool IsModalActive();
+  // Modal loops of the layer announce themselves.
+  static void EnterModal();
+  static void LeaveModal();
+
+  static bool IsKeyDown(int virtualKey);
+
+ protected:
+  // BuildMainWindow, then creates and shows the main window. False when
+  // there is no main window or it cannot be created.
+  virtual bool StartInstance();
+  // Makes the main window (SetMainWindow); the default makes none.
+  virtual void BuildMainWindow() {}
+
+  int status_ = 0;
+
+ private:
+  struct Toolkit;
+
+  std::string name_;
+  TModule* module_ = nullptr;
+  std::unique_ptr<Toolkit> toolkit_;
+  std::unique_ptr<TWindow> mainWindow_;
+};

@@ -1,0 +1,29 @@
+#include "platform/window/client_widget_impl.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/window/frame_widget_impl.h"
+#include "platform/gdi/gdi_impl.h"
+
+TClientWidget::TClientWidget(TFrameWidget& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
+  frame_.Tag(this);
+}
+
+bool TClientWidget::event(QEvent* e) {
+  return frame_.Translate(this, e, [this](QEvent* ev) { return QWidget::event(ev); });
+}
+
+void TClientWidget::paintEvent(QPaintEvent*) {
+  TWindow* window = frame_.Window();
+  if (!window) return;
+  QPainter painter(this);
+  std::unique_ptr<TDC> dc = MakePainterDC(painter);
+  window->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.get()));
+  if (frame_.Window()) window->SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(dc.get()));
+}
+
+void TClientWidget::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  frame_.NoteClientSize(size());
+}

@@ -1,0 +1,143 @@
+#include "platform/window/input_filter_impl.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "platform/window/application.h"
+#include "platform/window/key_map_impl.h"
+#include "platform/window/keyboard.h"
+#include "platform/window/message_queue_impl.h"
+#include "platform/window/widget_peer_impl.h"
+
+namespace {
+
+LPARAM PointParam(QPoint p) {
+  return LPARAM(MAKELONG(std::uint16_t(std::int16_t(p.x())), std::uint16_t(std::int16_t(p.y()))));
+}
+
+bool IsKey(QEvent::Type t) { return t == QEvent::KeyPress || t == QEvent::KeyRelease; }
+
+bool IsMouse(QEvent::Type t) {
+  return t == QEvent::MouseMove || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
+         t == QEvent::MouseButtonDblClick;
+}
+
+TMsg KeyMessage(const QKeyEvent& e, QObject* watched) {
+  const bool alt = e.modifiers() & Qt::AltModifier;
+  const bool down = e.type() == QEvent::KeyPress;
+  TMsg msg;
+  msg.hwnd = TWindow::GetFocus();
+  if (!msg.hwnd) msg.hwnd = TWidgetPeer::WindowOf(watched);
+  msg.message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+  msg.wParam = WPARAM(VirtualKeyOf(e.key()));
+  msg.lParam = down ? 1 : LPARAM(0xC0000001u);
+  return msg;
+}
+
+bool MouseMessage(const QMouseEvent& e, QObject* watched, TMsg& msg) {
+  TWidgetPeer* peer = TWidgetPeer::Of(watched);
+  if (!peer || !peer->Window()) return false;
+  const QPoint global = e.globalPosition().toPoint();
+  const bool nonClient = watched == peer->Outer() && peer->Outer() != peer->Client();
+  msg.hwnd = peer->Window();
+  if (e.type() == QEvent::MouseMove) {
+    msg.message = nonClient ? WM_NCMOUSEMOVE : WM_MOUSEMOVE;
+  } else if (e.button() != Qt::LeftButton) {
+    return false;
+  } else {
+    msg.message = e.type() == QEvent::MouseButtonPress     ? WM_LBUTTONDOWN
+                  : e.type() == QEvent::MouseButtonRelease ? WM_LBUTTONUP
+                                                           : WM_LBUTTONDBLCLK;
+  }
+  WPARAM keys = 0;
+  if (e.buttons() & Qt::LeftButton) keys |= MK_LBUTTON;
+  if (e.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
+  if (e.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
+  msg.wParam = keys;
+  msg.lParam = PointParam(nonClient ? global : peer->Client()->mapFromGlobal(global));
+  return true;
+}
+
+}  // namespace
+
+TInputFilter& TInputFilter::Instance() {
+  static TInputFilter* filter = new TInputFilter;  // lives as long as the program
+  return *filter;
+}
+
+void TInputFilter::Install() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || app == installedOn_) return;
+  app->installEventFilter(this);
+  installedOn_ = app;
+  connect(app, &QObject::destroyed, this, [this] { installedOn_ = nullptr; });
+}
+
+bool TInputFilter::IsKeyDown(int virtualKey) const {
+  switch (virtualKey) {
+    case VK_SHIFT: return (modifiers_ & Qt::ShiftModifier) || keysDown_.contains(VK_SHIFT);
+    case VK_CONTROL: return (modifiers_ & Qt::ControlModifier) || keysDown_.contains(VK_CONTROL);
+    case VK_MENU: return (modifiers_ & Qt::AltModifier) || keysDown_.contains(VK_MENU);
+    default: return keysDown_.contains(virtualKey);
+  }
+}
+
+bool TInputFilter::FirstDelivery(const QEvent* event, const QInputEvent& input, bool atWindow) {
+  if (!event->spontaneous()) return false;
+  if (IsMouse(event->type()) && atWindow) return false;  // acted on at the widget
+  // Two keys within the same millisecond may come in the same place in
+  // memory: the key itself tells them apart (Ctrl, then O).
+  const int key = IsKey(event->type()) ? static_cast<const QKeyEvent&>(input).key() : 0;
+  if (event == lastEvent_ && int(event->type()) == lastType_ && input.timestamp() == lastTimestamp_ &&
+      key == lastKey_)
+    return false;
+  lastEvent_ = event;
+  lastType_ = int(event->type());
+  lastTimestamp_ = input.timestamp();
+  lastKey_ = key;
+  return true;
+}
+
+void TInputFilter::TrackKey(const QEvent* event) {
+  const auto* input = static_cast<const QInputEvent*>(event);
+  modifiers_ = int(input->modifiers());
+  if (!IsKey(event->type())) return;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if (key->isAutoRepeat()) return;
+  const int vk = VirtualKeyOf(key->key());
+  if (vk == 0) return;
+  if (event->type() == QEvent::KeyPress)
+    keysDown_.insert(vk);
+  else
+    keysDown_.remove(vk);
+}
+
+bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (!IsKey(type) && !IsMouse(type)) return false;
+  const auto& input = *static_cast<const QInputEvent*>(event);
+  if (!FirstDelivery(event, input, watched->isWindowType())) return false;
+  TrackKey(event);
+  TMessageQueue::Instance().ScheduleIdle();
+
+  TApplication* app = TApplication::Current();
+  // An open menu (or other popup) runs its own loop, as a modal dialog does:
+  // its input is its own, so Escape closes it even when the filter would
+  // take Escape.
+  if (!app || TApplication::IsModalActive() || QApplication::activePopupWidget()) return false;
+  TMsg msg;
+  if (IsKey(type)) {
+    msg = KeyMessage(static_cast<const QKeyEvent&>(*event), watched);
+  } else if (!MouseMessage(static_cast<const QMouseEvent&>(*event), watched, msg)) {
+    return false;
+  }
+  if (app->ProcessAppMsg(msg)) return true;
+  const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+  return keyDown && keyTranslator_ && keyTranslator_(msg);
+}
+
+short GetKeyState(int virtualKey) { return IsKeyDown(virtualKey) ? short(0x8000) : 0; }
+
+bool IsKeyDown(int virtualKey) { return TInputFilter::Instance().IsKeyDown(virtualKey); }

@@ -1,0 +1,209 @@
+#include "platform/window/widget_peer_impl.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVariant>
+
+#include "platform/gdi/cp1252_impl.h"
+#include "platform/window/key_map_impl.h"
+
+namespace {
+
+constexpr const char* kPeerProperty = "qvPeer";
+
+WPARAM MouseKeys(const QMouseEvent& e) {
+  WPARAM keys = 0;
+  if (e.buttons() & Qt::LeftButton) keys |= MK_LBUTTON;
+  if (e.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
+  if (e.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
+  return keys;
+}
+
+LPARAM PointParam(QPoint p) {
+  return LPARAM(MAKELONG(std::uint16_t(std::int16_t(p.x())), std::uint16_t(std::int16_t(p.y()))));
+}
+
+// Repeat count 1; key-up messages also carry the previous-state and
+// transition bits.
+constexpr LPARAM kKeyDownParam = 1;
+constexpr LPARAM kKeyUpParam = LPARAM(0xC0000001u);
+
+// The keys a dialog may take before the focused control sees them.
+bool IsDialogKey(int vk) {
+  switch (vk) {
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::string TWidgetPeer::Text() const {
+  std::string text;
+  Cp1252FromQString(Outer()->windowTitle(), text);
+  return text;
+}
+
+void TWidgetPeer::SetText(const std::string& text) {
+  Outer()->setWindowTitle(QStringFromCp1252(text));
+  Outer()->update();
+}
+
+void TWidgetPeer::Tag(QWidget* widget) {
+  widget->setProperty(kPeerProperty, QVariant::fromValue<void*>(this));
+}
+
+TWidgetPeer* TWidgetPeer::Of(const QObject* object) {
+  for (; object; object = object->parent()) {
+    const QVariant v = object->property(kPeerProperty);
+    if (v.isValid()) return static_cast<TWidgetPeer*>(v.value<void*>());
+    if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow()) break;
+  }
+  return nullptr;
+}
+
+TWindow* TWidgetPeer::WindowOf(const QObject* object) {
+  TWidgetPeer* peer = Of(object);
+  return peer ? peer->Window() : nullptr;
+}
+
+void TWidgetPeer::Dispose() {
+  window_ = nullptr;
+  QWidget* outer = Outer();
+  outer->setProperty(kPeerProperty, QVariant());
+  outer->hide();
+  outer->deleteLater();
+}
+
+void TWidgetPeer::NoteClientSize(QSize size) {
+  if (size == knownSize_) return;
+  knownSize_ = size;
+  if (window_)
+    window_->SendMessage(WM_SIZE, SIZE_RESTORED,
+                         LPARAM(MAKELONG(std::uint16_t(size.width()), std::uint16_t(size.height()))));
+}
+
+bool TWidgetPeer::Translate(QWidget* source, QEvent* event, const BaseEvent& base) {
+  if (!window_ || passThrough_) return base(event);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return TranslateKey(static_cast<QKeyEvent*>(event), base);
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      return TranslateMouse(source, static_cast<QMouseEvent*>(event), base);
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: return TranslateFocus(event, base);
+    default: return base(event);
+  }
+}
+
+bool TWidgetPeer::SendWithDefault(UINT msg, WPARAM w, LPARAM l, QEvent* event, const BaseEvent& base) {
+  const Pending saved = pending_;
+  pending_ = {event, msg, &base, false, false};
+  TWindow* window = window_;
+  window->SendMessage(msg, w, l);
+  const bool ran = pending_.ran;
+  pending_ = saved;
+  return ran;
+}
+
+bool TWidgetPeer::TranslateKey(QKeyEvent* event, const BaseEvent& base) {
+  const bool down = event->type() == QEvent::KeyPress;
+  const bool alt = event->modifiers() & Qt::AltModifier;
+  const int vk = VirtualKeyOf(event->key());
+
+  if (down && IsDialogKey(vk) && !alt &&
+      !(event->modifiers() & Qt::ControlModifier)) {
+    if (window_->PreProcessDialogKey(window_, vk, event->modifiers() & Qt::ShiftModifier)) {
+      event->accept();
+      return true;
+    }
+  }
+
+  // The character a key press types, if any; one that Windows-1252 cannot
+  // hold is refused with its key.
+  std::string bytes;
+  const QString text = event->text();
+  const bool hasChar = down && !text.isEmpty();
+  if (hasChar && (!Cp1252FromQString(text.left(1), bytes) || bytes.size() != 1)) {
+    event->accept();
+    return true;
+  }
+
+  const UINT keyMsg = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+  bool ran = false;
+  if (hasChar) {
+    // The toolkit's handling belongs to the character, as the classic edit
+    // acts on WM_CHAR; the key message comes first.
+    SendWithDefault(keyMsg, WPARAM(vk), kKeyDownParam, nullptr, base);
+    if (!window_) return true;
+    ran = SendWithDefault(WM_CHAR, WPARAM(static_cast<unsigned char>(bytes[0])), kKeyDownParam, event,
+                          base);
+  } else {
+    ran = SendWithDefault(keyMsg, WPARAM(vk), down ? kKeyDownParam : kKeyUpParam, event, base);
+  }
+  if (!ran) event->accept();
+  return true;
+}
+
+bool TWidgetPeer::TranslateMouse(QWidget* source, QMouseEvent* event, const BaseEvent& base) {
+  UINT msg = 0;
+  switch (event->type()) {
+    case QEvent::MouseMove: msg = WM_MOUSEMOVE; break;
+    case QEvent::MouseButtonPress: msg = WM_LBUTTONDOWN; break;
+    case QEvent::MouseButtonRelease: msg = WM_LBUTTONUP; break;
+    default: msg = WM_LBUTTONDBLCLK; break;
+  }
+  if (msg != WM_MOUSEMOVE && event->button() != Qt::LeftButton) return base(event);
+  QPoint p = event->position().toPoint();
+  if (source != Client()) p = source->mapTo(Client(), p);
+  WPARAM keys = MouseKeys(*event);
+  if (msg == WM_LBUTTONUP) keys &= ~MK_LBUTTON;
+  const bool ran = SendWithDefault(msg, keys, PointParam(p), event, base);
+  if (!ran) event->accept();
+  return true;
+}
+
+bool TWidgetPeer::TranslateFocus(QEvent* event, const BaseEvent& base) {
+  // The toolkit keeps its own focus state, so its handling always runs.
+  const bool result = base(event);
+  const bool gained = event->type() == QEvent::FocusIn;
+  window_->SendMessage(gained ? WM_SETFOCUS : WM_KILLFOCUS);
+  if (window_) FocusChanged(gained);
+  return result;
+}
+
+LRESULT TWidgetPeer::RunDefault(UINT msg, WPARAM w, LPARAM) {
+  if (pending_.event && pending_.msg == msg && !pending_.ran) {
+    pending_.ran = true;
+    pending_.result = (*pending_.base)(pending_.event);
+    return 0;
+  }
+  if (pending_.msg == msg) return 0;  // this event's default already ran or belongs elsewhere
+  const bool key = msg == WM_KEYDOWN || msg == WM_KEYUP || msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP;
+  if (!key && msg != WM_CHAR) return 0;
+  QString text;
+  int qtKey = 0;
+  if (msg == WM_CHAR) {
+    const char c = char(w & 0xFF);
+    text = QStringFromCp1252(std::string_view(&c, 1));
+  } else {
+    qtKey = QtKeyOf(int(w));
+  }
+  const bool press = msg != WM_KEYUP && msg != WM_SYSKEYUP;
+  QKeyEvent synthetic(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+  passThrough_ = true;
+  QApplication::sendEvent(Client(), &synthetic);
+  passThrough_ = false;
+  return 0;
+}

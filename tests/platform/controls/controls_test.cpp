@@ -1,0 +1,231 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "support/core_fixture.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/radio_button.h"
+#include "platform/window/widget_peer_impl.h"
+#include "platform/window/window_impl.h"
+#include "support/gui_environment.h"
+
+namespace {
+
+using namespace core_test;
+
+class ControlsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    host_.Attr.Style = WS_POPUP | WS_VISIBLE;
+    host_.Attr.W = 600;
+    host_.Attr.H = 400;
+    ASSERT_TRUE(host_.Create());
+    dialog_ = new TRecordingDialog(&host_, kSampleDialog, trace_);
+    dialog_->Attr.Style = kPageStyle;
+    edit_ = new TEdit(dialog_, 700, 5);
+    list_ = new TListBox(dialog_, 500);
+    ASSERT_TRUE(dialog_->Create());
+    host_.Show(SW_SHOW);
+    trace_.clear();
+  }
+  void TearDown() override {
+    host_.Destroy();
+    ProcessPendingEvents();
+  }
+
+  TWindow host_{nullptr, "host"};
+  std::vector<std::string> trace_;
+  TRecordingDialog* dialog_ = nullptr;
+  TEdit* edit_ = nullptr;
+  TListBox* list_ = nullptr;
+};
+
+TEST_F(ControlsTest, EditReportsEveryChangeTheProgramsOwnIncluded) {
+  edit_->SetText("abc");
+  EXPECT_EQ(trace_, (std::vector<std::string>{"command:700:768"}));
+  edit_->SetText("abc");
+  EXPECT_EQ(trace_.size(), 2u);
+}
+
+TEST_F(ControlsTest, EditRefusesTypingBeyondItsLimitAndCharactersOutsideWindows1252) {
+  edit_->SetFocus();
+  QWidget* w = QtWidgetOf(edit_);
+  QTest::keyClicks(w, "abcdefg");
+  EXPECT_EQ(edit_->GetText(), "abcde");
+  edit_->SetText("");
+  for (const char* utf8 : {"\xc3\xa9", "\xe2\x82\xac", "\xe4\xb8\xad"}) {  // é, € and a CJK ideograph
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(utf8));
+    QApplication::sendEvent(w, &press);
+  }
+  EXPECT_EQ(edit_->GetText(), "\xe9\x80");
+}
+
+TEST_F(ControlsTest, TheLimitBindsTheUserNotTheProgramsOwnText) {
+  // A value from the settings file longer than the limit is shown whole, so
+  // that the page reading it back on EN_CHANGE keeps it whole.
+  edit_->SetText("abcdefgh");
+  EXPECT_EQ(edit_->GetText(), "abcdefgh");
+  edit_->SetFocus();
+  QWidget* w = QtWidgetOf(edit_);
+  QTest::keyClick(w, Qt::Key_End);
+  QTest::keyClicks(w, "x");
+  EXPECT_EQ(edit_->GetText(), "abcdefgh");
+  QTest::keyClick(w, Qt::Key_Backspace);
+  EXPECT_EQ(edit_->GetText(), "abcdefg");
+  edit_->SetTextLimit(9);
+  QTest::keyClicks(w, "xyz");
+  EXPECT_EQ(edit_->GetText(), "abcdefgxy");
+  edit_->SetSelection(0, -1);
+  edit_->Insert("0123456789");
+  EXPECT_EQ(edit_->GetText(), "abcdefgxy");
+}
+
+TEST_F(ControlsTest, EditSelectionAndInsert) {
+  edit_->SetText("abcd");
+  edit_->SetSelection(1, 3);
+  int start = -1, end = -1;
+  edit_->GetSelection(start, end);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(end, 3);
+  edit_->Insert("X");
+  EXPECT_EQ(edit_->GetText(), "aXd");
+  edit_->GetSelection(start, end);
+  EXPECT_EQ(start, 2);
+  EXPECT_EQ(end, 2);
+}
+
+TEST_F(ControlsTest, SortedListIgnoresLetterCaseAndFindsExactStrings) {
+  for (const char* s : {"delta", "Bravo", "alpha", "Charlie"}) list_->AddString(s);
+  EXPECT_EQ(list_->AddString("bravo2"), 2);
+  const char* expected[] = {"alpha", "Bravo", "bravo2", "Charlie", "delta"};
+  ASSERT_EQ(list_->GetCount(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(list_->GetString(i), expected[i]);
+
+  EXPECT_EQ(list_->FindExactString("CHARLIE", -1), 3);
+  EXPECT_EQ(list_->FindExactString("bravo", -1), 1);
+  EXPECT_EQ(list_->FindExactString("brav", -1), LB_ERR);
+  EXPECT_EQ(list_->FindExactString("alpha", 0), 0);  // wraps around
+  EXPECT_EQ(list_->FindExactString("alpha", 4), 0);
+  EXPECT_EQ(list_->FindExactString("zulu", -1), LB_ERR);
+}
+
+TEST_F(ControlsTest, ListItemDataAndBadIndexes) {
+  list_->AddString("one");
+  EXPECT_EQ(list_->SetItemData(0, 77), 0);
+  EXPECT_EQ(list_->GetItemData(0), 77);
+  EXPECT_EQ(list_->GetItemData(1), LB_ERR);
+  EXPECT_EQ(list_->SetItemData(-1, 1), LB_ERR);
+  char small[3];
+  EXPECT_EQ(list_->GetString(small, 0, sizeof small), 2);
+  EXPECT_STREQ(small, "on");
+  EXPECT_EQ(list_->GetString(small, 5, sizeof small), LB_ERR);
+  EXPECT_EQ(list_->DeleteString(0), 0);
+}
+
+TEST_F(ControlsTest, OnlyTheUsersSelectionNotifies) {
+  for (const char* s : {"a", "b", "c"}) list_->AddString(s);
+  list_->SetSelIndex(1);
+  EXPECT_EQ(list_->GetSelIndex(), 1);
+  EXPECT_FALSE(Contains(trace_, "command:500:1"));
+
+  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list_));
+  const QRect third = widget->visualItemRect(widget->item(2));
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, third.center());
+  EXPECT_EQ(list_->GetSelIndex(), 2);
+  EXPECT_TRUE(Contains(trace_, "command:500:1"));
+
+  trace_.clear();
+  QTest::keyClick(widget, Qt::Key_Up);
+  EXPECT_EQ(list_->GetSelIndex(), 1);
+  EXPECT_EQ(trace_, (std::vector<std::string>{"command:500:1"}));
+
+  trace_.clear();
+  QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, third.center());
+  EXPECT_TRUE(Contains(trace_, "command:500:2"));
+}
+
+TEST_F(ControlsTest, ClickingTheLineTheFocusMadeCurrentNotifies) {
+  // Gaining the focus makes the first line the toolkit's current row
+  // without selecting it; the click that selects it is a selection change.
+  for (const char* s : {"a", "b", "c"}) list_->AddString(s);
+  list_->SetFocus();
+  EXPECT_EQ(list_->GetSelIndex(), -1);
+  trace_.clear();
+  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list_));
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(0)).center());
+  EXPECT_EQ(list_->GetSelIndex(), 0);
+  EXPECT_EQ(trace_, (std::vector<std::string>{"command:500:1"}));
+}
+
+// A dialog that answers a double click in its list as the Application Table
+// page does: it replaces the line and selects the new one.
+class TRelistingDialog : public TRecordingDialog {
+ public:
+  using TRecordingDialog::TRecordingDialog;
+  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override {
+    const bool result = TRecordingDialog::DialogFunction(msg, w, l);
+    if (msg == WM_COMMAND && LOWORD(w) == 500 && HIWORD(w) == LBN_DBLCLK) {
+      auto* list = static_cast<TListBox*>(ChildWithId(500));
+      list->DeleteString(list->GetSelIndex());
+      list->SetSelIndex(list->AddString("0"));
+    }
+    return result;
+  }
+};
+
+TEST_F(ControlsTest, TheProgramsChangesDuringTheUsersActionDoNotNotify) {
+  auto* dialog = new TRelistingDialog(&host_, kSampleDialog, trace_);
+  auto* list = new TListBox(dialog, 500);
+  ASSERT_TRUE(dialog->Create());
+  for (const char* s : {"a", "b", "c"}) list->AddString(s);
+  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list));
+  const QPoint second = widget->visualItemRect(widget->item(1)).center();
+  trace_.clear();
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, second);
+  QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(trace_, (std::vector<std::string>{"command:500:1", "command:500:2"}));
+  EXPECT_EQ(list->GetString(list->GetSelIndex()), "0");
+
+  // The user's next choice is measured against the program's selection.
+  trace_.clear();
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(list->GetString(list->GetSelIndex()), "a");
+  EXPECT_EQ(trace_, (std::vector<std::string>{"command:500:1"}));
+}
+
+TEST_F(ControlsTest, ClickingARadioClearsItsGroupButSetCheckDoesNot) {
+  auto radio = [&](int id) { return static_cast<TRadioButton*>(dialog_->ChildWithId(id)); };
+  radio(205)->Check();
+  radio(203)->Check();
+  EXPECT_EQ(radio(205)->GetCheck(), BF_CHECKED);  // the program's SetCheck leaves the others
+
+  QTest::mouseClick(QtWidgetOf(radio(204)), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(radio(204)->GetCheck(), BF_CHECKED);
+  EXPECT_EQ(radio(205)->GetCheck(), BF_UNCHECKED);
+  EXPECT_EQ(radio(203)->GetCheck(), BF_UNCHECKED);
+  EXPECT_TRUE(Contains(trace_, "command:204:0"));
+  // A second click keeps it ticked.
+  QTest::mouseClick(QtWidgetOf(radio(204)), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(radio(204)->GetCheck(), BF_CHECKED);
+}
+
+TEST_F(ControlsTest, AnEditsProcedureCanSwallowKeys) {
+  struct Swallowing : TEdit {
+    using TEdit::TEdit;
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+      if (msg == WM_CHAR && w == 'x') return 0;
+      return TEdit::WindowProc(msg, w, l);
+    }
+  };
+  auto* edit = new Swallowing(&host_, 9, "", 0, 0, 80, 20);
+  ASSERT_TRUE(edit->Create());
+  edit->SetFocus();
+  QTest::keyClicks(QtWidgetOf(edit), "axb");
+  EXPECT_EQ(edit->GetText(), "ab");
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "platform/frame/decorated_frame.h"
+
+#include <QImage>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include "frame_fixture.h"
+#include "platform/gadgets/button_gadget.h"
+#include "platform/gadgets/control_bar.h"
+#include "platform/gadgets/separator_gadget.h"
+#include "platform/gadgets/status_bar.h"
+#include "platform/gadgets/text_gadget.h"
+#include "platform/gadgets/tool_box.h"
+#include "platform/window/window_impl.h"
+#include "support/gui_environment.h"
+#include "support/screenshot.h"
+
+namespace {
+
+using namespace frame_test;
+using TType = TButtonGadget::TType;
+
+// The program's arrangement: control bar at the top; at the bottom the
+// status bar first, then the tool box, which comes to lie above it.
+class DecoratedFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client = new TColourClient;
+    frame = new TDecoratedFrame(nullptr, "Decorated", client, true, MutableModule());
+    frame->Attr.W = 532;
+    frame->Attr.H = 410;
+    frame->AssignMenu(kMenu);
+
+    controlBar = new TControlBar(frame, TGadgetWindow::TDirection::Horizontal, nullptr, MutableModule());
+    controlBar->SetMargins(TGadget::TMargins{10, 3, 10, 3});
+    controlBar->Insert(*new TButtonGadget(kOpen, kOpen, TType::Command, true));
+    controlBar->Insert(*new TSeparatorGadget(6));
+    controlBar->Insert(*new TButtonGadget(kOpen, kSave, TType::Command, false));
+    frame->Insert(*controlBar, TDecoratedFrame::Top);
+
+    statusBar = new TStatusBar(frame, TGadget::TBorderStyle::Recessed, TStatusBar::CapsLock | TStatusBar::NumLock,
+                               nullptr, MutableModule());
+    frame->Insert(*statusBar, TDecoratedFrame::Bottom);
+
+    toolBox = new TToolBox(frame, 4, TToolBox::AS_MANY_AS_NEEDED, TGadgetWindow::TDirection::Horizontal,
+                           MutableModule());
+    for (int i = 0; i < 4; ++i) toolBox->Insert(*new TButtonGadget(kPage, kPage + i, TType::Exclusive, true));
+    frame->Insert(*toolBox, TDecoratedFrame::Bottom);
+
+    app.SetMainWindow(frame);
+    ASSERT_TRUE(frame->Create());
+    frame->Show(SW_SHOWNORMAL);
+    ProcessPendingEvents();
+  }
+  void TearDown() override {
+    delete app.SetMainWindow(nullptr);
+    ProcessPendingEvents();
+  }
+
+  static int Bottom(const TWindow& w) { return w.Attr.Y + w.Attr.H; }
+
+  void ExpectStacked() {
+    const TRect area = frame->GetClientRect();
+    for (TWindow* w : {static_cast<TWindow*>(controlBar), static_cast<TWindow*>(statusBar),
+                       static_cast<TWindow*>(toolBox), static_cast<TWindow*>(client)}) {
+      EXPECT_EQ(w->Attr.X, 0) << w->GetClassName();
+      EXPECT_EQ(w->Attr.W, area.Width());
+    }
+    EXPECT_EQ(controlBar->Attr.Y, 0);
+    EXPECT_EQ(controlBar->Attr.H, controlBar->GetPreferredSize(area.Width()).cy);
+    EXPECT_EQ(client->Attr.Y, Bottom(*controlBar));
+    EXPECT_EQ(toolBox->Attr.Y, Bottom(*client)) << "the tool box lies directly below the client";
+    EXPECT_EQ(statusBar->Attr.Y, Bottom(*toolBox)) << "the status bar below the tool box";
+    EXPECT_EQ(Bottom(*statusBar), area.Height());
+    EXPECT_EQ(toolBox->Attr.H, toolBox->GetPreferredSize(area.Width()).cy);
+    EXPECT_GT(client->Attr.H, 0);
+    EXPECT_EQ(QtWidgetOf(client)->geometry(), QRect(0, client->Attr.Y, client->Attr.W, client->Attr.H));
+  }
+
+  TRecordingApp app;
+  TColourClient* client = nullptr;
+  TDecoratedFrame* frame = nullptr;
+  TControlBar* controlBar = nullptr;
+  TStatusBar* statusBar = nullptr;
+  TToolBox* toolBox = nullptr;
+};
+
+TEST_F(DecoratedFrameTest, DecorationsStackAlongTheEdgesAndFollowTheSize) {
+  EXPECT_EQ(frame->GetTopDecorations(), std::vector<TWindow*>{controlBar});
+  EXPECT_EQ(frame->GetBottomDecorations(), (std::vector<TWindow*>{statusBar, toolBox}));
+  ExpectStacked();
+  frame->MoveWindow(0, 0, 300, 600);
+  ProcessPendingEvents();
+  EXPECT_EQ(frame->GetClientRect().Width(), 300);
+  ExpectStacked();
+}
+
+TEST_F(DecoratedFrameTest, HiddenDecorationsTakeNoRoom) {
+  toolBox->Show(SW_HIDE);
+  frame->Layout();
+  EXPECT_EQ(Bottom(*client), statusBar->Attr.Y);
+}
+
+TEST_F(DecoratedFrameTest, TheBottomMessageBarShowsEveryDecorationsHints) {
+  EXPECT_EQ(frame->GetHintTarget(), statusBar);
+  EXPECT_EQ(controlBar->GetHintTarget(), statusBar) << "inserted before the status bar";
+  EXPECT_EQ(toolBox->GetHintTarget(), statusBar);
+  controlBar->SetHintCommand(kOpen);
+  EXPECT_STREQ(statusBar->GetHintText(), "Opens a file");
+
+  TMessageBar other(nullptr, nullptr, MutableModule());
+  frame->SetHintTarget(&other);
+  EXPECT_EQ(controlBar->GetHintTarget(), &other);
+  EXPECT_EQ(toolBox->GetHintTarget(), &other);
+  frame->SetHintTarget(statusBar);
+}
+
+TEST_F(DecoratedFrameTest, Screenshot) {
+  statusBar->SetText("Ready");
+  ProcessPendingEvents();
+  const std::string path = SaveScreenshot(*frame, "frame_decorated");
+  ASSERT_FALSE(path.empty());
+  const QImage image = RenderWindow(*frame);
+  const int menuHeight = QtWidgetOf(frame)->findChild<QMenuBar*>()->height();
+  const QPoint inClient(client->Attr.X + client->Attr.W / 2, menuHeight + client->Attr.Y + client->Attr.H / 2);
+  EXPECT_EQ(QColor(image.pixel(inClient)), QColor(255, 255, 255));
+}
+
+}  // namespace

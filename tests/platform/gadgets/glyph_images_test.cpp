@@ -1,0 +1,76 @@
+#include "platform/gadgets/glyph_images.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+constexpr TColorRef kGrey = RGB(192, 192, 192);
+constexpr TColorRef kDark = RGB(128, 128, 128);
+constexpr TColorRef kWhite = RGB(255, 255, 255);
+constexpr TColorRef kBlack = RGB(0, 0, 0);
+constexpr TColorRef kRed = RGB(255, 0, 0);
+
+// A 4 x 4 glyph on the light grey face: a black pixel, a red one, a white one.
+//   0 1 2 3
+// 0 . . . .
+// 1 . B R .
+// 2 . W . .
+// 3 . . . .
+constexpr std::array<std::uint32_t, 4> kPalette{kGrey, kBlack, kWhite, kRed};
+constexpr std::array<const char*, 4> kRows{"0000", "0130", "0200", "0000"};
+const TBitmapResource kGlyph{1, 4, 4, kPalette, kRows};
+
+TGlyphImages Derive(const TGlyphColors& colors = {}) { return TGlyphImages(TBitmap(kGlyph), colors); }
+
+TEST(GlyphImagesTest, NormalImageMapsTheClassicButtonColoursToTheGivenOnes) {
+  const TGlyphColors colors{RGB(10, 20, 30), RGB(1, 2, 3), RGB(200, 201, 202), RGB(50, 0, 0)};
+  const TGlyphImages images = Derive(colors);
+  EXPECT_EQ(images.GetSize(), (TSize{4, 4}));
+  EXPECT_EQ(images.Normal().GetPixel(0, 0), colors.face);
+  EXPECT_EQ(images.Normal().GetPixel(1, 1), colors.text);
+  EXPECT_EQ(images.Normal().GetPixel(1, 2), colors.highlight);
+  EXPECT_EQ(images.Normal().GetPixel(2, 1), kRed) << "other colours are the glyph's own";
+}
+
+TEST(GlyphImagesTest, DisabledImageIsEmbossedShadowOverAHighlightOffsetByOne) {
+  const TGlyphImages images = Derive();
+  const TBitmap& d = images.Disabled();
+  EXPECT_EQ(d.GetPixel(1, 1), kDark) << "ink becomes shadow";
+  EXPECT_EQ(d.GetPixel(2, 1), kDark);
+  EXPECT_EQ(d.GetPixel(2, 2), kWhite) << "highlight one down and right of the ink";
+  EXPECT_EQ(d.GetPixel(3, 2), kWhite);
+  EXPECT_EQ(d.GetPixel(1, 2), kGrey) << "the glyph's own white is not ink";
+  EXPECT_EQ(d.GetPixel(0, 0), kGrey);
+  EXPECT_EQ(d.GetPixel(3, 3), kGrey);
+}
+
+TEST(GlyphImagesTest, IndeterminateImageIsAHalftoneOfTheGlyph) {
+  const TGlyphImages images = Derive();
+  const TBitmap& i = images.Indeterminate();
+  EXPECT_EQ(i.GetPixel(1, 1), kBlack) << "even square keeps the glyph";
+  EXPECT_EQ(i.GetPixel(2, 1), kGrey) << "odd square shows the face";
+  EXPECT_EQ(i.GetPixel(1, 2), kGrey);
+  EXPECT_EQ(i.GetPixel(0, 0), kGrey);
+}
+
+TEST(GlyphImagesTest, LatchedDownImageKeepsTheGlyphOnADitheredHighlight) {
+  const TGlyphImages images = Derive();
+  const TBitmap& d = images.Down();
+  EXPECT_EQ(d.GetPixel(0, 0), kWhite);
+  EXPECT_EQ(d.GetPixel(1, 0), kGrey);
+  EXPECT_EQ(d.GetPixel(3, 3), kWhite);
+  EXPECT_EQ(d.GetPixel(1, 1), kBlack);
+  EXPECT_EQ(d.GetPixel(2, 1), kRed);
+  EXPECT_EQ(d.GetPixel(1, 2), kWhite);
+}
+
+TEST(GlyphImagesTest, AnEmptyGlyphGivesEmptyImages) {
+  const TGlyphImages images(TBitmap(0, 0), TGlyphColors{});
+  EXPECT_EQ(images.GetSize(), (TSize{0, 0}));
+  EXPECT_FALSE(images.Normal().IsValid());
+  EXPECT_FALSE(images.Down().IsValid());
+}
+
+}  // namespace

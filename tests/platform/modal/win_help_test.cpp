@@ -1,0 +1,99 @@
+// The real help engine: one window, reused, showing the asked-for topic.
+#include "platform/modal/win_help.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "modal_test_steps.h"
+#include "platform/modal/help_viewer_impl.h"
+#include "platform/base/window_constants.h"
+
+namespace {
+
+class WinHelpEngine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    std::ofstream(file_) << "@title Test Help\n@helponhelp 2\n"
+                            "@topic 1 Contents\nThe index.\n"
+                            "@topic 2 Using Help\nHow to use help.\n"
+                            "@topic 24332 Open\nOpens <another> settings file.\n";
+  }
+  void TearDown() override { WinHelp(nullptr, nullptr, HELP_QUIT, 0); }
+
+  QTemporaryDir dir_;
+  std::string file_ = dir_.filePath(QStringLiteral("test.hlp")).toStdString();
+};
+
+TEST_F(WinHelpEngine, EachCommandShowsItsTopicInOneReusedWindow) {
+  struct Case {
+    unsigned command;
+    std::uintptr_t data;
+    std::uintptr_t shown;
+    const char* text;
+  };
+  const Case cases[] = {
+      {HELP_CONTEXT, 24332, 24332, "Opens <another> settings file."},
+      {HELP_INDEX, 0, 1, "The index."},
+      {HELP_HELPONHELP, 0, 2, "How to use help."},
+      {HELP_CONTEXT, 999, 1, "There is no help topic with the context number 999."},
+  };
+  THelpViewer* first = nullptr;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WinHelp(nullptr, file_.c_str(), c.command, c.data)) << c.command;
+    THelpViewer* viewer = THelpViewer::Current();
+    ASSERT_NE(viewer, nullptr);
+    if (!first) first = viewer;
+    EXPECT_EQ(viewer, first);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->CurrentContext(), c.shown);
+    EXPECT_TRUE(viewer->TopicText().contains(QString::fromLatin1(c.text)))
+        << viewer->TopicText().toStdString();
+    EXPECT_EQ(viewer->Index()->count(), 3);
+  }
+}
+
+TEST_F(WinHelpEngine, QuitClosesTheWindow) {
+  ASSERT_TRUE(WinHelp(nullptr, file_.c_str(), HELP_INDEX, 0));
+  EXPECT_TRUE(WinHelp(nullptr, file_.c_str(), HELP_QUIT, 0));
+  EXPECT_EQ(THelpViewer::Current(), nullptr);
+  EXPECT_TRUE(WinHelp(nullptr, file_.c_str(), HELP_QUIT, 0));  // nothing open: still fine
+}
+
+TEST_F(WinHelpEngine, ChoosingATopicInTheIndexShowsIt) {
+  ASSERT_TRUE(WinHelp(nullptr, file_.c_str(), HELP_INDEX, 0));
+  THelpViewer* viewer = THelpViewer::Current();
+  emit viewer->Index()->itemClicked(viewer->Index()->item(2));
+  EXPECT_EQ(viewer->CurrentContext(), 24332u);
+  EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Test Help - Open"));
+}
+
+TEST_F(WinHelpEngine, FailedRequestsReportFalseAndOpenNothing) {
+  std::ofstream(dir_.filePath(QStringLiteral("bad.hlp")).toStdString()) << "no topic\n";
+  EXPECT_FALSE(WinHelp(nullptr, dir_.filePath(QStringLiteral("none.hlp")).toUtf8(), HELP_INDEX, 0));
+  EXPECT_FALSE(WinHelp(nullptr, dir_.filePath(QStringLiteral("bad.hlp")).toUtf8(), HELP_INDEX, 0));
+  EXPECT_FALSE(WinHelp(nullptr, file_.c_str(), 0x0105, 0));
+  EXPECT_FALSE(WinHelp(nullptr, nullptr, HELP_INDEX, 0));
+  EXPECT_EQ(THelpViewer::Current(), nullptr);
+}
+
+TEST_F(WinHelpEngine, BareNameIsFoundNextToTheExecutableNeverInTheCurrentDirectory) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir_.path().toStdString());
+  const bool planted = WinHelp(nullptr, "test.hlp", HELP_INDEX, 0);
+  const bool shipped = WinHelp(nullptr, "vmintmgr.hlp", HELP_CONTEXT, 25001);
+  std::filesystem::current_path(previous);
+  EXPECT_FALSE(planted);
+  ASSERT_TRUE(shipped);
+  ASSERT_NE(THelpViewer::Current(), nullptr);
+  EXPECT_EQ(THelpViewer::Current()->CurrentContext(), 25001u);
+  modal_test::SaveScreenshot(THelpViewer::Current(), "help_window.png");
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "support/core_fixture.h"
+#include "platform/controls/static.h"
+#include "platform/gdi/system_metrics.h"
+#include "platform/window/window.h"
+#include "platform/window/window_impl.h"
+#include "support/gui_environment.h"
+#include "support/screenshot.h"
+
+namespace {
+
+using namespace core_test;
+
+QRgb Rgb(TColorRef c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    host_.Attr.Style = WS_POPUP | WS_VISIBLE;
+    host_.Attr.W = 500;
+    host_.Attr.H = 300;
+    host_.SetBkgndColor(RGB(0, 128, 0));
+    ASSERT_TRUE(host_.Create());
+  }
+  void TearDown() override {
+    host_.Destroy();
+    ProcessPendingEvents();
+  }
+  TWindow host_{nullptr, "host"};
+};
+
+TEST_F(WindowTest, GetWindowTextNeverWritesPastTheBuffer) {
+  TStatic label(&host_, 1, "A label longer than the buffer", 0, 0, 100, 20);
+  for (bool created : {false, true}) {
+    if (created) {
+      ASSERT_TRUE(label.Create());
+    }
+    char buffer[8];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(label.GetWindowText(buffer, 5), 4);
+    EXPECT_STREQ(buffer, "A la");
+    EXPECT_EQ(buffer[5], '#');
+    EXPECT_EQ(label.GetWindowText(buffer, 0), 0);
+    EXPECT_EQ(buffer[0], 'A');
+  }
+}
+
+TEST_F(WindowTest, NegativePositionsAreKept) {
+  auto* child = new TWindow(&host_);
+  child->Attr.W = 40;
+  child->Attr.H = 30;
+  ASSERT_TRUE(child->Create());
+  child->SetWindowPos(HWND_TOP, -2000, -2000, 0, 0, SWP_NOSIZE);
+  TPoint origin{0, 0};
+  host_.ClientToScreen(origin);
+  const TRect r = child->GetWindowRect();
+  EXPECT_EQ(r.left - origin.x, -2000);
+  EXPECT_EQ(r.top - origin.y, -2000);
+  EXPECT_EQ(r.Width(), 40);
+}
+
+TEST_F(WindowTest, APageMovedUpByTheCaptionHeightShowsNoCaption) {
+  std::vector<std::string> trace;
+  auto* page = new TRecordingDialog(&host_, kPageDialog, trace);
+  ASSERT_TRUE(page->Create());
+  const int ch = GetSystemMetrics(SM_CYCAPTION);
+  ASSERT_EQ(ch, 20);
+
+  // Where it is placed by its template the caption shows inside the host.
+  page->SetWindowPos(HWND_TOP, 10, 10, 0, 0, SWP_NOSIZE);
+  QImage image = RenderWindow(host_);
+  EXPECT_EQ(image.pixel(100, 15), Rgb(GetSysColor(COLOR_ACTIVECAPTION)));
+  EXPECT_EQ(image.pixel(10, 100), Rgb(GetSysColor(COLOR_WINDOWFRAME)));
+
+  const TRect client = host_.GetClientRect();
+  page->SetWindowPos(HWND_TOP, -1, -ch, client.Width() + 2, client.Height() + ch + 1, 0);
+  EXPECT_EQ(page->GetClientRect().Width(), client.Width());
+  EXPECT_EQ(page->GetClientRect().Height(), client.Height());
+  image = RenderWindow(host_);
+  const QRgb face = Rgb(GetSysColor(COLOR_BTNFACE));
+  for (QPoint p : {QPoint(0, 0), QPoint(250, 0), QPoint(499, 0), QPoint(0, 150), QPoint(499, 299), QPoint(250, 299)})
+    EXPECT_EQ(image.pixel(p), face) << p.x() << "," << p.y();
+  SaveScreenshot(host_, "page_in_client");
+}
+
+TEST_F(WindowTest, SysColorChangeRepaintsDialogsAndReachesThem) {
+  std::vector<std::string> trace;
+  auto* page = new TRecordingDialog(&host_, kPageDialog, trace);
+  ASSERT_TRUE(page->Create());
+  page->MoveWindow(0, 0, 200, 150);
+  EXPECT_EQ(RenderWindow(*page).pixel(150, 100), Rgb(RGB(192, 192, 192)));
+
+  const int index = COLOR_BTNFACE;
+  const TColorRef teal = RGB(0, 128, 128);
+  ASSERT_TRUE(SetSysColors(1, &index, &teal));
+  EXPECT_TRUE(Contains(trace, "syscolorchange"));
+  EXPECT_EQ(RenderWindow(*page).pixel(150, 100), Rgb(teal));
+  ResetSysColors();
+
+  const int bad = 99;
+  EXPECT_FALSE(SetSysColors(1, &bad, &teal));
+}
+
+TEST_F(WindowTest, ChildrenAreOwnedAndMayBeDeletedFirst) {
+  auto* a = new TWindow(&host_);
+  auto* b = new TWindow(&host_);
+  auto* c = new TWindow(&host_);
+  EXPECT_EQ(host_.GetFirstChild(), a);
+  EXPECT_EQ(a->Next(), b);
+  delete b;
+  EXPECT_EQ(a->Next(), c);
+  EXPECT_EQ(c->Next(), nullptr);
+  EXPECT_EQ(host_.NumChildren(), 2);
+}
+
+TEST_F(WindowTest, QueuedMessagesForDeletedWindowsAreDropped) {
+  struct Counter : TWindow {
+    using TWindow::TWindow;
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+      if (msg == WM_USER) ++*count;
+      return TWindow::WindowProc(msg, w, l);
+    }
+    int* count = nullptr;
+  };
+  int count = 0;
+  auto* kept = new Counter(&host_);
+  auto* gone = new Counter(&host_);
+  kept->count = gone->count = &count;
+  kept->PostMessage(WM_USER);
+  gone->PostMessage(WM_USER);
+  delete gone;
+  ProcessPendingEvents();
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(WindowTest, MouseInputArrivesInClientCoordinates) {
+  struct Mouse : TWindow {
+    using TWindow::TWindow;
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+      if (msg == WM_LBUTTONDOWN) {
+        x = std::int16_t(LOWORD(std::uintptr_t(l)));
+        y = std::int16_t(HIWORD(std::uintptr_t(l)));
+        keys = w;
+      }
+      return TWindow::WindowProc(msg, w, l);
+    }
+    int x = 0, y = 0;
+    WPARAM keys = 0;
+  };
+  auto* w = new Mouse(&host_);
+  w->Attr.Style |= WS_CAPTION;
+  w->Attr.X = 30;
+  w->Attr.Y = 40;
+  w->Attr.W = 200;
+  w->Attr.H = 100;
+  ASSERT_TRUE(w->Create());
+  host_.Show(SW_SHOW);
+  QWidget* top = QtWidgetOf(&host_);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+  // The client area starts inside the child's border and caption.
+  QWidget* at = top->childAt(QPoint(30 + 1 + 5, 40 + 20 + 7));
+  ASSERT_NE(at, nullptr);
+  QTest::mouseClick(at, Qt::LeftButton, Qt::ShiftModifier, at->mapFrom(top, QPoint(36, 67)));
+  EXPECT_EQ(w->x, 5);
+  EXPECT_EQ(w->y, 7);
+  EXPECT_EQ(w->keys, MK_LBUTTON | MK_SHIFT);
+}
+
+}  // namespace
