@@ -15,6 +15,7 @@
 #include "pages/penwright5_page.h"
 #include "pages/penwright6_page.h"
 #include "pages/word_page.h"
+#include "platform/window/keyboard.h"
 #include "platform/base/command_enabler.h"
 #include "platform/gdi/cursor.h"
 #include "platform/gadgets/gadget_window_font.h"
