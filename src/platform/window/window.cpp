@@ -158,7 +158,9 @@ bool TWindow::CreateWindowOnly() {
   placing_ = true;
   outer->setGeometry(Attr.X, Attr.Y, std::max(0, Attr.W), std::max(0, Attr.H));
   placing_ = false;
-  peer_->LayoutClient();
+  // A peer with a non-client area places its client now; a plain window
+  // hears of no size at creation.
+  if (peer_->Client() != outer) peer_->LayoutClient();
   peer_->SetKnownClientSize(peer_->Client()->size());
   if (peer_->Text() != title_) peer_->SetText(title_);
   outer->setEnabled(!(Attr.Style & WS_DISABLED));
