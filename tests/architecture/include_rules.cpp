@@ -241,11 +241,13 @@ class LayerJudge {
 }  // namespace
 
 std::string IncludeRules::Violation::Text() const {
+  // Appended piece by piece: a literal joined in front of a string trips
+  // GCC 12's false -Wrestrict alarm at -O3.
   std::string text = file;
-  if (line > 0) text += ":" + std::to_string(line);
-  text += ": ";
-  if (!include.empty()) text += "includes " + include + ": ";
-  return text + reason;
+  if (line > 0) text.append(":").append(std::to_string(line));
+  text.append(": ");
+  if (!include.empty()) text.append("includes ").append(include).append(": ");
+  return text.append(reason);
 }
 
 IncludeRules::IncludeRules(std::vector<Layer> layers) : layers_(std::move(layers)) {
