@@ -54,5 +54,8 @@ std::vector<IncludeRules::Layer> QuorvaneLayers() {
       Program("about", {"pages"}),
       Program("shell", {"pages", "title", "about"}),
       Program("main.cpp", {"shell"}),
+      // The command-line companion: the settings model and the profile
+      // functions, no GUI.
+      Program("cli", {"settings", "platform/profile"}),
   };
 }
