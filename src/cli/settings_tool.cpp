@@ -23,7 +23,7 @@
 namespace {
 
 constexpr const char* kProgram = "quorvane-settings";
-constexpr const char* kVersion = "0.1";
+constexpr const char* kVersion = QV_VERSION;
 constexpr const char* kDefaultFile = "VELMORAW.INI";
 
 constexpr const char* kUsage =

@@ -133,7 +133,7 @@ bool vmIntConfigurationApp::StartInstance() {
     return false;
   }
   if (!TApplication::StartInstance()) return false;
-  LoadSettings(kSettingsFile);
+  LoadSettings(startFile.c_str());
   client->CmDialogBoxes();
   // The bars' buttons show their commands' state from the first paint, not
   // only after the first input.

@@ -29,6 +29,7 @@ class vmIntConfigurationApp : public TApplication {
  public:
   static constexpr const char* kAppName = "Quorvane";
   static constexpr const char* kSettingsFile = "VELMORAW.INI";
+  static constexpr const char* kVersion = QV_VERSION;
   static constexpr const char* kHelpFile = "vmintmgr.hlp";
   static constexpr const char* kIniFilter = "INI Files (*.INI)|*.INI|";
   static constexpr int kFrameWidth = 532;
@@ -42,6 +43,9 @@ class vmIntConfigurationApp : public TApplication {
   bool Find(TEventInfo& info) override;
   bool CanClose() override;
   bool ProcessAppMsg(TMsg& msg) override;
+
+  // The file loaded at start instead of VELMORAW.INI.
+  void SetStartFile(std::string file) { startFile = std::move(file); }
 
   // Both host libraries were bound at construction.
   bool IsReady() const { return ready; }
@@ -108,6 +112,7 @@ class vmIntConfigurationApp : public TApplication {
   std::unique_ptr<TCursor> helpCursor;
   vmConfiguration configuration;
   vmHostBinding binding;
+  std::string startFile = kSettingsFile;
   bool helpShown = false;
   bool ready = false;
 };
