@@ -63,6 +63,11 @@ constexpr std::uint16_t kTextTitle = 3904;
 constexpr std::uint16_t kTextSaveChangesCaption = 3905;
 constexpr std::uint16_t kTextNoFileOpenCaption = 3906;
 constexpr std::uint16_t kTextOpenDialogTitle = 3912;
+// The program's own texts, beyond the host's ranges.
+constexpr std::uint16_t kTextChangedOnDisk = 4000;
+constexpr std::uint16_t kTextSaveAnyway = 4001;
+constexpr std::uint16_t kTextChangedOnDiskCaption = 4002;
+constexpr std::uint16_t kTextBackupFailed = 4003;
 
 constexpr const char* kErrorCaption = "ERROR";
 constexpr const char* kSaveAsInitialDir = "\\windows";
@@ -195,6 +200,7 @@ void vmIntConfigurationApp::LoadSettings(const char* name) {
   const vmHostTextSource hostTexts = [this](int number, char* buffer, int size) {
     if (size > 0) binding.GetString(std::uint16_t(number), buffer, std::size_t(size - 1));
   };
+  fileState.Remember(configuration.fileName.Text());
   LoadAllSettings(configuration.fileName.Text(), client->Settings(), hostTexts, [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
     page.isLoaded = 1;
@@ -210,13 +216,33 @@ bool vmIntConfigurationApp::SaveSettings() {
     MessageBox(GetMainWindow(), text, caption, MB_OK);
     return false;
   }
+  const char* file = configuration.fileName.Text();
+  if (fileState.ChangedOnDisk(file) && !AskSaveOverOutsideChanges()) return false;
   std::string reason;
-  if (!SavePages(configuration.fileName.Text(), reason)) {
+  if (!fileState.KeepBackup(file, reason)) {
+    char text[vmInterpreter::kHostTextSize];
+    HostText(kTextBackupFailed, text, "[?]The backup of the settings file could not be written, so nothing was saved.");
+    ReportSaveFailure(std::string(text) + "\n\n" + reason);
+    return false;
+  }
+  if (!SavePages(file, reason)) {
     ReportSaveFailure(reason);
     return false;
   }
+  fileState.Remember(file);
   ClearPagesModified();
   return true;
+}
+
+bool vmIntConfigurationApp::AskSaveOverOutsideChanges() {
+  char changed[vmInterpreter::kHostTextSize], question[vmInterpreter::kHostTextSize],
+      caption[vmInterpreter::kHostTextSize];
+  HostText(kTextChangedOnDisk, changed, "[?]Another program changed the settings file since it was loaded or saved:");
+  HostText(kTextSaveAnyway, question,
+           "[?]Save anyway? Your settings replace its changes to them; everything else it wrote is kept.");
+  HostText(kTextChangedOnDiskCaption, caption, "[?]Settings File Changed");
+  const std::string text = std::string(changed) + "\n\n" + configuration.fileName.Text() + "\n\n" + question;
+  return MessageBox(GetMainWindow(), text.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool vmIntConfigurationApp::SavePages(const char* file, std::string& reason) {
@@ -283,7 +309,10 @@ void vmIntConfigurationApp::SaveSettingsAs() {
 bool vmIntConfigurationApp::PrepareNewTarget(const std::string& target, std::string& createdPath) {
   std::string error;
   const char* source = configuration.IsFileOpen() ? configuration.fileName.Text() : nullptr;
-  if (CreateProfileCopy(source, target.c_str(), createdPath, error)) return true;
+  if (CreateProfileCopy(source, target.c_str(), createdPath, error)) {
+    if (!createdPath.empty()) fileState.NoteCreated(createdPath);
+    return true;
+  }
   const std::string text = "The settings could not be saved to " + target + ".\n\n" + error;
   MessageBox(GetMainWindow(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
   return false;

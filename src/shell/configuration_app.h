@@ -18,6 +18,7 @@
 #include "platform/window/application.h"
 #include "platform/modal/open_save_dialog.h"
 #include "settings/configuration.h"
+#include "shell/settings_file_state.h"
 
 class TCommandEnabler;
 class TCursor;
@@ -101,6 +102,9 @@ class vmIntConfigurationApp : public TApplication {
   // The saver's steps, each a page's StoreControls (when filled) and writes.
   bool SavePages(const char* file, std::string& reason);
   void ReportSaveFailure(const std::string& reason);
+  // The file changed on disk since it was loaded or saved: true when the
+  // user wants it saved over all the same.
+  bool AskSaveOverOutsideChanges();
   // A Save As target that does not exist starts as a copy of the open file;
   // createdPath is then the file made (links followed), else empty.
   bool PrepareNewTarget(const std::string& target, std::string& createdPath);
@@ -113,6 +117,7 @@ class vmIntConfigurationApp : public TApplication {
   vmConfiguration configuration;
   vmHostBinding binding;
   std::string startFile = kSettingsFile;
+  vmSettingsFileState fileState;
   bool helpShown = false;
   bool ready = false;
 };
