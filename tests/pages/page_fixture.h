@@ -48,6 +48,8 @@ class PageTest : public shell_test::ShellTest {
   void ShowPage(int command) { Choose(command); }
   // Saves with the Save command; the file as it is then on disk.
   std::string Save();
+  // The settings file as it is on disk.
+  std::string SavedFile() const { return shell_test::ReadFile(SettingsPath()); }
   // The value of section/key in the file on disk.
   std::optional<std::string> Saved(const std::string& section, const std::string& key) const;
   // The page's control of id.
