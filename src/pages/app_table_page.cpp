@@ -30,10 +30,11 @@ constexpr const char* kNotUnique = "Application must be unique.";
 // A comma would split the stored value on the next load.
 constexpr const char* kDetailRefused = ",";
 
-constexpr int kDetailIds[] = {IDC_EDIT_APPCODE,      IDC_LBL_APPCODE,       IDC_EDIT_KEYSTROKES,
-                              IDC_LBL_KEYSTROKES,    IDC_RADIO_PROMPTUSER,  IDC_RADIO_OPENPROFILE,
-                              IDC_RADIO_OPENCALLER,  IDC_REMOVEAPP,         IDC_EDITAPP,
-                              IDC_GRP_OPENACTION};
+// The controls that show the selected entry, and the buttons that need one.
+constexpr int kDetailIds[] = {IDC_EDIT_APPCODE,     IDC_LBL_APPCODE,       IDC_EDIT_KEYSTROKES, IDC_LBL_KEYSTROKES,
+                              IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, IDC_RADIO_OPENCALLER, IDC_REMOVEAPP,
+                              IDC_EDITAPP,          IDC_GRP_OPENACTION};
+constexpr int kActionRadios[] = {IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, IDC_RADIO_OPENCALLER};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -133,13 +134,11 @@ void vmOpenActionDlg::ShowEntry(bool show) {
   const vmAppTableItem* entry = show ? SelectedEntry() : nullptr;
   if (entry) {
     EnableDetails(true);
-    for (const int id : {IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, IDC_RADIO_OPENCALLER})
-      SetTicked(*this, id, id == RadioOf(entry->openAction));
+    for (const int id : kActionRadios) SetTicked(*this, id, id == RadioOf(entry->openAction));
     SetProgramText(IDC_EDIT_KEYSTROKES, entry->keystrokes.Text());
     SetProgramText(IDC_EDIT_APPCODE, entry->appCode.Text());
   } else {
-    for (const int id : {IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, IDC_RADIO_OPENCALLER})
-      SetTicked(*this, id, id == IDC_RADIO_PROMPTUSER);
+    for (const int id : kActionRadios) SetTicked(*this, id, id == IDC_RADIO_PROMPTUSER);
     SetProgramText(IDC_EDIT_KEYSTROKES, "");
     SetProgramText(IDC_EDIT_APPCODE, "");
     EnableDetails(false);
@@ -228,7 +227,7 @@ bool vmOpenActionDlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
     } else if (code == EN_CHANGE) {
       OnTextChanged(id);
       return true;
-    } else if (id == IDC_RADIO_PROMPTUSER || id == IDC_RADIO_OPENPROFILE || id == IDC_RADIO_OPENCALLER) {
+    } else if (std::ranges::find(kActionRadios, id) != std::end(kActionRadios)) {
       OnOpenActionClicked();
     }
   }
@@ -263,8 +262,8 @@ void vmOpenActionDlg::LayoutControls() {
   for (const int id : {IDC_ADDAPP, IDC_REMOVEAPP, IDC_EDITAPP}) ShiftControl(*this, id, d.cx, 0);
   for (const int id : {IDC_LBL_APPCODE, IDC_LBL_KEYSTROKES, IDC_EDIT_APPCODE, IDC_EDIT_KEYSTROKES})
     ShiftControl(*this, id, d.cx, d.cy);
-  for (const int id : {IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, IDC_RADIO_OPENCALLER, IDC_GRP_OPENACTION})
-    ShiftControl(*this, id, 0, d.cy, d.cx, 0);
+  for (const int id : kActionRadios) ShiftControl(*this, id, 0, d.cy, d.cx, 0);
+  ShiftControl(*this, IDC_GRP_OPENACTION, 0, d.cy, d.cx, 0);
   StretchToBottom(*this, IDC_LIST_APPS, d.cx, bottomGap_);
   Invalidate(true);
 }
