@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,11 +49,17 @@ std::optional<std::string> FindProgram(const std::string& name) {
 // A child process, ended with the object.
 class ChildProcess {
  public:
-  // Runs argv with the variables of extraEnv added to this process's.
+  // Runs argv in directory with this process's environment, the variables of
+  // extraEnv ("NAME=value") taking the place of their namesakes.
   ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
                const fs::path& directory, posix_spawn_file_actions_t* actions = nullptr) {
     std::vector<std::string> env = extraEnv;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+      const std::string variable = *e;
+      const std::string name = variable.substr(0, variable.find('=') + 1);
+      if (std::none_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& x) { return x.starts_with(name); }))
+        env.push_back(variable);
+    }
     std::vector<char*> args, envp;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));

@@ -14,7 +14,6 @@
 #include "platform/controls/list_box.h"
 #include "resources/ids.h"
 #include "support/gui_environment.h"
-#include "support/host_fixture.h"
 
 namespace {
 
@@ -55,10 +54,9 @@ TEST_F(Penwright5PageTest, TheEventsAreListedOnceEachByTheirHostNamesWithNoneSel
 }
 
 TEST_F(Penwright5PageTest, BeforeAnyLoadTheListIsEmpty) {
-  TStandInHost host;
-  TWindow parent(nullptr, "parent", &ProgramModule());
+  TWindow parent(nullptr, "parent", &shell_test::Module());
   ASSERT_TRUE(parent.Create());
-  auto* page = new vmPenwright5Dlg(&parent, &ProgramModule());
+  auto* page = new vmPenwright5Dlg(&parent, &shell_test::Module());
   ASSERT_TRUE(page->Create());
   EXPECT_EQ(page->isFilled, 0);
   EXPECT_EQ(static_cast<TListBox*>(page->ChildWithId(IDC_LIST_EVENTS))->GetCount(), 0);
