@@ -1,15 +1,269 @@
 #include "pages/app_table_page.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "pages/calling_app_dialog.h"
+#include "pages/page_controls.h"
+#include "platform/base/response_table.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
+#include "platform/modal/message_box.h"
 #include "resources/ids.h"
+#include "settings/vm_string_i.h"
+
+using namespace ids;
+
+namespace {
+
+using Page = vmOpenActionDlg;
+using R = TResponseRow<Page>;
+constexpr R kResponses[] = {
+    R::Command(IDC_ADDAPP, &Page::AddApplication),
+    R::Command(IDC_REMOVEAPP, &Page::RemoveApplication),
+    R::Command(IDC_EDITAPP, &Page::EditApplication),
+};
+
+constexpr const char* kErrorCaption = "Error";
+constexpr const char* kNotUnique = "Application must be unique.";
+// A comma would split the stored value on the next load.
+constexpr const char* kDetailRefused = ",";
+
+// The controls that show the selected entry, and the buttons that need one.
+constexpr int kDetailIds[] = {IDC_EDIT_APPCODE,     IDC_LBL_APPCODE,       IDC_EDIT_KEYSTROKES, IDC_LBL_KEYSTROKES,
+                              IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, IDC_RADIO_OPENCALLER, IDC_REMOVEAPP,
+                              IDC_EDITAPP,          IDC_GRP_OPENACTION};
+constexpr int kActionRadios[] = {IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, IDC_RADIO_OPENCALLER};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+vmString Trimmed(const vmString& text) {
+  int begin = 0;
+  int end = text.Length();
+  while (begin < end && IsBlank(text.CharAt(begin))) ++begin;
+  while (end > begin && IsBlank(text.CharAt(end - 1))) --end;
+  return text.SubString(begin, end - begin);
+}
+
+// Why a name cannot be a key of "AppTable"; null when it can. The name is
+// trimmed already.
+const char* NameProblem(const vmString& name) {
+  if (name.IsEmpty()) return "The application name must not be empty.";
+  if (name.FindChar('=', 0) >= 0) return "The application name must not contain \"=\".";
+  if (name.CharAt(0) == '[' || name.CharAt(0) == ';')
+    return "The application name must not begin with \"[\" or \";\".";
+  return nullptr;
+}
+
+int RadioOf(std::int16_t openAction) {
+  switch (openAction) {
+    case vmAppTableItem::kPrompt: return IDC_RADIO_PROMPTUSER;
+    case vmAppTableItem::kOpenProfile: return IDC_RADIO_OPENPROFILE;
+    default: return IDC_RADIO_OPENCALLER;
+  }
+}
+
+}  // namespace
 
 vmOpenActionDlg::vmOpenActionDlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, ids::IDD_APPTABLE, module) {}
+    : vmCfgWindow(parent, IDD_APPTABLE, module), list_(new TListBox(this, IDC_LIST_APPS)) {
+  auto* appCode = new TEdit(this, IDC_EDIT_APPCODE, kAppCodeLimit);
+  auto* keystrokes = new TEdit(this, IDC_EDIT_KEYSTROKES, kKeystrokesLimit);
+  appCode->SetRefusedCharacters(kDetailRefused);
+  keystrokes->SetRefusedCharacters(kDetailRefused);
+  reference_.RecordTemplate(*this);
+}
+
+bool vmOpenActionDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
 void vmOpenActionDlg::SetupWindow() {
   vmCfgWindow::SetupWindow();
+  bottomGap_ = GapBelow(*this, IDC_LIST_APPS);
   FillIfLoaded();
+  EnableDetails(false);
 }
 
-void vmOpenActionDlg::FillControls() { isFilled = 1; }
+vmAppTableItem* vmOpenActionDlg::EntryAt(int index) const {
+  const std::intptr_t data = list_->GetItemData(index);
+  return data == LB_ERR ? nullptr : reinterpret_cast<vmAppTableItem*>(data);
+}
 
-void vmOpenActionDlg::StoreControls() {}
+vmAppTableItem* vmOpenActionDlg::SelectedEntry() const {
+  const int selected = list_->GetSelIndex();
+  return selected >= 0 ? EntryAt(selected) : nullptr;
+}
+
+void vmOpenActionDlg::FillControls() {
+  const std::int16_t wasModified = isModified;
+  list_->ClearList();
+  for (const auto& entry : settings.table)
+    list_->SetItemData(list_->AddString(entry->name.Text()), reinterpret_cast<std::intptr_t>(entry.get()));
+  ShowEntry(false);
+  reference_.Record(*this);
+  bottomGap_ = GapBelow(*this, IDC_LIST_APPS);
+  isModified = wasModified;
+  isFilled = 1;
+}
+
+void vmOpenActionDlg::StoreControls() {
+  const int count = list_->GetCount();
+  // Without a list there are no lines to take the entries from.
+  if (count < 0) return;
+  std::vector<std::unique_ptr<vmAppTableItem>> entries(std::make_move_iterator(settings.table.begin()),
+                                                       std::make_move_iterator(settings.table.end()));
+  settings.table.clear();
+  for (int i = 0; i < count; ++i) {
+    const auto owned = std::find_if(entries.begin(), entries.end(),
+                                    [entry = EntryAt(i)](const auto& e) { return e && e.get() == entry; });
+    if (owned != entries.end()) settings.table.push_front(std::move(*owned));
+  }
+}
+
+void vmOpenActionDlg::ReleaseControls() {
+  list_->ClearList();
+  ShowEntry(false);
+}
+
+void vmOpenActionDlg::EnableDetails(bool enable) {
+  for (const int id : kDetailIds) EnableControl(*this, id, enable);
+}
+
+void vmOpenActionDlg::ShowEntry(bool show) {
+  const std::int16_t wasModified = isModified;
+  const vmAppTableItem* entry = show ? SelectedEntry() : nullptr;
+  if (entry) {
+    EnableDetails(true);
+    for (const int id : kActionRadios) SetTicked(*this, id, id == RadioOf(entry->openAction));
+    SetProgramText(IDC_EDIT_KEYSTROKES, entry->keystrokes.Text());
+    SetProgramText(IDC_EDIT_APPCODE, entry->appCode.Text());
+  } else {
+    for (const int id : kActionRadios) SetTicked(*this, id, id == IDC_RADIO_PROMPTUSER);
+    SetProgramText(IDC_EDIT_KEYSTROKES, "");
+    SetProgramText(IDC_EDIT_APPCODE, "");
+    EnableDetails(false);
+  }
+  isModified = wasModified;
+}
+
+void vmOpenActionDlg::ShowNameError(const char* text) {
+  MessageBox(this, text, kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
+}
+
+vmOpenActionDlg::NameAnswer vmOpenActionDlg::AskName(vmCallingAppDlg& dialog, vmString& name,
+                                                     const vmString* kept) {
+  dialog.name = &name;
+  for (;;) {
+    if (dialog.Execute() != IDOK) return NameAnswer::Cancelled;
+    name = Trimmed(name);
+    name.ToUpper();
+    if (const char* problem = NameProblem(name)) {
+      ShowNameError(problem);
+      continue;
+    }
+    if (list_->FindExactString(name.Text(), -1) < 0) return NameAnswer::Chosen;
+    if (kept && vmStringI(name) == vmStringI(*kept)) return NameAnswer::Kept;
+    ShowNameError(kNotUnique);
+  }
+}
+
+void vmOpenActionDlg::AddApplication() {
+  vmCallingAppDlg dialog(this, GetModule());
+  vmString name;
+  if (AskName(dialog, name, nullptr) != NameAnswer::Chosen) return;
+  auto entry = std::make_unique<vmAppTableItem>();
+  entry->name = name;
+  const int line = list_->AddString(name.Text());
+  list_->SetItemData(line, reinterpret_cast<std::intptr_t>(entry.get()));
+  settings.table.push_front(std::move(entry));
+  list_->SetSelIndex(line);
+  ShowEntry(true);
+  isModified = 1;
+}
+
+void vmOpenActionDlg::EditApplication() {
+  const int selected = list_->GetSelIndex();
+  if (vmAppTableItem* entry = selected >= 0 ? EntryAt(selected) : nullptr) {
+    vmCallingAppDlg dialog(this, GetModule());
+    vmString name = entry->name;
+    const vmString old = entry->name;
+    if (AskName(dialog, name, &old) == NameAnswer::Chosen) {
+      isModified = 1;
+      entry->name = name;
+      list_->DeleteString(selected);
+      const int line = list_->AddString(name.Text());
+      list_->SetItemData(line, reinterpret_cast<std::intptr_t>(entry));
+      list_->SetSelIndex(line);
+      ShowEntry(true);
+      isModified = 1;
+    }
+  }
+  if (list_->GetCount() == 0) ShowEntry(false);
+}
+
+void vmOpenActionDlg::RemoveApplication() {
+  int selected = list_->GetSelIndex();
+  if (selected >= 0) {
+    isModified = 1;
+    const vmAppTableItem* entry = EntryAt(selected);
+    // The line goes first, so that no line is ever bound to a destroyed entry.
+    list_->DeleteString(selected);
+    std::erase_if(settings.table, [entry](const auto& e) { return e.get() == entry; });
+    if (selected == list_->GetCount()) --selected;
+    if (selected >= 0) list_->SetSelIndex(selected);
+    ShowEntry(true);
+  }
+  if (list_->GetCount() == 0) ShowEntry(false);
+}
+
+bool vmOpenActionDlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_COMMAND) {
+    const int id = LOWORD(w);
+    const unsigned code = HIWORD(w);
+    if (id == IDC_LIST_APPS && code == LBN_SELCHANGE) {
+      if (list_->GetSelIndex() >= 0) ShowEntry(true);
+    } else if (id == IDC_LIST_APPS && code == LBN_DBLCLK) {
+      if (list_->GetSelIndex() >= 0) EditApplication();
+    } else if (code == EN_CHANGE) {
+      OnTextChanged(id);
+      return true;
+    } else if (std::ranges::find(kActionRadios, id) != std::end(kActionRadios)) {
+      OnOpenActionClicked();
+    }
+  }
+  return vmCfgWindow::DialogFunction(msg, w, l);
+}
+
+void vmOpenActionDlg::OnTextChanged(int id) {
+  // The details shown by the program are the entry's own values already.
+  if (IsProgramText()) return;
+  isModified = 1;
+  vmAppTableItem* entry = SelectedEntry();
+  if (!entry) return;
+  if (id == IDC_EDIT_APPCODE) entry->appCode = ControlText(*this, id, kDetailLength);
+  if (id == IDC_EDIT_KEYSTROKES) entry->keystrokes = ControlText(*this, id, kDetailLength);
+}
+
+void vmOpenActionDlg::OnOpenActionClicked() {
+  if (vmAppTableItem* entry = SelectedEntry()) {
+    if (IsTicked(*this, IDC_RADIO_PROMPTUSER))
+      entry->openAction = vmAppTableItem::kPrompt;
+    else if (IsTicked(*this, IDC_RADIO_OPENPROFILE))
+      entry->openAction = vmAppTableItem::kOpenProfile;
+    else
+      entry->openAction = vmAppTableItem::kOpenCaller;
+  }
+  isModified = 1;
+}
+
+void vmOpenActionDlg::LayoutControls() {
+  const TSize d = reference_.Advance(*this);
+  if (d == TSize{}) return;
+  for (const int id : {IDC_ADDAPP, IDC_REMOVEAPP, IDC_EDITAPP}) ShiftControl(*this, id, d.cx, 0);
+  for (const int id : {IDC_LBL_APPCODE, IDC_LBL_KEYSTROKES, IDC_EDIT_APPCODE, IDC_EDIT_KEYSTROKES})
+    ShiftControl(*this, id, d.cx, d.cy);
+  for (const int id : kActionRadios) ShiftControl(*this, id, 0, d.cy, d.cx, 0);
+  ShiftControl(*this, IDC_GRP_OPENACTION, 0, d.cy, d.cx, 0);
+  StretchToBottom(*this, IDC_LIST_APPS, d.cx, bottomGap_);
+  Invalidate(true);
+}

@@ -1,22 +1,75 @@
 #pragma once
 // The Application Table page: the calling applications and what the host
 // does when a document is opened from each (dialog resource 23).
+//
+// While the page is filled, each line of the list is bound to one entry of
+// the table (its item data), and the lines are the working state: adding,
+// renaming and removing change lines and entries together, and the details
+// edit the selected line's entry at once. StoreControls brings the table in
+// line with the list. A load empties the list (ReleaseControls) before it
+// replaces the entries, so a line never outlives its entry.
+//
+// A name becomes a key of "AppTable": it is upper-cased and trimmed, and one
+// that is empty, holds '=', begins with '[' or ';', or equals another line's
+// name is refused with a message, and the name dialog opens again.
 #include <cstdint>
 
 #include "pages/cfg_window.h"
+#include "pages/control_layout.h"
 #include "settings/app_table_settings.h"
+
+class TListBox;
+class vmCallingAppDlg;
 
 class vmOpenActionDlg : public vmCfgWindow {
  public:
+  // What the detail edits let the user type.
+  static constexpr int kAppCodeLimit = 7;
+  static constexpr int kKeystrokesLimit = 19;
+  // What the details take from the edits.
+  static constexpr int kDetailLength = 176;
+
   explicit vmOpenActionDlg(TWindow* parent, TModule* module = nullptr);
 
+  bool Find(TEventInfo& info) override;
+  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
   void SetupWindow() override;
-  // Settings to controls; sets isFilled. Filling never marks the page changed.
+  // Settings to controls: one line per entry, none selected; sets isFilled.
+  // Filling never marks the page changed.
   void FillControls() override;
+  // The table becomes the lines' entries in reverse list order.
   void StoreControls() override;
+  void ReleaseControls() override;
   bool IsModified() const override { return isModified != 0; }
   void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
 
+  // The selected line's entry in the details (show, and a line selected),
+  // or empty, disabled details with "prompt" ticked.
+  void ShowEntry(bool show);
+  void EnableDetails(bool enable);
+  void AddApplication();
+  void EditApplication();
+  void RemoveApplication();
+  void LayoutControls() override;
+
+
   vmAppTableSettings settings;
   std::int16_t isModified = 0;
+
+ private:
+  // The entry bound to line index, null when there is none.
+  vmAppTableItem* EntryAt(int index) const;
+  vmAppTableItem* SelectedEntry() const;
+  enum class NameAnswer { Cancelled, Kept, Chosen };
+  // Runs the name dialog, starting with name, until it gives a name that may
+  // become a key (trimmed and upper-cased into name): Chosen. Kept when the
+  // name equals kept (letter case ignored), the name the entry has now.
+  NameAnswer AskName(vmCallingAppDlg& dialog, vmString& name, const vmString* kept);
+  void ShowNameError(const char* text);
+  void OnTextChanged(int id);
+  void OnOpenActionClicked();
+
+  TListBox* list_;
+  vmLayoutReference reference_;
+  std::int16_t bottomGap_ = 0;
 };

@@ -10,6 +10,7 @@ namespace {
 
 using R = TResponseRow<vmCfgWindow>;
 constexpr R kResponses[] = {
+    R::Message(WM_SIZE, &vmCfgWindow::EvSize),
     R::Enabler(ids::CM_EDITCUT, &vmCfgWindow::CeDisable),
     R::Enabler(ids::CM_EDITCOPY, &vmCfgWindow::CeDisable),
     R::Enabler(ids::CM_EDITDELETE, &vmCfgWindow::CeDisable),
@@ -28,6 +29,12 @@ bool vmCfgWindow::Find(TEventInfo& info) {
 }
 
 void vmCfgWindow::CeDisable(TCommandEnabler& enabler) { enabler.Enable(false); }
+
+LRESULT vmCfgWindow::EvSize(WPARAM w, LPARAM l) {
+  const LRESULT result = DefWindowProc(WM_SIZE, w, l);
+  LayoutControls();
+  return result;
+}
 
 bool vmCfgWindow::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
   if (msg == WM_SYSCOLORCHANGE) SetBkgndColor(GetSysColor(COLOR_BTNFACE));
@@ -49,4 +56,12 @@ void vmCfgWindow::TranslateWindow(TWindow* window) {
 
 void vmCfgWindow::FillIfLoaded() {
   if (isLoaded) FillControls();
+}
+
+void vmCfgWindow::SetProgramText(int id, const char* text) {
+  TWindow* control = ChildWithId(id);
+  if (!control) return;
+  ++programText_;
+  control->SetWindowText(text);
+  --programText_;
 }

@@ -33,8 +33,16 @@ class vmCfgWindow : public TDialog {
   // Whether the user changed the page since the last load or save.
   virtual bool IsModified() const = 0;
   virtual void SetModified(bool modified) = 0;
+  // Called before a load replaces the page's settings: the controls let go
+  // of whatever of the settings they are bound to, so that nothing reaches
+  // a setting that is gone. The page stays unfilled until it is next shown.
+  virtual void ReleaseControls() {}
   // Every page disables the clipboard commands while the focus is in it.
   void CeDisable(TCommandEnabler& enabler);
+  // A size change: the platform's handling of it, then LayoutControls, which
+  // pages whose controls follow their size override.
+  LRESULT EvSize(WPARAM w, LPARAM l);
+  virtual void LayoutControls() {}
 
   vmInterpreter interpreter;
   std::int16_t isLoaded = 0;
@@ -43,4 +51,11 @@ class vmCfgWindow : public TDialog {
  protected:
   // A page's set-up ends with this: a page created after a load fills at once.
   void FillIfLoaded();
+  // Sets the text of control id as the program, not the user: the change
+  // notification it raises comes while IsProgramText() holds.
+  void SetProgramText(int id, const char* text);
+  bool IsProgramText() const { return programText_ > 0; }
+
+ private:
+  int programText_ = 0;
 };

@@ -1,15 +1,129 @@
 #include "pages/dialog_boxes_page.h"
 
+#include <span>
+
+#include "host/host_binding.h"
+#include "pages/page_controls.h"
+#include "platform/base/response_table.h"
 #include "resources/ids.h"
 
+using namespace ids;
+
+namespace {
+
+using Page = vmConfigDialogDlg;
+using R = TResponseRow<Page>;
+constexpr R kResponses[] = {
+    R::Command(IDC_RADIO_NEWDLG, &Page::CmNewKind),
+    R::Command(IDC_RADIO_OPENDLG, &Page::CmOpenKind),
+    R::Command(IDC_RADIO_SAVEASDLG, &Page::CmSaveAsKind),
+    R::Command(IDOK, &Page::CmOk),
+    R::Command(IDC_TESTDIALOG, &Page::CmTestDialog),
+};
+
+// A check box and the mask value it stands for.
+struct KindBox {
+  int id;
+  std::int16_t value;
+};
+
+// Each kind's boxes in the order they are read; 3 is either of the two
+// lowest bits on fill and both on store.
+constexpr KindBox kOpenBoxes[] = {{IDC_CHK_DOCNUM, 64},  {IDC_CHK_PROFILESEARCH, 3}, {IDC_CHK_FULLTEXT, 4},
+                                  {IDC_CHK_WORKLIST, 8}, {IDC_CHK_RESULTS, 16},      {IDC_CHK_OPENNONPRO, 32}};
+constexpr KindBox kNewBoxes[] = {{IDC_CHK_NEWNOW, 4},     {IDC_CHK_NEWLATER, 3}, {IDC_CHK_NEWCOPY, 8},
+                                 {IDC_CHK_NEWNONPRO, 32}, {IDC_CHK_TEMPLATE, 64}};
+constexpr KindBox kSaveAsBoxes[] = {
+    {IDC_CHK_SAVENEW, 2}, {IDC_CHK_SAVECOPY, 32}, {IDC_CHK_SAVEVERSION, 4}, {IDC_CHK_CURRENT, 8}};
+
+constexpr vmDialogKind kKinds[] = {vmDialogKind::Open, vmDialogKind::New, vmDialogKind::SaveAs};
+
+std::span<const KindBox> BoxesOf(vmDialogKind kind) {
+  switch (kind) {
+    case vmDialogKind::Open: return kOpenBoxes;
+    case vmDialogKind::New: return kNewBoxes;
+    case vmDialogKind::SaveAs: return kSaveAsBoxes;
+  }
+  return {};
+}
+
+// Choosing the kind and testing it change no setting.
+bool MarksPageChanged(int id) {
+  return id != IDC_RADIO_OPENDLG && id != IDC_RADIO_NEWDLG && id != IDC_RADIO_SAVEASDLG && id != IDC_TESTDIALOG;
+}
+
+}  // namespace
+
 vmConfigDialogDlg::vmConfigDialogDlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, ids::IDD_DIALOGBOXES, module) {}
+    : vmCfgWindow(parent, IDD_DIALOGBOXES, module) {}
+
+bool vmConfigDialogDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
+
+bool vmConfigDialogDlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_COMMAND && MarksPageChanged(LOWORD(w))) isModified = 1;
+  return vmCfgWindow::DialogFunction(msg, w, l);
+}
 
 void vmConfigDialogDlg::SetupWindow() {
   vmCfgWindow::SetupWindow();
   FillIfLoaded();
 }
 
-void vmConfigDialogDlg::FillControls() { isFilled = 1; }
+std::int16_t vmConfigDialogDlg::AllButtonsMask(vmDialogKind kind) {
+  std::int16_t mask = 0;
+  for (const KindBox& box : BoxesOf(kind)) mask = std::int16_t(mask + box.value);
+  return mask;
+}
 
-void vmConfigDialogDlg::StoreControls() {}
+void vmConfigDialogDlg::FillControls() {
+  const std::int16_t wasModified = isModified;
+  SetTicked(*this, IDC_RADIO_OPENDLG, true);
+  SetTicked(*this, IDC_RADIO_NEWDLG, false);
+  SetTicked(*this, IDC_RADIO_SAVEASDLG, false);
+  ShowKindSet(vmDialogKind::Open);
+  FillKind(vmDialogKind::Open, settings.openMask);
+  FillKind(vmDialogKind::New, settings.newMask);
+  FillKind(vmDialogKind::SaveAs, settings.saveAsMask);
+  isModified = wasModified;
+  isFilled = 1;
+}
+
+void vmConfigDialogDlg::FillKind(vmDialogKind kind, std::int16_t mask) {
+  if (mask == -1) mask = AllButtonsMask(kind);
+  for (const KindBox& box : BoxesOf(kind)) SetTicked(*this, box.id, (mask & box.value) != 0);
+}
+
+void vmConfigDialogDlg::StoreControls() {
+  settings.openMask = ComputeKindMask(vmDialogKind::Open);
+  settings.newMask = ComputeKindMask(vmDialogKind::New);
+  settings.saveAsMask = ComputeKindMask(vmDialogKind::SaveAs);
+}
+
+std::int16_t vmConfigDialogDlg::ComputeKindMask(vmDialogKind kind) const {
+  std::int16_t mask = 0;
+  for (const KindBox& box : BoxesOf(kind))
+    if (IsTicked(*this, box.id)) mask = std::int16_t(mask + box.value);
+  return mask != 0 ? mask : AllButtonsMask(kind);
+}
+
+void vmConfigDialogDlg::ShowKindSet(vmDialogKind kind) {
+  // Hiding first: the sets share their rows.
+  for (const vmDialogKind other : kKinds)
+    if (other != kind)
+      for (const KindBox& box : BoxesOf(other)) ShowControl(*this, box.id, false);
+  for (const KindBox& box : BoxesOf(kind)) ShowControl(*this, box.id, true);
+}
+
+void vmConfigDialogDlg::CmTestDialog() {
+  vmDialogKind kind;
+  if (IsTicked(*this, IDC_RADIO_OPENDLG))
+    kind = vmDialogKind::Open;
+  else if (IsTicked(*this, IDC_RADIO_NEWDLG))
+    kind = vmDialogKind::New;
+  else if (IsTicked(*this, IDC_RADIO_SAVEASDLG))
+    kind = vmDialogKind::SaveAs;
+  else
+    return;
+  if (vmHostBinding* host = vmHostBinding::Current())
+    host->TestDialog(std::uint16_t(kind), std::uint16_t(ComputeKindMask(kind)));
+}

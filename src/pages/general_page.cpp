@@ -1,15 +1,61 @@
 #include "pages/general_page.h"
 
+#include "pages/page_controls.h"
+#include "platform/base/response_table.h"
 #include "resources/ids.h"
+#include "settings/settings_keys.h"
 
-vmGeneralDlg::vmGeneralDlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, ids::IDD_GENERAL, module) {}
+using namespace ids;
+
+namespace {
+
+using R = TResponseRow<vmGeneralDlg>;
+constexpr R kResponses[] = {
+    R::Command(IDOK, &vmGeneralDlg::CmOk),
+};
+
+// Each check box and the setting it shows.
+struct Option {
+  int id;
+  vmStringI vmGeneralSettings::*setting;
+};
+constexpr Option kOptions[] = {
+    {IDC_CHK_AUTOLOAD, &vmGeneralSettings::autoLoad},
+    {IDC_CHK_NONPROFILED, &vmGeneralSettings::nonProfiled},
+    {IDC_CHK_HOMEDEFAULT, &vmGeneralSettings::homeDefault},
+    {IDC_CHK_ONOFFMESSAGE, &vmGeneralSettings::onOffMessage},
+};
+
+bool IsOption(int id) {
+  for (const Option& option : kOptions)
+    if (option.id == id) return true;
+  return false;
+}
+
+}  // namespace
+
+vmGeneralDlg::vmGeneralDlg(TWindow* parent, TModule* module) : vmCfgWindow(parent, IDD_GENERAL, module) {}
+
+bool vmGeneralDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
+
+bool vmGeneralDlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_COMMAND && IsOption(LOWORD(w))) isModified = 1;
+  return vmCfgWindow::DialogFunction(msg, w, l);
+}
 
 void vmGeneralDlg::SetupWindow() {
   vmCfgWindow::SetupWindow();
   FillIfLoaded();
 }
 
-void vmGeneralDlg::FillControls() { isFilled = 1; }
+void vmGeneralDlg::FillControls() {
+  const std::int16_t wasModified = isModified;
+  for (const Option& option : kOptions) SetTicked(*this, option.id, settings.*option.setting == vm_keys::kYes);
+  isModified = wasModified;
+  isFilled = 1;
+}
 
-void vmGeneralDlg::StoreControls() {}
+void vmGeneralDlg::StoreControls() {
+  for (const Option& option : kOptions)
+    (settings.*option.setting).Assign(IsTicked(*this, option.id) ? vm_keys::kYes : vm_keys::kNo);
+}

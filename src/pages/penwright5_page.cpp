@@ -1,15 +1,148 @@
 #include "pages/penwright5_page.h"
 
+#include "pages/page_controls.h"
+#include "platform/base/response_table.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
+#include "platform/modal/open_save_dialog.h"
 #include "resources/ids.h"
 
+using namespace ids;
+
+namespace {
+
+using Page = vmPenwright5Dlg;
+using R = TResponseRow<Page>;
+constexpr R kResponses[] = {
+    R::Command(IDOK, &Page::CmOk),
+    R::Command(IDC_BROWSE, &Page::CmBrowse),
+};
+
+// How Browse looks for each target's file.
+struct BrowseSearch {
+  const char* filter;
+  const char* preset;
+  const char* title;
+};
+constexpr BrowseSearch kProgramSearch{"Program Files (*.EXE)|*.EXE|All Files (*.*)|*.*|", "*.EXE",
+                                      "Find CompareRite Application"};
+constexpr BrowseSearch kMacroSearch{"Macro Files (*.PWM)|*.PWM|All Files (*.*)|*.*|", "*.PWM", "Find Macro"};
+// The file name and file title buffers of the dialog.
+constexpr int kBrowseBuffer = 128;
+
+}  // namespace
+
 vmPenwright5Dlg::vmPenwright5Dlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, ids::IDD_PW5X, module) {}
+    : vmCfgWindow(parent, IDD_PW5X, module), list_(new TListBox(this, IDC_LIST_EVENTS)) {
+  new TEdit(this, IDC_EDIT_PW5COMPARERITE, kPathLength);
+  new TEdit(this, IDC_EDIT_MACROFILE, kPathLength);
+  reference_.RecordTemplate(*this);
+}
+
+bool vmPenwright5Dlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
 void vmPenwright5Dlg::SetupWindow() {
   vmCfgWindow::SetupWindow();
+  bottomGap_ = GapBelow(*this, IDC_LIST_EVENTS);
   FillIfLoaded();
 }
 
-void vmPenwright5Dlg::FillControls() { isFilled = 1; }
+int vmPenwright5Dlg::SelectedEvent() const {
+  const int selected = list_->GetSelIndex();
+  if (selected < 0) return -1;
+  const std::intptr_t data = list_->GetItemData(selected);
+  return data >= 0 && data < settings.eventCount ? int(data) : -1;
+}
 
-void vmPenwright5Dlg::StoreControls() {}
+void vmPenwright5Dlg::FillControls() {
+  const std::int16_t wasModified = isModified;
+  SetProgramText(IDC_EDIT_PW5COMPARERITE, settings.docCompare.Text());
+  programEdited_ = false;
+  // The list first: with no line selected the macro edit stores nothing.
+  list_->ClearList();
+  SetProgramText(IDC_EDIT_MACROFILE, "");
+  macroEdited_ = false;
+  for (int i = 0; i < settings.eventCount; ++i)
+    list_->SetItemData(list_->AddString(settings.events[std::size_t(i)].eventName.Text()), i);
+  reference_.Record(*this);
+  bottomGap_ = GapBelow(*this, IDC_LIST_EVENTS);
+  isFilled = 1;
+  isModified = wasModified;
+}
+
+void vmPenwright5Dlg::StoreControls() {
+  if (programEdited_) settings.docCompare = ControlText(*this, IDC_EDIT_PW5COMPARERITE, kStoredProgramLength);
+  const int event = SelectedEvent();
+  if (event >= 0 && macroEdited_)
+    settings.events[std::size_t(event)].macroFile = ControlText(*this, IDC_EDIT_MACROFILE, kPathLength);
+}
+
+LRESULT vmPenwright5Dlg::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_COMMAND && OnCommand(LOWORD(w), HIWORD(w))) return 0;
+  return vmCfgWindow::DefWindowProc(msg, w, l);
+}
+
+bool vmPenwright5Dlg::OnCommand(int id, unsigned code) {
+  if (id == IDC_LIST_EVENTS && code == LBN_SELCHANGE) {
+    OnSelectionChanged();
+  } else if (id == IDC_LIST_EVENTS && code == LBN_DBLCLK) {
+    CmBrowse();
+  } else if (code == EN_CHANGE) {
+    OnTextChanged(id);
+  } else if (id == IDC_EDIT_PW5COMPARERITE) {
+    browseTarget = BrowseTarget::Program;
+  } else if (id == IDC_EDIT_MACROFILE) {
+    browseTarget = BrowseTarget::Macro;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void vmPenwright5Dlg::OnSelectionChanged() {
+  browseTarget = BrowseTarget::Macro;
+  const int event = SelectedEvent();
+  if (event < 0) return;
+  SetProgramText(IDC_EDIT_MACROFILE, settings.events[std::size_t(event)].macroFile.Text());
+  macroEdited_ = false;
+}
+
+void vmPenwright5Dlg::OnTextChanged(int id) {
+  // A text the program shows is the setting itself; taking it back would cut it.
+  if (IsProgramText()) return;
+  isModified = 1;
+  if (id == IDC_EDIT_PW5COMPARERITE) {
+    programEdited_ = true;
+    settings.docCompare = ControlText(*this, id, kPathLength);
+  } else if (id == IDC_EDIT_MACROFILE) {
+    const int event = SelectedEvent();
+    if (event < 0) return;
+    macroEdited_ = true;
+    settings.events[std::size_t(event)].macroFile = ControlText(*this, id, kPathLength);
+  }
+}
+
+void vmPenwright5Dlg::CmBrowse() {
+  TWindow* focus = GetFocus();
+  const bool program = browseTarget == BrowseTarget::Program;
+  const BrowseSearch& search = program ? kProgramSearch : kMacroSearch;
+  TOpenSaveDialogData data(OFN_PATHMUSTEXIST, search.filter, nullptr, nullptr, 1, kBrowseBuffer);
+  data.SetFileName(search.preset);
+  data.title = search.title;
+  // The path reaches the settings as the edit's change.
+  if (BrowseInto(*this, data, program ? IDC_EDIT_PW5COMPARERITE : IDC_EDIT_MACROFILE)) isModified = 1;
+  if (focus) focus->SetFocus();
+}
+
+void vmPenwright5Dlg::LayoutControls() {
+  const TSize d = reference_.Advance(*this);
+  if (d == TSize{}) return;
+  ShiftControl(*this, IDC_BROWSE, d.cx, d.cy);
+  ShiftControl(*this, IDC_LBL_MACROFILE, 0, d.cy);
+  ShiftControl(*this, IDC_LBL_PW5COMPARERITE, 0, d.cy);
+  ShiftControl(*this, IDC_EDIT_PW5COMPARERITE, 0, d.cy, d.cx, 0);
+  ShiftControl(*this, IDC_EDIT_MACROFILE, 0, d.cy, d.cx, 0);
+  ShiftControl(*this, IDC_GRP_MACROS, 0, 0, d.cx, d.cy);
+  StretchToBottom(*this, IDC_LIST_EVENTS, d.cx, bottomGap_);
+  Invalidate(true);
+}

@@ -1,22 +1,59 @@
 #pragma once
 // The Penwright 5.x page: the comparison program and the macro file of each
-// of twelve word-processor events (dialog resource 24).
+// of twelve word-processor events (dialog resource 24). The user picks an
+// event in the sorted list (each line carries its event's index) and edits
+// its macro file below; what the user types goes into the settings at once.
+// Browse serves the edit used last, the list counting as the macro edit.
+//
+// Both paths are taken from the edits cut to kPathLength characters, and
+// typing stops there; a longer path from the file is kept as it was loaded
+// unless the user changes that path. (StoreControls takes the program path
+// cut to kStoredProgramLength.)
 #include <cstdint>
 
 #include "pages/cfg_window.h"
+#include "pages/control_layout.h"
 #include "settings/penwright5_settings.h"
+
+class TListBox;
 
 class vmPenwright5Dlg : public vmCfgWindow {
  public:
+  static constexpr int kPathLength = 176;
+  static constexpr int kStoredProgramLength = 177;
+  // Where Browse puts the path it finds.
+  enum class BrowseTarget : std::int16_t { Program = 0, Macro = 1 };
+
   explicit vmPenwright5Dlg(TWindow* parent, TModule* module = nullptr);
 
+  bool Find(TEventInfo& info) override;
+  LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
   void SetupWindow() override;
-  // Settings to controls; sets isFilled. Filling never marks the page changed.
+  // Settings to controls: the program path and one line per event, none
+  // selected; sets isFilled. Filling never marks the page changed.
   void FillControls() override;
   void StoreControls() override;
   bool IsModified() const override { return isModified != 0; }
   void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
+  void LayoutControls() override;
+
+  void CmOk() { CloseWindow(IDOK); }
+  void CmBrowse();
 
   vmPenwright5Settings settings;
   std::int16_t isModified = 0;
+  BrowseTarget browseTarget = BrowseTarget::Program;
+
+ private:
+  // The event of the selected line, -1 when none is selected.
+  int SelectedEvent() const;
+  bool OnCommand(int id, unsigned code);
+  void OnSelectionChanged();
+  void OnTextChanged(int id);
+
+  TListBox* list_;
+  vmLayoutReference reference_;
+  std::int16_t bottomGap_ = 0;
+  bool programEdited_ = false;  // the user changed the program path since the fill
+  bool macroEdited_ = false;    // ... the macro path since the line was selected
 };

@@ -1,22 +1,42 @@
 #pragma once
 // The Penwright 6.0 page: where the document comparison program lives
-// (dialog resource 20).
+// (dialog resource 20). The path is typed or browsed for.
+//
+// The path is stored cut to kPathLength characters, and typing stops there;
+// a longer path from the file is stored as it was loaded unless the user
+// changes it.
 #include <cstdint>
 
 #include "pages/cfg_window.h"
+#include "pages/control_layout.h"
+#include "platform/modal/open_save_dialog.h"
 #include "settings/penwright6_settings.h"
 
 class vmPenwrightDlg : public vmCfgWindow {
  public:
+  static constexpr int kPathLength = 177;
+
   explicit vmPenwrightDlg(TWindow* parent, TModule* module = nullptr);
 
+  bool Find(TEventInfo& info) override;
+  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
   void SetupWindow() override;
   // Settings to controls; sets isFilled. Filling never marks the page changed.
   void FillControls() override;
   void StoreControls() override;
   bool IsModified() const override { return isModified != 0; }
   void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
+  void LayoutControls() override;
+
+  void CmOk() { CloseWindow(IDOK); }
+  void CmBrowse();
 
   vmPenwright6Settings settings;
+  // Kept from one Browse to the next.
+  TOpenSaveDialogData fileData;
   std::int16_t isModified = 0;
+
+ private:
+  vmLayoutReference reference_;
+  bool pathEdited_ = false;  // the user changed the path since the fill
 };

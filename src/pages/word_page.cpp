@@ -1,15 +1,106 @@
 #include "pages/word_page.h"
 
+#include "pages/page_controls.h"
+#include "platform/base/response_table.h"
+#include "platform/controls/edit.h"
 #include "resources/ids.h"
+#include "settings/settings_keys.h"
+
+using namespace ids;
+
+namespace {
+
+using Page = vmWord6Dlg;
+using R = TResponseRow<Page>;
+constexpr R kResponses[] = {
+    R::Command(IDOK, &Page::CmOk),
+    R::Command(IDC_BROWSE, &Page::CmBrowse),
+};
+
+constexpr const char* kWordFilter = "Word Files (*.DOC)|*.DOC|";
+constexpr const char* kBrowseTitle = "Find Document";
+constexpr const char* kHeader = "HEADER";
+constexpr const char* kFooter = "FOOTER";
+// Not "NO": what the host reads as an unticked document type.
+constexpr const char* kDocTypeOff = "FALSE";
+
+}  // namespace
 
 vmWord6Dlg::vmWord6Dlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, ids::IDD_MSWORD, module) {}
+    : vmCfgWindow(parent, IDD_MSWORD, module), fileData(OFN_FILEMUSTEXIST, kWordFilter) {
+  new TEdit(this, IDC_EDIT_WORDFILE, kPathLength);
+  reference_.RecordTemplate(*this);
+}
+
+bool vmWord6Dlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
 void vmWord6Dlg::SetupWindow() {
   vmCfgWindow::SetupWindow();
   FillIfLoaded();
 }
 
-void vmWord6Dlg::FillControls() { isFilled = 1; }
+void vmWord6Dlg::EnablePath(bool enable) {
+  for (const int id : {IDC_LBL_WORDFILE, IDC_EDIT_WORDFILE, IDC_BROWSE}) EnableControl(*this, id, enable);
+}
 
-void vmWord6Dlg::StoreControls() {}
+void vmWord6Dlg::FillControls() {
+  const std::int16_t wasModified = isModified;
+  SetTicked(*this, IDC_CHK_USEDOCTYPE, settings.useDocType == vm_keys::kYes);
+  const bool footer = settings.headerFooter == kFooter;
+  const bool header = !footer && settings.headerFooter == kHeader;
+  SetTicked(*this, IDC_RADIO_HEADER, header);
+  SetTicked(*this, IDC_RADIO_FOOTER, footer);
+  SetTicked(*this, IDC_RADIO_NEITHER, !header && !footer);
+  EnablePath(header || footer);
+  SetProgramText(IDC_EDIT_WORDFILE, settings.headerFooterPath.Text());
+  pathEdited_ = false;
+  SetTicked(*this, IDC_CHK_SAVENORMAL, settings.saveNormal == vm_keys::kYes);
+  reference_.Record(*this);
+  isFilled = 1;
+  isModified = wasModified;
+}
+
+void vmWord6Dlg::StoreControls() {
+  settings.useDocType.Assign(IsTicked(*this, IDC_CHK_USEDOCTYPE) ? vm_keys::kYes : kDocTypeOff);
+  if (IsTicked(*this, IDC_RADIO_HEADER))
+    settings.headerFooter.Assign(kHeader);
+  else if (IsTicked(*this, IDC_RADIO_FOOTER))
+    settings.headerFooter.Assign(kFooter);
+  else
+    settings.headerFooter.Assign(vm_keys::kNeither);
+  if (pathEdited_) settings.headerFooterPath = ControlText(*this, IDC_EDIT_WORDFILE, kPathLength);
+  settings.saveNormal.Assign(IsTicked(*this, IDC_CHK_SAVENORMAL) ? vm_keys::kYes : vm_keys::kNo);
+}
+
+bool vmWord6Dlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_COMMAND) {
+    const int id = LOWORD(w);
+    if (HIWORD(w) == EN_CHANGE) {
+      if (!IsProgramText()) {
+        isModified = 1;
+        pathEdited_ = true;
+      }
+    } else if (id == IDC_RADIO_HEADER || id == IDC_RADIO_FOOTER || id == IDC_RADIO_NEITHER) {
+      EnablePath(id != IDC_RADIO_NEITHER);
+      isModified = 1;
+    } else if (id == IDC_CHK_USEDOCTYPE || id == IDC_CHK_SAVENORMAL) {
+      isModified = 1;
+    }
+  }
+  return vmCfgWindow::DialogFunction(msg, w, l);
+}
+
+void vmWord6Dlg::CmBrowse() {
+  fileData.ClearFileName();
+  fileData.title = kBrowseTitle;
+  if (BrowseInto(*this, fileData, IDC_EDIT_WORDFILE)) isModified = 1;
+}
+
+void vmWord6Dlg::LayoutControls() {
+  const TSize d = reference_.Advance(*this);
+  if (d == TSize{}) return;
+  ShiftControl(*this, IDC_BROWSE, d.cx, 0);
+  ShiftControl(*this, IDC_EDIT_WORDFILE, 0, 0, d.cx, 0);
+  ShiftControl(*this, IDC_GRP_WORDHF, 0, 0, d.cx, 0);
+  Invalidate(true);
+}

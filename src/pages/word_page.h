@@ -1,22 +1,46 @@
 #pragma once
 // The MS Word page: document type, header/footer and normal-template
-// options (dialog resource 25).
+// options (dialog resource 25). The header/footer file can be typed or
+// browsed only while a header or a footer is chosen; Neither greys the path
+// out and keeps it.
+//
+// The path is stored cut to kPathLength characters, and typing stops there;
+// a longer path from the file is stored as it was loaded unless the user
+// changes it.
 #include <cstdint>
 
 #include "pages/cfg_window.h"
+#include "pages/control_layout.h"
+#include "platform/modal/open_save_dialog.h"
 #include "settings/word_settings.h"
 
 class vmWord6Dlg : public vmCfgWindow {
  public:
+  static constexpr int kPathLength = 177;
+
   explicit vmWord6Dlg(TWindow* parent, TModule* module = nullptr);
 
+  bool Find(TEventInfo& info) override;
+  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
   void SetupWindow() override;
   // Settings to controls; sets isFilled. Filling never marks the page changed.
   void FillControls() override;
   void StoreControls() override;
   bool IsModified() const override { return isModified != 0; }
   void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
+  void LayoutControls() override;
+
+  void CmOk() { CloseWindow(IDOK); }
+  void CmBrowse();
 
   vmWordSettings settings;
   std::int16_t isModified = 0;
+  // Kept from one Browse to the next.
+  TOpenSaveDialogData fileData;
+
+ private:
+  void EnablePath(bool enable);
+
+  vmLayoutReference reference_;
+  bool pathEdited_ = false;  // the user changed the path since the fill
 };

@@ -196,6 +196,8 @@ void vmIntConfigurationApp::LoadSettings(const char* name) {
   ClearPagesModified();
   UpdateTitle();
   if (!client) return;
+  // The pages' controls may be bound to the settings that the load replaces.
+  for (const vmSettingsGroup group : kSettingsGroups) client->PageOf(group).ReleaseControls();
 
   const vmHostTextSource hostTexts = [this](int number, char* buffer, int size) {
     if (size > 0) binding.GetString(std::uint16_t(number), buffer, std::size_t(size - 1));

@@ -14,14 +14,22 @@ namespace {
 // down. The toolkit's own maximum length would cut the program's text.
 constexpr int kNoLimit = 32767;
 
-// Refuses any text that Windows-1252 cannot hold, typed or pasted, and any
-// edit that grows the text beyond the limit. The toolkit validates the
-// program's setText too and keeps it whatever the answer, but an invalid
-// answer there would stop it from refusing the user's next edit.
+// Refuses any text that Windows-1252 cannot hold, typed or pasted, any edit
+// that grows the text beyond the limit, and any that adds a refused
+// character. The toolkit validates the program's setText too and keeps it
+// whatever the answer, but an invalid answer there would stop it from
+// refusing the user's next edit.
 struct TEditInput {
   int limit = kNoLimit;
-  qsizetype lengthBefore = 0;  // the text's length before the change being validated
+  QString before;   // the text before the change being validated
+  QString refused;  // characters the user may not add
   bool programSetting = false;
+
+  qsizetype RefusedIn(const QString& text) const {
+    qsizetype count = 0;
+    for (const QChar c : refused) count += text.count(c);
+    return count;
+  }
 };
 
 class TEditValidator : public QValidator {
@@ -31,8 +39,10 @@ class TEditValidator : public QValidator {
     std::string bytes;
     if (!Cp1252FromQString(input, bytes)) return Invalid;
     if (state_.programSetting) return Acceptable;
-    const bool grows = input.size() > state_.lengthBefore;
-    return grows && input.size() > state_.limit ? Invalid : Acceptable;
+    const bool grows = input.size() > state_.before.size();
+    if (grows && input.size() > state_.limit) return Invalid;
+    // A refused character the program put there may stay; only adding one is refused.
+    return state_.RefusedIn(input) > state_.RefusedIn(state_.before) ? Invalid : Acceptable;
   }
 
  private:
@@ -45,10 +55,11 @@ class TEditWidget : public TPeerWidget<QLineEdit> {
     setMaxLength(kNoLimit);
     setValidator(new TEditValidator(this, input_));
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { input_.lengthBefore = text.size(); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { input_.before = text; });
   }
 
   void SetLimit(int textLimit) { input_.limit = textLimit > 0 ? textLimit : kNoLimit; }
+  void SetRefused(const QString& characters) { input_.refused = characters; }
   void SetProgramText(const QString& text) {
     input_.programSetting = true;
     setText(text);
@@ -113,6 +124,11 @@ void TEdit::SetTextLimit(int textLimit) {
   if (TEditWidget* edit = LineEditOf(*this)) edit->SetLimit(textLimit);
 }
 
+void TEdit::SetRefusedCharacters(std::string_view characters) {
+  refused_.assign(characters);
+  if (TEditWidget* edit = LineEditOf(*this)) edit->SetRefused(QStringFromCp1252(refused_));
+}
+
 void TEdit::GetSelection(int& start, int& end) const {
   start = end = 0;
   QLineEdit* edit = LineEditOf(*this);
@@ -149,6 +165,7 @@ TWidgetPeer* TEdit::MakePeer() {
   auto* widget = new TEditWidget(*this, ParentWidgetOf(*this));
   widget->setFrame((Attr.Style & WS_BORDER) != 0);
   widget->SetLimit(GetTextLimit());
+  widget->SetRefused(QStringFromCp1252(refused_));
   widget->SetProgramText(QStringFromCp1252(GetText()));
   widget->setFocusPolicy((Attr.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   if (Attr.Style & ES_RIGHT) widget->setAlignment(Qt::AlignRight);

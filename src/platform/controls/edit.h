@@ -2,8 +2,12 @@
 // A single-line edit. EN_CHANGE goes to the parent on every change of the
 // text, the program's own SetText included; EN_SETFOCUS and EN_KILLFOCUS
 // when it gains and loses the focus. Typing, pasting or Insert beyond the
-// text limit is refused, as is a character that Windows-1252 cannot hold; the
-// program's SetText is never cut to the limit.
+// text limit is refused, as is a character that Windows-1252 cannot hold or
+// that the edit was told to refuse; the program's SetText is never cut to the
+// limit nor stripped of refused characters.
+#include <string>
+#include <string_view>
+
 #include "platform/controls/static.h"
 
 class TEdit : public TStatic {
@@ -14,6 +18,9 @@ class TEdit : public TStatic {
   TEdit(TWindow* parent, int resourceId, int textLimit = 0, TModule* module = nullptr);
 
   void SetTextLimit(int textLimit);
+  // Characters (Windows-1252) that the user may not type, paste or Insert;
+  // a change that would add one is refused whole. Empty refuses none.
+  void SetRefusedCharacters(std::string_view characters);
   // The selection as character positions; both the caret when none.
   void GetSelection(int& start, int& end) const;
   // end -1: to the end of the text; start == end puts the caret there.
@@ -23,4 +30,7 @@ class TEdit : public TStatic {
 
  protected:
   TWidgetPeer* MakePeer() override;
+
+ private:
+  std::string refused_;
 };

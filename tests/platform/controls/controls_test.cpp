@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
@@ -81,6 +82,46 @@ TEST_F(ControlsTest, TheLimitBindsTheUserNotTheProgramsOwnText) {
   edit_->SetSelection(0, -1);
   edit_->Insert("0123456789");
   EXPECT_EQ(edit_->GetText(), "abcdefgxy");
+}
+
+TEST_F(ControlsTest, RefusedCharactersAreNeverAddedByTheUserButTheProgramsTextKeepsThem) {
+  edit_->SetTextLimit(0);
+  edit_->SetRefusedCharacters(",;");
+  edit_->SetFocus();
+  QWidget* w = QtWidgetOf(edit_);
+  QTest::keyClicks(w, "a,b;c");
+  EXPECT_EQ(edit_->GetText(), "abc");
+  QApplication::clipboard()->setText(QStringLiteral("x,y"));
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit_->GetText(), "abc") << "a paste that adds a refused character is refused whole";
+  QApplication::clipboard()->setText(QStringLiteral("xy"));
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit_->GetText(), "abcxy");
+  edit_->Insert(",");
+  EXPECT_EQ(edit_->GetText(), "abcxy");
+
+  edit_->SetText("p,q");
+  EXPECT_EQ(edit_->GetText(), "p,q");
+  QTest::keyClick(w, Qt::Key_End);
+  QTest::keyClicks(w, "r");
+  EXPECT_EQ(edit_->GetText(), "p,qr") << "a refused character already there does not block other typing";
+  QTest::keyClick(w, Qt::Key_Home);
+  QTest::keyClick(w, Qt::Key_Delete);
+  QTest::keyClick(w, Qt::Key_Delete);
+  EXPECT_EQ(edit_->GetText(), "qr");
+
+  edit_->SetRefusedCharacters("");
+  QTest::keyClicks(w, ",");
+  EXPECT_EQ(edit_->GetText(), ",qr");
+}
+
+TEST_F(ControlsTest, RefusedCharactersSetBeforeCreationHold) {
+  auto* edit = new TEdit(&host_, 9, "", 0, 0, 80, 20);
+  edit->SetRefusedCharacters(",");
+  ASSERT_TRUE(edit->Create());
+  edit->SetFocus();
+  QTest::keyClicks(QtWidgetOf(edit), "1,2");
+  EXPECT_EQ(edit->GetText(), "12");
 }
 
 TEST_F(ControlsTest, EditSelectionAndInsert) {
