@@ -220,7 +220,7 @@ TEST_F(SettingsFileTest, EveryStepReportsItsFailure) {
          return SaveGeneral(f, s.general);
        }, "OnOffMessage"},
       {"penwright 6", [](const char* f, vmSettings& s) {
-         s.penwright6.compareRite.Assign("a\rb");
+         s.penwright6.compareRite.Assign("a\nb");
          return SavePenwright6(f, s.penwright6);
        }, "CompareRite"},
       {"macro file", [](const char* f, vmSettings& s) {
