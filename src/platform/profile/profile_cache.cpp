@@ -1,5 +1,7 @@
 #include "platform/profile/profile_cache.h"
 
+#include "platform/profile/profile_disk.h"
+
 bool TProfileEdit::ApplyTo(TProfileDocument& document) const {
   switch (kind) {
     case Kind::SetValue: return document.SetValue(section, key, value);
@@ -86,6 +88,6 @@ TProfileCache::Entry* TProfileCache::Current(const char* fileName, TProfileLocat
 
 bool TProfileCache::RefuseReadOnly(const TProfileLocation& where, const Entry& entry, std::string& error) const {
   if (!ProfileFileIsReadOnly(where.path, entry.status)) return false;
-  error = "cannot write " + where.path + ": the file is read-only";
+  error = ProfileReadOnlyFailure(where.path);
   return true;
 }

@@ -32,6 +32,8 @@ std::string ProfileFailure(std::string_view doing, const std::string& path, int 
   return std::string(doing) + " " + path + ": " + std::generic_category().message(code);
 }
 
+std::string ProfileReadOnlyFailure(const std::string& path) { return "cannot write " + path + ": the file is read-only"; }
+
 std::string ProfileDirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";

@@ -13,6 +13,8 @@ TProfileFileStamp ProfileStampOf(const struct stat& info);
 
 // "cannot write /x/v.ini: No space left on device"
 std::string ProfileFailure(std::string_view doing, const std::string& path, int code);
+// "cannot write /x/v.ini: the file is read-only"
+std::string ProfileReadOnlyFailure(const std::string& path);
 
 std::string ProfileDirectoryOf(const std::string& path);
 std::string ProfileBaseNameOf(const std::string& path);

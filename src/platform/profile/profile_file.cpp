@@ -101,6 +101,13 @@ bool StatProfileFile(const std::string& path, TProfileFileStatus& status, std::s
   return Fail(error, "cannot read", path);
 }
 
+bool StatProfileFile(const std::string& path, TProfileFileStamp& stamp, std::string& error) {
+  TProfileFileStatus status;
+  if (!StatProfileFile(path, status, error)) return false;
+  stamp = status.stamp;
+  return true;
+}
+
 bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileStamp& stamp, std::string& error) {
   bytes.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -156,4 +163,15 @@ bool WriteProfileFile(const std::string& path, std::string_view bytes, const TPr
     case Outcome::InPlace: return WriteProfileFileInPlace(path, bytes, written, error);
   }
   return false;
+}
+
+bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfileFileStamp& written,
+                        std::string& error) {
+  TProfileFileStatus original;
+  if (!StatProfileFile(path, original, error)) return false;
+  if (ProfileFileIsReadOnly(path, original)) {
+    error = ProfileReadOnlyFailure(path);
+    return false;
+  }
+  return WriteProfileFile(path, bytes, original, written, error);
 }

@@ -32,6 +32,7 @@ struct TProfileFileStatus {
 // The status of path, with symbolic links followed; an absent file gives a
 // stamp with exists false. One system call.
 bool StatProfileFile(const std::string& path, TProfileFileStatus& status, std::string& error);
+bool StatProfileFile(const std::string& path, TProfileFileStamp& stamp, std::string& error);
 
 // The whole content of path and the stamp of what was read; an absent file
 // reads as empty.
@@ -60,3 +61,8 @@ bool ProfileFileIsReadOnly(const std::string& path, const TProfileFileStatus& st
 // behind for longer than until the next.
 bool WriteProfileFile(const std::string& path, std::string_view bytes, const TProfileFileStatus& original,
                       TProfileFileStamp& written, std::string& error);
+
+// WriteProfileFile for a path whose status the caller has not taken, refused
+// ("cannot write <path>: the file is read-only") when ProfileFileIsReadOnly.
+bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfileFileStamp& written,
+                        std::string& error);
