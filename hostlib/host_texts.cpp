@@ -194,6 +194,12 @@ constexpr HostText kTexts[] = {
     {3911, "Penwright 5.x"},
     {3912, "Open Settings File"},
     {3913, "Calling Application"},
+
+    // The editor's own messages.
+    {4000, "Another program changed the settings file since it was loaded or saved:"},
+    {4001, "Save anyway? Your settings replace its changes to them; everything else it wrote is kept."},
+    {4002, "Settings File Changed"},
+    {4003, "The backup of the settings file could not be written, so nothing was saved."},
 };
 
 constexpr bool IsSortedByNumber() {

@@ -13,8 +13,9 @@ class vmOpenActionDlg : public vmCfgWindow {
   void SetupWindow() override;
   // Settings to controls; sets isFilled. Filling never marks the page changed.
   void FillControls() override;
-  // Controls to settings; the saver calls it while isFilled is set.
-  void StoreControls();
+  void StoreControls() override;
+  bool IsModified() const override { return isModified != 0; }
+  void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
 
   vmAppTableSettings settings;
   std::int16_t isModified = 0;

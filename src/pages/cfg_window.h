@@ -28,6 +28,11 @@ class vmCfgWindow : public TDialog {
   // Settings to controls; sets isFilled. The client window calls it when it
   // shows a page that is loaded but not filled.
   virtual void FillControls() = 0;
+  // Controls to settings; the saver calls it while isFilled is set.
+  virtual void StoreControls() = 0;
+  // Whether the user changed the page since the last load or save.
+  virtual bool IsModified() const = 0;
+  virtual void SetModified(bool modified) = 0;
   // Every page disables the clipboard commands while the focus is in it.
   void CeDisable(TCommandEnabler& enabler);
 

@@ -68,6 +68,9 @@ vmSaveResult WriteKeys(const char* file, const char* section, std::initializer_l
 
 std::string Decimal(std::int16_t value) { return std::to_string(value); }
 
+void LoadGroup(const char* file, vmSettingsGroup group, const vmSettingsRefs& s, const vmHostTextSource& hostTexts);
+vmSaveResult SaveGroup(const char* file, vmSettingsGroup group, const vmSettingsRefs& s);
+
 }  // namespace
 
 void LoadDialogBoxes(const char* file, vmDialogBoxesSettings& settings) {
@@ -134,15 +137,13 @@ void LoadAppTable(const char* file, vmAppTableSettings& settings) {
   }
 }
 
-void LoadAllSettings(const char* file, vmSettings& settings, const vmHostTextSource& hostTexts) {
+void LoadAllSettings(const char* file, const vmSettingsRefs& settings, const vmHostTextSource& hostTexts,
+                     const vmGroupHook& loaded) {
   if (file == nullptr) return;
-  LoadDialogBoxes(file, settings.dialogBoxes);
-  LoadTitleBars(file, settings.titleBars);
-  LoadGeneral(file, settings.general);
-  LoadPenwright6(file, settings.penwright6);
-  LoadPenwright5(file, settings.penwright5, hostTexts);
-  LoadWord(file, settings.word);
-  LoadAppTable(file, settings.appTable);
+  for (const vmSettingsGroup group : kSettingsGroups) {
+    LoadGroup(file, group, settings, hostTexts);
+    if (loaded) loaded(group);
+  }
 }
 
 vmSaveResult SaveDialogBoxes(const char* file, const vmDialogBoxesSettings& settings) {
@@ -222,15 +223,42 @@ vmSaveResult FlushSettingsFile(const char* file) {
   return {};
 }
 
-vmSaveResult SaveAllSettings(const char* file, const vmSettings& settings) {
-  vmSaveResult result = SaveDialogBoxes(file, settings.dialogBoxes);
-  if (result.ok) result = SaveTitleBars(file, settings.titleBars);
-  if (result.ok) result = SaveGeneral(file, settings.general);
-  if (result.ok) result = SavePenwright6(file, settings.penwright6);
-  if (result.ok) result = SavePenwright5(file, settings.penwright5);
-  if (result.ok) result = SaveWord(file, settings.word);
-  if (result.ok) result = DeleteAppTableKeys(file);
-  if (result.ok) result = SaveAppTable(file, settings.appTable);
-  if (result.ok) result = FlushSettingsFile(file);
-  return result;
+vmSaveResult SaveAllSettings(const char* file, const vmSettingsRefs& settings, const vmGroupHook& beforeWrite) {
+  for (const vmSettingsGroup group : kSettingsGroups) {
+    if (group == vmSettingsGroup::AppTable) {
+      if (vmSaveResult removed = DeleteAppTableKeys(file); !removed) return removed;
+    }
+    if (beforeWrite) beforeWrite(group);
+    if (vmSaveResult written = SaveGroup(file, group, settings); !written) return written;
+  }
+  return FlushSettingsFile(file);
 }
+
+namespace {
+
+void LoadGroup(const char* file, vmSettingsGroup group, const vmSettingsRefs& s, const vmHostTextSource& hostTexts) {
+  switch (group) {
+    case vmSettingsGroup::DialogBoxes: return LoadDialogBoxes(file, s.dialogBoxes);
+    case vmSettingsGroup::TitleBars: return LoadTitleBars(file, s.titleBars);
+    case vmSettingsGroup::General: return LoadGeneral(file, s.general);
+    case vmSettingsGroup::Penwright6: return LoadPenwright6(file, s.penwright6);
+    case vmSettingsGroup::Penwright5: return LoadPenwright5(file, s.penwright5, hostTexts);
+    case vmSettingsGroup::Word: return LoadWord(file, s.word);
+    case vmSettingsGroup::AppTable: return LoadAppTable(file, s.appTable);
+  }
+}
+
+vmSaveResult SaveGroup(const char* file, vmSettingsGroup group, const vmSettingsRefs& s) {
+  switch (group) {
+    case vmSettingsGroup::DialogBoxes: return SaveDialogBoxes(file, s.dialogBoxes);
+    case vmSettingsGroup::TitleBars: return SaveTitleBars(file, s.titleBars);
+    case vmSettingsGroup::General: return SaveGeneral(file, s.general);
+    case vmSettingsGroup::Penwright6: return SavePenwright6(file, s.penwright6);
+    case vmSettingsGroup::Penwright5: return SavePenwright5(file, s.penwright5);
+    case vmSettingsGroup::Word: return SaveWord(file, s.word);
+    case vmSettingsGroup::AppTable: return SaveAppTable(file, s.appTable);
+  }
+  return {};
+}
+
+}  // namespace

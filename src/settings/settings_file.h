@@ -1,8 +1,10 @@
 #pragma once
 // Reading and writing the settings of a settings file through the profile
-// operations (platform/profile.h), one pair of functions per page's group so
-// the application can put each page's StoreControls between the saver's
-// steps. file names the file as the profile operations take it.
+// operations (platform/profile/profile.h). LoadAllSettings and SaveAllSettings
+// are the whole load and the whole save, in the order of kSettingsGroups; the
+// application runs exactly these, with hooks for what its pages do between
+// the steps. The functions per group are their steps. file names the file as
+// the profile operations take it.
 //
 // Loading never fails: a missing file, section or key yields the default, a
 // value is cut at 255 characters, and integers keep their low 16 bits.
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "settings/settings.h"
+#include "settings/settings_group.h"
 
 struct vmSaveResult {
   bool ok = true;
@@ -26,6 +29,9 @@ struct vmSaveResult {
 
 // Fills buffer (size bytes) with host text number; may leave it empty.
 using vmHostTextSource = std::function<void(int number, char* buffer, int size)>;
+
+// Told of one group of settings during a whole load or save.
+using vmGroupHook = std::function<void(vmSettingsGroup group)>;
 
 void LoadDialogBoxes(const char* file, vmDialogBoxesSettings& settings);
 void LoadTitleBars(const char* file, vmTitleBarsSettings& settings);
@@ -41,8 +47,11 @@ void LoadWord(const char* file, vmWordSettings& settings);
 // lines stay in the file as they are, and saving goes on around them.
 void LoadAppTable(const char* file, vmAppTableSettings& settings);
 
-// Does nothing when file is null.
-void LoadAllSettings(const char* file, vmSettings& settings, const vmHostTextSource& hostTexts);
+// Every group in the loader's order; loaded(group), when given, runs after
+// each group is read (the pages mark themselves loaded). Does nothing when
+// file is null.
+void LoadAllSettings(const char* file, const vmSettingsRefs& settings, const vmHostTextSource& hostTexts,
+                     const vmGroupHook& loaded = {});
 
 vmSaveResult SaveDialogBoxes(const char* file, const vmDialogBoxesSettings& settings);
 vmSaveResult SaveTitleBars(const char* file, const vmTitleBarsSettings& settings);
@@ -60,5 +69,9 @@ vmSaveResult DeleteAppTableKeys(const char* file);
 vmSaveResult SaveAppTable(const char* file, const vmAppTableSettings& settings);
 vmSaveResult FlushSettingsFile(const char* file);
 
-// Every group in the saver's order, then the flush.
-vmSaveResult SaveAllSettings(const char* file, const vmSettings& settings);
+// Every group in the saver's order, then the flush. beforeWrite(group), when
+// given, runs just before the group is written (the pages copy their
+// controls back), for the application table after its old keys are removed.
+// Stops at the first step that fails; a hook is not called for the groups
+// after it.
+vmSaveResult SaveAllSettings(const char* file, const vmSettingsRefs& settings, const vmGroupHook& beforeWrite = {});

@@ -1,11 +1,7 @@
 #include "shell/configuration_app.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "about/about_dialog.h"
@@ -15,13 +11,14 @@
 #include "pages/penwright5_page.h"
 #include "pages/penwright6_page.h"
 #include "pages/word_page.h"
+#include "platform/window/keyboard.h"
 #include "platform/base/command_enabler.h"
 #include "platform/gdi/cursor.h"
 #include "platform/gadgets/gadget_window_font.h"
 #include "platform/gdi/global_cursor.h"
 #include "platform/modal/message_box.h"
 #include "platform/base/module.h"
-#include "platform/profile/profile_path.h"
+#include "platform/profile/profile_copy.h"
 #include "platform/base/response_table.h"
 #include "platform/gdi/system_metrics.h"
 #include "platform/modal/win_help.h"
@@ -66,6 +63,11 @@ constexpr std::uint16_t kTextTitle = 3904;
 constexpr std::uint16_t kTextSaveChangesCaption = 3905;
 constexpr std::uint16_t kTextNoFileOpenCaption = 3906;
 constexpr std::uint16_t kTextOpenDialogTitle = 3912;
+// The program's own texts, beyond the host's ranges.
+constexpr std::uint16_t kTextChangedOnDisk = 4000;
+constexpr std::uint16_t kTextSaveAnyway = 4001;
+constexpr std::uint16_t kTextChangedOnDiskCaption = 4002;
+constexpr std::uint16_t kTextBackupFailed = 4003;
 
 constexpr const char* kErrorCaption = "ERROR";
 constexpr const char* kSaveAsInitialDir = "\\windows";
@@ -91,42 +93,6 @@ const TAcceleratorTable* MainAccelerators(const TModule& module) {
     if (entry.command == ids::CM_FILEOPEN || entry.command == ids::CM_FILESAVE) entries.push_back(entry);
   table.entries = entries;
   return &table;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& content, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    content.clear();  // a file never saved starts empty
-    return true;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "cannot read " + path;
-    return false;
-  }
-  return true;
-}
-
-// Creates path, which must not exist yet, holding content.
-bool WriteNewFile(const std::string& path, const std::string& content, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wbx");
-  if (!file) {
-    error = "cannot create " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-  const bool flushed = std::fflush(file) == 0;
-  const int savedErrno = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (written && flushed && closed) return true;
-  error = "cannot write " + path + ": " + std::strerror(savedErrno ? savedErrno : EIO);
-  std::remove(path.c_str());
-  return false;
 }
 
 }  // namespace
@@ -172,7 +138,7 @@ bool vmIntConfigurationApp::StartInstance() {
     return false;
   }
   if (!TApplication::StartInstance()) return false;
-  LoadSettings(kSettingsFile);
+  LoadSettings(startFile.c_str());
   client->CmDialogBoxes();
   // The bars' buttons show their commands' state from the first paint, not
   // only after the first input.
@@ -231,28 +197,15 @@ void vmIntConfigurationApp::LoadSettings(const char* name) {
   UpdateTitle();
   if (!client) return;
 
-  const char* path = configuration.fileName.Text();
-  auto loaded = [](vmCfgWindow& page) {
-    page.isLoaded = 1;
-    page.isFilled = 0;
-  };
-  LoadDialogBoxes(path, client->dialogBoxesPage->settings);
-  loaded(*client->dialogBoxesPage);
-  LoadTitleBars(path, client->titleBarsPage->settings);
-  loaded(*client->titleBarsPage);
-  LoadGeneral(path, client->generalPage->settings);
-  loaded(*client->generalPage);
-  LoadPenwright6(path, client->penwright6Page->settings);
-  loaded(*client->penwright6Page);
   const vmHostTextSource hostTexts = [this](int number, char* buffer, int size) {
     if (size > 0) binding.GetString(std::uint16_t(number), buffer, std::size_t(size - 1));
   };
-  LoadPenwright5(path, client->penwright5Page->settings, hostTexts);
-  loaded(*client->penwright5Page);
-  LoadWord(path, client->wordPage->settings);
-  loaded(*client->wordPage);
-  LoadAppTable(path, client->appTablePage->settings);
-  loaded(*client->appTablePage);
+  fileState.Remember(configuration.fileName.Text());
+  LoadAllSettings(configuration.fileName.Text(), client->Settings(), hostTexts, [this](vmSettingsGroup group) {
+    vmCfgWindow& page = client->PageOf(group);
+    page.isLoaded = 1;
+    page.isFilled = 0;
+  });
 }
 
 bool vmIntConfigurationApp::SaveSettings() {
@@ -263,40 +216,43 @@ bool vmIntConfigurationApp::SaveSettings() {
     MessageBox(GetMainWindow(), text, caption, MB_OK);
     return false;
   }
+  const char* file = configuration.fileName.Text();
+  if (fileState.ChangedOnDisk(file) && !AskSaveOverOutsideChanges()) return false;
   std::string reason;
-  if (!SavePages(configuration.fileName.Text(), reason)) {
+  if (!fileState.KeepBackup(file, reason)) {
+    char text[vmInterpreter::kHostTextSize];
+    HostText(kTextBackupFailed, text, "[?]The backup of the settings file could not be written, so nothing was saved.");
+    ReportSaveFailure(std::string(text) + "\n\n" + reason);
+    return false;
+  }
+  if (!SavePages(file, reason)) {
     ReportSaveFailure(reason);
     return false;
   }
+  fileState.Remember(file);
   ClearPagesModified();
   return true;
 }
 
+bool vmIntConfigurationApp::AskSaveOverOutsideChanges() {
+  char changed[vmInterpreter::kHostTextSize], question[vmInterpreter::kHostTextSize],
+      caption[vmInterpreter::kHostTextSize];
+  HostText(kTextChangedOnDisk, changed, "[?]Another program changed the settings file since it was loaded or saved:");
+  HostText(kTextSaveAnyway, question,
+           "[?]Save anyway? Your settings replace its changes to them; everything else it wrote is kept.");
+  HostText(kTextChangedOnDiskCaption, caption, "[?]Settings File Changed");
+  const std::string text = std::string(changed) + "\n\n" + configuration.fileName.Text() + "\n\n" + question;
+  return MessageBox(GetMainWindow(), text.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
 bool vmIntConfigurationApp::SavePages(const char* file, std::string& reason) {
   if (!client) return true;
-  auto step = [&](vmSaveResult result) {
-    if (!result) reason = result.reason;
-    return result.ok;
-  };
-  auto store = [](auto& page) {
+  const vmSaveResult result = SaveAllSettings(file, client->Settings(), [this](vmSettingsGroup group) {
+    vmCfgWindow& page = client->PageOf(group);
     if (page.isFilled) page.StoreControls();
-  };
-  store(*client->dialogBoxesPage);
-  if (!step(SaveDialogBoxes(file, client->dialogBoxesPage->settings))) return false;
-  store(*client->titleBarsPage);
-  if (!step(SaveTitleBars(file, client->titleBarsPage->settings))) return false;
-  store(*client->generalPage);
-  if (!step(SaveGeneral(file, client->generalPage->settings))) return false;
-  store(*client->penwright6Page);
-  if (!step(SavePenwright6(file, client->penwright6Page->settings))) return false;
-  store(*client->penwright5Page);
-  if (!step(SavePenwright5(file, client->penwright5Page->settings))) return false;
-  store(*client->wordPage);
-  if (!step(SaveWord(file, client->wordPage->settings))) return false;
-  if (!step(DeleteAppTableKeys(file))) return false;
-  store(*client->appTablePage);
-  if (!step(SaveAppTable(file, client->appTablePage->settings))) return false;
-  return step(FlushSettingsFile(file));
+  });
+  if (!result) reason = result.reason;
+  return result.ok;
 }
 
 void vmIntConfigurationApp::ReportSaveFailure(const std::string& reason) {
@@ -307,20 +263,13 @@ void vmIntConfigurationApp::ReportSaveFailure(const std::string& reason) {
 
 bool vmIntConfigurationApp::AnyPageModified() const {
   if (!client) return false;
-  return client->dialogBoxesPage->isModified || client->titleBarsPage->IsModified() ||
-         client->generalPage->isModified || client->appTablePage->isModified || client->wordPage->isModified ||
-         client->penwright6Page->isModified || client->penwright5Page->isModified;
+  return std::any_of(kSettingsGroups.begin(), kSettingsGroups.end(),
+                     [this](vmSettingsGroup group) { return client->PageOf(group).IsModified(); });
 }
 
 void vmIntConfigurationApp::ClearPagesModified() {
   if (!client) return;
-  client->dialogBoxesPage->isModified = 0;
-  client->titleBarsPage->SetModified(false);
-  client->generalPage->isModified = 0;
-  client->appTablePage->isModified = 0;
-  client->wordPage->isModified = 0;
-  client->penwright6Page->isModified = 0;
-  client->penwright5Page->isModified = 0;
+  for (const vmSettingsGroup group : kSettingsGroups) client->PageOf(group).SetModified(false);
 }
 
 void vmIntConfigurationApp::OpenSettingsFile() {
@@ -352,34 +301,21 @@ void vmIntConfigurationApp::SaveSettingsAs() {
     configuration.fileName = previous;
     // The file made for the save, not the name chosen: a link chosen as the
     // target stays and its new target goes.
-    if (!createdPath.empty()) std::remove(createdPath.c_str());
+    RemoveProfileCopy(createdPath);
   }
   UpdateTitle();
 }
 
 bool vmIntConfigurationApp::PrepareNewTarget(const std::string& target, std::string& createdPath) {
-  createdPath.clear();
-  std::string targetPath, error;
-  if (!ResolveProfilePath(target.c_str(), targetPath, error)) {
-    ReportSaveFailure(error);
-    return false;
+  std::string error;
+  const char* source = configuration.IsFileOpen() ? configuration.fileName.Text() : nullptr;
+  if (CreateProfileCopy(source, target.c_str(), createdPath, error)) {
+    if (!createdPath.empty()) fileState.NoteCreated(createdPath);
+    return true;
   }
-  std::error_code ec;
-  if (std::filesystem::exists(targetPath, ec)) return true;
-  // A new file keeps every line of the file it is saved from, not only the
-  // keys this program writes.
-  std::string sourcePath, content;
-  bool ok = true;
-  if (configuration.IsFileOpen() && ResolveProfilePath(configuration.fileName.Text(), sourcePath, error))
-    ok = ReadWholeFile(sourcePath, content, error);
-  if (ok) ok = WriteNewFile(targetPath, content, error);
-  if (!ok) {
-    const std::string text = "The settings could not be saved to " + target + ".\n\n" + error;
-    MessageBox(GetMainWindow(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
-    return false;
-  }
-  createdPath = targetPath;
-  return true;
+  const std::string text = "The settings could not be saved to " + target + ".\n\n" + error;
+  MessageBox(GetMainWindow(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
+  return false;
 }
 
 void vmIntConfigurationApp::UpdateTitle() {

@@ -18,6 +18,7 @@
 #include "platform/window/application.h"
 #include "platform/modal/open_save_dialog.h"
 #include "settings/configuration.h"
+#include "shell/settings_file_state.h"
 
 class TCommandEnabler;
 class TCursor;
@@ -29,6 +30,7 @@ class vmIntConfigurationApp : public TApplication {
  public:
   static constexpr const char* kAppName = "Quorvane";
   static constexpr const char* kSettingsFile = "VELMORAW.INI";
+  static constexpr const char* kVersion = QV_VERSION;
   static constexpr const char* kHelpFile = "vmintmgr.hlp";
   static constexpr const char* kIniFilter = "INI Files (*.INI)|*.INI|";
   static constexpr int kFrameWidth = 532;
@@ -42,6 +44,9 @@ class vmIntConfigurationApp : public TApplication {
   bool Find(TEventInfo& info) override;
   bool CanClose() override;
   bool ProcessAppMsg(TMsg& msg) override;
+
+  // The file loaded at start instead of VELMORAW.INI.
+  void SetStartFile(std::string file) { startFile = std::move(file); }
 
   // Both host libraries were bound at construction.
   bool IsReady() const { return ready; }
@@ -97,6 +102,9 @@ class vmIntConfigurationApp : public TApplication {
   // The saver's steps, each a page's StoreControls (when filled) and writes.
   bool SavePages(const char* file, std::string& reason);
   void ReportSaveFailure(const std::string& reason);
+  // The file changed on disk since it was loaded or saved: true when the
+  // user wants it saved over all the same.
+  bool AskSaveOverOutsideChanges();
   // A Save As target that does not exist starts as a copy of the open file;
   // createdPath is then the file made (links followed), else empty.
   bool PrepareNewTarget(const std::string& target, std::string& createdPath);
@@ -108,6 +116,8 @@ class vmIntConfigurationApp : public TApplication {
   std::unique_ptr<TCursor> helpCursor;
   vmConfiguration configuration;
   vmHostBinding binding;
+  std::string startFile = kSettingsFile;
+  vmSettingsFileState fileState;
   bool helpShown = false;
   bool ready = false;
 };

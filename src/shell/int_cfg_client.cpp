@@ -61,6 +61,24 @@ void vmIntCfgClient::CreatePagesInWindowOrder() {
   });
 }
 
+vmCfgWindow& vmIntCfgClient::PageOf(vmSettingsGroup group) const {
+  switch (group) {
+    case vmSettingsGroup::DialogBoxes: return *dialogBoxesPage;
+    case vmSettingsGroup::TitleBars: return *titleBarsPage;
+    case vmSettingsGroup::General: return *generalPage;
+    case vmSettingsGroup::Penwright6: return *penwright6Page;
+    case vmSettingsGroup::Penwright5: return *penwright5Page;
+    case vmSettingsGroup::Word: return *wordPage;
+    case vmSettingsGroup::AppTable: return *appTablePage;
+  }
+  return *dialogBoxesPage;
+}
+
+vmSettingsRefs vmIntCfgClient::Settings() const {
+  return {dialogBoxesPage->settings, titleBarsPage->settings, generalPage->settings, appTablePage->settings,
+          wordPage->settings,        penwright6Page->settings, penwright5Page->settings};
+}
+
 int vmIntCfgClient::DialogBoxesFocusId() const {
   if (IsTicked(*dialogBoxesPage, ids::IDC_RADIO_SAVEASDLG)) return ids::IDC_RADIO_SAVEASDLG;
   if (IsTicked(*dialogBoxesPage, ids::IDC_RADIO_NEWDLG)) return ids::IDC_RADIO_NEWDLG;

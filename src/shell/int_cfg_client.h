@@ -3,8 +3,11 @@
 // its construction, creates their windows with its own, and shows them on the
 // page commands (25001 Dialog Boxes, 25000 Title Bars, 24002 Penwright 6.0,
 // 24003 MS Word, 24004 General, 24005 Penwright 5.x, 24600 Application Table).
+#include "settings/settings.h"
+#include "settings/settings_group.h"
 #include "shell/cfg_client.h"
 
+class vmCfgWindow;
 class vmConfigDialogDlg;
 class vmConfigTitleDlg;
 class vmGeneralDlg;
@@ -27,6 +30,11 @@ class vmIntCfgClient : public vmCfgClient {
   void CmGeneral();
   void CmPenwright5();
   void CmAppTable();
+
+  // The page that holds a group of settings.
+  vmCfgWindow& PageOf(vmSettingsGroup group) const;
+  // Every group of settings, where the pages hold them.
+  vmSettingsRefs Settings() const;
 
   // Owned as child windows: destroyed with the client.
   vmConfigDialogDlg* dialogBoxesPage = nullptr;

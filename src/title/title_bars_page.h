@@ -15,11 +15,11 @@ class vmConfigTitleDlg : public vmCfgWindow {
 
   void SetupWindow() override;
   void FillControls() override;
-  void StoreControls();
+  void StoreControls() override;
 
   // The page counts as changed when its own flag is set.
-  bool IsModified() const;
-  void SetModified(bool value);
+  bool IsModified() const override;
+  void SetModified(bool value) override;
 
   vmTitleBarsSettings settings;
   std::uint16_t flags = 0;

@@ -15,6 +15,7 @@
 #include "pages/penwright6_page.h"
 #include "pages/vm_dialog.h"
 #include "pages/word_page.h"
+#include "platform/window/system_colors.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/base/command_enabler.h"
 #include "platform/gdi/font.h"

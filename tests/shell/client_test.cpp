@@ -16,7 +16,7 @@
 #include "pages/word_page.h"
 #include "platform/controls/radio_button.h"
 #include "platform/gdi/system_metrics.h"
-#include "platform/window/window_impl.h"
+#include "platform/window/window_bridge.h"
 #include "resources/ids.h"
 #include "shell/int_cfg_client.h"
 #include "support/gui_environment.h"

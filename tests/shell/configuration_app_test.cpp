@@ -25,7 +25,7 @@
 #include "platform/base/menu.h"
 #include "platform/gadgets/message_bar.h"
 #include "platform/gdi/system_metrics.h"
-#include "platform/window/window_impl.h"
+#include "platform/window/window_bridge.h"
 #include "resources/ids.h"
 #include "shell/int_cfg_client.h"
 #include "shell/sdi_dec_frame.h"

@@ -48,6 +48,14 @@ TEST_F(SaveSettingsTest, SaveWritesEveryFixedKeyAndKeepsForeignLines) {
   EXPECT_TRUE(script->MessageBoxes().empty());
 }
 
+TEST_F(SaveSettingsTest, SaveOfAnEmptyFileWritesTheFixedKeysInTheirOrder) {
+  const std::string golden = std::string(QV_TEST_DATA_DIR) + "/ini/empty_file_gets_every_fixed_key/";
+  WriteFile(SettingsPath(), ReadFile(golden + "input.ini"));
+  app->LoadSettings("VELMORAW.INI");
+  ASSERT_TRUE(app->SaveSettings());
+  EXPECT_EQ(ReadFile(SettingsPath()), ReadFile(golden + "expected.ini"));
+}
+
 TEST_F(SaveSettingsTest, FailedSaveSaysWhyAndKeepsThePagesModified) {
   struct {
     const char* what;
@@ -166,6 +174,21 @@ TEST_F(SaveSettingsTest, FailedSaveAsKeepsTheOldFileAndTitleAndLeavesNoFileBehin
     EXPECT_NE(script->MessageBoxes()[0].text.find(c.chosen), std::string::npos);
   }
   EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the user's link stays";
+}
+
+TEST_F(SaveSettingsTest, SaveAsFromAFileThatCannotBeReadSaysWhyAndMakesNothing) {
+  std::filesystem::remove(SettingsPath());
+  std::filesystem::create_directory(SettingsPath());
+  ChangeAPage();
+  const std::string target = dir.File("COPY.INI");
+  script->AnswerFileDialog(target);
+  Choose(ids::CM_FILESAVEAS);
+  ASSERT_EQ(script->MessageBoxes().size(), 1u);
+  EXPECT_NE(script->MessageBoxes()[0].text.find("Is a directory"), std::string::npos)
+      << script->MessageBoxes()[0].text;
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI");
+  EXPECT_EQ(Client().generalPage->isModified, 1);
 }
 
 TEST_F(SaveSettingsTest, CancelledSaveAsChangesNothing) {

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "platform/gdi/font.h"
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/system_metrics.h"
-#include "platform/window/window_impl.h"
+#include "platform/window/window_bridge.h"
 
 namespace {
 

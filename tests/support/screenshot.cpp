@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "platform/window/window_impl.h"
+#include "platform/window/window_bridge.h"
 
 QImage RenderWindow(const TWindow& window) {
   QWidget* widget = QtWidgetOf(&window);

@@ -169,13 +169,13 @@ HMENU LoadMenu(const TModule& module, int resId) {
   return found ? LoadMenu(*found) : nullptr;
 }
 
-TMenu::TMenu(TAutoDelete autoDelete) : handle(CreateMenu()), shouldDelete(autoDelete == AutoDelete) {}
+TMenu::TMenu(TAutoDelete autoDelete) : handle(CreateMenu()), shouldDelete_(autoDelete == AutoDelete) {}
 
 TMenu::TMenu(HMENU menuHandle, TAutoDelete autoDelete)
-    : handle(menuHandle), shouldDelete(autoDelete == AutoDelete) {}
+    : handle(menuHandle), shouldDelete_(autoDelete == AutoDelete) {}
 
 TMenu::~TMenu() {
-  if (shouldDelete) DestroyMenu(handle);
+  if (shouldDelete_) DestroyMenu(handle);
 }
 
 int TMenu::GetMenuItemCount() const { return IsMenu(handle) ? int(handle->items.size()) : -1; }

@@ -97,5 +97,5 @@ class TMenu {
   HMENU handle = nullptr;
 
  private:
-  bool shouldDelete = false;
+  bool shouldDelete_ = false;
 };

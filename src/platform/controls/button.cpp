@@ -4,10 +4,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/dc.h"
-#include "platform/gdi/gdi_impl.h"
-#include "platform/window/peer_widget_impl.h"
+#include "platform/window/window_bridge.h"
 
 namespace {
 

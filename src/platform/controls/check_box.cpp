@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-#include "platform/window/peer_widget_impl.h"
+#include "platform/window/window_bridge.h"
 
 namespace {
 

@@ -13,15 +13,14 @@
 #include "platform/controls/button.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/edit.h"
-#include "platform/window/focus_keeper_impl.h"
-#include "platform/gdi/gdi_impl.h"
+#include "platform/window/window_bridge.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/controls/group_box.h"
 #include "platform/controls/list_box.h"
 #include "platform/base/module.h"
 #include "platform/controls/radio_button.h"
 #include "platform/controls/static.h"
 #include "platform/gdi/system_metrics.h"
-#include "platform/window/widget_peer_impl.h"
 
 namespace {
 

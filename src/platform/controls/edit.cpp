@@ -3,9 +3,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
-#include "platform/gdi/cp1252_impl.h"
-#include "platform/gdi/gdi_impl.h"
-#include "platform/window/peer_widget_impl.h"
+#include "platform/gdi/gdi_bridge.h"
+#include "platform/window/window_bridge.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "platform/gdi/gdi_impl.h"
-#include "platform/window/peer_widget_impl.h"
+#include "platform/gdi/gdi_bridge.h"
+#include "platform/window/window_bridge.h"
 #include "platform/gdi/system_metrics.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "platform/gdi/cp1252_impl.h"
-#include "platform/window/peer_widget_impl.h"
+#include "platform/gdi/gdi_bridge.h"
+#include "platform/window/window_bridge.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/window/peer_widget_impl.h"
+#include "platform/window/window_bridge.h"
 
 namespace {
 

@@ -3,10 +3,9 @@
 #include <QPainter>
 
 #include "platform/gdi/brush.h"
-#include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/dc.h"
-#include "platform/gdi/gdi_impl.h"
-#include "platform/window/peer_widget_impl.h"
+#include "platform/window/window_bridge.h"
 #include "platform/gdi/system_metrics.h"
 
 namespace {

@@ -17,44 +17,44 @@ bool TakesRoom(const TWindow& decoration) { return (decoration.Attr.Style & WS_V
 
 TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd, bool trackMenuSelection,
                                  TModule* module)
-    : TFrameWindow(parent, title, clientWnd, false, module), trackMenuSelection(trackMenuSelection) {}
+    : TFrameWindow(parent, title, clientWnd, false, module), trackMenuSelection_(trackMenuSelection) {}
 
 void TDecoratedFrame::Insert(TWindow& decoration, TLocation location) {
   if (&decoration == clientWnd || !AdoptChild(decoration)) return;
   Remove(decoration);
-  (location == Top ? top : bottom).push_back(&decoration);
+  (location == Top ? top_ : bottom_).push_back(&decoration);
   auto* bar = dynamic_cast<TMessageBar*>(&decoration);
-  if (bar && location == Bottom && !hintTargetSet && !hintTarget) {
-    hintTarget = bar;
+  if (bar && location == Bottom && !hintTargetSet_ && !hintTarget_) {
+    hintTarget_ = bar;
     ShareHintTarget(nullptr);
   } else if (auto* gadgets = dynamic_cast<TGadgetWindow*>(&decoration);
-             gadgets && gadgets != hintTarget && !gadgets->GetHintTarget()) {
-    gadgets->SetHintTarget(hintTarget);
+             gadgets && gadgets != hintTarget_ && !gadgets->GetHintTarget()) {
+    gadgets->SetHintTarget(hintTarget_);
   }
   if (IsCreated() && !decoration.IsCreated()) decoration.Create();
   Layout();
 }
 
 void TDecoratedFrame::Remove(TWindow& decoration) {
-  std::erase(top, &decoration);
-  std::erase(bottom, &decoration);
+  std::erase(top_, &decoration);
+  std::erase(bottom_, &decoration);
 }
 
 void TDecoratedFrame::SetHintTarget(TMessageBar* bar) {
-  TMessageBar* previous = hintTarget;
-  hintTarget = bar;
-  hintTargetSet = true;
+  TMessageBar* previous = hintTarget_;
+  hintTarget_ = bar;
+  hintTargetSet_ = true;
   ShareHintTarget(previous);
 }
 
 // Gadget windows that show their hints where the frame showed them follow the
 // frame's new target; one given a target of its own keeps it.
 void TDecoratedFrame::ShareHintTarget(TMessageBar* previous) {
-  for (const std::vector<TWindow*>* edge : {&top, &bottom}) {
+  for (const std::vector<TWindow*>* edge : {&top_, &bottom_}) {
     for (TWindow* decoration : *edge) {
       auto* gadgets = dynamic_cast<TGadgetWindow*>(decoration);
-      if (!gadgets || gadgets == hintTarget) continue;
-      if (!gadgets->GetHintTarget() || gadgets->GetHintTarget() == previous) gadgets->SetHintTarget(hintTarget);
+      if (!gadgets || gadgets == hintTarget_) continue;
+      if (!gadgets->GetHintTarget() || gadgets->GetHintTarget() == previous) gadgets->SetHintTarget(hintTarget_);
     }
   }
 }
@@ -68,14 +68,14 @@ void TDecoratedFrame::Layout() {
   const TRect area = GetClientRect();
   const int width = area.Width();
   int topEdge = 0;
-  for (TWindow* decoration : top) {
+  for (TWindow* decoration : top_) {
     if (!TakesRoom(*decoration)) continue;
     const int height = DecorationHeight(*decoration, width);
     decoration->MoveWindow(0, topEdge, width, height, true);
     topEdge += height;
   }
   int bottomEdge = area.Height();
-  for (TWindow* decoration : bottom) {
+  for (TWindow* decoration : bottom_) {
     if (!TakesRoom(*decoration)) continue;
     const int height = DecorationHeight(*decoration, width);
     bottomEdge -= height;
@@ -85,13 +85,13 @@ void TDecoratedFrame::Layout() {
 }
 
 void TDecoratedFrame::EvMenuSelect(int item, unsigned flags, HMENU menuHandle) {
-  if (!trackMenuSelection || !hintTarget) return;
+  if (!trackMenuSelection_ || !hintTarget_) return;
   if (flags == MF_MENU_CLOSED && !menuHandle) {
-    hintTarget->SetHintText(nullptr);
+    hintTarget_->SetHintText(nullptr);
     return;
   }
   char hint[kHintSize] = "";
   const TModule* module = GetModule();
   if (module && !(flags & (MF_POPUP | MF_SEPARATOR))) module->LoadString(item, hint, kHintSize);
-  hintTarget->SetHintText(hint);
+  hintTarget_->SetHintText(hint);
 }

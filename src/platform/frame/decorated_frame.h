@@ -42,13 +42,13 @@ class TDecoratedFrame : public TFrameWindow {
   // again moves it to its new place.
   void Insert(TWindow& decoration, TLocation location = Top);
   // Top decorations from the menu bar down; bottom ones from the edge up.
-  const std::vector<TWindow*>& GetTopDecorations() const { return top; }
-  const std::vector<TWindow*>& GetBottomDecorations() const { return bottom; }
+  const std::vector<TWindow*>& GetTopDecorations() const { return top_; }
+  const std::vector<TWindow*>& GetBottomDecorations() const { return bottom_; }
 
   void SetHintTarget(TMessageBar* bar);
-  TMessageBar* GetHintTarget() const { return hintTarget; }
-  bool GetTrackMenuSelection() const { return trackMenuSelection; }
-  void SetTrackMenuSelection(bool track) { trackMenuSelection = track; }
+  TMessageBar* GetHintTarget() const { return hintTarget_; }
+  bool GetTrackMenuSelection() const { return trackMenuSelection_; }
+  void SetTrackMenuSelection(bool track) { trackMenuSelection_ = track; }
 
   void Layout() override;
 
@@ -60,9 +60,9 @@ class TDecoratedFrame : public TFrameWindow {
   void Remove(TWindow& decoration);
   void ShareHintTarget(TMessageBar* previous);
 
-  std::vector<TWindow*> top;
-  std::vector<TWindow*> bottom;  // from the edge inward
-  TMessageBar* hintTarget = nullptr;
-  bool hintTargetSet = false;
-  bool trackMenuSelection = false;
+  std::vector<TWindow*> top_;
+  std::vector<TWindow*> bottom_;  // from the edge inward
+  TMessageBar* hintTarget_ = nullptr;
+  bool hintTargetSet_ = false;
+  bool trackMenuSelection_ = false;
 };

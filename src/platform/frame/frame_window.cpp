@@ -6,7 +6,7 @@
 
 #include "platform/window/application.h"
 #include "platform/base/command_enabler.h"
-#include "platform/window/input_filter_impl.h"
+#include "platform/window/window_bridge.h"
 #include "platform/window/keyboard.h"
 #include "platform/frame/menu_frame_widget_impl.h"
 #include "platform/frame/menu_view_impl.h"
@@ -108,8 +108,8 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, 
 }
 
 TFrameWindow::~TFrameWindow() {
-  HMENU owned = menu;
-  menu = nullptr;
+  HMENU owned = menu_;
+  menu_ = nullptr;
   DestroyMenu(owned);
 }
 
@@ -132,10 +132,10 @@ bool TFrameWindow::AssignMenu(int menuResId) {
 
 bool TFrameWindow::SetMenu(HMENU newMenu) {
   if (newMenu && !IsMenu(newMenu)) return false;
-  if (newMenu == menu) return true;
-  HMENU old = menu;
-  menu = newMenu;
-  if (auto* widget = dynamic_cast<TMenuFrameWidget*>(Peer())) widget->SetMenu(menu);
+  if (newMenu == menu_) return true;
+  HMENU old = menu_;
+  menu_ = newMenu;
+  if (auto* widget = dynamic_cast<TMenuFrameWidget*>(Peer())) widget->SetMenu(menu_);
   DestroyMenu(old);
   return true;
 }
@@ -174,16 +174,16 @@ bool TFrameWindow::SetIcon(TModule* module, int resId) {
   const TModule* from = module ? module : GetModule();
   const TIconResource* icon = from ? from->FindIcon(resId) : nullptr;
   if (!icon || !from->FindBitmap(icon->bitmapId)) return false;
-  iconModule = const_cast<TModule*>(from);
-  iconId = resId;
+  iconModule_ = const_cast<TModule*>(from);
+  iconId_ = resId;
   ApplyIcon();
   return true;
 }
 
 void TFrameWindow::ApplyIcon() {
   QWidget* widget = Peer() ? Peer()->Outer() : nullptr;
-  const TIconResource* icon = iconModule ? iconModule->FindIcon(iconId) : nullptr;
-  const TBitmapResource* bitmap = icon ? iconModule->FindBitmap(icon->bitmapId) : nullptr;
+  const TIconResource* icon = iconModule_ ? iconModule_->FindIcon(iconId_) : nullptr;
+  const TBitmapResource* bitmap = icon ? iconModule_->FindBitmap(icon->bitmapId) : nullptr;
   if (!widget || !bitmap) return;
   widget->setWindowIcon(QIcon(QPixmap::fromImage(IconImage(*bitmap, icon->transparentIndex))));
 }
@@ -192,17 +192,17 @@ void TFrameWindow::ApplyIcon() {
 
 bool TFrameWindow::SetAcceleratorTable(int resId) {
   const TModule* module = GetModule();
-  accelerators = module ? module->FindAccelerators(resId) : nullptr;
-  return accelerators != nullptr;
+  accelerators_ = module ? module->FindAccelerators(resId) : nullptr;
+  return accelerators_ != nullptr;
 }
 
 bool TFrameWindow::TranslateAccelerator(const TMsg& msg) {
-  if (!accelerators || (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)) return false;
+  if (!accelerators_ || (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)) return false;
   const int vk = int(msg.wParam);
   const bool shift = IsKeyDown(VK_SHIFT);
   const bool ctrl = IsKeyDown(VK_CONTROL);
   const bool alt = IsKeyDown(VK_MENU) || msg.message == WM_SYSKEYDOWN;
-  for (const TAcceleratorEntry& entry : accelerators->entries) {
+  for (const TAcceleratorEntry& entry : accelerators_->entries) {
     if (!Matches(entry, vk, shift, ctrl, alt)) continue;
     if (!CommandIsDisabledItem(entry.command))
       PostMessage(WM_COMMAND, MAKELONG(std::uint16_t(entry.command), 1), 0);
@@ -214,7 +214,7 @@ bool TFrameWindow::TranslateAccelerator(const TMsg& msg) {
 // A menu item's command asks its enabler first, as choosing the item would
 // find it grey; commands that are no menu item always go.
 bool TFrameWindow::CommandIsDisabledItem(int id) {
-  if (TMenu(menu).GetMenuState(UINT(id), MF_BYCOMMAND) == 0xFFFFFFFFu) return false;
+  if (TMenu(menu_).GetMenuState(UINT(id), MF_BYCOMMAND) == 0xFFFFFFFFu) return false;
   TCommandEnabler enabler(id);
   RouteCommandEnable(enabler);
   return !enabler.IsEnabled();
@@ -236,7 +236,7 @@ TWidgetPeer* TFrameWindow::MakePeer() {
   }
   auto* widget = new TMenuFrameWidget(*this, parentWidget, flags);
   widget->Client()->setFocusPolicy(Qt::NoFocus);
-  widget->SetMenu(menu);
+  widget->SetMenu(menu_);
   return widget;
 }
 

@@ -64,20 +64,20 @@ class TFrameWindow : public TWindow {
   // menu at once.
   bool AssignMenu(int menuResId);
   bool SetMenu(HMENU menu);
-  HMENU GetMenu() const { return menu; }
+  HMENU GetMenu() const { return menu_; }
 
   // Icon resource resId of module (the frame's module when null): its bitmap,
   // with the palette index transparentIndex shown transparent. False when
   // there is no such icon or bitmap.
   bool SetIcon(TModule* module, int resId);
-  int GetIconId() const { return iconId; }
+  int GetIconId() const { return iconId_; }
 
   // Accelerator table resId of the frame's module; false (and no table) when
   // the module has none. SetAccelerators takes a table that must outlive the
   // frame (resource tables do); null removes it.
   bool SetAcceleratorTable(int resId);
-  void SetAccelerators(const TAcceleratorTable* table) { accelerators = table; }
-  const TAcceleratorTable* GetAccelerators() const { return accelerators; }
+  void SetAccelerators(const TAcceleratorTable* table) { accelerators_ = table; }
+  const TAcceleratorTable* GetAccelerators() const { return accelerators_; }
   // Matches a WM_KEYDOWN or WM_SYSKEYDOWN against the table, with the
   // present state of Shift, Ctrl and Alt. Virtual entries match the key
   // and exactly their modifiers; character entries match the character the
@@ -124,8 +124,8 @@ class TFrameWindow : public TWindow {
   bool CommandIsDisabledItem(int id);
   void ApplyIcon();
 
-  HMENU menu = nullptr;
-  const TAcceleratorTable* accelerators = nullptr;
-  TModule* iconModule = nullptr;
-  int iconId = 0;
+  HMENU menu_ = nullptr;
+  const TAcceleratorTable* accelerators_ = nullptr;
+  TModule* iconModule_ = nullptr;
+  int iconId_ = 0;
 };

@@ -4,7 +4,7 @@
 // frame's client area starts below it.
 #include <memory>
 
-#include "platform/window/frame_widget_impl.h"
+#include "platform/window/window_bridge.h"
 #include "platform/base/menu.h"
 
 class QMenuBar;

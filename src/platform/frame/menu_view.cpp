@@ -10,10 +10,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gdi/cp1252_impl.h"
-#include "platform/window/frame_widget_impl.h"
-#include "platform/window/key_map_impl.h"
-#include "platform/window/widget_peer_impl.h"
+#include "platform/gdi/gdi_bridge.h"
+#include "platform/window/window_bridge.h"
 
 namespace {
 
@@ -165,13 +163,13 @@ void TMenuView::Changed(HMENU menu) {
   }
   // Texts of the bar decide its height, and so where the client starts.
   if (menu == root_)
-    if (auto* frame = dynamic_cast<TFrameWidget*>(&peer_)) frame->LayoutClient();
+    peer_.LayoutClient();
 }
 
 void TMenuView::Forget(HMENU menu) {
   if (menu == root_) {
     SetMenu(nullptr);
-    if (auto* frame = dynamic_cast<TFrameWidget*>(&peer_)) frame->LayoutClient();
+    peer_.LayoutClient();
     return;
   }
   widgets_.erase(menu);

@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "platform/base/menu.h"
-#include "platform/base/menu_impl.h"
+#include "platform/base/base_bridge.h"
 
 class QAction;
 class QMenu;

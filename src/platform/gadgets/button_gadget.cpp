@@ -48,21 +48,21 @@ class TButtonEnabler : public TCommandEnabler {
 }  // namespace
 
 TButtonGadget::TButtonGadget(int glyphResId, int id, TType type, bool enabled, TState state, bool repeat)
-    : TGadget(id, TBorderStyle::Plain), glyphResId(glyphResId), type(type), state(state), repeat(repeat) {
+    : TGadget(id, TBorderStyle::Plain), glyphResId_(glyphResId), type_(type), state_(state), repeat_(repeat) {
   TGadget::SetEnabled(enabled);
 }
 
 TButtonGadget::~TButtonGadget() = default;
 
 void TButtonGadget::SetButtonState(TState newState) {
-  if (newState == TState::Down && type == TType::Exclusive) PopUpExclusiveNeighbours();
-  if (state == newState) return;
-  state = newState;
+  if (newState == TState::Down && type_ == TType::Exclusive) PopUpExclusiveNeighbours();
+  if (state_ == newState) return;
+  state_ = newState;
   Invalidate();
 }
 
 void TButtonGadget::SetShadowStyle(TShadowStyle style) {
-  shadowStyle = style;
+  shadowStyle_ = style;
   Invalidate();
 }
 
@@ -81,8 +81,8 @@ TBitmap* TButtonGadget::GetGlyphImage() {
   TGlyphImages* glyph = Images();
   if (!glyph) return nullptr;
   if (!GetEnabled()) return &glyph->Disabled();
-  if (state == TState::Indeterminate) return &glyph->Indeterminate();
-  if (state == TState::Down && !pressed) return &glyph->Down();
+  if (state_ == TState::Indeterminate) return &glyph->Indeterminate();
+  if (state_ == TState::Down && !pressed_) return &glyph->Down();
   return &glyph->Normal();
 }
 
@@ -95,7 +95,7 @@ TSize TButtonGadget::GetDesiredSize() {
 }
 
 void TButtonGadget::SetEnabled(bool newEnabled) {
-  if (!newEnabled) pressed = false;
+  if (!newEnabled) pressed_ = false;
   TGadget::SetEnabled(newEnabled);
 }
 
@@ -107,12 +107,12 @@ void TButtonGadget::Paint(TDC& dc) {
   const TColorRef face = GetSysColor(COLOR_BTNFACE);
   const TColorRef shadow = GetSysColor(COLOR_BTNSHADOW);
   const TColorRef highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
-  const bool sunken = pressed || state == TState::Down;
+  const bool sunken = pressed_ || state_ == TState::Down;
 
   FillBand(dc, 0, 0, w, h, face);
   const TBorders ring{bw, bh, bw, bh};
   PaintFrame(dc, TRect{0, 0, w, h}, ring, GetSysColor(COLOR_WINDOWFRAME));
-  if (notchCorners) {
+  if (notchCorners_) {
     FillBand(dc, 0, 0, bw, bh, face);
     FillBand(dc, w - bw, 0, bw, bh, face);
     FillBand(dc, 0, h - bh, bw, bh, face);
@@ -123,7 +123,7 @@ void TButtonGadget::Paint(TDC& dc) {
     FillBand(dc, bevel.left, bevel.top, bevel.Width(), bh, shadow);
     FillBand(dc, bevel.left, bevel.top, bw, bevel.Height(), shadow);
   } else {
-    const int depth = int(shadowStyle);
+    const int depth = int(shadowStyle_);
     PaintBevel(dc, bevel, TBorders{bw, bh, depth * bw, depth * bh}, highlight, shadow);
   }
 
@@ -153,7 +153,7 @@ void TButtonGadget::LButtonDown(unsigned, const TPoint&) {
 }
 
 void TButtonGadget::LButtonUp(unsigned, const TPoint& point) {
-  const bool activate = pressed && PtIn(point) && GetEnabled();
+  const bool activate = pressed_ && PtIn(point) && GetEnabled();
   SetPressed(false);
   if (GetGadgetWindow()) GetGadgetWindow()->GadgetReleaseCapture(*this);
   if (activate) Activate();
@@ -168,23 +168,23 @@ void TButtonGadget::CommandEnable() {
 }
 
 void TButtonGadget::SysColorChange() {
-  images.reset();
-  glyphLoaded = false;
+  images_.reset();
+  glyphLoaded_ = false;
   Invalidate();
 }
 
 void TButtonGadget::Activate() {
-  switch (type) {
+  switch (type_) {
     case TType::Command: break;
     case TType::Exclusive: SetButtonState(TState::Down); break;
-    case TType::NonExclusive: SetButtonState(state == TState::Down ? TState::Up : TState::Down); break;
+    case TType::NonExclusive: SetButtonState(state_ == TState::Down ? TState::Up : TState::Down); break;
   }
   if (GetGadgetWindow()) GetGadgetWindow()->PostCommand(GetId());
 }
 
 void TButtonGadget::SetPressed(bool newPressed) {
-  if (pressed == newPressed) return;
-  pressed = newPressed;
+  if (pressed_ == newPressed) return;
+  pressed_ = newPressed;
   Invalidate();
 }
 
@@ -204,10 +204,10 @@ void TButtonGadget::PopUpExclusiveNeighbours() {
 }
 
 TGlyphImages* TButtonGadget::Images() {
-  if (!glyphLoaded && GetGadgetWindow() && GetGadgetWindow()->GetModule()) {
-    glyphLoaded = true;
-    const TBitmap glyph(*GetGadgetWindow()->GetModule(), glyphResId);
-    if (glyph.IsValid()) images = std::make_unique<TGlyphImages>(glyph, SystemGlyphColors());
+  if (!glyphLoaded_ && GetGadgetWindow() && GetGadgetWindow()->GetModule()) {
+    glyphLoaded_ = true;
+    const TBitmap glyph(*GetGadgetWindow()->GetModule(), glyphResId_);
+    if (glyph.IsValid()) images_ = std::make_unique<TGlyphImages>(glyph, SystemGlyphColors());
   }
-  return images.get();
+  return images_.get();
 }

@@ -20,28 +20,28 @@ class TButtonGadget : public TGadget {
                 TState state = TState::Up, bool repeat = false);
   ~TButtonGadget() override;
 
-  TType GetButtonType() const { return type; }
-  TState GetButtonState() const { return state; }
+  TType GetButtonType() const { return type_; }
+  TState GetButtonState() const { return state_; }
   // Latching an exclusive button down pops up the exclusive buttons next to
   // it in the row (the unbroken run of exclusive buttons it belongs to).
   void SetButtonState(TState newState);
   // True while the mouse button that went down on the gadget is held and the
   // mouse is over it.
-  bool IsPressed() const { return pressed; }
+  bool IsPressed() const { return pressed_; }
   // Recorded only: the layer runs no timers, so a held button never repeats.
-  bool GetRepeat() const { return repeat; }
+  bool GetRepeat() const { return repeat_; }
 
-  void SetNotchCorners(bool notch = true) { notchCorners = notch; }
-  bool GetNotchCorners() const { return notchCorners; }
+  void SetNotchCorners(bool notch = true) { notchCorners_ = notch; }
+  bool GetNotchCorners() const { return notchCorners_; }
   void SetShadowStyle(TShadowStyle style);
-  TShadowStyle GetShadowStyle() const { return shadowStyle; }
-  void SetAntialiasEdges(bool antialias = true) { antialiasEdges = antialias; }
-  bool GetAntialiasEdges() const { return antialiasEdges; }
+  TShadowStyle GetShadowStyle() const { return shadowStyle_; }
+  void SetAntialiasEdges(bool antialias = true) { antialiasEdges_ = antialias; }
+  bool GetAntialiasEdges() const { return antialiasEdges_; }
 
   // The glyph and its derived images, made on first use from the window's
   // module in the current system colours. A missing bitmap gives a glyph of
   // size 0 and no images.
-  int GetGlyphResId() const { return glyphResId; }
+  int GetGlyphResId() const { return glyphResId_; }
   TSize GetGlyphSize();
   // Top left of the glyph that centres it in the inner rectangle, in the
   // gadget's own coordinates.
@@ -79,14 +79,14 @@ class TButtonGadget : public TGadget {
   void PopUpExclusiveNeighbours();
   TGlyphImages* Images();
 
-  int glyphResId = 0;
-  TType type = TType::Command;
-  TState state = TState::Up;
-  bool repeat = false;
-  bool pressed = false;
-  bool notchCorners = true;
-  TShadowStyle shadowStyle = TShadowStyle::DoubleShadow;
-  bool antialiasEdges = true;
-  bool glyphLoaded = false;
-  std::unique_ptr<TGlyphImages> images;
+  int glyphResId_ = 0;
+  TType type_ = TType::Command;
+  TState state_ = TState::Up;
+  bool repeat_ = false;
+  bool pressed_ = false;
+  bool notchCorners_ = true;
+  TShadowStyle shadowStyle_ = TShadowStyle::DoubleShadow;
+  bool antialiasEdges_ = true;
+  bool glyphLoaded_ = false;
+  std::unique_ptr<TGlyphImages> images_;
 };

@@ -4,8 +4,8 @@
 #include "platform/window/window.h"
 
 TControlGadget::TControlGadget(TWindow& control, TBorderStyle borderStyle)
-    : TGadget(0, borderStyle), control(&control) {
-  this->control->Attr.Style |= WS_CHILD | WS_VISIBLE;
+    : TGadget(0, borderStyle), control_(&control) {
+  this->control_->Attr.Style |= WS_CHILD | WS_VISIBLE;
   SetShrinkWrap(false, false);
   const TBorders& b = GetBorders();
   Bounds = TRect{0, 0, control.Attr.W + b.Left + b.Right, control.Attr.H + b.Top + b.Bottom};
@@ -14,7 +14,7 @@ TControlGadget::TControlGadget(TWindow& control, TBorderStyle borderStyle)
 TControlGadget::~TControlGadget() {
   // Out of the row first, so that the window lays out without the control.
   if (GetGadgetWindow()) GetGadgetWindow()->Remove(*this);
-  delete control;
+  delete control_;
 }
 
 void TControlGadget::SetBounds(const TRect& bounds) {
@@ -27,15 +27,15 @@ void TControlGadget::Paint(TDC& dc) { PaintBorder(dc); }
 void TControlGadget::Inserted() {
   PlaceControl();
   TGadgetWindow* window = GetGadgetWindow();
-  if (window->IsCreated() && !control->IsCreated()) control->Create();
-  if (control->IsCreated()) control->Show(SW_SHOW);
+  if (window->IsCreated() && !control_->IsCreated()) control_->Create();
+  if (control_->IsCreated()) control_->Show(SW_SHOW);
 }
 
 void TControlGadget::Removed() {
-  if (control->IsCreated()) control->Show(SW_HIDE);
+  if (control_->IsCreated()) control_->Show(SW_HIDE);
 }
 
 void TControlGadget::PlaceControl() {
   const TRect inner = GetInnerRect();
-  control->MoveWindow(Bounds.left + inner.left, Bounds.top + inner.top, inner.Width(), inner.Height(), true);
+  control_->MoveWindow(Bounds.left + inner.left, Bounds.top + inner.top, inner.Width(), inner.Height(), true);
 }

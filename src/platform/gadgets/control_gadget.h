@@ -14,7 +14,7 @@ class TControlGadget : public TGadget {
   explicit TControlGadget(TWindow& control, TBorderStyle borderStyle = TBorderStyle::None);
   ~TControlGadget() override;
 
-  TWindow* GetControl() const { return control; }
+  TWindow* GetControl() const { return control_; }
 
   void SetBounds(const TRect& bounds) override;
   // The control paints itself; the gadget paints only its border.
@@ -29,5 +29,5 @@ class TControlGadget : public TGadget {
  private:
   void PlaceControl();
 
-  TWindow* control = nullptr;
+  TWindow* control_ = nullptr;
 };

@@ -6,16 +6,16 @@
 #include "platform/gdi/system_metrics.h"
 #include "platform/base/window_constants.h"
 
-TGadget::TGadget(int id, TBorderStyle borderStyle) : id(id) { SetBorderStyle(borderStyle); }
+TGadget::TGadget(int id, TBorderStyle borderStyle) : id_(id) { SetBorderStyle(borderStyle); }
 
 TGadget::~TGadget() {
-  if (window) window->Remove(*this);
+  if (window_) window_->Remove(*this);
 }
 
 TRect TGadget::GetInnerRect() const {
-  return TRect{borders.Left + margins.Left, borders.Top + margins.Top,
-               Bounds.Width() - borders.Right - margins.Right,
-               Bounds.Height() - borders.Bottom - margins.Bottom};
+  return TRect{borders_.Left + margins_.Left, borders_.Top + margins_.Top,
+               Bounds.Width() - borders_.Right - margins_.Right,
+               Bounds.Height() - borders_.Bottom - margins_.Bottom};
 }
 
 void TGadget::SetBounds(const TRect& bounds) {
@@ -28,10 +28,10 @@ void TGadget::SetBounds(const TRect& bounds) {
 }
 
 TSize TGadget::GetDesiredSize() {
-  TSize size{borders.Left + borders.Right + margins.Left + margins.Right,
-             borders.Top + borders.Bottom + margins.Top + margins.Bottom};
-  if (!shrinkWrapWidth) size.cx = Bounds.Width();
-  if (!shrinkWrapHeight) size.cy = Bounds.Height();
+  TSize size{borders_.Left + borders_.Right + margins_.Left + margins_.Right,
+             borders_.Top + borders_.Bottom + margins_.Top + margins_.Bottom};
+  if (!shrinkWrapWidth_) size.cx = Bounds.Width();
+  if (!shrinkWrapHeight_) size.cy = Bounds.Height();
   return size;
 }
 
@@ -39,16 +39,16 @@ void TGadget::SetSize(const TSize& size) {
   Invalidate();
   Bounds.right = Bounds.left + size.cx;
   Bounds.bottom = Bounds.top + size.cy;
-  if (window) window->GadgetChangedSize(*this);
+  if (window_) window_->GadgetChangedSize(*this);
 }
 
 void TGadget::SetShrinkWrap(bool width, bool height) {
-  shrinkWrapWidth = width;
-  shrinkWrapHeight = height;
+  shrinkWrapWidth_ = width;
+  shrinkWrapHeight_ = height;
 }
 
 void TGadget::SetBorderStyle(TBorderStyle style) {
-  borderStyle = style;
+  borderStyle_ = style;
   int bw = GetSystemMetrics(SM_CXBORDER);
   int bh = GetSystemMetrics(SM_CYBORDER);
   switch (style) {
@@ -60,18 +60,18 @@ void TGadget::SetBorderStyle(TBorderStyle style) {
 }
 
 void TGadget::SetBorders(const TBorders& newBorders) {
-  borders = newBorders;
-  if (window) window->GadgetChangedSize(*this);
+  borders_ = newBorders;
+  if (window_) window_->GadgetChangedSize(*this);
 }
 
 void TGadget::SetMargins(const TMargins& newMargins) {
-  margins = newMargins;
-  if (window) window->GadgetChangedSize(*this);
+  margins_ = newMargins;
+  if (window_) window_->GadgetChangedSize(*this);
 }
 
 void TGadget::SetEnabled(bool newEnabled) {
-  if (enabled == newEnabled) return;
-  enabled = newEnabled;
+  if (enabled_ == newEnabled) return;
+  enabled_ = newEnabled;
   Invalidate();
 }
 
@@ -80,7 +80,7 @@ bool TGadget::PtIn(const TPoint& point) const {
 }
 
 void TGadget::Invalidate() {
-  if (window) window->InvalidateGadget(*this);
+  if (window_) window_->InvalidateGadget(*this);
 }
 
 void TGadget::Paint(TDC& dc) { PaintBorder(dc); }
@@ -90,11 +90,11 @@ void TGadget::PaintBorder(TDC& dc) {
   const int h = Bounds.Height();
   const TColorRef highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
   const TColorRef shadow = GetSysColor(COLOR_BTNSHADOW);
-  switch (borderStyle) {
+  switch (borderStyle_) {
     case TBorderStyle::None: break;
-    case TBorderStyle::Plain: PaintFrame(dc, TRect{0, 0, w, h}, borders, GetSysColor(COLOR_WINDOWFRAME)); break;
-    case TBorderStyle::Raised: PaintBevel(dc, TRect{0, 0, w, h}, borders, highlight, shadow); break;
-    case TBorderStyle::Recessed: PaintBevel(dc, TRect{0, 0, w, h}, borders, shadow, highlight); break;
+    case TBorderStyle::Plain: PaintFrame(dc, TRect{0, 0, w, h}, borders_, GetSysColor(COLOR_WINDOWFRAME)); break;
+    case TBorderStyle::Raised: PaintBevel(dc, TRect{0, 0, w, h}, borders_, highlight, shadow); break;
+    case TBorderStyle::Recessed: PaintBevel(dc, TRect{0, 0, w, h}, borders_, shadow, highlight); break;
     case TBorderStyle::Embossed: PaintEmbossed(dc, 0, 0, w, h, highlight, shadow); break;
   }
 }

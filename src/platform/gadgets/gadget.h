@@ -22,9 +22,9 @@ class TGadget {
   TGadget(const TGadget&) = delete;
   TGadget& operator=(const TGadget&) = delete;
 
-  int GetId() const { return id; }
-  TGadgetWindow* GetGadgetWindow() const { return window; }
-  TGadget* NextGadget() const { return next; }
+  int GetId() const { return id_; }
+  TGadgetWindow* GetGadgetWindow() const { return window_; }
+  TGadget* NextGadget() const { return next_; }
 
   // Bounds are in the window's client coordinates; the inner rectangle is in
   // the gadget's own (0, 0 at its top left): bounds less borders and margins.
@@ -38,19 +38,19 @@ class TGadget {
   void SetSize(const TSize& size);
   void SetShrinkWrap(bool width, bool height);
   // A horizontal row gives a wide-as-possible gadget the width left over.
-  void SetWideAsPossible(bool wide) { wideAsPossible = wide; }
-  bool GetWideAsPossible() const { return wideAsPossible; }
+  void SetWideAsPossible(bool wide) { wideAsPossible_ = wide; }
+  bool GetWideAsPossible() const { return wideAsPossible_; }
 
   // Border widths follow the style: one system border for plain, raised and
   // recessed, 3 pixels for embossed, none for none.
   void SetBorderStyle(TBorderStyle style);
-  TBorderStyle GetBorderStyle() const { return borderStyle; }
+  TBorderStyle GetBorderStyle() const { return borderStyle_; }
   void SetBorders(const TBorders& borders);
-  const TBorders& GetBorders() const { return borders; }
+  const TBorders& GetBorders() const { return borders_; }
   void SetMargins(const TMargins& margins);
-  const TMargins& GetMargins() const { return margins; }
+  const TMargins& GetMargins() const { return margins_; }
 
-  bool GetEnabled() const { return enabled; }
+  bool GetEnabled() const { return enabled_; }
   virtual void SetEnabled(bool enabled);
 
   // point in the gadget's own coordinates
@@ -84,14 +84,14 @@ class TGadget {
  private:
   friend class TGadgetWindow;
 
-  int id = 0;
-  TBorderStyle borderStyle = TBorderStyle::None;
-  TBorders borders{};
-  TMargins margins{};
-  bool enabled = true;
-  bool shrinkWrapWidth = true;
-  bool shrinkWrapHeight = true;
-  bool wideAsPossible = false;
-  TGadgetWindow* window = nullptr;
-  TGadget* next = nullptr;
+  int id_ = 0;
+  TBorderStyle borderStyle_ = TBorderStyle::None;
+  TBorders borders_{};
+  TMargins margins_{};
+  bool enabled_ = true;
+  bool shrinkWrapWidth_ = true;
+  bool shrinkWrapHeight_ = true;
+  bool wideAsPossible_ = false;
+  TGadgetWindow* window_ = nullptr;
+  TGadget* next_ = nullptr;
 };

@@ -26,75 +26,75 @@ bool Intersects(const TRect& a, const TRect& b) {
 }  // namespace
 
 TGadgetWindow::TGadgetWindow(TWindow* parent, TDirection direction, const TFont* font, TModule* module)
-    : TWindow(parent, nullptr, module), direction(direction), font(font ? *font : TGadgetWindowFont()) {
+    : TWindow(parent, nullptr, module), direction_(direction), font_(font ? *font : TGadgetWindowFont()) {
   Attr.Style = (parent ? WS_CHILD : 0) | WS_VISIBLE;
   SetBkgndSysColor(COLOR_BTNFACE);
 }
 
 TGadgetWindow::~TGadgetWindow() {
   // Gadgets leave one by one from the front; nothing is laid out any more.
-  while (TGadget* gadget = gadgets) {
-    gadgets = gadget->next;
-    gadget->next = nullptr;
-    gadget->window = nullptr;
+  while (TGadget* gadget = gadgets_) {
+    gadgets_ = gadget->next_;
+    gadget->next_ = nullptr;
+    gadget->window_ = nullptr;
     delete gadget;
   }
 }
 
 bool TGadgetWindow::Insert(TGadget& gadget, TPlacement placement, TGadget* sibling) {
-  if (gadget.window) return false;
-  TGadget** link = &gadgets;
+  if (gadget.window_) return false;
+  TGadget** link = &gadgets_;
   if (sibling) {
-    while (*link && *link != sibling) link = &(*link)->next;
+    while (*link && *link != sibling) link = &(*link)->next_;
     if (!*link) return false;
-    if (placement == TPlacement::After) link = &(*link)->next;
+    if (placement == TPlacement::After) link = &(*link)->next_;
   } else if (placement == TPlacement::After) {
-    while (*link) link = &(*link)->next;
+    while (*link) link = &(*link)->next_;
   }
-  gadget.next = *link;
+  gadget.next_ = *link;
   *link = &gadget;
-  gadget.window = this;
+  gadget.window_ = this;
   gadget.Inserted();
   LayoutSession();
   return true;
 }
 
 TGadget* TGadgetWindow::Remove(TGadget& gadget) {
-  if (gadget.window != this) return nullptr;
-  TGadget** link = &gadgets;
-  while (*link && *link != &gadget) link = &(*link)->next;
+  if (gadget.window_ != this) return nullptr;
+  TGadget** link = &gadgets_;
+  while (*link && *link != &gadget) link = &(*link)->next_;
   if (!*link) return nullptr;
-  if (captureGadget == &gadget) GadgetReleaseCapture(gadget);
-  if (atMouse == &gadget) atMouse = nullptr;
+  if (captureGadget_ == &gadget) GadgetReleaseCapture(gadget);
+  if (atMouse_ == &gadget) atMouse_ = nullptr;
   gadget.Removed();
   InvalidateGadget(gadget);
-  *link = gadget.next;
-  gadget.next = nullptr;
-  gadget.window = nullptr;
+  *link = gadget.next_;
+  gadget.next_ = nullptr;
+  gadget.window_ = nullptr;
   LayoutSession();
   return &gadget;
 }
 
 TGadget* TGadgetWindow::LastGadget() const {
-  TGadget* last = gadgets;
-  while (last && last->next) last = last->next;
+  TGadget* last = gadgets_;
+  while (last && last->next_) last = last->next_;
   return last;
 }
 
 int TGadgetWindow::GadgetCount() const {
   int count = 0;
-  for (TGadget* g = gadgets; g; g = g->next) ++count;
+  for (TGadget* g = gadgets_; g; g = g->next_) ++count;
   return count;
 }
 
 TGadget* TGadgetWindow::GadgetFromPoint(const TPoint& point) const {
-  for (TGadget* g = gadgets; g; g = g->next)
+  for (TGadget* g = gadgets_; g; g = g->next_)
     if (g->GetBounds().Contains(point) && g->PtIn(LocalTo(*g, point))) return g;
   return nullptr;
 }
 
 TGadget* TGadgetWindow::GadgetWithId(int id) const {
-  for (TGadget* g = gadgets; g; g = g->next)
+  for (TGadget* g = gadgets_; g; g = g->next_)
     if (g->GetId() == id) return g;
   return nullptr;
 }
@@ -104,27 +104,27 @@ void TGadgetWindow::LayoutSession() { LayoutGadgets(); }
 void TGadgetWindow::GadgetChangedSize(TGadget&) { LayoutSession(); }
 
 void TGadgetWindow::SetDirection(TDirection newDirection) {
-  direction = newDirection;
+  direction_ = newDirection;
   LayoutSession();
 }
 
 void TGadgetWindow::SetMargins(const TGadget::TMargins& newMargins) {
-  margins = newMargins;
+  margins_ = newMargins;
   LayoutSession();
 }
 
 TRect TGadgetWindow::GetInnerRect() const {
   TRect area = LayoutArea();
-  return TRect{area.left + margins.Left, area.top + margins.Top, area.right - margins.Right,
-               area.bottom - margins.Bottom};
+  return TRect{area.left + margins_.Left, area.top + margins_.Top, area.right - margins_.Right,
+               area.bottom - margins_.Bottom};
 }
 
 TSize TGadgetWindow::GetDesiredSize() {
   TSize content{};
   int count = 0;
-  for (TGadget* g = gadgets; g; g = g->next, ++count) {
+  for (TGadget* g = gadgets_; g; g = g->next_, ++count) {
     const TSize size = g->GetDesiredSize();
-    if (direction == TDirection::Horizontal) {
+    if (direction_ == TDirection::Horizontal) {
       content.cx += size.cx;
       content.cy = std::max(content.cy, size.cy);
     } else {
@@ -133,8 +133,8 @@ TSize TGadgetWindow::GetDesiredSize() {
     }
   }
   const int gaps = std::max(count - 1, 0) * spacing;
-  (direction == TDirection::Horizontal ? content.cx : content.cy) += gaps;
-  return TSize{content.cx + margins.Left + margins.Right, content.cy + margins.Top + margins.Bottom};
+  (direction_ == TDirection::Horizontal ? content.cx : content.cy) += gaps;
+  return TSize{content.cx + margins_.Left + margins_.Right, content.cy + margins_.Top + margins_.Bottom};
 }
 
 TSize TGadgetWindow::GetPreferredSize(int width) { return TSize{width, GetDesiredSize().cy}; }
@@ -146,15 +146,15 @@ void TGadgetWindow::LayoutGadgets() { LayoutRow(); }
 // the others leave of the inner width.
 void TGadgetWindow::LayoutRow() {
   const TRect inner = GetInnerRect();
-  const bool horizontal = direction == TDirection::Horizontal;
+  const bool horizontal = direction_ == TDirection::Horizontal;
   int fixed = 0, wide = 0, count = 0;
-  for (TGadget* g = gadgets; g; g = g->next, ++count) {
+  for (TGadget* g = gadgets_; g; g = g->next_, ++count) {
     if (horizontal && g->GetWideAsPossible()) ++wide;
     else fixed += horizontal ? g->GetDesiredSize().cx : g->GetDesiredSize().cy;
   }
   const int spare = inner.Width() - fixed - std::max(count - 1, 0) * spacing;
   int along = horizontal ? inner.left : inner.top;
-  for (TGadget* g = gadgets; g; g = g->next) {
+  for (TGadget* g = gadgets_; g; g = g->next_) {
     TSize size = g->GetDesiredSize();
     if (horizontal && g->GetWideAsPossible()) size.cx = std::max(size.cx, spare / wide);
     const TRect bounds = horizontal ? TRect::FromSize(along, inner.top, size.cx, size.cy)
@@ -165,13 +165,13 @@ void TGadgetWindow::LayoutRow() {
 }
 
 TTextMetric TGadgetWindow::GetFontMetrics() const {
-  if (!fontMetrics) fontMetrics = MeasureFont();
-  return *fontMetrics;
+  if (!fontMetrics_) fontMetrics_ = MeasureFont();
+  return *fontMetrics_;
 }
 
 TTextMetric TGadgetWindow::MeasureFont() const {
   TMemoryDC dc;
-  dc.SelectObject(font);
+  dc.SelectObject(font_);
   TTextMetric metrics = dc.GetTextMetrics();
   // The toolkit's widest glyph may come from far outside the 8-bit set the
   // program writes in; only those 224 characters count.
@@ -186,34 +186,34 @@ TTextMetric TGadgetWindow::MeasureFont() const {
 
 TSize TGadgetWindow::GetTextExtent(std::string_view text) const {
   TMemoryDC dc;
-  dc.SelectObject(font);
+  dc.SelectObject(font_);
   return dc.GetTextExtent(text);
 }
 
 void TGadgetWindow::SetHintCommand(int id) {
-  if (!hintTarget) return;
+  if (!hintTarget_) return;
   if (id <= 0) {
-    hintTarget->SetHintText(nullptr);
+    hintTarget_->SetHintText(nullptr);
     return;
   }
   char hint[kHintCapacity] = "";
   if (const TModule* module = GetModule()) module->LoadString(id, hint, kHintCapacity);
-  hintTarget->SetHintText(hint);
+  hintTarget_->SetHintText(hint);
 }
 
 void TGadgetWindow::GadgetSetCapture(TGadget& gadget) {
-  captureGadget = &gadget;
+  captureGadget_ = &gadget;
   SetCapture();
 }
 
 void TGadgetWindow::GadgetReleaseCapture(TGadget& gadget) {
-  if (captureGadget != &gadget) return;
-  captureGadget = nullptr;
-  if (!trackingMouse) ReleaseCapture();
+  if (captureGadget_ != &gadget) return;
+  captureGadget_ = nullptr;
+  if (!trackingMouse_) ReleaseCapture();
 }
 
 void TGadgetWindow::EnableGadgets() {
-  for (TGadget* g = gadgets; g; g = g->next) g->CommandEnable();
+  for (TGadget* g = gadgets_; g; g = g->next_) g->CommandEnable();
 }
 
 void TGadgetWindow::PostCommand(int id) {
@@ -227,7 +227,7 @@ void TGadgetWindow::InvalidateGadget(const TGadget& gadget) {
 
 void TGadgetWindow::PaintGadgets(TDC& dc, const TRect& update) {
   FillBand(dc, update.left, update.top, update.Width(), update.Height(), GetSysColor(COLOR_BTNFACE));
-  for (TGadget* g = gadgets; g; g = g->next) {
+  for (TGadget* g = gadgets_; g; g = g->next_) {
     const TRect& bounds = g->GetBounds();
     if (!Intersects(bounds, update)) continue;
     const int saved = dc.SaveDC();
@@ -266,48 +266,48 @@ bool TGadgetWindow::IdleAction(long idleCount) {
 }
 
 void TGadgetWindow::MouseMoved(unsigned modKeys, const TPoint& point) {
-  if (captureGadget) {
-    captureGadget->MouseMove(modKeys, LocalTo(*captureGadget, point));
+  if (captureGadget_) {
+    captureGadget_->MouseMove(modKeys, LocalTo(*captureGadget_, point));
     return;
   }
   const bool inside = LayoutArea().Contains(point);
   // Holding the capture while the mouse is over the window is how it learns
   // that the mouse has left, so that the hint goes with it. Only for enter
   // hints: the capture would keep the mouse from child windows (controls).
-  if (inside && !trackingMouse && hintMode == THintMode::EnterHints && !GetCapture()) {
-    trackingMouse = true;
+  if (inside && !trackingMouse_ && hintMode_ == THintMode::EnterHints && !GetCapture()) {
+    trackingMouse_ = true;
     SetCapture();
-  } else if (!inside && trackingMouse) {
-    trackingMouse = false;
+  } else if (!inside && trackingMouse_) {
+    trackingMouse_ = false;
     ReleaseCapture();
   }
   TGadget* under = inside ? GadgetFromPoint(point) : nullptr;
-  if (under != atMouse) ChangeGadgetAtMouse(under, modKeys, point);
+  if (under != atMouse_) ChangeGadgetAtMouse(under, modKeys, point);
   else if (under) under->MouseMove(modKeys, LocalTo(*under, point));
 }
 
 void TGadgetWindow::ChangeGadgetAtMouse(TGadget* gadget, unsigned modKeys, const TPoint& point) {
-  if (atMouse) atMouse->MouseLeave(modKeys, LocalTo(*atMouse, point));
-  atMouse = gadget;
-  if (atMouse) atMouse->MouseEnter(modKeys, LocalTo(*atMouse, point));
-  if (hintMode == THintMode::EnterHints) SetHintCommand(atMouse ? atMouse->GetId() : 0);
+  if (atMouse_) atMouse_->MouseLeave(modKeys, LocalTo(*atMouse_, point));
+  atMouse_ = gadget;
+  if (atMouse_) atMouse_->MouseEnter(modKeys, LocalTo(*atMouse_, point));
+  if (hintMode_ == THintMode::EnterHints) SetHintCommand(atMouse_ ? atMouse_->GetId() : 0);
 }
 
 void TGadgetWindow::ButtonDown(unsigned modKeys, const TPoint& point) {
   TGadget* gadget = GadgetFromPoint(point);
   if (!gadget || !gadget->GetEnabled()) return;
   gadget->LButtonDown(modKeys, LocalTo(*gadget, point));
-  if (hintMode == THintMode::PressHints) SetHintCommand(gadget->GetId());
+  if (hintMode_ == THintMode::PressHints) SetHintCommand(gadget->GetId());
 }
 
 void TGadgetWindow::ButtonUp(unsigned modKeys, const TPoint& point) {
-  TGadget* gadget = captureGadget ? captureGadget : GadgetFromPoint(point);
+  TGadget* gadget = captureGadget_ ? captureGadget_ : GadgetFromPoint(point);
   if (gadget) gadget->LButtonUp(modKeys, LocalTo(*gadget, point));
-  if (hintMode == THintMode::PressHints) SetHintCommand(0);
+  if (hintMode_ == THintMode::PressHints) SetHintCommand(0);
 }
 
 void TGadgetWindow::SysColorChanged() {
-  for (TGadget* g = gadgets; g; g = g->next) g->SysColorChange();
+  for (TGadget* g = gadgets_; g; g = g->next_) g->SysColorChange();
   if (IsCreated()) Invalidate(true);
 }
 

@@ -37,7 +37,7 @@ class TGadgetWindow : public TWindow {
   // when it is not in this row.
   bool Insert(TGadget& gadget, TPlacement placement = TPlacement::After, TGadget* sibling = nullptr);
   TGadget* Remove(TGadget& gadget);
-  TGadget* FirstGadget() const { return gadgets; }
+  TGadget* FirstGadget() const { return gadgets_; }
   TGadget* NextGadget(const TGadget& gadget) const { return gadget.NextGadget(); }
   TGadget* LastGadget() const;
   int GadgetCount() const;
@@ -50,10 +50,10 @@ class TGadgetWindow : public TWindow {
   // A gadget's wanted size changed; the row is laid out again.
   virtual void GadgetChangedSize(TGadget& gadget);
 
-  TDirection GetDirection() const { return direction; }
+  TDirection GetDirection() const { return direction_; }
   void SetDirection(TDirection newDirection);
   void SetMargins(const TGadget::TMargins& newMargins);
-  const TGadget::TMargins& GetMargins() const { return margins; }
+  const TGadget::TMargins& GetMargins() const { return margins_; }
   // Client area less the margins.
   TRect GetInnerRect() const;
   // The size that holds every gadget with the margins.
@@ -62,7 +62,7 @@ class TGadgetWindow : public TWindow {
   // width: that width and the desired height.
   TSize GetPreferredSize(int width);
 
-  const TFont& GetFont() const { return font; }
+  const TFont& GetFont() const { return font_; }
   // Metrics of the font; tmMaxCharWidth is the widest of its 8-bit
   // characters.
   TTextMetric GetFontMetrics() const;
@@ -70,10 +70,10 @@ class TGadgetWindow : public TWindow {
 
   // Hints. A frame sets the message bar that shows them; without one
   // SetHintCommand does nothing.
-  void SetHintMode(THintMode mode) { hintMode = mode; }
-  THintMode GetHintMode() const { return hintMode; }
-  void SetHintTarget(TMessageBar* bar) { hintTarget = bar; }
-  TMessageBar* GetHintTarget() const { return hintTarget; }
+  void SetHintMode(THintMode mode) { hintMode_ = mode; }
+  THintMode GetHintMode() const { return hintMode_; }
+  void SetHintTarget(TMessageBar* bar) { hintTarget_ = bar; }
+  TMessageBar* GetHintTarget() const { return hintTarget_; }
   // Shows the hint of command id: the module's string resource id, at most
   // 127 characters (empty when there is none), given to the hint target's
   // SetHintText. An id of 0 or less clears the hint.
@@ -83,7 +83,7 @@ class TGadgetWindow : public TWindow {
   // to that gadget.
   void GadgetSetCapture(TGadget& gadget);
   void GadgetReleaseCapture(TGadget& gadget);
-  TGadget* GadgetGetCapture() const { return captureGadget; }
+  TGadget* GadgetGetCapture() const { return captureGadget_; }
 
   // Command enabling of the gadgets, also run at idle.
   void EnableGadgets();
@@ -117,14 +117,14 @@ class TGadgetWindow : public TWindow {
   TRect LayoutArea() const;
   TTextMetric MeasureFont() const;
 
-  TGadget* gadgets = nullptr;
-  TDirection direction = TDirection::Horizontal;
-  TGadget::TMargins margins{};
-  TFont font;
-  mutable std::optional<TTextMetric> fontMetrics;  // measured on first use
-  THintMode hintMode = THintMode::NoHints;
-  TMessageBar* hintTarget = nullptr;
-  TGadget* captureGadget = nullptr;
-  TGadget* atMouse = nullptr;
-  bool trackingMouse = false;
+  TGadget* gadgets_ = nullptr;
+  TDirection direction_ = TDirection::Horizontal;
+  TGadget::TMargins margins_{};
+  TFont font_;
+  mutable std::optional<TTextMetric> fontMetrics_;  // measured on first use
+  THintMode hintMode_ = THintMode::NoHints;
+  TMessageBar* hintTarget_ = nullptr;
+  TGadget* captureGadget_ = nullptr;
+  TGadget* atMouse_ = nullptr;
+  bool trackingMouse_ = false;
 };

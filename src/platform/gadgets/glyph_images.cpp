@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ TBitmap BitmapOf(const QImage& image) {
 }  // namespace
 
 TGlyphImages::TGlyphImages(const TBitmap& glyph, const TGlyphColors& colors)
-    : size{glyph.Width(), glyph.Height()},
-      normal(BitmapOf(MappedGlyph(glyph, colors))),
-      disabled(BitmapOf(Embossed(QtImageOf(normal), colors))),
-      indeterminate(BitmapOf(Halftone(QtImageOf(normal), colors))),
-      down(BitmapOf(DitheredBackground(QtImageOf(normal), colors))) {}
+    : size_{glyph.Width(), glyph.Height()},
+      normal_(BitmapOf(MappedGlyph(glyph, colors))),
+      disabled_(BitmapOf(Embossed(QtImageOf(normal_), colors))),
+      indeterminate_(BitmapOf(Halftone(QtImageOf(normal_), colors))),
+      down_(BitmapOf(DitheredBackground(QtImageOf(normal_), colors))) {}

@@ -28,20 +28,20 @@ class TGlyphImages {
   //   on the even squares become highlight.
   TGlyphImages(const TBitmap& glyph, const TGlyphColors& colors);
 
-  TSize GetSize() const { return size; }
-  const TBitmap& Normal() const { return normal; }
-  const TBitmap& Disabled() const { return disabled; }
-  const TBitmap& Indeterminate() const { return indeterminate; }
-  const TBitmap& Down() const { return down; }
-  TBitmap& Normal() { return normal; }
-  TBitmap& Disabled() { return disabled; }
-  TBitmap& Indeterminate() { return indeterminate; }
-  TBitmap& Down() { return down; }
+  TSize GetSize() const { return size_; }
+  const TBitmap& Normal() const { return normal_; }
+  const TBitmap& Disabled() const { return disabled_; }
+  const TBitmap& Indeterminate() const { return indeterminate_; }
+  const TBitmap& Down() const { return down_; }
+  TBitmap& Normal() { return normal_; }
+  TBitmap& Disabled() { return disabled_; }
+  TBitmap& Indeterminate() { return indeterminate_; }
+  TBitmap& Down() { return down_; }
 
  private:
-  TSize size{};
-  TBitmap normal;
-  TBitmap disabled;
-  TBitmap indeterminate;
-  TBitmap down;
+  TSize size_{};
+  TBitmap normal_;
+  TBitmap disabled_;
+  TBitmap indeterminate_;
+  TBitmap down_;
 };

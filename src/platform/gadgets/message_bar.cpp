@@ -8,22 +8,22 @@ TMessageBar::TMessageBar(TWindow* parent, const TFont* font, TModule* module)
 TMessageBar::TMessageBar(TWindow* parent, TGadget::TBorderStyle messageBorder, const TFont* font,
                          TModule* module)
     : TGadgetWindow(parent, TDirection::Horizontal, font, module),
-      messageGadget(new TTextGadget(IDG_MESSAGE, messageBorder, TTextGadget::TAlign::Left, 0)) {
-  messageGadget->SetWideAsPossible(true);
-  messageGadget->SetMargins(TGadget::TMargins{2, 0, 2, 0});
+      messageGadget_(new TTextGadget(IDG_MESSAGE, messageBorder, TTextGadget::TAlign::Left, 0)) {
+  messageGadget_->SetWideAsPossible(true);
+  messageGadget_->SetMargins(TGadget::TMargins{2, 0, 2, 0});
   SetMargins(TGadget::TMargins{2, 2, 2, 2});
-  Insert(*messageGadget);
+  Insert(*messageGadget_);
 }
 
 void TMessageBar::SetText(const char* text) {
-  message = text ? text : "";
+  message_ = text ? text : "";
   ShowMessageArea();
 }
 
 void TMessageBar::SetHintText(const char* text) {
-  if (text) hint = std::string(text);
-  else hint.reset();
+  if (text) hint_ = std::string(text);
+  else hint_.reset();
   ShowMessageArea();
 }
 
-void TMessageBar::ShowMessageArea() { messageGadget->SetText(hint ? hint->c_str() : message.c_str()); }
+void TMessageBar::ShowMessageArea() { messageGadget_->SetText(hint_ ? hint_->c_str() : message_.c_str()); }

@@ -17,16 +17,16 @@ class TMessageBar : public TGadgetWindow {
 
   // The text of the message area when no hint is held.
   void SetText(const char* text);
-  const char* GetText() const { return message.c_str(); }
+  const char* GetText() const { return message_.c_str(); }
 
   // Holds a copy of text as the hint and repaints; null lets the hint go
   // and shows the message again. The frame and the gadget windows show
   // hints through here; an override decides what a hint shows.
   virtual void SetHintText(const char* text);
   // The held hint: the very copy shown, null when none is held.
-  const char* GetHintText() const { return hint ? hint->c_str() : nullptr; }
+  const char* GetHintText() const { return hint_ ? hint_->c_str() : nullptr; }
 
-  TTextGadget& GetMessageGadget() const { return *messageGadget; }
+  TTextGadget& GetMessageGadget() const { return *messageGadget_; }
 
  protected:
   // The border style the message area is made with.
@@ -35,7 +35,7 @@ class TMessageBar : public TGadgetWindow {
  private:
   void ShowMessageArea();
 
-  std::string message;
-  std::optional<std::string> hint;
-  TTextGadget* messageGadget = nullptr;
+  std::string message_;
+  std::optional<std::string> hint_;
+  TTextGadget* messageGadget_ = nullptr;
 };

@@ -11,5 +11,5 @@ class TSeparatorGadget : public TGadget {
   void Paint(TDC& dc) override;
 
  private:
-  int size = 6;
+  int size_ = 6;
 };

@@ -15,22 +15,22 @@ constexpr int kLabelCapacity = 128;
 
 TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsigned modeIndicators,
                        const TFont* font, TModule* module)
-    : TMessageBar(parent, borderStyle, font, module), modeIndicators(modeIndicators) {
+    : TMessageBar(parent, borderStyle, font, module), modeIndicators_(modeIndicators) {
   spacing = 2;
   LoadModeLabels();
   AddModeGadgets(borderStyle);
 }
 
 bool TStatusBar::GetModeIndicator(TModeIndicator indicator) const {
-  return (modeIndicators & indicator) && (modesOn & indicator);
+  return (modeIndicators_ & indicator) && (modesOn_ & indicator);
 }
 
 void TStatusBar::SetModeIndicator(TModeIndicator indicator, bool on) {
   TTextGadget* gadget = GetModeGadget(indicator);
   if (!gadget) return;
-  if (on) modesOn |= indicator;
-  else modesOn &= ~unsigned(indicator);
-  gadget->SetText(on ? labels[IndexOf(indicator)].c_str() : "");
+  if (on) modesOn_ |= indicator;
+  else modesOn_ &= ~unsigned(indicator);
+  gadget->SetText(on ? labels_[IndexOf(indicator)].c_str() : "");
 }
 
 void TStatusBar::ToggleModeIndicator(TModeIndicator indicator) {
@@ -39,11 +39,11 @@ void TStatusBar::ToggleModeIndicator(TModeIndicator indicator) {
 
 const char* TStatusBar::GetModeLabel(TModeIndicator indicator) const {
   const int index = IndexOf(indicator);
-  return index < 0 ? "" : labels[index].c_str();
+  return index < 0 ? "" : labels_[index].c_str();
 }
 
 TTextGadget* TStatusBar::GetModeGadget(TModeIndicator indicator) const {
-  if (!(modeIndicators & indicator)) return nullptr;
+  if (!(modeIndicators_ & indicator)) return nullptr;
   return dynamic_cast<TTextGadget*>(GadgetWithId(IDG_STATUS_EXT + IndexOf(indicator)));
 }
 
@@ -57,7 +57,7 @@ void TStatusBar::LoadModeLabels() {
   char text[kLabelCapacity] = "";
   if (const TModule* module = GetModule()) module->LoadString(IDS_MODES, text, kLabelCapacity);
   std::string_view rest = text[0] ? text : kDefaultLabels;
-  for (auto& label : labels) {
+  for (auto& label : labels_) {
     const std::size_t bar = rest.find('|');
     label = std::string(rest.substr(0, bar));
     rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
@@ -66,9 +66,9 @@ void TStatusBar::LoadModeLabels() {
 
 void TStatusBar::AddModeGadgets(TGadget::TBorderStyle borderStyle) {
   for (int i = 0; i < kModeCount; ++i) {
-    if (!(modeIndicators & (1u << i))) continue;
+    if (!(modeIndicators_ & (1u << i))) continue;
     auto* gadget = new TTextGadget(IDG_STATUS_EXT + i, borderStyle, TTextGadget::TAlign::Center,
-                                   unsigned(labels[i].size()));
+                                   unsigned(labels_[i].size()));
     gadget->SetMargins(TGadget::TMargins{2, 0, 2, 0});
     Insert(*gadget);
   }

@@ -26,7 +26,7 @@ class TStatusBar : public TMessageBar {
   explicit TStatusBar(TWindow* parent = nullptr, TGadget::TBorderStyle borderStyle = TGadget::TBorderStyle::Recessed,
                       unsigned modeIndicators = 0, const TFont* font = nullptr, TModule* module = nullptr);
 
-  unsigned GetModeIndicators() const { return modeIndicators; }
+  unsigned GetModeIndicators() const { return modeIndicators_; }
   // False for an indicator the bar does not show.
   bool GetModeIndicator(TModeIndicator indicator) const;
   void SetModeIndicator(TModeIndicator indicator, bool on);
@@ -41,7 +41,7 @@ class TStatusBar : public TMessageBar {
   void LoadModeLabels();
   void AddModeGadgets(TGadget::TBorderStyle borderStyle);
 
-  unsigned modeIndicators = 0;
-  unsigned modesOn = 0;
-  std::string labels[kModeCount];
+  unsigned modeIndicators_ = 0;
+  unsigned modesOn_ = 0;
+  std::string labels_[kModeCount];
 };

@@ -18,12 +18,12 @@ unsigned DrawTextAlignment(TTextGadget::TAlign align) {
 }  // namespace
 
 TTextGadget::TTextGadget(int id, TBorderStyle borderStyle, TAlign align, unsigned numChars, const char* text)
-    : TGadget(id, borderStyle), text(text ? text : ""), align(align), numChars(numChars) {}
+    : TGadget(id, borderStyle), text_(text ? text : ""), align_(align), numChars_(numChars) {}
 
 void TTextGadget::SetText(const char* newText) {
   const char* shown = newText ? newText : "";
-  if (text == shown) return;
-  text = shown;
+  if (text_ == shown) return;
+  text_ = shown;
   Invalidate();
 }
 
@@ -31,7 +31,7 @@ TSize TTextGadget::GetDesiredSize() {
   TSize size = TGadget::GetDesiredSize();
   if (TGadgetWindow* window = GetGadgetWindow()) {
     const TTextMetric metrics = window->GetFontMetrics();
-    size.cx += int(numChars) * metrics.tmMaxCharWidth;
+    size.cx += int(numChars_) * metrics.tmMaxCharWidth;
     size.cy += metrics.tmHeight;
   }
   return size;
@@ -40,13 +40,13 @@ TSize TTextGadget::GetDesiredSize() {
 void TTextGadget::Paint(TDC& dc) {
   FillBand(dc, 0, 0, Bounds.Width(), Bounds.Height(), GetSysColor(COLOR_BTNFACE));
   PaintBorder(dc);
-  if (text.empty()) return;
+  if (text_.empty()) return;
   const TRect inner = GetInnerRect();
   const int saved = dc.SaveDC();
   dc.IntersectClipRect(inner);
   if (TGadgetWindow* window = GetGadgetWindow()) dc.SelectObject(window->GetFont());
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(GetSysColor(GetEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-  dc.DrawText(text, inner, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DrawTextAlignment(align));
+  dc.DrawText(text_, inner, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DrawTextAlignment(align_));
   dc.RestoreDC(saved);
 }

@@ -16,9 +16,9 @@ class TTextGadget : public TGadget {
 
   // A null text is the empty text. The gadget keeps its own copy.
   void SetText(const char* text);
-  const char* GetText() const { return text.c_str(); }
-  TAlign GetAlign() const { return align; }
-  unsigned GetNumChars() const { return numChars; }
+  const char* GetText() const { return text_.c_str(); }
+  TAlign GetAlign() const { return align_; }
+  unsigned GetNumChars() const { return numChars_; }
 
   TSize GetDesiredSize() override;
   // Fills the gadget with the button face, paints the border, then the text
@@ -26,7 +26,7 @@ class TTextGadget : public TGadget {
   void Paint(TDC& dc) override;
 
  private:
-  std::string text;
-  TAlign align = TAlign::Left;
-  unsigned numChars = 10;
+  std::string text_;
+  TAlign align_ = TAlign::Left;
+  unsigned numChars_ = 10;
 };

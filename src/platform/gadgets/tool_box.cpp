@@ -9,21 +9,21 @@ int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
 }  // namespace
 
 TToolBox::TToolBox(TWindow* parent, int numColumns, int numRows, TDirection direction, TModule* module)
-    : TGadgetWindow(parent, direction, nullptr, module), numColumns(numColumns), numRows(numRows) {
+    : TGadgetWindow(parent, direction, nullptr, module), numColumns_(numColumns), numRows_(numRows) {
   // Both counts fixed cannot grow with the gadgets: the columns then follow.
-  if (this->numColumns != AS_MANY_AS_NEEDED && this->numRows != AS_MANY_AS_NEEDED) this->numRows = AS_MANY_AS_NEEDED;
-  if (this->numColumns == AS_MANY_AS_NEEDED && this->numRows == AS_MANY_AS_NEEDED) this->numColumns = 1;
-  if (this->numColumns != AS_MANY_AS_NEEDED) this->numColumns = std::max(this->numColumns, 1);
-  if (this->numRows != AS_MANY_AS_NEEDED) this->numRows = std::max(this->numRows, 1);
+  if (this->numColumns_ != AS_MANY_AS_NEEDED && this->numRows_ != AS_MANY_AS_NEEDED) this->numRows_ = AS_MANY_AS_NEEDED;
+  if (this->numColumns_ == AS_MANY_AS_NEEDED && this->numRows_ == AS_MANY_AS_NEEDED) this->numColumns_ = 1;
+  if (this->numColumns_ != AS_MANY_AS_NEEDED) this->numColumns_ = std::max(this->numColumns_, 1);
+  if (this->numRows_ != AS_MANY_AS_NEEDED) this->numRows_ = std::max(this->numRows_, 1);
   SetHintMode(THintMode::PressHints);
 }
 
 int TToolBox::GetNumColumns() const {
-  return numColumns != AS_MANY_AS_NEEDED ? numColumns : CeilDiv(GadgetCount(), numRows);
+  return numColumns_ != AS_MANY_AS_NEEDED ? numColumns_ : CeilDiv(GadgetCount(), numRows_);
 }
 
 int TToolBox::GetNumRows() const {
-  return numRows != AS_MANY_AS_NEEDED ? numRows : CeilDiv(GadgetCount(), numColumns);
+  return numRows_ != AS_MANY_AS_NEEDED ? numRows_ : CeilDiv(GadgetCount(), numColumns_);
 }
 
 TSize TToolBox::GetCellSize() {

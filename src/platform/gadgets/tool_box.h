@@ -21,6 +21,6 @@ class TToolBox : public TGadgetWindow {
   void LayoutGadgets() override;
 
  private:
-  int numColumns = 2;
-  int numRows = AS_MANY_AS_NEEDED;
+  int numColumns_ = 2;
+  int numRows_ = AS_MANY_AS_NEEDED;
 };

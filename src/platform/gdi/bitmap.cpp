@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "platform/gdi/bitmap_impl.h"
+#include "platform/gdi/colors_impl.h"
 #include "platform/gdi/gdi_constants.h"
-#include "platform/gdi/gdi_impl.h"
 #include "platform/base/module.h"
 
 namespace {

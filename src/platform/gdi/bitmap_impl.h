@@ -13,3 +13,6 @@ struct TBitmap::Impl {
 
   QImage image;
 };
+
+// The bitmap's pixels (Format_RGB32). A moved-from bitmap gives a null image.
+QImage& QtImageOf(TBitmap& bitmap);

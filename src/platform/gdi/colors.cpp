@@ -1,4 +1,4 @@
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/colors_impl.h"
 
 QColor QtColorOf(TColorRef color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/cursor_impl.h"
 #include "platform/base/module.h"
 
 struct TCursor::Impl {

@@ -7,8 +7,9 @@
 #include <cstdlib>
 
 #include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/colors_impl.h"
 #include "platform/gdi/dc_impl.h"
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/font_impl.h"
 
 namespace {
 

@@ -14,6 +14,12 @@
 #include "platform/gdi/bitmap_impl.h"
 #include "platform/gdi/dc.h"
 
+// A context drawing through painter, which must outlive it (a paint event's
+// painter, or one on an image). Each drawing call leaves the painter's own
+// state as it found it; the painter's clip and transform apply beneath the
+// context's.
+std::unique_ptr<TDC> MakePainterDC(QPainter& painter);
+
 struct TDC::Impl {
   struct State {
     TBrush brush{RGB(255, 255, 255)};

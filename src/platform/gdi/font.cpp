@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/gdi/cp1252_impl.h"
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/font_impl.h"
 #include "platform/base/geometry.h"
 
 struct TFont::Impl {

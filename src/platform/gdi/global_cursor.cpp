@@ -4,7 +4,7 @@
 #include <QCursor>
 
 #include "platform/gdi/cursor.h"
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/cursor_impl.h"
 
 namespace {
 const TCursor* current = nullptr;

@@ -1,13 +1,11 @@
 #include "platform/gdi/system_metrics.h"
 
-#include <QApplication>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QScreen>
 
 #include <array>
 
-#include "platform/window/window_impl.h"
+#include "platform/gdi/system_metrics_impl.h"
 
 namespace {
 
@@ -57,20 +55,15 @@ bool ValidIndex(int index) { return index >= 0 && index < kColorCount; }
 
 TColorRef GetSysColor(int index) { return ValidIndex(index) ? Colors()[index] : 0; }
 
-bool SetSysColors(int count, const int* indices, const TColorRef* values) {
+bool StoreSysColors(int count, const int* indices, const TColorRef* values) {
   if (count < 0 || (count > 0 && (!indices || !values))) return false;
   for (int i = 0; i < count; ++i)
     if (!ValidIndex(indices[i])) return false;
   for (int i = 0; i < count; ++i) Colors()[indices[i]] = values[i];
-  ApplySystemPalette();
-  BroadcastToAllWindows(WM_SYSCOLORCHANGE, 0, 0);
   return true;
 }
 
-void ResetSysColors() {
-  Colors() = DefaultColors();
-  ApplySystemPalette();
-}
+void StoreDefaultSysColors() { Colors() = DefaultColors(); }
 
 int GetSystemMetrics(int index) {
   switch (index) {
@@ -92,32 +85,4 @@ int GetSystemMetrics(int index) {
 void SetScreenSizeOverride(int width, int height) {
   screenWidthOverride = width > 0 ? width : 0;
   screenHeightOverride = height > 0 ? height : 0;
-}
-
-void ApplySystemPalette() {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-  auto color = [](int index) {
-    const TColorRef c = GetSysColor(index);
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-  };
-  QPalette p;
-  p.setColor(QPalette::Window, color(COLOR_BTNFACE));
-  p.setColor(QPalette::WindowText, color(COLOR_BTNTEXT));
-  p.setColor(QPalette::Base, color(COLOR_WINDOW));
-  p.setColor(QPalette::AlternateBase, color(COLOR_WINDOW));
-  p.setColor(QPalette::Text, color(COLOR_WINDOWTEXT));
-  p.setColor(QPalette::Button, color(COLOR_BTNFACE));
-  p.setColor(QPalette::ButtonText, color(COLOR_BTNTEXT));
-  p.setColor(QPalette::Light, color(COLOR_BTNHIGHLIGHT));
-  p.setColor(QPalette::Midlight, color(22));
-  p.setColor(QPalette::Mid, color(COLOR_BTNSHADOW));
-  p.setColor(QPalette::Dark, color(COLOR_BTNSHADOW));
-  p.setColor(QPalette::Shadow, color(21));
-  p.setColor(QPalette::Highlight, color(COLOR_HIGHLIGHT));
-  p.setColor(QPalette::HighlightedText, color(COLOR_HIGHLIGHTTEXT));
-  p.setColor(QPalette::ToolTipBase, color(24));
-  p.setColor(QPalette::ToolTipText, color(23));
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    p.setColor(QPalette::Disabled, role, color(COLOR_GRAYTEXT));
-  QApplication::setPalette(p);
 }

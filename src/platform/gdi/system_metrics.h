@@ -5,13 +5,8 @@
 // The colour of a COLOR_... element (0x00BBGGRR); black for an unknown index.
 TColorRef GetSysColor(int index);
 
-// Sets count elements at once and then sends WM_SYSCOLORCHANGE to every
-// window that exists. Returns false, changing nothing, when an index is
-// unknown or the arrays are missing.
-bool SetSysColors(int count, const int* indices, const TColorRef* values);
-
-// Puts every colour back to its default (no message is sent); for tests.
-void ResetSysColors();
+// The colours are changed through SetSysColors (platform/window/system_colors.h),
+// which tells every window.
 
 // SM_CXSCREEN/SM_CYSCREEN: the screen (or the override below);
 // SM_CXBORDER/SM_CYBORDER: 1; SM_CYCAPTION: 20. 0 for an unknown index.

@@ -2,9 +2,19 @@
 
 #include <charconv>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 namespace {
+
+// Builds a message as one new string. Concatenating onto a literal, or
+// assigning over an existing string, makes GCC 12 at -O3 warn of an overlap
+// that cannot happen (-Wrestrict inside basic_string::_M_replace).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text.append(part);
+  return text;
+}
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -90,18 +100,18 @@ bool THelpFile::ParseDirective(std::string_view line, std::string& error) {
     const auto [number, title] = FirstWord(rest);
     const auto context = ContextOf(number);
     if (!context) {
-      error = "\"" + std::string(number) + "\" is not a context number";
+      error = Joined({"\"", number, "\" is not a context number"});
       return false;
     }
     if (Find(*context)) {
-      error = "context number " + std::string(number) + " is used twice";
+      error = Joined({"context number ", number, " is used twice"});
       return false;
     }
     topics_.push_back({*context, std::string(title), {}});
     return true;
   }
   if (!topics_.empty()) {
-    error = "@" + std::string(name) + " after the first @topic";
+    error = Joined({"@", name, " after the first @topic"});
     return false;
   }
   if (name == "title") {
@@ -111,13 +121,13 @@ bool THelpFile::ParseDirective(std::string_view line, std::string& error) {
   if (name == "index" || name == "helponhelp") {
     const auto context = ContextOf(rest);
     if (!context) {
-      error = "\"" + std::string(rest) + "\" is not a context number";
+      error = Joined({"\"", rest, "\" is not a context number"});
       return false;
     }
     (name == "index" ? indexContext_ : helpOnHelpContext_) = *context;
     return true;
   }
-  error = "unknown directive @" + std::string(name);
+  error = Joined({"unknown directive @", name});
   return false;
 }
 

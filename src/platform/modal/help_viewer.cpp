@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 
-#include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 
 namespace {
 

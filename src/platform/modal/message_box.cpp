@@ -1,4 +1,4 @@
-#include "platform/window/focus_keeper_impl.h"
+#include "platform/window/window_bridge.h"
 #include "platform/modal/message_box.h"
 
 #include <QApplication>
@@ -7,10 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/modal/modal_services.h"
 #include "platform/base/window_constants.h"
-#include "platform/window/window_impl.h"
 
 namespace {
 

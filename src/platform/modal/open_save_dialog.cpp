@@ -1,4 +1,4 @@
-#include "platform/window/focus_keeper_impl.h"
+#include "platform/window/window_bridge.h"
 #include "platform/modal/open_save_dialog.h"
 
 #include <algorithm>
@@ -15,10 +15,9 @@
 #include <QRegularExpression>
 
 #include "platform/modal/file_filter.h"
-#include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/modal/modal_services.h"
 #include "platform/base/window_constants.h"
-#include "platform/window/window_impl.h"
 
 TOpenSaveDialogData::TOpenSaveDialogData(unsigned flags_, const char* filter_,
                                          const char* initialDir_, const char* defaultExt_,

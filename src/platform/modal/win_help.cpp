@@ -6,7 +6,7 @@
 
 #include "platform/modal/help_file.h"
 #include "platform/modal/help_viewer_impl.h"
-#include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/modal/modal_services.h"
 #include "platform/base/window_constants.h"
 

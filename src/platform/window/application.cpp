@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/window/input_filter_impl.h"
-#include "platform/window/keyboard.h"
 #include "platform/window/message_queue_impl.h"
 #include "platform/window/window.h"
 #include "platform/window/window_impl.h"
@@ -85,4 +84,3 @@ void TApplication::LeaveModal() {
   if (modalDepth > 0) --modalDepth;
 }
 
-bool TApplication::IsKeyDown(int virtualKey) { return ::IsKeyDown(virtualKey); }

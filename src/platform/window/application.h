@@ -64,8 +64,6 @@ class TApplication : public TEventHandler {
   static void EnterModal();
   static void LeaveModal();
 
-  static bool IsKeyDown(int virtualKey);
-
  protected:
   // BuildMainWindow, then creates and shows the main window. False when
   // there is no main window or it cannot be created.

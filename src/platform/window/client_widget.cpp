@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "platform/window/frame_widget_impl.h"
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 
 TClientWidget::TClientWidget(TFrameWidget& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
   frame_.Tag(this);

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "platform/window/client_widget_impl.h"
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/system_metrics.h"
 
 TFrameWidget::TFrameWidget(TWindow& window, QWidget* parent, Qt::WindowFlags flags)

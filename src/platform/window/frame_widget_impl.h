@@ -21,7 +21,7 @@ class TFrameWidget : public QWidget, public TWidgetPeer {
 
   // Places the client inside the non-client area and reports its size.
   // Frames with a menu bar place it first.
-  virtual void LayoutClient();
+  void LayoutClient() override;
 
  protected:
   bool event(QEvent* e) override;

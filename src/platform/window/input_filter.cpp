@@ -7,7 +7,6 @@
 
 #include "platform/window/application.h"
 #include "platform/window/key_map_impl.h"
-#include "platform/window/keyboard.h"
 #include "platform/window/message_queue_impl.h"
 #include "platform/window/widget_peer_impl.h"
 
@@ -75,7 +74,7 @@ void TInputFilter::Install() {
   connect(app, &QObject::destroyed, this, [this] { installedOn_ = nullptr; });
 }
 
-bool TInputFilter::IsKeyDown(int virtualKey) const {
+bool TInputFilter::IsDown(int virtualKey) const {
   switch (virtualKey) {
     case VK_SHIFT: return (modifiers_ & Qt::ShiftModifier) || keysDown_.contains(VK_SHIFT);
     case VK_CONTROL: return (modifiers_ & Qt::ControlModifier) || keysDown_.contains(VK_CONTROL);
@@ -138,6 +137,4 @@ bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
   return keyDown && keyTranslator_ && keyTranslator_(msg);
 }
 
-short GetKeyState(int virtualKey) { return IsKeyDown(virtualKey) ? short(0x8000) : 0; }
 
-bool IsKeyDown(int virtualKey) { return TInputFilter::Instance().IsKeyDown(virtualKey); }

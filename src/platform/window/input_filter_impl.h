@@ -16,7 +16,8 @@ class TInputFilter : public QObject {
   // Installs the filter on the running QApplication (again after a new one).
   void Install();
 
-  bool IsKeyDown(int virtualKey) const;
+  // The key state behind GetKeyState (platform/window/keyboard.h).
+  bool IsDown(int virtualKey) const;
 
   // Sees every key down that the application's filter let pass, before the
   // focus window gets it; true takes the key (the frames' accelerators).

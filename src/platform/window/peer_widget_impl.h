@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/window/widget_peer_impl.h"
 
 template <class Base>

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QVariant>
 
-#include "platform/gdi/cp1252_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/window/key_map_impl.h"
 
 namespace {

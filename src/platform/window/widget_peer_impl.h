@@ -58,6 +58,9 @@ class TWidgetPeer {
   // The window of the nearest tagged widget; null when detached.
   static TWindow* WindowOf(const QObject* object);
 
+  // The outer widget has its new size: places the client inside it (frames
+  // have a non-client area) and reports the client's size.
+  virtual void LayoutClient() { NoteClientSize(Outer()->size()); }
   // Sends WM_SIZE when the client size differs from the last one known.
   void NoteClientSize(QSize size);
   void SetKnownClientSize(QSize size) { knownSize_ = size; }

@@ -12,8 +12,9 @@
 #include "platform/gdi/cursor.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/frame_widget_impl.h"
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/window/input_filter_impl.h"
+#include "platform/window/system_colors_impl.h"
 #include "platform/window/message_queue_impl.h"
 #include "platform/gdi/system_metrics.h"
 #include "platform/window/window_impl.h"
@@ -157,7 +158,9 @@ bool TWindow::CreateWindowOnly() {
   placing_ = true;
   outer->setGeometry(Attr.X, Attr.Y, std::max(0, Attr.W), std::max(0, Attr.H));
   placing_ = false;
-  if (auto* frame = dynamic_cast<TFrameWidget*>(peer_)) frame->LayoutClient();
+  // A peer with a non-client area places its client now; a plain window
+  // hears of no size at creation.
+  if (peer_->Client() != outer) peer_->LayoutClient();
   peer_->SetKnownClientSize(peer_->Client()->size());
   if (peer_->Text() != title_) peer_->SetText(title_);
   outer->setEnabled(!(Attr.Style & WS_DISABLED));
@@ -462,10 +465,7 @@ bool TWindow::SetWindowPos(TWindow* insertAfter, int x, int y, int w, int h, uns
     placing_ = true;
     outer->resize(std::max(0, w), std::max(0, h));
     placing_ = false;
-    if (auto* frame = dynamic_cast<TFrameWidget*>(peer_))
-      frame->LayoutClient();
-    else
-      peer_->NoteClientSize(outer->size());
+    peer_->LayoutClient();
   }
   if (!peer_) return true;
   if (!(flags & SWP_NOZORDER)) {

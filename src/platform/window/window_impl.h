@@ -25,9 +25,6 @@ TWindow* WindowWithSerial(std::uint64_t serial);
 // the window system goes unanswered.
 void FocusWidget(QWidget* widget);
 
-// Brings the toolkit's palette in line with the system colours.
-void ApplySystemPalette();
-
 // Installs what every window needs once (input filter, palette); safe to call
 // again.
 void EnsureLayerReady();

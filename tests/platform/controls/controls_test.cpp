@@ -9,8 +9,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/radio_button.h"
-#include "platform/window/widget_peer_impl.h"
-#include "platform/window/window_impl.h"
+#include "platform/window/window_bridge.h"
 #include "support/gui_environment.h"
 
 namespace {

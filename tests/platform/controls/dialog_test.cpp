@@ -12,7 +12,7 @@
 #include "platform/controls/radio_button.h"
 #include "platform/controls/static.h"
 #include "platform/gdi/system_metrics.h"
-#include "platform/window/window_impl.h"
+#include "platform/window/window_bridge.h"
 #include "support/gui_environment.h"
 #include "support/screenshot.h"
 

@@ -12,7 +12,7 @@
 #include "platform/gadgets/status_bar.h"
 #include "platform/gadgets/text_gadget.h"
 #include "platform/gadgets/tool_box.h"
-#include "platform/window/window_impl.h"
+#include "platform/window/window_bridge.h"
 #include "support/gui_environment.h"
 #include "support/screenshot.h"
 

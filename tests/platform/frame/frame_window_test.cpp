@@ -13,7 +13,7 @@
 #include "frame_fixture.h"
 #include "platform/frame/decorated_frame.h"
 #include "platform/gadgets/message_bar.h"
-#include "platform/window/window_impl.h"
+#include "platform/window/window_bridge.h"
 #include "support/gui_environment.h"
 
 namespace {

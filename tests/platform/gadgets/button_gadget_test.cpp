@@ -1,3 +1,4 @@
+#include "platform/window/system_colors.h"
 #include "platform/gadgets/button_gadget.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/base/module.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gdi_canvas.h"
-#include "platform/gdi/gdi_impl.h"
+#include "platform/gdi/gdi_bridge.h"
 
 namespace {
 

@@ -69,7 +69,7 @@ TEST_F(ApplicationTest, KeyStateFollowsPressesAndReleases) {
   QTest::keyRelease(Option(), Qt::Key_F1);
   EXPECT_FALSE(IsKeyDown(VK_F1));
   QTest::keyClick(Option(), Qt::Key_A, Qt::ShiftModifier);
-  EXPECT_TRUE(TApplication::IsKeyDown(VK_SHIFT));
+  EXPECT_TRUE(IsKeyDown(VK_SHIFT));
 }
 
 TEST_F(ApplicationTest, TheFilterStandsAsideWhileAModalDialogRuns) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "support/core_fixture.h"
+#include "platform/window/system_colors.h"
 #include "platform/controls/static.h"
 #include "platform/gdi/system_metrics.h"
 #include "platform/window/window.h"

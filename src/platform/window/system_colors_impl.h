@@ -1,0 +1,3 @@
+#pragma once
+// Brings the toolkit's palette in line with the system colours.
+void ApplySystemPalette();

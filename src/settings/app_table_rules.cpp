@@ -1,0 +1,61 @@
+#include "settings/app_table_rules.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+vmAppNameCheck Refused(std::string why) { return {false, {}, std::move(why)}; }
+
+}  // namespace
+
+vmAppNameCheck CheckAppName(std::string_view typed) {
+  const std::string_view name = Trimmed(typed);
+  if (name.empty()) return Refused("The name of a calling application may not be empty.");
+  if (name.size() > kAppNameLimit)
+    return Refused("The name of a calling application may have at most " + std::to_string(kAppNameLimit) +
+                   " characters.");
+  if (name.find('=') != std::string_view::npos)
+    return Refused("The name of a calling application may not contain \"=\".");
+  if (name.find_first_of("\r\n") != std::string_view::npos || name.find('\0') != std::string_view::npos)
+    return Refused("The name of a calling application may not contain a line break.");
+  if (name.front() == '[' || name.front() == ';')
+    return Refused(std::string("The name of a calling application may not begin with \"") + name.front() + "\".");
+  return {true, UpperAscii(name), {}};
+}
+
+const char* RefusedInAppField(char c) {
+  if (c == ',') return "A comma separates the parts of the stored entry.";
+  if (c == '\r' || c == '\n' || c == '\0') return "A line break cannot be stored.";
+  return nullptr;
+}
+
+int OpenActionOf(std::string_view word) {
+  const std::string upper = UpperAscii(Trimmed(word));
+  if (upper == "PROMPT" || upper == "1") return 1;
+  if (upper == "PROFILE" || upper == "2") return 2;
+  if (upper == "CALLER" || upper == "3") return 3;
+  return 0;
+}
+
+const char* OpenActionWord(int action) {
+  switch (action) {
+    case 2: return "PROFILE";
+    case 3: return "CALLER";
+    default: return "PROMPT";
+  }
+}

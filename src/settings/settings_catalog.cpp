@@ -1,0 +1,162 @@
+#include "settings/settings_catalog.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <vector>
+
+#include "platform/profile/profile.h"
+
+#include "settings/settings_keys.h"
+
+using namespace vm_keys;
+
+namespace {
+
+using G = vmSettingsGroup;
+using K = vmValueKind;
+
+// The all-buttons masks of the three dialog kinds.
+constexpr int kOpenAll = 127;
+constexpr int kNewAll = 111;
+constexpr int kSaveAsAll = 46;
+// The longest path each page stores from its edits.
+constexpr int kWordPathLimit = 177;
+constexpr int kPenwright6PathLimit = 177;
+constexpr int kPenwright5PathLimit = 176;
+// A value is read through a 256-byte buffer.
+constexpr std::size_t kLongestValue = kValueBuffer - 1;
+
+constexpr vmSettingSpec Macro(const char* key) {
+  return {G::Penwright5, kPenwright5, key, K::Path, kEmpty, kPenwright5PathLimit};
+}
+
+constexpr std::array<vmSettingSpec, 27> kCatalog = {{
+    {G::DialogBoxes, kIntegration, kOpenButtons, K::Mask, "-1", kOpenAll},
+    {G::DialogBoxes, kIntegration, kNewButtons, K::Mask, "-1", kNewAll},
+    {G::DialogBoxes, kIntegration, kSaveAsButtons, K::Mask, "-1", kSaveAsAll},
+    {G::TitleBars, kIntegration, kTitleProfiled, K::Template, kDefaultTitleProfiled},
+    {G::TitleBars, kIntegration, kTitleNonProfiled, K::Template, kDefaultTitleNonProfiled},
+    {G::General, kIntegration, kAutoLoad, K::YesNo, kYes},
+    {G::General, kIntegration, kOdmNonProfiled, K::YesNo, kNo},
+    {G::General, kIntegration, kDefaultHomeDs, K::YesNo, kNo},
+    {G::General, kIntegration, kOnOffMessage, K::YesNo, kYes},
+    {G::Penwright6, kPenwright6, kCompareRite, K::Path, kEmpty, kPenwright6PathLimit},
+    {G::Penwright5, kPenwright5, kDocCompare, K::Path, kEmpty, kPenwright5PathLimit},
+    Macro("FileOpen"), Macro("FileNew"), Macro("FileManager"), Macro("FileFind"),
+    Macro("FileClose"), Macro("FileExit"), Macro("FileRetrieveNew"), Macro("FileRetrieveIn"),
+    Macro("FileSaveAsClose"), Macro("FileSaveAsOpen"), Macro("FileSaveBlock"), Macro("FileSaveDoc"),
+    {G::Word, kWord, kUseDocType, K::YesNo, kNo, 0, "FALSE"},
+    {G::Word, kWord, kHeaderFooterPath, K::Path, kEmpty, kWordPathLimit},
+    {G::Word, kWord, kHeaderFooter, K::Choice, kNeither},
+    {G::Word, kWord, kSaveNormal, K::YesNo, kNo},
+}};
+
+char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Settings compare their words with the ASCII letters folded, as vmStringI does.
+bool SameFolded(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Folded(x) == Folded(y); });
+}
+
+vmValueCheck Accepted(std::string stored) { return {true, std::move(stored), {}}; }
+vmValueCheck Refused(std::string why) { return {false, {}, std::move(why)}; }
+
+bool HoldsLineBreakOrNul(std::string_view value) {
+  return value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+vmValueCheck CheckMask(const vmSettingSpec& spec, std::string_view value) {
+  std::string buttons;
+  for (int bit = 1; bit <= spec.limit; bit <<= 1)
+    if (spec.limit & bit) buttons.append(buttons.empty() ? "" : ", ").append(std::to_string(bit));
+  const std::string accepted = "accepted: -1 (every button) or a sum of the buttons' values " + buttons;
+  int mask = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), mask);
+  if (error != std::errc() || end != value.data() + value.size()) return Refused("not a whole number; " + accepted);
+  if (mask == -1) return Accepted("-1");
+  if (mask <= 0 || (mask & ~spec.limit) != 0) return Refused(std::to_string(mask) + " is no set of this dialog's buttons; " + accepted);
+  return Accepted(std::to_string(mask));
+}
+
+vmValueCheck CheckYesNo(const vmSettingSpec& spec, std::string_view value) {
+  if (SameFolded(value, kYes)) return Accepted(kYes);
+  if (SameFolded(value, kNo) || SameFolded(value, spec.noWord)) return Accepted(spec.noWord);
+  return Refused(std::string("accepted: YES or NO, in any letter case (written as YES or ") + spec.noWord + ")");
+}
+
+vmValueCheck CheckChoice(std::string_view value) {
+  for (const char* word : {"HEADER", "FOOTER", kNeither})
+    if (SameFolded(value, word)) return Accepted(word);
+  return Refused("accepted: HEADER, FOOTER or NEITHER, in any letter case");
+}
+
+vmValueCheck CheckText(std::string_view value, std::size_t limit, const char* what) {
+  if (HoldsLineBreakOrNul(value)) return Refused(std::string(what) + " may not hold a line break");
+  if (value.size() > limit)
+    return Refused(std::string(what) + " of " + std::to_string(value.size()) + " characters; accepted: at most " +
+                   std::to_string(limit));
+  return Accepted(std::string(value));
+}
+
+}  // namespace
+
+std::span<const vmSettingSpec> SettingsCatalog() { return kCatalog; }
+
+const vmSettingSpec* FindSetting(std::string_view name) {
+  const std::size_t slash = name.find('/');
+  if (slash == std::string_view::npos) return nullptr;
+  const std::string_view section = name.substr(0, slash);
+  const std::string_view key = name.substr(slash + 1);
+  for (const vmSettingSpec& spec : kCatalog)
+    if (SameFolded(section, spec.section) && SameFolded(key, spec.key)) return &spec;
+  return nullptr;
+}
+
+std::string SettingName(const vmSettingSpec& spec) { return std::string(spec.section) + "/" + spec.key; }
+
+const char* PageName(vmSettingsGroup group) {
+  switch (group) {
+    case G::DialogBoxes: return "Dialog Boxes";
+    case G::TitleBars: return "Title Bars";
+    case G::General: return "General";
+    case G::Penwright6: return "Penwright 6.0";
+    case G::Penwright5: return "Penwright 5.x";
+    case G::Word: return "MS Word";
+    case G::AppTable: return "Application Table";
+  }
+  return "";
+}
+
+vmValueCheck CheckSettingValue(const vmSettingSpec& spec, std::string_view value) {
+  switch (spec.kind) {
+    case K::Mask: return CheckMask(spec, value);
+    case K::YesNo: return CheckYesNo(spec, value);
+    case K::Choice: return CheckChoice(value);
+    case K::Template: return CheckText(value, kLongestValue, "a template");
+    case K::Path: return CheckText(value, static_cast<std::size_t>(spec.limit), "a path");
+  }
+  return Refused("unknown setting");
+}
+
+std::string ReadSetting(const char* file, const vmSettingSpec& spec) {
+  if (spec.kind == K::Mask)
+    return std::to_string(static_cast<std::int16_t>(GetPrivateProfileInt(spec.section, spec.key, kDefaultMask, file)));
+  char buffer[kValueBuffer] = {};
+  GetPrivateProfileString(spec.section, spec.key, spec.defaultValue, buffer, kValueBuffer, file);
+  return buffer;
+}
+
+bool FileHasSetting(const char* file, const vmSettingSpec& spec) {
+  // The key list of the section, grown until it fits whole.
+  std::vector<char> names;
+  for (int size = kKeyListBuffer;; size *= 2) {
+    names.assign(static_cast<std::size_t>(size), '\0');
+    if (GetPrivateProfileString(spec.section, nullptr, "", names.data(), size, file) != size - 2) break;
+  }
+  for (const char* name = names.data(); *name != '\0'; name += std::string_view(name).size() + 1)
+    if (SameFolded(name, spec.key)) return true;
+  return false;
+}

@@ -1,0 +1,50 @@
+#include "shell/command_line.h"
+
+#include "platform/profile/profile_file.h"
+#include "platform/profile/profile_path.h"
+
+vmCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  vmCommandLine line;
+  bool options = true;  // until "--"
+  for (const std::string& arg : args) {
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && (arg == "--help" || arg == "-h")) {
+      return {vmCommandLine::Action::Help, {}, {}};
+    } else if (options && arg == "--version") {
+      return {vmCommandLine::Action::Version, {}, {}};
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      return {vmCommandLine::Action::Refused, {}, "unknown option " + arg};
+    } else if (!line.file.empty()) {
+      return {vmCommandLine::Action::Refused, {}, "only one settings file can be opened"};
+    } else {
+      line.file = arg;
+    }
+  }
+  return line;
+}
+
+const char* CommandLineUsage() {
+  return "Usage: quorvane [FILE]\n"
+         "\n"
+         "Edits the integration settings of Velmora in FILE, or in VELMORAW.INI when no FILE\n"
+         "is named (in $WINDIR when set, else in the current directory; a file whose name\n"
+         "differs only in letter case is used when none of exactly that name exists). A FILE\n"
+         "named here must exist.\n"
+         "\n"
+         "  --help      prints this text\n"
+         "  --version   prints the version\n"
+         "\n"
+         "quorvane-settings changes the same settings from the command line.\n";
+}
+
+bool CheckStartFile(const std::string& name, std::string& why) {
+  std::string path, bytes;
+  TProfileFileStamp stamp;
+  if (!ResolveProfilePath(name.c_str(), path, why) || !ReadProfileFile(path, bytes, stamp, why)) return false;
+  if (!stamp.exists) {
+    why = path + ": no such file";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The editor's command line: quorvane [FILE], --help, --version.
+#include <string>
+#include <vector>
+
+struct vmCommandLine {
+  enum class Action { Run, Help, Version, Refused };
+
+  Action action = Action::Run;
+  std::string file;     // the settings file named, empty for VELMORAW.INI
+  std::string message;  // why the command line was refused
+};
+
+// The words after the program's name.
+vmCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The text --help prints.
+const char* CommandLineUsage();
+
+// A file named on the command line must exist and be readable: an editor
+// that silently started empty on a mistyped name would create that file on
+// the first save. False with a reason naming the file otherwise.
+bool CheckStartFile(const std::string& name, std::string& why);

@@ -1,0 +1,61 @@
+#include "quorvane_layers.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using Layer = IncludeRules::Layer;
+
+enum class QtUse { Allowed, None };
+
+// A part of the platform layer, using the parts it names.
+Layer Part(const std::string& name, const std::vector<std::string>& uses, QtUse qt = QtUse::Allowed) {
+  Layer layer{.path = "platform/" + name, .uses = {}, .qt = qt == QtUse::Allowed, .part = true};
+  for (const std::string& use : uses) layer.uses.push_back("platform/" + use);
+  return layer;
+}
+
+// A folder of the program, or main.cpp; it uses the platform's public headers
+// only and never includes Qt.
+Layer Program(std::string path, std::vector<std::string> uses) {
+  return Layer{.path = std::move(path), .uses = std::move(uses), .qt = false, .part = false};
+}
+
+}  // namespace
+
+// Each layer lists only the layers it uses directly; what those use it may
+// use as well. Whatever no arrow leads to is forbidden, so nothing lower ever
+// includes something higher.
+std::vector<IncludeRules::Layer> QuorvaneLayers() {
+  return {
+      // The platform layer: the window system the program's classes expect,
+      // over Qt. Parts reach each other's private things only through the
+      // used part's bridge header.
+      Part("profile", {}, QtUse::None),  // the profile functions over the settings file
+      Part("base", {}, QtUse::None),     // modules, libraries, constants, geometry, menus, response tables
+      Part("gdi", {"base"}),
+      Part("window", {"gdi", "base"}),
+      Part("controls", {"window"}),
+      Part("modal", {"window"}),
+      Part("gadgets", {"window", "gdi"}),
+      Part("frame", {"gadgets", "window"}),
+
+      // The program. settings holds the string type and the settings model
+      // and builds without any GUI: the standard library and the profile
+      // functions only. host binds the host libraries through base's modules
+      // and menus; it keeps its texts in standard strings, so it needs no
+      // settings. resources is data over base's resource types.
+      Program("settings", {"platform/profile"}),
+      Program("host", {"platform/base"}),
+      Program("resources", {"platform/base"}),
+      Program("pages", {"settings", "host", "resources", "platform"}),
+      Program("title", {"pages"}),
+      Program("about", {"pages"}),
+      Program("shell", {"pages", "title", "about"}),
+      Program("main.cpp", {"shell"}),
+      // The command-line companion: the settings model and the profile
+      // functions, no GUI.
+      Program("cli", {"settings", "platform/profile"}),
+  };
+}

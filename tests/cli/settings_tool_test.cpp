@@ -1,0 +1,215 @@
+// The command-line companion, run in the test's process on files it wrote.
+#include "cli/settings_tool.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "settings/settings_catalog.h"
+#include "settings/settings_test_support.h"
+
+namespace {
+
+constexpr const char* kFile =
+    "; kept by hand\r\n"
+    "[Integration]\r\n"
+    "AutoLoad=no\r\n"
+    "OpenButtons=7\r\n"
+    "Unknown=kept\r\n"
+    "[AppTable]\r\n"
+    "WORD=WD,%FO,CALLER\r\n"
+    "excel=XL\r\n"
+    "[Other]\r\n"
+    "Key=value\r\n";
+
+// Sets an environment variable for one test.
+class EnvVarScope {
+ public:
+  EnvVarScope(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    ::setenv(name, value, 1);
+  }
+  ~EnvVarScope() {
+    if (saved_) ::setenv(name_, saved_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  EnvVarScope(const EnvVarScope&) = delete;
+  EnvVarScope& operator=(const EnvVarScope&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+class SettingsToolTest : public SettingsDirTest {
+ protected:
+  void SetUp() override {
+    SettingsDirTest::SetUp();
+    file = WriteFile("VELMORAW.INI", kFile);
+  }
+
+  int Run(std::vector<std::string> args) {
+    out.str({});
+    err.str({});
+    vmSettingsTool tool(out, err);
+    return tool.Run(args);
+  }
+  // Runs with the test's file as the last argument.
+  int RunOnFile(std::vector<std::string> args) {
+    args.push_back(file);
+    return Run(std::move(args));
+  }
+
+  std::string file;
+  std::ostringstream out, err;
+};
+
+// A value each kind of setting takes, and what the file then holds.
+std::pair<std::string, std::string> GoodValueFor(const vmSettingSpec& spec) {
+  switch (spec.kind) {
+    case vmValueKind::Mask: return {"-1", "-1"};
+    case vmValueKind::YesNo: return {"yes", "YES"};
+    case vmValueKind::Choice: return {"footer", "FOOTER"};
+    case vmValueKind::Template: return {"%D-%N", "%D-%N"};
+    case vmValueKind::Path: return {"C:\\TOOLS\\CR.EXE", "C:\\TOOLS\\CR.EXE"};
+  }
+  return {};
+}
+
+TEST_F(SettingsToolTest, SetThenGetRoundTripsEverySetting) {
+  for (const vmSettingSpec& spec : SettingsCatalog()) {
+    const auto [typed, stored] = GoodValueFor(spec);
+    ASSERT_EQ(RunOnFile({"set", SettingName(spec), typed}), vmSettingsTool::kDone) << SettingName(spec) << err.str();
+    ASSERT_EQ(RunOnFile({"get", SettingName(spec)}), vmSettingsTool::kDone);
+    EXPECT_EQ(out.str(), stored + "\n") << SettingName(spec);
+  }
+  const std::string saved = ReadFile(file);
+  for (const char* kept : {"; kept by hand\r\n", "Unknown=kept\r\n", "[Other]\r\nKey=value\r\n", "WORD=WD,%FO,CALLER\r\n"})
+    EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+  EXPECT_NE(saved.find("AutoLoad=YES\r\n"), std::string::npos) << "replaced in place";
+  EXPECT_NE(saved.find("[MS Word]\r\nUseDocType=YES\r\n"), std::string::npos) << "a missing section is added";
+}
+
+TEST_F(SettingsToolTest, WordsAreWrittenAsThePageWritesThem) {
+  struct {
+    const char* key;
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"Integration/AutoLoad", "No", "NO"},          {"MS Word/UseDocType", "no", "FALSE"},
+      {"MS Word/UseDocType", "false", "FALSE"},      {"MS Word/Header/Footer", "Header", "HEADER"},
+      {"Integration/NewButtons", "104", "104"},      {"integration/saveasbuttons", "46", "46"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(RunOnFile({"set", c.key, c.typed}), vmSettingsTool::kDone) << c.key << err.str();
+    RunOnFile({"get", c.key});
+    EXPECT_EQ(out.str(), std::string(c.stored) + "\n") << c.key << " " << c.typed;
+  }
+}
+
+TEST_F(SettingsToolTest, RefusedInputLeavesTheFileByteForByte) {
+  const std::string tooLongPath(178, 'x');
+  const std::string tooLongTemplate(256, 'y');
+  const std::vector<std::vector<std::string>> refused = {
+      {"set", "Integration/OpenButtons", "abc"},
+      {"set", "Integration/NewButtons", "16"},  // no button of the New dialog
+      {"set", "Integration/SaveAsButtons", "0"},
+      {"set", "Integration/AutoLoad", "maybe"},
+      {"set", "MS Word/Header/Footer", "both"},
+      {"set", "PWWIN 6.0/CompareRite", tooLongPath},
+      {"set", "Integration/TitleProfiled", tooLongTemplate},
+      {"set", "Integration/TitleProfiled", "a\nb"},
+      {"set", "Integration/Nonsense", "1"},
+      {"set", "PW Integration/FileOpen", "\xE2\x9C\x93"},  // a check mark: no Windows-1252 byte
+      {"app", "add", "=calc"},
+      {"app", "add", "[calc"},
+      {"app", "add", ";calc"},
+      {"app", "add", "  "},
+      {"app", "add", "Word"},  // not unique
+      {"app", "add", "calc", "--code", "A,B"},
+      {"app", "add", "calc", "--keys", "%FO%FO%FO%FO%FO%FO%FO"},
+      {"app", "add", "calc", "--action", "later"},
+      {"app", "rename", "word", "excel"},
+      {"app", "remove", "nobody"},
+      {"app", "frobnicate"},
+      {"set", "Integration/AutoLoad"},
+      {"--bogus", "show"},
+  };
+  for (const auto& args : refused) {
+    EXPECT_EQ(RunOnFile(args), vmSettingsTool::kRefused) << args[0] << " " << args.back();
+    EXPECT_FALSE(err.str().empty());
+    EXPECT_EQ(ReadFile(file), kFile);
+  }
+}
+
+TEST_F(SettingsToolTest, DryRunPrintsTheChangeAsAUnifiedDiffAndWritesNothing) {
+  ASSERT_EQ(RunOnFile({"--dry-run", "set", "Integration/AutoLoad", "yes"}), vmSettingsTool::kDone) << err.str();
+  EXPECT_EQ(out.str(),
+            "--- " + file + "\n+++ " + file +
+                "\n@@ -1,6 +1,6 @@\n"
+                " ; kept by hand\n [Integration]\n-AutoLoad=no\n+AutoLoad=YES\n OpenButtons=7\n Unknown=kept\n"
+                " [AppTable]\n");
+  EXPECT_EQ(ReadFile(file), kFile);
+}
+
+TEST_F(SettingsToolTest, AppCommandsKeepThePageRulesAndWriteInReverseOrderOfNames) {
+  ASSERT_EQ(RunOnFile({"app", "add", " calc ", "--code", "cl", "--action", "profile"}), vmSettingsTool::kDone)
+      << err.str();
+  ASSERT_EQ(RunOnFile({"app", "set", "Excel", "--keys", "%fe"}), vmSettingsTool::kDone) << err.str();
+  ASSERT_EQ(RunOnFile({"app", "rename", "word", "Writer"}), vmSettingsTool::kDone) << err.str();
+  ASSERT_EQ(RunOnFile({"app", "list"}), vmSettingsTool::kDone);
+  EXPECT_EQ(out.str(), "CALC\tCL\t%FO\tPROFILE\nEXCEL\tXL\t%FE\tPROMPT\nWRITER\tWD\t%FO\tCALLER\n");
+  EXPECT_NE(ReadFile(file).find("[AppTable]\r\nWRITER=WD,%FO,CALLER\r\nEXCEL=XL,%FE,PROMPT\r\nCALC=CL,%FO,PROFILE\r\n"
+                                "[Other]"),
+            std::string::npos)
+      << ReadFile(file);
+  ASSERT_EQ(RunOnFile({"app", "remove", "excel"}), vmSettingsTool::kDone);
+  ASSERT_EQ(RunOnFile({"--json", "app", "list"}), vmSettingsTool::kDone);
+  EXPECT_EQ(out.str(),
+            "[{\"name\":\"CALC\",\"code\":\"CL\",\"keystrokes\":\"%FO\",\"action\":\"PROFILE\"},"
+            "{\"name\":\"WRITER\",\"code\":\"WD\",\"keystrokes\":\"%FO\",\"action\":\"CALLER\"}]\n");
+}
+
+TEST_F(SettingsToolTest, ShowMarksTheSettingsWhoseKeyTheFileLacks) {
+  ASSERT_EQ(RunOnFile({"show"}), vmSettingsTool::kDone);
+  const std::string shown = out.str();
+  auto line = [](std::string key, const char* value) { return "  " + key.append(35 - key.size(), ' ') + value + "\n"; };
+  EXPECT_NE(shown.find(line("Integration/AutoLoad", "no")), std::string::npos) << shown;
+  EXPECT_NE(shown.find(line("Integration/OnOffMessage", "YES  (default)")), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\nApplication Table\n  EXCEL"), std::string::npos) << shown;
+  ASSERT_EQ(RunOnFile({"show", "--json"}), vmSettingsTool::kDone);
+  EXPECT_NE(out.str().find("{\"key\":\"Integration/AutoLoad\",\"value\":\"no\",\"default\":false}"), std::string::npos);
+  EXPECT_NE(out.str().find("{\"key\":\"Integration/NewButtons\",\"value\":\"-1\",\"default\":true}"), std::string::npos);
+}
+
+TEST_F(SettingsToolTest, AFileThatCannotBeReadOrIsMissingIsStatusTwo) {
+  const std::string directory = PathOf("DIR.INI");
+  ASSERT_EQ(mkdir(directory.c_str(), 0755), 0);
+  for (const std::string& name : {PathOf("MISSING.INI"), directory}) {
+    EXPECT_EQ(Run({"show", name}), vmSettingsTool::kFileFailed) << name;
+    EXPECT_NE(err.str().find(name), std::string::npos) << err.str();
+    EXPECT_EQ(Run({"set", "Integration/AutoLoad", "yes", name}), vmSettingsTool::kFileFailed) << name;
+  }
+}
+
+TEST_F(SettingsToolTest, TheDefaultFileIsFoundAsTheEditorFindsIt) {
+  EnvVarScope windir("WINDIR", PathOf("").c_str());
+  ASSERT_EQ(Run({"get", "Integration/OpenButtons"}), vmSettingsTool::kDone) << err.str();
+  EXPECT_EQ(out.str(), "7\n");
+}
+
+TEST_F(SettingsToolTest, HelpListsEveryCommand) {
+  ASSERT_EQ(Run({"--help"}), vmSettingsTool::kDone);
+  for (const char* command : {"show", "get KEY", "set KEY VALUE", "app list", "app add", "app set", "app rename",
+                              "app remove", "--dry-run", "--json", "Exit status"})
+    EXPECT_NE(out.str().find(command), std::string::npos) << command;
+  EXPECT_EQ(Run({}), vmSettingsTool::kRefused);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// What a save does about the file on disk: another program's writes since the
+// load are asked about, and the first save keeps the loaded file as a backup.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "pages/general_page.h"
+#include "resources/ids.h"
+#include "shell_fixture.h"
+#include "support/gui_environment.h"
+
+namespace {
+
+using namespace shell_test;
+
+class FileSafetyTest : public ShellTest {
+ protected:
+  void ChangeAPage(const char* autoLoad = "YES") {
+    Client().generalPage->settings.autoLoad.Assign(autoLoad);
+    Client().generalPage->isModified = 1;
+  }
+  std::string BackupPath() const { return dir.File("VELMORAW.BAK"); }
+};
+
+constexpr const char* kTheirs =
+    "; kept by hand\r\n[Integration]\r\nOpenButtons=7\r\nAutoLoad=NO\r\nUnknown=kept\r\n[Other]\r\nKey=theirs\r\n";
+
+TEST_F(FileSafetyTest, AnotherProgramsWriteIsAskedAboutAndNothingIsWrittenBeforeTheAnswer) {
+  ChangeAPage();
+  WriteFile(SettingsPath(), kTheirs);
+  script->AnswerMessageBox(IDNO);
+  EXPECT_FALSE(app->SaveSettings());
+  ASSERT_EQ(script->MessageBoxes().size(), 1u);
+  const TMessageBoxCall& question = script->MessageBoxes()[0];
+  EXPECT_EQ(question.caption, HostText(4002));
+  EXPECT_EQ(question.flags & MB_YESNO, MB_YESNO);
+  EXPECT_NE(question.text.find("VELMORAW.INI"), std::string::npos);
+  EXPECT_EQ(ReadFile(SettingsPath()), kTheirs) << "No writes nothing";
+  EXPECT_FALSE(std::filesystem::exists(BackupPath()));
+  EXPECT_EQ(Client().generalPage->isModified, 1);
+
+  script->AnswerMessageBox(IDYES);
+  EXPECT_TRUE(app->SaveSettings());
+  const std::string saved = ReadFile(SettingsPath());
+  EXPECT_NE(saved.find("Key=theirs\r\n"), std::string::npos) << "the other program's own lines stay";
+  EXPECT_NE(saved.find("AutoLoad=YES\r\n"), std::string::npos) << "the editor's settings are its own";
+
+  ChangeAPage("NO");
+  EXPECT_TRUE(app->SaveSettings());
+  EXPECT_EQ(script->MessageBoxes().size(), 2u) << "its own save is no outside change";
+}
+
+TEST_F(FileSafetyTest, TheFirstSaveKeepsTheFileAsLoadedAsItsBackup) {
+  ChangeAPage();
+  WriteFile(SettingsPath(), kTheirs);
+  script->AnswerMessageBox(IDYES);
+  ASSERT_TRUE(app->SaveSettings());
+  EXPECT_EQ(ReadFile(BackupPath()), kSettings) << "the bytes that were loaded, not the other program's";
+  ChangeAPage("NO");
+  ASSERT_TRUE(app->SaveSettings());
+  EXPECT_EQ(ReadFile(BackupPath()), kSettings) << "later saves leave the backup alone";
+}
+
+TEST_F(FileSafetyTest, AFailedBackupStopsTheSaveAndLeavesTheFileUntouched) {
+  ASSERT_EQ(mkdir(BackupPath().c_str(), 0755), 0);  // nothing can be renamed over a folder
+  ChangeAPage();
+  EXPECT_FALSE(app->SaveSettings());
+  EXPECT_EQ(ReadFile(SettingsPath()), kSettings);
+  ASSERT_EQ(script->MessageBoxes().size(), 1u);
+  EXPECT_NE(script->MessageBoxes()[0].text.find(HostText(4003)), std::string::npos) << script->MessageBoxes()[0].text;
+  EXPECT_EQ(Client().generalPage->isModified, 1);
+}
+
+TEST_F(FileSafetyTest, AFileMadeBySaveAsGetsNoBackup) {
+  ChangeAPage();
+  script->AnswerFileDialog(dir.File("COPY.INI"));
+  Choose(ids::CM_FILESAVEAS);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("COPY.INI")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("COPY.BAK")));
+  EXPECT_TRUE(script->MessageBoxes().empty());
+}
+
+TEST(SettingsFileState, TheBackupReplacesTheExtension) {
+  EXPECT_EQ(vmSettingsFileState::BackupPathOf("/w/VELMORAW.INI"), "/w/VELMORAW.BAK");
+  EXPECT_EQ(vmSettingsFileState::BackupPathOf("/w/settings"), "/w/settings.BAK");
+  EXPECT_EQ(vmSettingsFileState::BackupPathOf("/w.d/.hidden"), "/w.d/.hidden.BAK");
+}
+
+}  // namespace
