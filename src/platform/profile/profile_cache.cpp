@@ -39,11 +39,16 @@ bool TProfileCache::Flush(const char* fileName, std::string& error) {
   if (RefuseReadOnly(*where, *entry, error)) return false;
   // Edits stay pending after a failure, so a later flush may still succeed.
   TProfileFileStamp written;
-  if (!WriteProfileFile(where->path, entry->document.Serialize(), entry->status, written, error)) return false;
-  entry->stamp = written;
-  where->seen = written;
-  entry->pending.clear();
-  return true;
+  const bool ok = WriteProfileFile(where->path, entry->document.Serialize(), entry->status, written, error);
+  // A file this flush left incomplete must not be read back as if another
+  // program had written it: the cached copy stays the truth, and a later
+  // flush writes it whole.
+  if (written.exists) {
+    entry->stamp = written;
+    where->seen = written;
+  }
+  if (ok) entry->pending.clear();
+  return ok;
 }
 
 void TProfileCache::Discard(const char* fileName) {

@@ -54,7 +54,9 @@ bool ProfileFileIsReadOnly(const std::string& path, const TProfileFileStatus& st
 // place instead, after a complete copy of its old contents has been synced
 // beside it (in the temporary directory when its own refuses new files); the
 // copy is removed once the new contents are synced. On failure the old
-// contents are in the file, or, where the text says so, in the copy.
+// contents are in the file, or, where the text says so, in the copy; written
+// is then the stamp of the file as the failure left it when the flush had
+// touched it, and has exists false otherwise.
 //
 // Before writing, temporary files of earlier flushes in that directory that no
 // running flush holds are removed, so a flush killed part way leaves nothing

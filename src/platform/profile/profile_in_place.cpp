@@ -78,15 +78,17 @@ bool WriteOver(int fd, const std::string& path, std::string_view bytes, TProfile
     return false;
   }
   struct stat info {};
-  if (Rewrite(fd, bytes) && ::fstat(fd, &info) == 0) {
-    written = ProfileStampOf(info);
-    return true;
+  const bool ok = Rewrite(fd, bytes);
+  if (!ok) {
+    error = ProfileFailure("cannot write", path, errno);
+    if (!Rewrite(fd, old)) {
+      copy.Keep();
+      error += "; the file may be incomplete, its old contents are in " + copy.Path();
+    }
   }
-  error = ProfileFailure("cannot write", path, errno);
-  if (Rewrite(fd, old)) return false;
-  copy.Keep();
-  error += "; the file may be incomplete, its old contents are in " + copy.Path();
-  return false;
+  // Also after a failure: what is on disk now is no other program's writing.
+  if (::fstat(fd, &info) == 0) written = ProfileStampOf(info);
+  return ok;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 // over the file, syncs it and removes the copy; returns the stamp of what was
 // written. Failing before the file is touched, or having put the old contents
 // back, it says only why; failing with the file perhaps incomplete, it keeps
-// the copy and its text names it.
+// the copy and its text names it. Once it has touched the file, written is
+// the stamp of the file as it left it, also after a failure.
 bool WriteProfileFileInPlace(const std::string& path, std::string_view bytes, TProfileFileStamp& written,
                              std::string& error);

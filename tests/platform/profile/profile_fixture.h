@@ -51,6 +51,13 @@ class ProfileTest : public ::testing::Test {
     return names;
   }
 
+  std::set<std::string> EntriesEndingWith(std::string_view suffix) const {
+    std::set<std::string> names;
+    for (const std::string& name : Entries())
+      if (name.ends_with(suffix)) names.insert(name);
+    return names;
+  }
+
   std::string Get(const char* section, const char* key, std::string_view file, const char* fallback = "-") const {
     char buffer[256];
     GetPrivateProfileString(section, key, fallback, buffer, sizeof buffer, PathOf(file).c_str());
