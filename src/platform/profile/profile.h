@@ -111,8 +111,8 @@ struct TProfileEntry {
 // The keys of section as GetPrivateProfileString with key null lists them (in
 // file order, none cut, a key that is there twice listed twice), each with the
 // value GetPrivateProfileString would read for it, whole (so a key listed
-// twice gets the first one's value both times). Empty when the file, the
-// section or any key is absent. The caller owns the returned entries.
+// twice gets the first one's value both times). Empty when the file or the
+// section is absent or the section has no keys. The caller owns the entries.
 std::vector<TProfileEntry> GetPrivateProfileEntries(const char* section, const char* fileName);
 
 struct TProfileWrite {

@@ -119,16 +119,25 @@ TEST_P(ProfileInPlaceFailureTest, OldContentsStayInTheFileOrTheNamedCopy) {
 INSTANTIATE_TEST_SUITE_P(Steps, ProfileInPlaceFailureTest, ::testing::ValuesIn(kInPlaceFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A file of mode 666 that root owns, saved by nobody: renaming a new file
-// over it would make it nobody's, and in a folder only root may write there is
-// no making one at all. Either way it is written in place and stays root's;
-// the copy of its old contents is made beside it, or in the temporary folder.
-TEST_F(ProfileTest, FileOfAnotherOwnerKeepsItsOwnerAndMode) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root can give the test a file of another owner";
-  for (const mode_t folderMode : {0777, 0755}) {
-    ASSERT_EQ(::chmod(dir_.c_str(), folderMode), 0);
+// Files saved by nobody that a rename would change: one of root's, of mode
+// 666 (the new file would be nobody's), the same in a folder only root may
+// write (no new file can be made there at all), and nobody's own file of
+// root's group (nobody may not give a new file that group). Each is written in
+// place and keeps owner, group and mode; the copy of its old contents goes
+// beside it, or to the temporary folder.
+TEST_F(ProfileTest, FileKeepsItsOwnerGroupAndModeWhereARenameWouldChangeThem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give the test files of other owners";
+  struct Case {
+    mode_t folderMode;
+    uid_t owner;
+    mode_t mode;
+  } const cases[] = {{0777, 0, 0666}, {0755, 0, 0666}, {0777, kNobody, 0664}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.folderMode) + " " + std::to_string(c.owner));
+    ASSERT_EQ(::chmod(dir_.c_str(), c.folderMode), 0);
     WriteFile("v.ini", kOriginal);
-    ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), 0666), 0);
+    ASSERT_EQ(::chown(PathOf("v.ini").c_str(), c.owner, 0), 0);
+    ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), c.mode), 0);
     std::string whyNot;
     const auto result = RunAsNobody(
         [this] {
@@ -137,12 +146,11 @@ TEST_F(ProfileTest, FileOfAnotherOwnerKeepsItsOwnerAndMode) {
         },
         whyNot);
     if (!result) GTEST_SKIP() << whyNot;
-    SCOPED_TRACE(folderMode);
     EXPECT_EQ(*result, "");
     EXPECT_EQ(ReadFile("v.ini"), kChanged);
-    EXPECT_EQ(StatOf("v.ini").st_uid, 0u);
+    EXPECT_EQ(StatOf("v.ini").st_uid, c.owner);
     EXPECT_EQ(StatOf("v.ini").st_gid, 0u);
-    EXPECT_EQ(StatOf("v.ini").st_mode & 07777, 0666u);
+    EXPECT_EQ(StatOf("v.ini").st_mode & 07777, c.mode);
     EXPECT_EQ(Entries(), std::set<std::string>{"v.ini"});
   }
 }
