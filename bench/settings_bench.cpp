@@ -1,13 +1,24 @@
 // Loading and saving a large settings file: 200 sections of filler keys
 // around the four fixed sections, plus an application table, at several
-// sizes so that the growth with the file's size shows.
+// sizes so that the growth with the file's size shows. The floor is a durable
+// copy of the same file (read it, write it over an earlier copy, fsync),
+// measured in the same run; at the end the run prints the ratios of loading
+// and saving to that floor, and the growth from half the file to the whole.
+//
+// A second group loads and saves by a bare name through $WINDIR, in a folder
+// of 2,000 other files, once with the file's exact name and once with a name
+// that differs from it in letter case.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/profile/profile.h"
@@ -19,8 +30,11 @@ namespace {
 constexpr int kSections = 200;
 constexpr int kFullSizeLines = 80000;
 constexpr int kFullSizeAppEntries = 5000;
+constexpr int kCrowdedFolderFiles = 2000;
 
-void HostTexts(int number, char* buffer, int size) { std::snprintf(buffer, static_cast<std::size_t>(size), "Event &%d", number); }
+void HostTexts(int number, char* buffer, int size) {
+  std::snprintf(buffer, static_cast<std::size_t>(size), "Event &%d", number);
+}
 
 // The fixed sections sit among the filler ones, so the lookups do not find
 // them at the front of the file.
@@ -47,12 +61,14 @@ std::string MakeSettingsText(int lines) {
 
 class SettingsFile {
  public:
-  explicit SettingsFile(int lines) {
+  explicit SettingsFile(int lines, const std::string& name = "VELMORAW.INI", int neighbours = 0) {
     std::string pattern = (std::filesystem::temp_directory_path() / "qv_bench_XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     dir_ = pattern;
-    path_ = (dir_ / "VELMORAW.INI").string();
-    std::ofstream(path_, std::ios::binary) << MakeSettingsText(lines);
+    path_ = (dir_ / name).string();
+    text_ = MakeSettingsText(lines);
+    std::ofstream(path_, std::ios::binary) << text_;
+    for (int i = 0; i < neighbours; ++i) std::ofstream(dir_ / ("OTHER" + std::to_string(i) + ".INI")) << "[S]\n";
   }
   ~SettingsFile() {
     DiscardPrivateProfileChanges(path_.c_str());
@@ -60,18 +76,19 @@ class SettingsFile {
     std::filesystem::remove_all(dir_, ignored);
   }
   const char* Path() const { return path_.c_str(); }
+  std::string Directory() const { return dir_.string(); }
 
  private:
   std::filesystem::path dir_;
   std::string path_;
+  std::string text_;
 };
 
-void ReportPeakMemory(benchmark::State& state) {
+void ReportSize(benchmark::State& state) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_kb"] = benchmark::Counter(static_cast<double>(usage.ru_maxrss));
   state.counters["lines"] = benchmark::Counter(static_cast<double>(state.range(0)));
-  state.SetComplexityN(state.range(0));
 }
 
 // Each round drops the profile's cached copy so the file is parsed again, as
@@ -84,9 +101,11 @@ void BM_LoadAllSettings(benchmark::State& state) {
     LoadAllSettings(file.Path(), settings, HostTexts);
     benchmark::DoNotOptimize(settings.appTable.table.size());
   }
-  ReportPeakMemory(state);
+  ReportSize(state);
 }
 
+// Every round rewrites the file: the application table comes back in the
+// reverse order of the file's.
 void BM_SaveAllSettings(benchmark::State& state) {
   SettingsFile file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -96,10 +115,175 @@ void BM_SaveAllSettings(benchmark::State& state) {
     state.ResumeTiming();
     if (!SaveAllSettings(file.Path(), settings).ok) state.SkipWithError("save failed");
   }
-  ReportPeakMemory(state);
+  ReportSize(state);
 }
 
-BENCHMARK(BM_LoadAllSettings)->RangeMultiplier(2)->Range(10000, kFullSizeLines)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_SaveAllSettings)->RangeMultiplier(2)->Range(10000, kFullSizeLines)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+bool ReadWhole(const char* path, std::string& bytes) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char chunk[1 << 16];
+  bytes.clear();
+  ssize_t got = 0;
+  while ((got = ::read(fd, chunk, sizeof chunk)) > 0) bytes.append(chunk, static_cast<std::size_t>(got));
+  ::close(fd);
+  return got == 0;
+}
+
+bool WriteDurably(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+// What dd conv=fsync does, run again and again as a save is: read the file,
+// write it over the copy made last time (truncating it), fsync it. Like the
+// save, each round thus replaces a file of the same size.
+void BM_DurableCopy(benchmark::State& state) {
+  SettingsFile file(static_cast<int>(state.range(0)));
+  const std::string copy = file.Directory() + "/COPY.INI";
+  std::string bytes;
+  for (auto _ : state)
+    if (!ReadWhole(file.Path(), bytes) || !WriteDurably(copy, bytes)) state.SkipWithError("copy failed");
+  ReportSize(state);
+}
+
+class WindirOverride {
+ public:
+  explicit WindirOverride(const std::string& directory) {
+    if (const char* old = std::getenv("WINDIR")) saved_ = old;
+    ::setenv("WINDIR", directory.c_str(), 1);
+  }
+  ~WindirOverride() {
+    if (saved_)
+      ::setenv("WINDIR", saved_->c_str(), 1);
+    else
+      ::unsetenv("WINDIR");
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// Argument 1: the file is velmoraw.ini and the program asks for VELMORAW.INI.
+const char* FileNameFor(const benchmark::State& state) { return state.range(0) ? "velmoraw.ini" : "VELMORAW.INI"; }
+
+void BM_BareNameLoad(benchmark::State& state) {
+  SettingsFile file(kFullSizeLines, FileNameFor(state), kCrowdedFolderFiles);
+  WindirOverride windir(file.Directory());
+  for (auto _ : state) {
+    DiscardPrivateProfileChanges("VELMORAW.INI");
+    vmSettings settings;
+    LoadAllSettings("VELMORAW.INI", settings, HostTexts);
+    benchmark::DoNotOptimize(settings.appTable.table.size());
+  }
+}
+
+void BM_BareNameSave(benchmark::State& state) {
+  SettingsFile file(kFullSizeLines, FileNameFor(state), kCrowdedFolderFiles);
+  WindirOverride windir(file.Directory());
+  for (auto _ : state) {
+    state.PauseTiming();
+    vmSettings settings;
+    LoadAllSettings("VELMORAW.INI", settings, HostTexts);
+    state.ResumeTiming();
+    if (!SaveAllSettings("VELMORAW.INI", settings).ok) state.SkipWithError("save failed");
+  }
+  DiscardPrivateProfileChanges("VELMORAW.INI");
+}
+
+// One classic call on a file already cached.
+void BM_BareNameCall(benchmark::State& state) {
+  SettingsFile file(kFullSizeLines, FileNameFor(state), kCrowdedFolderFiles);
+  WindirOverride windir(file.Directory());
+  char buffer[256];
+  for (auto _ : state) {
+    GetPrivateProfileString(vm_keys::kIntegration, vm_keys::kAutoLoad, "", buffer, sizeof buffer, "VELMORAW.INI");
+    benchmark::DoNotOptimize(buffer);
+  }
+  DiscardPrivateProfileChanges("VELMORAW.INI");
+}
+
+void FileSizes(benchmark::internal::Benchmark* b) {
+  for (int lines : {10000, 20000, 40000, kFullSizeLines}) b->Arg(lines);
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_DurableCopy)->Apply(FileSizes);
+BENCHMARK(BM_LoadAllSettings)->Apply(FileSizes);
+BENCHMARK(BM_SaveAllSettings)->Apply(FileSizes);
+BENCHMARK(BM_BareNameLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareNameSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareNameCall)->Arg(0)->Arg(1);
+
+// Keeps the real time of every run by name, to print the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime() * ToMilliseconds(run.time_unit);
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintRatios() const {
+    const std::string full = std::to_string(kFullSizeLines);
+    const std::string half = std::to_string(kFullSizeLines / 2);
+    if (auto copy = Find("BM_DurableCopy/" + full)) {
+      const auto load = Find("BM_LoadAllSettings/" + full);
+      const auto save = Find("BM_SaveAllSettings/" + full);
+      std::printf("\n%s lines: durable copy %.2f ms", full.c_str(), *copy);
+      if (load) std::printf(", load %.2f ms (%.1fx)", *load, *load / *copy);
+      if (save) std::printf(", save %.2f ms (%.1fx)", *save, *save / *copy);
+      if (load && save) std::printf(", load + save %.1fx the durable copy", (*load + *save) / *copy);
+      std::printf("\n");
+    }
+    for (const char* name : {"BM_DurableCopy", "BM_LoadAllSettings", "BM_SaveAllSettings"}) {
+      const auto whole = Find(std::string(name) + "/" + full);
+      const auto halfTime = Find(std::string(name) + "/" + half);
+      if (whole && halfTime)
+        std::printf("%s: %s lines take %.2fx as long as %s\n", name, full.c_str(), *whole / *halfTime, half.c_str());
+    }
+    const auto load = Find("BM_LoadAllSettings/" + full), save = Find("BM_SaveAllSettings/" + full);
+    const auto halfLoad = Find("BM_LoadAllSettings/" + half), halfSave = Find("BM_SaveAllSettings/" + half);
+    if (load && save && halfLoad && halfSave)
+      std::printf("load + save: %s lines take %.2fx as long as %s\n", full.c_str(), (*load + *save) / (*halfLoad + *halfSave),
+                  half.c_str());
+    for (const char* name : {"BM_BareNameLoad", "BM_BareNameSave", "BM_BareNameCall"}) {
+      const auto exact = Find(std::string(name) + "/0");
+      const auto other = Find(std::string(name) + "/1");
+      if (exact && other)
+        std::printf("%s: a name of another letter case takes %.2fx as long as the exact name\n", name, *other / *exact);
+    }
+  }
+
+ private:
+  static double ToMilliseconds(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond: return 1e-6;
+      case benchmark::kMicrosecond: return 1e-3;
+      case benchmark::kMillisecond: return 1.0;
+      case benchmark::kSecond: return 1e3;
+    }
+    return 1.0;
+  }
+  std::optional<double> Find(const std::string& name) const {
+    auto found = milliseconds_.find(name);
+    if (found == milliseconds_.end()) return std::nullopt;
+    return found->second;
+  }
+
+  std::map<std::string, double> milliseconds_;
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -28,6 +28,10 @@ class vmAppTableItem {
   vmStringI keystrokes{"%FO"};
   vmStringI appCode;
   std::int16_t openAction = kPrompt;
+
+ private:
+  struct StoredParts;
+  vmAppTableItem(const vmString& upperKey, const StoredParts& parts);
 };
 
 // Equal names, byte for byte: the table's identity of an entry.

@@ -1,6 +1,6 @@
 #include "settings/settings_file.h"
 
-#include <climits>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -32,25 +32,15 @@ std::int16_t ReadMask(const char* file, const char* key) {
   return static_cast<std::int16_t>(GetPrivateProfileInt(kIntegration, key, kDefaultMask, file));
 }
 
-// The profile cuts a list that does not fit and then returns size - 2; a cut
-// list ends in a truncated name that would become an entry of its own, so the
-// buffer grows until the whole list fits.
-std::vector<std::string> ReadKeyList(const char* file, const char* section) {
-  std::vector<char> buffer;
-  for (int size = kKeyListBuffer;; size *= 2) {
-    buffer.assign(static_cast<std::size_t>(size), '\0');
-    const int copied = GetPrivateProfileString(section, nullptr, kBogusKey, buffer.data(), size, file);
-    if (copied != size - 2 || size > INT_MAX / 2) break;
-  }
-  std::vector<std::string> names;
-  for (const char* name = buffer.data(); *name != '\0'; name += names.back().size() + 1) {
-    names.emplace_back(name);
-  }
-  return names;
-}
-
-bool IsBogusList(const std::vector<std::string>& names) {
-  return !names.empty() && vmStringI(names.front().c_str()) == kBogusKey;
+// The entries of "AppTable" that the saver can write back, in file order; none
+// when the section is absent or its first key is BOGUS (any letter case). A
+// line whose key the profile would refuse to write stays in the file as it
+// is: taking it into the table would make every save fail.
+std::vector<TProfileEntry> ReadAppTableEntries(const char* file) {
+  std::vector<TProfileEntry> entries = GetPrivateProfileEntries(kAppTable, file);
+  if (!entries.empty() && vmStringI(entries.front().key.c_str()) == kBogusKey) return {};
+  std::erase_if(entries, [](const TProfileEntry& entry) { return !IsWritableProfileKey(entry.key.c_str()); });
+  return entries;
 }
 
 std::string ProfileReason() {
@@ -134,15 +124,16 @@ void LoadWord(const char* file, vmWordSettings& settings) {
   ReadText(file, kWord, kSaveNormal, kNo, settings.saveNormal);
 }
 
+// One call for the whole table: every classic call checks the file once, and
+// the table has thousands of keys.
 void LoadAppTable(const char* file, vmAppTableSettings& settings) {
   if (file == nullptr) return;
   settings.table.clear();
-  const std::vector<std::string> names = ReadKeyList(file, kAppTable);
-  if (IsBogusList(names)) return;
-  for (const std::string& name : names) {
-    vmString value;
-    ReadText(file, kAppTable, name.c_str(), kDefaultAppValue, value);
-    settings.table.push_front(std::make_unique<vmAppTableItem>(vmString(name.c_str()), value));
+  for (TProfileEntry& entry : ReadAppTableEntries(file)) {
+    // As read through a buffer of kValueBuffer bytes.
+    entry.value.resize(std::min(entry.value.size(), static_cast<std::size_t>(kValueBuffer - 1)));
+    settings.table.push_front(
+        std::make_unique<vmAppTableItem>(vmString(entry.key.c_str()), vmString(entry.value.c_str())));
   }
 }
 
@@ -200,23 +191,30 @@ vmSaveResult SaveWord(const char* file, const vmWordSettings& settings) {
 
 vmSaveResult DeleteAppTableKeys(const char* file) {
   if (file == nullptr) return NoFile();
-  const std::vector<std::string> names = ReadKeyList(file, kAppTable);
-  if (IsBogusList(names)) return {};
-  for (const std::string& name : names) {
-    if (!WritePrivateProfileString(kAppTable, name.c_str(), nullptr, file)) {
-      return Failed(file, "Could not remove " + name + " of [" + kAppTable + "]");
-    }
-  }
+  const std::vector<TProfileEntry> entries = ReadAppTableEntries(file);
+  std::vector<TProfileWrite> deletions;
+  deletions.reserve(entries.size());
+  for (const TProfileEntry& entry : entries) deletions.push_back({entry.key.c_str(), nullptr});
+  const std::size_t done = WritePrivateProfileStrings(kAppTable, deletions, file);
+  if (done < deletions.size()) return Failed(file, "Could not remove " + entries[done].key + " of [" + kAppTable + "]");
   return {};
 }
 
 vmSaveResult SaveAppTable(const char* file, const vmAppTableSettings& settings) {
-  vmSaveResult result;
+  if (settings.table.empty()) return {};
+  if (file == nullptr) return NoFile();
+  std::vector<vmString> values;
+  values.reserve(settings.table.size());
+  std::vector<TProfileWrite> writes;
+  writes.reserve(settings.table.size());
   for (const auto& entry : settings.table) {
-    result = WriteKeys(file, kAppTable, {{entry->name.Text(), entry->StoredForm().Text()}});
-    if (!result.ok) break;
+    values.push_back(entry->StoredForm());
+    writes.push_back({entry->name.Text(), values.back().Text()});
   }
-  return result;
+  const std::size_t done = WritePrivateProfileStrings(kAppTable, writes, file);
+  if (done < writes.size())
+    return Failed(file, std::string("Could not write ") + writes[done].key + " of [" + kAppTable + "]");
+  return {};
 }
 
 vmSaveResult FlushSettingsFile(const char* file) {

@@ -42,7 +42,9 @@ void LoadPenwright6(const char* file, vmPenwright6Settings& settings);
 void LoadPenwright5(const char* file, vmPenwright5Settings& settings, const vmHostTextSource& hostTexts);
 void LoadWord(const char* file, vmWordSettings& settings);
 // Replaces the table by the keys of "AppTable", the last key at the front. A
-// list whose first key is BOGUS (any letter case) gives an empty table.
+// list whose first key is BOGUS (any letter case) gives an empty table. Keys
+// the profile would refuse to write (IsWritableProfileKey) are left out: their
+// lines stay in the file as they are, and saving goes on around them.
 void LoadAppTable(const char* file, vmAppTableSettings& settings);
 
 // Every group in the loader's order; loaded(group), when given, runs after
@@ -58,11 +60,12 @@ vmSaveResult SavePenwright6(const char* file, const vmPenwright6Settings& settin
 // DocCompare and the twelve macro files; event names are never written.
 vmSaveResult SavePenwright5(const char* file, const vmPenwright5Settings& settings);
 vmSaveResult SaveWord(const char* file, const vmWordSettings& settings);
-// First step of saving the table: removes every key of "AppTable", unless the
-// first key is BOGUS, in which case the section is left alone.
+// First step of saving the table: removes every key of "AppTable" that
+// LoadAppTable would take, unless the first key is BOGUS, in which case the
+// section is left alone. Other lines of the section stay where they are.
 vmSaveResult DeleteAppTableKeys(const char* file);
 // Second step: writes each entry from the front, key name, value its stored
-// form.
+// form. Each step is one profile call, however long the table.
 vmSaveResult SaveAppTable(const char* file, const vmAppTableSettings& settings);
 vmSaveResult FlushSettingsFile(const char* file);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -47,7 +48,8 @@ TEST_P(SettingsGoldenTest, LoadThenSaveGivesTheExpectedFile) {
 INSTANTIATE_TEST_SUITE_P(Ini, SettingsGoldenTest,
                          ::testing::Values("empty_file_gets_every_fixed_key", "foreign_lines_survive_save",
                                            "all_keys_round_trip_unchanged", "apptable_rewritten_front_first",
-                                           "apptable_bogus_first_key_not_deleted", "value_longer_than_255_cut"));
+                                           "apptable_bogus_first_key_not_deleted", "value_longer_than_255_cut",
+                                           "lone_cr_in_values_saved_back", "apptable_unwritable_lines_left_in_place"));
 
 using SettingsFileTest = SettingsDirTest;
 
@@ -189,6 +191,40 @@ TEST_F(SettingsFileTest, LongAppTableKeyListLoadsAndSavesEveryEntryAndNoOther) {
   EXPECT_EQ(KeysOf(file, vm_keys::kAppTable), reversed);
 }
 
+// "=x" names no key; a key with a CR or a NUL the profile could not write back.
+// None is taken into the table, so the save of every page goes on around them.
+TEST_F(SettingsFileTest, AppTableLinesTheSaverCannotWriteBackAreLeftOut) {
+  const std::string caseDir = std::string(QV_TEST_DATA_DIR) + "/ini/apptable_unwritable_lines_left_in_place";
+  const std::string file = WriteFile("VELMORAW.INI", ReadFile(caseDir + "/input.ini"));
+  vmSettings s;
+  LoadAllSettings(file.c_str(), s, EventTexts());
+  EXPECT_EQ(NamesOf(s.appTable), std::vector<std::string>{"WINWORD"});
+  auto entry = std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N,%FO,PROMPT"));
+  s.appTable.table.push_front(std::move(entry));
+  s.general.autoLoad.Assign("NO");
+  const vmSaveResult result = SaveAllSettings(file.c_str(), s);
+  ASSERT_TRUE(result.ok) << result.reason;
+  DiscardPrivateProfileChanges(file.c_str());
+  EXPECT_EQ(GetPrivateProfileInt("AppTable", "NEW", 7, file.c_str()), 0);
+  char buffer[64];
+  GetPrivateProfileString("Integration", "AutoLoad", "", buffer, sizeof buffer, file.c_str());
+  EXPECT_STREQ(buffer, "NO");
+  EXPECT_NE(ReadFile(file).find("=x\nBAD\rKEY=B,%FO,CALLER\nNUL"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsRefusedAndLeftAsItWas) {
+  const std::string before = "[Integration]\r\nOpenButtons=7\r\n";
+  const std::string file = WriteFile("VELMORAW.INI", before);
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  vmSettings s;
+  LoadAllSettings(file.c_str(), s, EventTexts());
+  s.dialogBoxes.openMask = 5;
+  const vmSaveResult result = SaveAllSettings(file.c_str(), s);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.reason.find("read-only"), std::string::npos) << result.reason;
+  EXPECT_EQ(ReadFile(file), before);
+}
+
 TEST_F(SettingsFileTest, RefusedValueStopsTheSaveAndLeavesTheFileAsItWas) {
   const std::string before = "[Integration]\r\nOpenButtons=7\r\n; note\r\n[Other]\r\nx=1";
   const std::string file = WriteFile("VELMORAW.INI", before);
@@ -220,7 +256,7 @@ TEST_F(SettingsFileTest, EveryStepReportsItsFailure) {
          return SaveGeneral(f, s.general);
        }, "OnOffMessage"},
       {"penwright 6", [](const char* f, vmSettings& s) {
-         s.penwright6.compareRite.Assign("a\rb");
+         s.penwright6.compareRite.Assign("a\nb");
          return SavePenwright6(f, s.penwright6);
        }, "CompareRite"},
       {"macro file", [](const char* f, vmSettings& s) {

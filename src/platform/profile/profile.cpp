@@ -3,12 +3,12 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/profile/profile_cache.h"
-#include "platform/profile/profile_path.h"
 
 namespace {
 
@@ -16,21 +16,25 @@ thread_local std::string lastError;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The reason text would break the file's structure; empty when it is fine.
-// what names the text in the reason.
-std::string CheckText(std::string_view text, std::string_view what) {
-  const std::string subject = "the " + std::string(what);
-  if (text.find_first_of("\r\n") != std::string_view::npos) return subject + " contains a line break";
-  if (text.find('\0') != std::string_view::npos) return subject + " contains a NUL character";
+// Only LF ends a line, so only LF would break the file's structure; a CR in a
+// value is one of its bytes (one at either end reads back trimmed, like a
+// blank).
+std::string CheckValue(std::string_view value) {
+  if (value.find('\n') != std::string_view::npos) return "the value contains a line break";
+  if (value.find('\0') != std::string_view::npos) return "the value contains a NUL character";
   return {};
 }
 
 // A name with blanks at either end could never be found again, since reads
-// trim names; a value with them is fine, it only reads back trimmed.
+// trim names. Names hold no CR at all: they are the program's own words, and a
+// key list must show each as the one word it is.
 std::string CheckName(std::string_view name, std::string_view what) {
-  if (!name.empty() && (IsBlank(name.front()) || IsBlank(name.back())))
-    return "the " + std::string(what) + " begins or ends with a blank";
-  return CheckText(name, what);
+  const std::string subject = "the " + std::string(what);
+  if (name.find('\n') != std::string_view::npos) return subject + " contains a line break";
+  if (name.find('\r') != std::string_view::npos) return subject + " contains a carriage return";
+  if (name.find('\0') != std::string_view::npos) return subject + " contains a NUL character";
+  if (!name.empty() && (IsBlank(name.front()) || IsBlank(name.back()))) return subject + " begins or ends with a blank";
+  return {};
 }
 
 std::string CheckSection(std::string_view section) {
@@ -46,20 +50,18 @@ std::string CheckKey(std::string_view key) {
   return CheckName(key, "key");
 }
 
-// The edit that section, key and value ask for, or the reason it is refused.
-std::optional<TProfileEdit> MakeEdit(const char* section, const char* key, const char* value, std::string& error) {
-  if (!section) {
-    error = "no section was given";
-    return std::nullopt;
-  }
-  error = CheckSection(section);
-  if (error.empty() && key) error = CheckKey(key);
-  if (error.empty() && key && value) error = CheckText(value, "value");
+// The edit that key (null: the whole section) and value (null: deleting) ask
+// for in section, whose name is checked already, or the reason it is refused.
+std::optional<TProfileEdit> MakeEditIn(const char* section, const char* key, const char* value, std::string& error) {
+  error = key ? CheckKey(key) : std::string();
+  if (error.empty() && key && value) error = CheckValue(value);
   if (!error.empty()) return std::nullopt;
   if (!key) return TProfileEdit{TProfileEdit::Kind::DeleteSection, section, {}, {}};
   if (!value) return TProfileEdit{TProfileEdit::Kind::DeleteKey, section, key, {}};
   return TProfileEdit{TProfileEdit::Kind::SetValue, section, key, value};
 }
+
+std::string CheckSectionGiven(const char* section) { return section ? CheckSection(section) : "no section was given"; }
 
 int CopyText(std::string_view text, char* buffer, int size) {
   std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
@@ -115,11 +117,9 @@ int ParseInt(std::string_view text) {
 
 // The cached document of fileName, or null when the file cannot be found or
 // read; reads then give the defaults.
-const TProfileDocument* ReadDocument(const char* fileName) {
-  std::string path;
+TProfileDocument* ReadDocument(const char* fileName) {
   std::string error;
-  if (!ResolveProfilePath(fileName, path, error)) return nullptr;
-  return TProfileCache::Instance().Read(path, error);
+  return TProfileCache::Instance().Read(fileName, error);
 }
 
 bool Fail(std::string reason) {
@@ -132,7 +132,7 @@ bool Fail(std::string reason) {
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName) {
   if (!section || !key) return defaultValue;
   std::lock_guard lock(TProfileCache::Instance().Mutex());
-  const TProfileDocument* document = ReadDocument(fileName);
+  TProfileDocument* document = ReadDocument(fileName);
   std::optional<std::string_view> value = document ? document->Value(section, key) : std::nullopt;
   return value ? ParseInt(*value) : defaultValue;
 }
@@ -142,7 +142,7 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
   if (!buffer || size < 1) return 0;
   std::string_view fallback = defaultValue ? defaultValue : "";
   std::lock_guard lock(TProfileCache::Instance().Mutex());
-  const TProfileDocument* document = ReadDocument(fileName);
+  TProfileDocument* document = ReadDocument(fileName);
   if (!section)
     return document ? CopyNameList(document->SectionNames(), buffer, size) : CopyText(fallback, buffer, size);
   if (!document || !document->HasSection(section)) return CopyText(fallback, buffer, size);
@@ -153,23 +153,51 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* fileName) {
   lastError.clear();
   std::string error;
-  std::string path;
   std::lock_guard lock(TProfileCache::Instance().Mutex());
-  if (!section && !key && !value) {
-    if (!ResolveProfilePath(fileName, path, error)) return Fail(error);
-    return TProfileCache::Instance().Flush(path, error) || Fail(error);
-  }
-  std::optional<TProfileEdit> edit = MakeEdit(section, key, value, error);
+  if (!section && !key && !value) return TProfileCache::Instance().Flush(fileName, error) || Fail(error);
+  error = CheckSectionGiven(section);
+  std::optional<TProfileEdit> edit;
+  if (error.empty()) edit = MakeEditIn(section, key, value, error);
   if (!edit) return Fail(error);
-  if (!ResolveProfilePath(fileName, path, error)) return Fail(error);
-  return TProfileCache::Instance().Apply(path, *edit, error) || Fail(error);
+  return TProfileCache::Instance().Apply(fileName, std::span(&*edit, 1), error) || Fail(error);
 }
 
-void DiscardPrivateProfileChanges(const char* fileName) {
-  std::string path;
-  std::string error;
+std::vector<TProfileEntry> GetPrivateProfileEntries(const char* section, const char* fileName) {
+  std::vector<TProfileEntry> entries;
+  if (!section) return entries;
   std::lock_guard lock(TProfileCache::Instance().Mutex());
-  if (ResolveProfilePath(fileName, path, error)) TProfileCache::Instance().Discard(path);
+  TProfileDocument* document = ReadDocument(fileName);
+  if (!document) return entries;
+  for (auto [key, value] : document->Entries(section)) entries.push_back({std::string(key), std::string(value)});
+  return entries;
+}
+
+std::size_t WritePrivateProfileStrings(const char* section, std::span<const TProfileWrite> writes,
+                                       const char* fileName) {
+  lastError.clear();
+  std::string error;
+  // The writes up to the first refused one are made, as separate calls would.
+  std::vector<TProfileEdit> edits;
+  error = CheckSectionGiven(section);
+  if (error.empty()) edits.reserve(writes.size());
+  for (std::size_t i = 0; error.empty() && i < writes.size(); ++i) {
+    std::optional<TProfileEdit> edit = MakeEditIn(section, writes[i].key, writes[i].value, error);
+    if (edit) edits.push_back(std::move(*edit));
+  }
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  if (!edits.empty() && !TProfileCache::Instance().Apply(fileName, edits, error)) {
+    Fail(error);
+    return 0;
+  }
+  if (edits.size() < writes.size()) Fail(error);
+  return edits.size();
+}
+
+bool IsWritableProfileKey(const char* key) { return key && CheckKey(key).empty(); }
+
+void DiscardPrivateProfileChanges(const char* fileName) {
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  TProfileCache::Instance().Discard(fileName);
 }
 
 const char* GetProfileErrorText() { return lastError.c_str(); }

@@ -16,10 +16,20 @@
 // blank lines and any other lines belong to nobody and are never changed. A
 // UTF-8 byte-order mark is not part of the first line and stays in the file.
 //
+// Line ends: a line ends at LF, and a CR just before the LF is part of its
+// line end (CRLF). A CR anywhere else is a byte of the line, and of a value
+// that holds it; at either end of a name or a value it counts as a blank. A
+// last line without LF ends the file without a line end, or with the lone CR
+// it had. Every line a write does not target keeps its bytes and its line
+// end; whatever line comes to be last ends the way the file's last line did.
+//
 // Each file is parsed once and cached, keyed by its absolute path with symbolic
-// links followed. Every call compares the file's size, modification time and
-// identity with the cached copy's, so reads never read the file twice, but a
-// file changed on disk is read again. Writes change the cached copy only;
+// links followed. What a file name names is worked out once and kept while the
+// name, $WINDIR and the current directory are unchanged (a bare name's letter
+// case scan included). Every call then checks the status of the file once,
+// comparing its size, modification time and identity with the cached copy's,
+// so reads never read the file twice, but a file changed on disk (or a link
+// moved to another file) is read again. Writes change the cached copy only;
 // WritePrivateProfileString(nullptr, nullptr, nullptr, file) flushes it. When
 // the file changes on disk while the cache holds unflushed writes, the file is
 // read again and those writes are made once more on its new content: lines the
@@ -27,10 +37,26 @@
 //
 // A flush writes a temporary file in the file's directory, syncs it and renames
 // it over the file (the target of a symbolic link, not the link), keeping its
-// permission bits and, where allowed, its owner: the disk holds either the old
-// file or the new one. A flush with no unflushed writes leaves the file alone.
+// permission bits, owner and group: the disk holds either the old file or the
+// new one. Where the rename would give the file another owner or group, break
+// a hard link, or needs a directory the user may not write while the file may
+// be written, the flush writes the file in place instead, after syncing a
+// complete copy of the old contents beside it, removed once the new contents
+// are synced; a failure then leaves the old contents in the file or, as the
+// reason says, in the copy. Each flush first removes the temporary files that
+// killed flushes left in that directory (ones that a running flush holds are
+// locked and stay). A flush with no unflushed writes leaves the file alone.
 // A new file gets CRLF line ends; lines added to a file get its first line's
-// line end; a file without a final newline still ends without one.
+// line end.
+//
+// A file that its user may not write (for root, one without any write bit, the
+// classic read-only attribute) is never written: writes and flushes fail with
+// the reason "cannot write <path>: the file is read-only".
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
 
 // The value of key in section as a signed decimal integer (optional minus
 // sign, then digits; reading stops at the first other character, so an empty
@@ -46,7 +72,8 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
 // With key null: copies the names of all keys of the section, each followed by
 // a NUL, the list ended by one more NUL; a list that does not fit is cut (the
 // last name that fits only in part is truncated) and still ends with two NULs,
-// and size - 2 is returned. When the section is absent, defaultValue is copied
+// and size - 2 is returned. A name holding a NUL cannot be told apart in such
+// a list and is left out. When the section is absent, defaultValue is copied
 // instead. With section null: the names of all sections, in the same form.
 // A null buffer or a size below 1 copies nothing and returns 0.
 int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
@@ -64,12 +91,47 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 // flushes the cached copy of fileName to disk.
 // Returns false, and leaves the cached copy unchanged, when a name or value
 // would change the file's structure or a name would not read back as written
-// (a line break or NUL anywhere; an empty section or key; blanks at either end
-// of a section or key; ']' in a section name; '=' in a key or a key beginning
-// with '[' or ';'), when the file exists but cannot be read (writing to it
-// would lose what it holds), or when the flush fails.
+// (an LF or NUL anywhere; a CR in a section or key; an empty section or key;
+// blanks at either end of a section or key; ']' in a section name; '=' in a
+// key or a key beginning with '[' or ';'), when the file exists but cannot be
+// read (writing to it would lose what it holds), when it is read-only, or when
+// the flush fails.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName);
+
+// Whole sections at the cost of one call, for a caller that reads or rewrites
+// all keys of a section: each call checks the file once however many keys it
+// handles.
+
+struct TProfileEntry {
+  std::string key;
+  std::string value;
+};
+
+// The keys of section as GetPrivateProfileString with key null lists them (in
+// file order, none cut, a key that is there twice listed twice), each with the
+// value GetPrivateProfileString would read for it, whole (so a key listed
+// twice gets the first one's value both times). Empty when the file or the
+// section is absent or the section has no keys. The caller owns the entries.
+std::vector<TProfileEntry> GetPrivateProfileEntries(const char* section, const char* fileName);
+
+struct TProfileWrite {
+  const char* key;
+  const char* value;  // null deletes the key
+};
+
+// The same as WritePrivateProfileString(section, write.key, write.value,
+// fileName) for each of writes in turn, stopping at the first refused; the
+// strings are only read during the call. Returns how many were made: fewer
+// than writes.size() means writes[result] was refused, for the reason
+// GetProfileErrorText gives.
+std::size_t WritePrivateProfileStrings(const char* section, std::span<const TProfileWrite> writes,
+                                       const char* fileName);
+
+// True when WritePrivateProfileString takes key as a key's name (by the rules
+// above); false for null. A caller that deletes and rewrites the keys it has
+// listed leaves those it could not write back alone.
+bool IsWritableProfileKey(const char* key);
 
 // Drops the cached copy of fileName with any writes not yet flushed, so that
 // nothing of them reaches the file later; the next call reads the file again.

@@ -8,9 +8,11 @@
 namespace {
 
 using Kind = TProfileLine::Kind;
+using Ending = TProfileLine::Ending;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t";
+// A CR counts as a blank where blanks are trimmed: see the header.
+constexpr std::string_view kBlanks = " \t\r";
 
 // Only ASCII letters fold: the file is Windows-1252 and the names the program
 // uses are ASCII, so folding other bytes would only invite false matches.
@@ -28,77 +30,15 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
+bool IsBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
+
+bool Listable(std::string_view name) { return name.find('\0') == std::string_view::npos; }
+
 bool IsBlankOrComment(const TProfileLine& line) { return line.kind == Kind::Blank || line.kind == Kind::Comment; }
 
-std::string HeaderText(std::string_view section) {
-  std::string text;
-  text.reserve(section.size() + 2);
-  text.append(1, '[').append(section).append(1, ']');
-  return text;
-}
-
-std::string EntryText(std::string_view key, std::string_view value) {
-  std::string text;
-  text.reserve(key.size() + 1 + value.size());
-  text.append(key).append(1, '=').append(value);
-  return text;
-}
-
-}  // namespace
-
-std::size_t TProfileDocument::FoldedHash::operator()(std::string_view name) const {
-  std::uint64_t hash = 14695981039346656037u;  // FNV-1a
-  for (char c : name) hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211u;
-  return static_cast<std::size_t>(hash);
-}
-
-bool TProfileDocument::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
-
-TProfileDocument TProfileDocument::Parse(std::string_view bytes) {
-  TProfileDocument document;
-  if (bytes.starts_with(kByteOrderMark)) {
-    document.byteOrderMark_ = kByteOrderMark;
-    bytes.remove_prefix(kByteOrderMark.size());
-  }
-  document.lines_.Reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-  bool endingSeen = false;
-  Section* current = nullptr;
-  while (!bytes.empty()) {
-    std::size_t newline = bytes.find('\n');
-    std::string_view text = bytes.substr(0, newline);
-    std::string_view ending;
-    if (newline == std::string_view::npos) {
-      bytes = {};
-    } else {
-      bool crlf = !text.empty() && text.back() == '\r';
-      if (crlf) text.remove_suffix(1);
-      ending = crlf ? "\r\n" : "\n";
-      bytes.remove_prefix(newline + 1);
-      // New lines follow the first line's ending; a file mixing both keeps each
-      // line's own.
-      if (!endingSeen) document.newLineEnding_ = ending;
-      endingSeen = true;
-    }
-    TProfileLineId id = document.lines_.Append(ParseLine(std::string(text), std::string(ending)));
-    current = document.Index(id, current);
-  }
-  return document;
-}
-
-std::string TProfileDocument::Serialize() const {
-  std::string bytes = byteOrderMark_;
-  for (TProfileLineId id = lines_.First(); id != kNoProfileLine; id = lines_.Next(id))
-    bytes.append(lines_[id].text).append(lines_[id].ending);
-  return bytes;
-}
-
-TProfileLine TProfileDocument::ParseLine(std::string text, std::string ending) {
-  TProfileLine line{std::move(text), std::move(ending)};
-  std::string_view view = line.text;
-  std::size_t first = view.find_first_not_of(kBlanks);
+void ParseLine(TProfileLine& line) {
+  const std::string_view view = line.text;
+  const std::size_t first = view.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) {
     line.kind = Kind::Blank;
   } else if (view[first] == ';') {
@@ -115,30 +55,171 @@ TProfileLine TProfileDocument::ParseLine(std::string text, std::string ending) {
     // "=value" names no key anybody could ask for; it stays an unowned line.
     if (line.nameEnd > line.nameBegin) line.kind = Kind::Entry;
   }
-  return line;
 }
 
-// Enters the line id, which follows the lines already indexed, into the index;
-// current is the section the lines before it belong to (null before the first
-// header). Returns the section the next line belongs to.
-TProfileDocument::Section* TProfileDocument::Index(TProfileLineId id, Section* current) {
-  const TProfileLine& line = lines_[id];
-  switch (line.kind) {
-    case Kind::Section: {
-      std::vector<Section>& named = sections_.try_emplace(std::string(line.Name())).first->second;
-      named.push_back(Section{id, id, {}});
-      return &named.back();
+// The one loop that splits bytes into lines: text is lines whose last has no
+// line end in text; it gets lastEnding.
+template <typename Emit>
+void SplitLines(std::string_view text, Ending lastEnding, Emit&& emit) {
+  for (;;) {
+    const std::size_t newline = text.find('\n');
+    if (newline == std::string_view::npos) {
+      emit(text, lastEnding);
+      return;
     }
-    case Kind::Entry:
-      if (current) IndexKey(*current, id);
-      [[fallthrough]];
-    case Kind::Other:
-      if (current) current->contentEnd = id;
-      return current;
-    case Kind::Blank:
-    case Kind::Comment: return current;
+    std::string_view line = text.substr(0, newline);
+    const bool crlf = line.ends_with('\r');
+    if (crlf) line.remove_suffix(1);
+    emit(line, crlf ? Ending::CRLF : Ending::LF);
+    text.remove_prefix(newline + 1);
   }
-  return current;
+}
+
+// The start of the first section header line at or after from, or npos;
+// lineEnd gets where that line ends. Headers are rare among a file's bytes, so
+// looking for '[' and checking its line finds them without splitting lines;
+// ParseLine decides, so that parsing the section later agrees.
+std::size_t NextHeader(std::string_view text, std::size_t from, std::size_t& lineEnd) {
+  for (std::size_t at = text.find('[', from); at != std::string_view::npos; at = text.find('[', at + 1)) {
+    std::size_t begin = at;
+    while (begin > 0 && IsBlank(text[begin - 1])) --begin;
+    if (begin > 0 && text[begin - 1] != '\n') continue;
+    lineEnd = std::min(text.find('\n', at), text.size());
+    TProfileLine candidate(text.substr(begin, lineEnd - begin), Ending::None);
+    ParseLine(candidate);
+    if (candidate.kind == Kind::Section) return begin;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+std::size_t TProfileDocument::FoldedHash::operator()(std::string_view name) const {
+  std::uint64_t hash = 14695981039346656037u;  // FNV-1a
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211u;
+  return static_cast<std::size_t>(hash);
+}
+
+bool TProfileDocument::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
+TProfileDocument TProfileDocument::Parse(std::string bytes) {
+  TProfileDocument document;
+  document.bytes_ = std::make_unique<const std::string>(std::move(bytes));
+  std::string_view rest = *document.bytes_;
+  if (rest.starts_with(kByteOrderMark)) {
+    document.byteOrderMark_ = true;
+    rest.remove_prefix(kByteOrderMark.size());
+  }
+  // New lines follow the first line's ending; a file mixing both keeps each
+  // line's own.
+  if (const std::size_t newline = rest.find('\n'); newline != std::string_view::npos)
+    document.newLineEnding_ = newline > 0 && rest[newline - 1] == '\r' ? Ending::CRLF : Ending::LF;
+  if (!rest.empty() && !rest.ends_with('\n'))
+    document.fileEnd_ = rest.ends_with('\r') ? FileEnd::LoneCR : FileEnd::None;
+  if (document.fileEnd_ == FileEnd::LoneCR) rest.remove_suffix(1);
+
+  // Pieces: the lines before the first section, then each section from its
+  // header to the next.
+  std::size_t pieceBegin = 0;
+  bool inSection = false;
+  std::size_t lineEnd = 0;
+  for (std::size_t header = NextHeader(rest, 0, lineEnd); header != std::string_view::npos;
+       header = NextHeader(rest, lineEnd, lineEnd)) {
+    if (header > pieceBegin) document.AddPiece(rest.substr(pieceBegin, header - pieceBegin), inSection, true);
+    pieceBegin = header;
+    inSection = true;
+  }
+  if (pieceBegin < rest.size() || document.fileEnd_ == FileEnd::LoneCR)
+    document.AddPiece(rest.substr(pieceBegin), inSection, document.fileEnd_ == FileEnd::LineEnding);
+  return document;
+}
+
+std::string TProfileDocument::Serialize() const {
+  std::size_t size = byteOrderMark_ ? kByteOrderMark.size() : 0;
+  for (TProfileLineId id = lines_.First(); id != kNoProfileLine; id = lines_.Next(id))
+    size += lines_[id].text.size() + EndingOf(id).size();
+  std::string bytes;
+  bytes.reserve(size);
+  if (byteOrderMark_) bytes.append(kByteOrderMark);
+  for (TProfileLineId id = lines_.First(); id != kNoProfileLine; id = lines_.Next(id))
+    bytes.append(lines_[id].text).append(EndingOf(id));
+  return bytes;
+}
+
+// Every line keeps its own ending, except where the file's end is: the last
+// line ends the way the file's last line did, and the line that was last
+// before lines were added after it gets an ending then (completing its lone CR
+// to a CRLF). So edits at the end of a file change no byte of a line they do
+// not target, and deleting what was added gives the old bytes back.
+std::string_view TProfileDocument::EndingOf(TProfileLineId id) const {
+  const TProfileLine& line = lines_[id];
+  if (id == lines_.Last()) {
+    if (fileEnd_ == FileEnd::None) return {};
+    if (fileEnd_ == FileEnd::LoneCR) return "\r";
+  } else if (line.ending == Ending::None && fileEnd_ == FileEnd::LoneCR) {
+    return "\r\n";
+  }
+  return EndingBytes(line.ending == Ending::None ? newLineEnding_ : line.ending);
+}
+
+// bytes are whole lines, the last with its line end when endsWithLineEnd. A
+// piece is one node whose text holds all its lines but the last line end, so
+// that it serialises as it came.
+void TProfileDocument::AddPiece(std::string_view bytes, bool isSection, bool endsWithLineEnd) {
+  Ending ending = Ending::None;
+  if (endsWithLineEnd) {
+    bytes.remove_suffix(1);
+    ending = bytes.ends_with('\r') ? Ending::CRLF : Ending::LF;
+    if (ending == Ending::CRLF) bytes.remove_suffix(1);
+  }
+  TProfileLine piece(bytes, ending);
+  if (isSection) {
+    TProfileLine header(bytes.substr(0, bytes.find('\n')), Ending::None);
+    ParseLine(header);
+    piece.kind = Kind::UnparsedSection;
+    piece.nameBegin = header.nameBegin;
+    piece.nameEnd = header.nameEnd;
+  }
+  const TProfileLineId id = lines_.Append(std::move(piece));
+  if (isSection) AddSection(id, false);
+}
+
+TProfileDocument::Section& TProfileDocument::AddSection(TProfileLineId header, bool parsed) {
+  std::vector<Section>& named = sections_.try_emplace(std::string(lines_[header].Name())).first->second;
+  named.push_back(Section{header, header, {}, parsed});
+  return named.back();
+}
+
+// Replaces the section's piece by its lines and indexes them.
+void TProfileDocument::ParseSection(Section& section) {
+  const TProfileLineId piece = section.header;
+  const std::string_view text = lines_[piece].text;  // views bytes_, which outlive the node
+  const Ending lastEnding = lines_[piece].ending;
+  TProfileLineId at = lines_.Previous(piece);
+  lines_.Erase(piece);
+  section = Section{};
+  SplitLines(text, lastEnding, [&](std::string_view lineText, Ending ending) {
+    TProfileLine line(lineText, ending);
+    ParseLine(line);
+    at = lines_.InsertAfter(at, std::move(line));
+    if (section.header == kNoProfileLine)
+      section.header = section.contentEnd = at;
+    else
+      IndexBody(section, at);
+  });
+}
+
+// Enters the line id of section, which follows the section's lines already
+// indexed, into the index.
+void TProfileDocument::IndexBody(Section& section, TProfileLineId id) {
+  switch (lines_[id].kind) {
+    case Kind::Entry: IndexKey(section, id); [[fallthrough]];
+    case Kind::Other: section.contentEnd = id; return;
+    default: return;
+  }
 }
 
 void TProfileDocument::IndexKey(Section& section, TProfileLineId id) {
@@ -148,9 +229,9 @@ void TProfileDocument::IndexKey(Section& section, TProfileLineId id) {
   found->second.last = id;
 }
 
-bool TProfileDocument::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
+bool TProfileDocument::HasSection(std::string_view section) const { return sections_.contains(section); }
 
-std::optional<std::string_view> TProfileDocument::Value(std::string_view section, std::string_view key) const {
+std::optional<std::string_view> TProfileDocument::Value(std::string_view section, std::string_view key) {
   const Section* found = FindSection(section);
   if (!found) return std::nullopt;
   auto entry = found->keys.find(key);
@@ -158,32 +239,51 @@ std::optional<std::string_view> TProfileDocument::Value(std::string_view section
   return lines_[entry->second.first].Value();
 }
 
-std::vector<std::string_view> TProfileDocument::KeyNames(std::string_view section) const {
+std::vector<std::string_view> TProfileDocument::KeyNames(std::string_view section) {
   std::vector<std::string_view> names;
   const Section* found = FindSection(section);
   if (!found) return names;
-  for (TProfileLineId id = lines_.Next(found->header); id != kNoProfileLine && lines_[id].kind != Kind::Section;
+  for (TProfileLineId id = lines_.Next(found->header);
+       id != kNoProfileLine && lines_[id].kind != Kind::Section && lines_[id].kind != Kind::UnparsedSection;
        id = lines_.Next(id))
-    if (lines_[id].kind == Kind::Entry) names.push_back(lines_[id].Name());
+    if (lines_[id].kind == Kind::Entry && Listable(lines_[id].Name())) names.push_back(lines_[id].Name());
   return names;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> TProfileDocument::Entries(std::string_view section) {
+  std::vector<std::pair<std::string_view, std::string_view>> entries;
+  const Section* found = FindSection(section);
+  if (!found) return entries;
+  for (TProfileLineId id = lines_.Next(found->header);
+       id != kNoProfileLine && lines_[id].kind != Kind::Section && lines_[id].kind != Kind::UnparsedSection;
+       id = lines_.Next(id)) {
+    const TProfileLine& line = lines_[id];
+    if (line.kind != Kind::Entry || !Listable(line.Name())) continue;
+    const TProfileLineId first = found->keys.find(line.Name())->second.first;
+    entries.emplace_back(line.Name(), lines_[first].Value());
+  }
+  return entries;
 }
 
 std::vector<std::string_view> TProfileDocument::SectionNames() const {
   std::vector<std::string_view> names;
-  for (TProfileLineId id = lines_.First(); id != kNoProfileLine; id = lines_.Next(id))
-    if (lines_[id].kind == Kind::Section) names.push_back(lines_[id].Name());
+  for (TProfileLineId id = lines_.First(); id != kNoProfileLine; id = lines_.Next(id)) {
+    const TProfileLine& line = lines_[id];
+    if ((line.kind == Kind::Section || line.kind == Kind::UnparsedSection) && Listable(line.Name()))
+      names.push_back(line.Name());
+  }
   return names;
 }
 
 bool TProfileDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
   Section* found = FindSection(section);
   if (!found) {
-    Section* added = Index(InsertLine(lines_.Last(), HeaderText(section)), nullptr);
-    Index(InsertLine(added->header, EntryText(key, value)), added);
+    Section& added = AddSection(InsertLine(lines_.Last(), {"[", section, "]"}), true);
+    IndexBody(added, InsertLine(added.header, {key, "=", value}));
     return true;
   }
   if (auto entry = found->keys.find(key); entry != found->keys.end()) return ReplaceValue(entry->second.first, value);
-  Index(InsertLine(found->contentEnd, EntryText(key, value)), found);
+  IndexBody(*found, InsertLine(found->contentEnd, {key, "=", value}));
   return true;
 }
 
@@ -206,8 +306,8 @@ bool TProfileDocument::DeleteKey(std::string_view section, std::string_view key)
 // Blank lines and comments after it usually introduce the next section, so
 // they stay.
 bool TProfileDocument::DeleteSection(std::string_view section) {
+  if (!FindSection(section)) return false;
   auto named = sections_.find(section);
-  if (named == sections_.end()) return false;
   std::vector<Section>& all = named->second;
   RemoveLines(all.front().header, all.front().contentEnd);
   all.erase(all.begin());
@@ -215,14 +315,13 @@ bool TProfileDocument::DeleteSection(std::string_view section) {
   return true;
 }
 
+// The first section of that name, parsed.
 TProfileDocument::Section* TProfileDocument::FindSection(std::string_view section) {
   auto named = sections_.find(section);
-  return named == sections_.end() ? nullptr : &named->second.front();
-}
-
-const TProfileDocument::Section* TProfileDocument::FindSection(std::string_view section) const {
-  auto named = sections_.find(section);
-  return named == sections_.end() ? nullptr : &named->second.front();
+  if (named == sections_.end()) return nullptr;
+  Section& first = named->second.front();
+  if (!first.parsed) ParseSection(first);
+  return &first;
 }
 
 // The line new keys of section go after once the line id, its last content, is
@@ -241,30 +340,21 @@ bool TProfileDocument::ReplaceValue(TProfileLineId id, std::string_view value) {
   // Reads trim the value, so writing one that differs only in blanks around it
   // would change bytes for nothing, and add blanks on every save.
   if (line.Value() == Trimmed(value)) return false;
-  std::string text;
-  text.reserve(line.text.size() - (line.valueEnd - line.valueBegin) + value.size());
-  text.append(line.text, 0, line.valueBegin).append(value).append(line.text, line.valueEnd);
-  const TProfileLineId nextSame = line.nextSame;
-  line = ParseLine(std::move(text), std::move(line.ending));
-  line.nextSame = nextSame;
+  TProfileLine replaced({line.text.substr(0, line.valueBegin), value, line.text.substr(line.valueEnd)}, line.ending);
+  ParseLine(replaced);
+  replaced.nextSame = line.nextSame;
+  line = std::move(replaced);
   return true;
 }
 
-TProfileLineId TProfileDocument::InsertLine(TProfileLineId after, std::string text) {
-  TProfileLine line = ParseLine(std::move(text), newLineEnding_);
-  // A file without a final newline keeps that shape: the old last line gets an
-  // ending and the new last line goes without.
-  if (after != kNoProfileLine && after == lines_.Last() && lines_[after].ending.empty()) {
-    lines_[after].ending = newLineEnding_;
-    line.ending.clear();
-  }
+TProfileLineId TProfileDocument::InsertLine(TProfileLineId after, std::initializer_list<std::string_view> parts) {
+  TProfileLine line(parts, newLineEnding_);
+  ParseLine(line);
   return lines_.InsertAfter(after, std::move(line));
 }
 
 // Removes the lines first to last, both included.
 void TProfileDocument::RemoveLines(TProfileLineId first, TProfileLineId last) {
-  if (last == lines_.Last() && lines_[last].ending.empty() && first != lines_.First())
-    lines_[lines_.Previous(first)].ending.clear();
   for (TProfileLineId at = first;;) {
     const TProfileLineId next = lines_.Next(at);
     lines_.Erase(at);

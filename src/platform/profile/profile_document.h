@@ -1,27 +1,52 @@
 #pragma once
 // The parsed form of one initialization file: every line kept as its bytes and
 // its own line ending, so that serialising an unedited document gives back the
-// file byte for byte. Sections and keys are indexed by name, so a lookup or an
-// edit costs the same however long the file is. Standard library only.
+// file byte for byte, and an edit changes only the lines it targets. Sections
+// and keys are indexed by name, so a lookup or an edit costs the same however
+// long the file is. Standard library only.
+//
+// Parsing finds the sections only; a section's lines are split and its keys
+// indexed when it is first asked for, so that a large file whose program uses
+// a few of its sections costs little more than reading it.
+//
+// A line ends at LF; a CR just before the LF belongs to the line end. A CR
+// anywhere else is a byte of the line, except that at either end of a name or
+// a value it counts as a blank and is trimmed off, so that a line reads the
+// same whether a later LF makes its last CR part of a CRLF or not. A file
+// whose last line has no LF keeps that shape: it ends without a line end, or
+// with the lone CR it ended with.
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/profile/profile_lines.h"
 
 class TProfileDocument {
  public:
-  static TProfileDocument Parse(std::string_view bytes);
+  TProfileDocument() = default;
+  TProfileDocument(TProfileDocument&&) = default;
+  TProfileDocument& operator=(TProfileDocument&&) = default;
+
+  // The document keeps bytes: its lines view them.
+  static TProfileDocument Parse(std::string bytes);
   std::string Serialize() const;
 
   // Lookups match section and key names without regard to ASCII letter case;
-  // the first of several equal sections or keys is the one meant.
+  // the first of several equal sections or keys is the one meant. The name
+  // lists leave out names holding a NUL, which a list of NUL-ended names
+  // cannot carry. Value and KeyNames parse the section they look into.
   bool HasSection(std::string_view section) const;
-  std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
-  std::vector<std::string_view> KeyNames(std::string_view section) const;
+  std::optional<std::string_view> Value(std::string_view section, std::string_view key);
+  std::vector<std::string_view> KeyNames(std::string_view section);
+  // KeyNames with the value Value gives for each.
+  std::vector<std::pair<std::string_view, std::string_view>> Entries(std::string_view section);
   std::vector<std::string_view> SectionNames() const;
 
   // Each returns true when the document changed. The callers have refused
@@ -33,6 +58,8 @@ class TProfileDocument {
   bool DeleteSection(std::string_view section);
 
  private:
+  using Ending = TProfileLine::Ending;
+
   // Hash and equality of names with ASCII letters folded; transparent, so a
   // lookup by string_view builds no string.
   struct FoldedHash {
@@ -53,25 +80,34 @@ class TProfileDocument {
     TProfileLineId last = kNoProfileLine;
   };
   struct Section {
+    // The header line; for a section not parsed yet, its one unparsed piece.
     TProfileLineId header = kNoProfileLine;
     // The section's last line that is neither blank nor a comment, or the
     // header when it has none: new keys go after it.
     TProfileLineId contentEnd = kNoProfileLine;
     NameMap<KeyLines> keys;
+    bool parsed = true;
   };
 
-  static TProfileLine ParseLine(std::string text, std::string ending);
-  Section* Index(TProfileLineId id, Section* current);
+  // How the file's last line ends, kept whatever line comes to be last.
+  enum class FileEnd : std::uint8_t { LineEnding, None, LoneCR };
+
+  void AddPiece(std::string_view bytes, bool isSection, bool endsWithLineEnd);
+  Section& AddSection(TProfileLineId header, bool parsed);
+  void ParseSection(Section& section);
+  void IndexBody(Section& section, TProfileLineId id);
   void IndexKey(Section& section, TProfileLineId id);
   Section* FindSection(std::string_view section);
-  const Section* FindSection(std::string_view section) const;
+  std::string_view EndingOf(TProfileLineId id) const;
   TProfileLineId PreviousContent(const Section& section, TProfileLineId id) const;
   bool ReplaceValue(TProfileLineId id, std::string_view value);
-  TProfileLineId InsertLine(TProfileLineId after, std::string text);
+  TProfileLineId InsertLine(TProfileLineId after, std::initializer_list<std::string_view> parts);
   void RemoveLines(TProfileLineId first, TProfileLineId last);
 
-  std::string byteOrderMark_;
+  std::unique_ptr<const std::string> bytes_;  // what was read; on the heap, so views survive moves
+  bool byteOrderMark_ = false;
   TProfileLines lines_;
   NameMap<std::vector<Section>> sections_;  // all sections of a name, in file order
-  std::string newLineEnding_ = "\r\n";
+  Ending newLineEnding_ = Ending::CRLF;
+  FileEnd fileEnd_ = FileEnd::LineEnding;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Disk side of the profile operations: what a file looks like now, reading it
-// whole, and replacing it atomically. Errors come back as texts naming what was
-// being done and why ("cannot write /x/VELMORAW.INI: No space left on device").
+// whole, and writing it so that the disk always holds its old or its new
+// contents. Errors come back as texts naming what was being done and why
+// ("cannot write /x/VELMORAW.INI: No space left on device").
 #include <sys/types.h>
 
 #include <cstdint>
@@ -19,15 +20,51 @@ struct TProfileFileStamp {
   bool operator==(const TProfileFileStamp&) const = default;
 };
 
-// The stamp of path; an absent file gives a stamp with exists false.
+// A file's stamp with what decides how it may be written.
+struct TProfileFileStatus {
+  TProfileFileStamp stamp;
+  mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
+  nlink_t links = 0;
+};
+
+// The status of path, with symbolic links followed; an absent file gives a
+// stamp with exists false. One system call.
+bool StatProfileFile(const std::string& path, TProfileFileStatus& status, std::string& error);
 bool StatProfileFile(const std::string& path, TProfileFileStamp& stamp, std::string& error);
 
 // The whole content of path and the stamp of what was read; an absent file
 // reads as empty.
 bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileStamp& stamp, std::string& error);
 
-// Replaces path (which names no symbolic link) with bytes through a temporary
-// file in its directory, keeping the permission bits and, where allowed, the
-// owner of the file it replaces. On failure nothing on disk has changed.
-bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfileFileStamp& stamp,
+// True when the file that status describes exists and its user may not write
+// it: for root, when it has no write bit at all (the classic read-only
+// attribute); for anyone else, when the permission bits of the user's class
+// refuse writing and the system agrees (an access list may allow it).
+bool ProfileFileIsReadOnly(const std::string& path, const TProfileFileStatus& status);
+
+// Writes bytes as the file at path (which names no symbolic link); original is
+// the status of path taken just before. Returns the stamp of what was written.
+//
+// Normally through a temporary file in the same directory, synced and renamed
+// over path, with path's permission bits, owner and group. Where that rename
+// would give the file another owner or group, break a hard link, or the
+// directory may not be written while the file may, the file is written in
+// place instead, after a complete copy of its old contents has been synced
+// beside it (in the temporary directory when its own refuses new files); the
+// copy is removed once the new contents are synced. On failure the old
+// contents are in the file, or, where the text says so, in the copy; written
+// is then the stamp of the file as the failure left it when the flush had
+// touched it, and has exists false otherwise.
+//
+// Before writing, temporary files of earlier flushes in that directory that no
+// running flush holds are removed, so a flush killed part way leaves nothing
+// behind for longer than until the next.
+bool WriteProfileFile(const std::string& path, std::string_view bytes, const TProfileFileStatus& original,
+                      TProfileFileStamp& written, std::string& error);
+
+// WriteProfileFile for a path whose status the caller has not taken, refused
+// ("cannot write <path>: the file is read-only") when ProfileFileIsReadOnly.
+bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfileFileStamp& written,
                         std::string& error);

@@ -1,11 +1,30 @@
 #include "platform/profile/profile_lines.h"
 
+#include <algorithm>
 #include <utility>
 
-std::string_view TProfileLine::Name() const { return std::string_view(text).substr(nameBegin, nameEnd - nameBegin); }
+TProfileLine::TProfileLine(std::string_view viewed, Ending lineEnding) : text(viewed), ending(lineEnding) {}
 
-std::string_view TProfileLine::Value() const {
-  return std::string_view(text).substr(valueBegin, valueEnd - valueBegin);
+TProfileLine::TProfileLine(std::initializer_list<std::string_view> parts, Ending lineEnding) : ending(lineEnding) {
+  std::size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  owned_ = std::make_unique_for_overwrite<char[]>(size);
+  char* out = owned_.get();
+  for (std::string_view part : parts) out = std::copy(part.begin(), part.end(), out);
+  text = std::string_view(owned_.get(), size);
+}
+
+std::string_view TProfileLine::Name() const { return text.substr(nameBegin, nameEnd - nameBegin); }
+
+std::string_view TProfileLine::Value() const { return text.substr(valueBegin, valueEnd - valueBegin); }
+
+std::string_view EndingBytes(TProfileLine::Ending ending) {
+  switch (ending) {
+    case TProfileLine::Ending::LF: return "\n";
+    case TProfileLine::Ending::CRLF: return "\r\n";
+    case TProfileLine::Ending::None: break;
+  }
+  return {};
 }
 
 TProfileLineId TProfileLines::InsertAfter(TProfileLineId position, TProfileLine line) {

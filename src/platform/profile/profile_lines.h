@@ -2,9 +2,12 @@
 // The lines of one initialization file in file order, each under an id that
 // stays valid until that line is erased, so that indexes may hold ids while
 // lines come and go elsewhere. Inserting or erasing a line costs the same
-// however long the file is. Standard library only; copies and moves keep
-// every id meaning the same line.
+// however long the file is. Standard library only; moves keep every id
+// meaning the same line.
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,12 +17,21 @@ using TProfileLineId = std::size_t;
 inline constexpr TProfileLineId kNoProfileLine = static_cast<TProfileLineId>(-1);
 
 // One line as its bytes and its own line ending, with what the parser found in
-// it.
+// it. A line read from the file views the file's bytes, which the document
+// keeps; a line the program wrote owns its bytes, so that reading a large file
+// costs no allocation per line.
 struct TProfileLine {
-  enum class Kind { Other, Blank, Comment, Section, Entry };
+  // UnparsedSection: a whole section not parsed yet, its lines in text.
+  enum class Kind : std::uint8_t { Other, Blank, Comment, Section, Entry, UnparsedSection };
+  enum class Ending : std::uint8_t { None, LF, CRLF };
 
-  std::string text;    // without its line ending
-  std::string ending;  // "\r\n", "\n", or empty for a last line without one
+  TProfileLine() = default;
+  TProfileLine(std::string_view viewed, Ending lineEnding);  // views bytes kept elsewhere
+  // Owns its bytes: the parts, one after the other.
+  TProfileLine(std::initializer_list<std::string_view> parts, Ending lineEnding);
+
+  std::string_view text;  // without its line ending
+  Ending ending = Ending::None;  // None only for a last line that had none
   Kind kind = Kind::Other;
   // Section: the name's bytes. Entry: the key's bytes, then the value's.
   std::size_t nameBegin = 0;
@@ -32,7 +44,12 @@ struct TProfileLine {
 
   std::string_view Name() const;
   std::string_view Value() const;
+
+ private:
+  std::unique_ptr<char[]> owned_;  // on the heap, so text stays valid when the line moves
 };
+
+std::string_view EndingBytes(TProfileLine::Ending ending);
 
 class TProfileLines {
  public:

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -32,19 +33,20 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-std::string CurrentDirectory() {
-  std::vector<char> buffer(PATH_MAX);
-  while (!::getcwd(buffer.data(), buffer.size())) {
-    if (errno != ERANGE) return ".";
-    buffer.resize(buffer.size() * 2);
+// Into into, whose capacity is kept from call to call.
+void ReadCurrentDirectory(std::string& into) {
+  into.resize(std::max<std::size_t>(into.capacity(), PATH_MAX));
+  while (!::getcwd(into.data(), into.size())) {
+    if (errno != ERANGE) {
+      into = ".";
+      return;
+    }
+    into.resize(into.size() * 2);
   }
-  return buffer.data();
+  into.resize(std::strlen(into.data()));
 }
 
-std::string SettingsDirectory() {
-  const char* windir = std::getenv("WINDIR");
-  return windir && *windir ? windir : CurrentDirectory();
-}
+bool IsBare(std::string_view name) { return name.find('/') == std::string_view::npos; }
 
 // The entry of directory named name, or failing that the first whose name
 // differs only in letter case; name itself when there is neither.
@@ -89,26 +91,69 @@ bool FollowLinks(std::string& path, std::string& error) {
 }  // namespace
 
 bool ResolveProfilePath(const char* fileName, std::string& path, std::string& error) {
+  TProfilePaths paths;
+  const TProfileLocation* where = paths.Refresh(fileName, error);
+  if (where) path = where->path;
+  return where != nullptr;
+}
+
+TProfileLocation* TProfilePaths::Find(const char* fileName, bool& fresh, std::string& error) {
+  fresh = false;
   if (!fileName || !*fileName) {
     error = "no file name was given";
-    return false;
+    return nullptr;
   }
-  std::string name = fileName;
-  if (name.find('/') == std::string::npos) {
-    std::string directory = SettingsDirectory();
-    path = directory + "/" + MatchLetterCase(directory, name);
-  } else {
-    path = name.starts_with('/') ? name : CurrentDirectory() + "/" + name;
+  const std::string& base = BaseOf(fileName);
+  auto found = kept_.find(std::string_view(fileName));
+  if (found != kept_.end() && found->second.base == base) return &found->second.location;
+  fresh = true;
+  return Resolve(fileName, error);
+}
+
+TProfileLocation* TProfilePaths::Refresh(const char* fileName, std::string& error) {
+  if (!fileName || !*fileName) {
+    error = "no file name was given";
+    return nullptr;
   }
-  if (!FollowLinks(path, error)) return false;
-  std::string directory = DirectoryPart(path);
-  char* real = ::realpath(directory.c_str(), nullptr);
-  if (!real) {
-    error = Failure("cannot open the folder", directory, errno);
-    return false;
+  BaseOf(fileName);
+  return Resolve(fileName, error);
+}
+
+const std::string& TProfilePaths::BaseOf(std::string_view name) {
+  const char* windir = std::getenv("WINDIR");
+  if (IsBare(name) && windir && *windir)
+    base_ = windir;
+  else if (name.starts_with('/'))
+    base_.clear();
+  else
+    ReadCurrentDirectory(base_);
+  return base_;
+}
+
+// base_ holds the name's base directory.
+TProfileLocation* TProfilePaths::Resolve(const std::string& name, std::string& error) {
+  std::string named = IsBare(name) ? base_ + "/" + MatchLetterCase(base_, name)
+                                   : (base_.empty() ? name : base_ + "/" + name);
+  std::string path = named;
+  std::string canonical;
+  bool resolved = FollowLinks(path, error);
+  if (resolved) {
+    std::string directory = DirectoryPart(path);
+    char* real = ::realpath(directory.c_str(), nullptr);
+    if (real) {
+      canonical = real;
+      std::free(real);
+    } else {
+      error = Failure("cannot open the folder", directory, errno);
+      resolved = false;
+    }
   }
-  std::string canonical = real;
-  std::free(real);
-  path = (canonical == "/" ? "" : canonical) + "/" + LastPart(path);
-  return true;
+  if (!resolved) {
+    kept_.erase(name);
+    return nullptr;
+  }
+  Kept& kept = kept_[name];
+  kept.base = base_;
+  kept.location = {std::move(named), (canonical == "/" ? "" : canonical) + "/" + LastPart(path), {}};
+  return &kept.location;
 }

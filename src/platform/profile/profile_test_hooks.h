@@ -1,10 +1,11 @@
 #pragma once
 // Private seam of the profile operations: the system calls by which a flush
-// creates, writes, syncs and renames its temporary file. Tests replace entries
-// to make a flush fail part way (as a full disk or a read-only directory
-// would, which a test running as root cannot arrange) and restore them with
-// ResetProfileFlushSteps(). Each step reports failure as its system call does:
-// -1 and errno.
+// creates its files (the temporary file, or the copy of the old contents when
+// it writes in place), writes and syncs them and renames the temporary file.
+// Tests replace entries to make a flush fail part way (as a full disk or a
+// read-only directory would, which a test running as root cannot arrange) and
+// restore them with ResetProfileFlushSteps(). Each step reports failure as its
+// system call does: -1 and errno.
 #include <sys/types.h>
 
 #include <cstddef>

@@ -1,10 +1,13 @@
 // Flushing: atomic replacement, what it keeps of the old file, and failure at
 // each step.
 #include <errno.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "profile_fixture.h"
 
@@ -127,17 +130,165 @@ TEST_P(ProfileFlushFailureTest, LeavesTheOriginalAndNoTemporaryFile) {
 INSTANTIATE_TEST_SUITE_P(Steps, ProfileFlushFailureTest, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProfileTest, ReadOnlyDirectoryFailsTheFlush) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+// Root may write any file, so for root a file without any write bit counts as
+// read-only, as the classic read-only attribute did.
+TEST_F(ProfileTest, ReadOnlyFileIsNeverWritten) {
+  struct Case {
+    mode_t mode;
+    bool readOnly;
+  } const cases[] = {{0444, true}, {0400, true}, {0000, true}, {0644, false}, {0200, false}};
+  if (::geteuid() != 0) GTEST_SKIP() << "the modes without a write bit for the owner refuse only root's reading";
+  const std::string reason = "cannot write " + PathOf("v.ini") + ": the file is read-only";
+  for (const Case& c : cases) {
+    WriteFile("v.ini", kOriginal);
+    ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), c.mode), 0);
+    DiscardPrivateProfileChanges(PathOf("v.ini").c_str());
+    EXPECT_EQ(Put("Integration", "AutoLoad", "NO", "v.ini"), !c.readOnly) << std::oct << c.mode;
+    EXPECT_EQ(std::string(GetProfileErrorText()), c.readOnly ? reason : "") << std::oct << c.mode;
+    ASSERT_TRUE(Flush("v.ini"));
+    EXPECT_EQ(ReadFile("v.ini"), c.readOnly ? kOriginal : kChanged) << std::oct << c.mode;
+    EXPECT_EQ(ModeOf(PathOf("v.ini")), c.mode);
+  }
+
+  // A file made read-only after the program wrote to its cached copy.
   WriteFile("v.ini", kOriginal);
+  ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), 0644), 0);
+  DiscardPrivateProfileChanges(PathOf("v.ini").c_str());
   ASSERT_TRUE(Put("Integration", "AutoLoad", "NO", "v.ini"));
-  ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), 0444), 0);
   EXPECT_FALSE(Flush("v.ini"));
-  EXPECT_EQ(std::string(GetProfileErrorText()),
-            "cannot create a temporary file in " + dir_ + ": " + std::strerror(EACCES));
-  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  EXPECT_EQ(std::string(GetProfileErrorText()), reason);
   EXPECT_EQ(ReadFile("v.ini"), kOriginal);
   EXPECT_EQ(Entries(), std::set<std::string>{"v.ini"});
 }
 
+// own.ini is the user's own with mode 444; root.ini, of mode 644, belongs to
+// root, which only a test running as root can arrange.
+TEST_F(ProfileTest, ReadOnlyFileIsRefusedToAnUnprivilegedUser) {
+  const bool asRoot = ::geteuid() == 0;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  std::vector<std::string> names = {"own.ini"};
+  if (asRoot) names.push_back("root.ini");
+  for (const std::string& name : names) WriteFile(name, kOriginal);
+  ASSERT_EQ(::chmod(PathOf("own.ini").c_str(), 0444), 0);
+  if (asRoot) {
+    ASSERT_EQ(::chown(PathOf("own.ini").c_str(), kNobody, kNobody), 0);
+  }
+  std::string whyNot;
+  const auto result = RunAsNobody(
+      [&] {
+        std::string seen;
+        for (const std::string& name : names) {
+          if (Put("Integration", "AutoLoad", "NO", name)) {
+            seen += name + " was written to; ";
+          } else if (std::string(GetProfileErrorText()) != "cannot write " + PathOf(name) + ": the file is read-only") {
+            seen += name + ": " + GetProfileErrorText() + "; ";
+          }
+          if (!Flush(name)) seen += name + " flush: " + GetProfileErrorText() + "; ";
+        }
+        return seen;
+      },
+      whyNot);
+  if (!result) GTEST_SKIP() << whyNot;
+  EXPECT_EQ(*result, "");
+  for (const std::string& name : names) EXPECT_EQ(ReadFile(name), kOriginal) << name;
+  EXPECT_EQ(Entries(), std::set<std::string>(names.begin(), names.end()));
+}
+
+// Steps that stop a flush where a kill would: the child dies between writing
+// its temporary file and renaming it, or waits there until it is told to go on.
+int DieInsteadOfRenaming(const char*, const char*) {
+  ::raise(SIGKILL);
+  return -1;
+}
+int waitReady = -1;
+int waitGo = -1;
+int SyncThenWait(int fd) {
+  static bool waited = false;
+  const int result = ::fsync(fd);
+  if (!waited) {
+    waited = true;
+    char byte = 0;
+    (void)!::write(waitReady, "r", 1);
+    (void)!::read(waitGo, &byte, 1);
+  }
+  return result;
+}
+
+TEST_F(ProfileTest, TemporaryOfAKilledFlushGoesWithTheNextFlush) {
+  WriteFile("v.ini", kOriginal);
+  WriteFile("other.ini", kOriginal);
+  std::string whyNot;
+  for (int kill = 0; kill < 3; ++kill) {
+    const auto died = RunInChild(
+        [this] {
+          ProfileFlushSteps().rename = DieInsteadOfRenaming;
+          Put("Integration", "AutoLoad", "NO", "v.ini");
+          Flush("v.ini");
+          return std::string("the flush was not killed");
+        },
+        false, whyNot);
+    ASSERT_TRUE(died);
+    EXPECT_EQ(*died, "the child died of signal " + std::to_string(SIGKILL));
+    // Each killed flush removed the one before it left.
+    EXPECT_EQ(EntriesEndingWith(".profile-tmp").size(), 1u) << kill;
+  }
+  EXPECT_EQ(ReadFile("v.ini"), kOriginal);
+
+  // Any flush in that directory clears it, of this file or another.
+  ASSERT_TRUE(Put("Integration", "AutoLoad", "NO", "other.ini"));
+  ASSERT_TRUE(Flush("other.ini"));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"v.ini", "other.ini"}));
+}
+
+TEST_F(ProfileTest, TemporaryOfARunningFlushStays) {
+  WriteFile("v.ini", kOriginal);
+  WriteFile("other.ini", kOriginal);
+  int ready[2], go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  waitReady = ready[1];
+  waitGo = go[0];
+  std::string whyNot;
+  std::optional<std::string> childResult;
+  std::thread child([&] {
+    childResult = RunInChild(
+        [this] {
+          ProfileFlushSteps().sync = SyncThenWait;
+          if (!Put("Integration", "AutoLoad", "NO", "v.ini") || !Flush("v.ini")) return std::string(GetProfileErrorText());
+          return std::string();
+        },
+        false, whyNot);
+  });
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  // The child holds its temporary, written and synced, while this flush runs.
+  ASSERT_TRUE(Put("Integration", "AutoLoad", "NO", "other.ini"));
+  ASSERT_TRUE(Flush("other.ini"));
+  EXPECT_EQ(EntriesEndingWith(".profile-tmp").size(), 1u);
+  ASSERT_EQ(::write(go[1], "g", 1), 1);
+  child.join();
+  for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+  ASSERT_TRUE(childResult);
+  EXPECT_EQ(*childResult, "");
+  EXPECT_EQ(ReadFile("v.ini"), kChanged);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"v.ini", "other.ini"}));
+}
+
+// Only the flush's own temporaries go: names like them, the copies a flush
+// writing in place keeps after a failure, and what other programs leave stay.
+TEST_F(ProfileTest, OnlyTheProfilesOwnTemporariesAreRemoved) {
+  const std::set<std::string> foreign = {
+      ".v.ini.tmp",  ".v.ini~abcdefghijk.profile-tmp", "v.ini~abcdefghijkl.profile-tmp", ".v.ini~abcdefghij-l.profile-tmp",
+      "v.ini~abcdefghijkl.profile-old", ".v.ini~abcdefghijkl.profile-tmpx"};
+  for (const std::string& name : foreign) WriteFile(name, "x");
+  WriteFile(".v.ini~abcdefghijkl.profile-tmp", "stale");
+  WriteFile(".other.ini~ABCDEFGHIJ01.profile-tmp", "stale");
+  WriteFile("v.ini", kOriginal);
+  ASSERT_TRUE(Put("Integration", "AutoLoad", "NO", "v.ini"));
+  ASSERT_TRUE(Flush("v.ini"));
+  std::set<std::string> expected = foreign;
+  expected.insert("v.ini");
+  EXPECT_EQ(Entries(), expected);
+}
 }  // namespace

@@ -41,6 +41,18 @@ const GoldenCase kCases[] = {
       {"AppTable", "THREE", "C,%FO,CALLER"},
       {"AppTable", "TWO", "B,%FO,PROFILE"}}},
     {"delete_last_line_without_newline", {{"A", "y", nullptr}}},
+    // Adding a section after a last line that ends in a lone CR, then deleting
+    // it, gives the file back.
+    {"lone_cr_ending_the_file_kept", {{"t", "x", "1"}, {"t", nullptr, nullptr}}},
+    // Deleting the last section of a file without a final newline, then adding
+    // one, leaves the CRLF of the line before it.
+    {"mixed_endings_untouched_crlf_kept", {{"s", nullptr, nullptr}, {"t", "x", "1"}}},
+    // Values holding a CR are written back as they were read.
+    {"lone_cr_inside_value_kept",
+     {{"Integration", "TitleProfiled", "abc\rdef"},
+      {"Integration", "AutoLoad", "NO"},
+      {"AppTable", "WORD", nullptr},
+      {"AppTable", "WORD", "W\rX,%FO,CALLER"}}},
     {"second_of_duplicates_wins_once_first_is_deleted",
      {{"Integration", "AutoLoad", nullptr},
       {"Integration", "AutoLoad", "SECOND"},

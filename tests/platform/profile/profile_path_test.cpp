@@ -69,6 +69,43 @@ TEST_F(ProfilePathTest, BareNameFallsBackToAFileDifferingOnlyInCase) {
   EXPECT_EQ(GetBare(PathOf("OTHER.INI").c_str()), "absent");
 }
 
+// The name is worked out once and kept, but what it leads to is checked on
+// every call: a link moved, or the file of another letter case replaced by
+// one of a third, is seen on the next call.
+TEST_F(ProfilePathTest, WhatANameLeadsToIsSeenAgainOnceItChanges) {
+  ::setenv("WINDIR", dir_.c_str(), 1);
+  WriteFile("a.ini", "[S]\nk=a\n");
+  WriteFile("b.ini", "[S]\nk=b\n");
+  std::filesystem::create_symlink("a.ini", PathOf("link.ini"));
+  EXPECT_EQ(GetBare("link.ini"), "a");
+  std::filesystem::remove(PathOf("link.ini"));
+  std::filesystem::create_symlink("b.ini", PathOf("link.ini"));
+  EXPECT_EQ(GetBare("link.ini"), "b");
+
+  WriteFile("velmoraw.ini", "[S]\nk=lower\n");
+  EXPECT_EQ(GetBare("VELMORAW.INI"), "lower");
+  std::filesystem::remove(PathOf("velmoraw.ini"));
+  WriteFile("VelmoRaw.ini", "[S]\nk=mixed\n");
+  EXPECT_EQ(GetBare("VELMORAW.INI"), "mixed");
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "saved", "VELMORAW.INI"));
+  ASSERT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, "VELMORAW.INI"));
+  EXPECT_EQ(ReadFile("VelmoRaw.ini"), "[S]\nk=saved\n");
+}
+
+TEST_F(ProfilePathTest, RelativeNameFollowsTheCurrentDirectory) {
+  for (const char* folder : {"one", "two", "one/sub", "two/sub"}) std::filesystem::create_directory(PathOf(folder));
+  WriteFile("one/sub/v.ini", "[S]\nk=one\n");
+  WriteFile("two/sub/v.ini", "[S]\nk=two\n");
+  std::filesystem::current_path(PathOf("one"));
+  EXPECT_EQ(GetBare("sub/v.ini"), "one");
+  std::filesystem::current_path(PathOf("two"));
+  EXPECT_EQ(GetBare("sub/v.ini"), "two");
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "written", "sub/v.ini"));
+  ASSERT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, "sub/v.ini"));
+  EXPECT_EQ(ReadFile("two/sub/v.ini"), "[S]\nk=written\n");
+  EXPECT_EQ(ReadFile("one/sub/v.ini"), "[S]\nk=one\n");
+}
+
 TEST_F(ProfilePathTest, MissingNameOrFolderGivesDefaultsAndRefusesWrites) {
   EXPECT_EQ(GetBare(nullptr), "absent");
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", ""));

@@ -122,7 +122,8 @@ TEST_F(ProfileTest, StructureChangingInputIsRefusedAndNothingIsWritten) {
       {"S]x", "k", "v", "']'"},
       {"", "k", "v", "section name is empty"},
       {"S ", "k", "v", "blank"},
-      {"S\r", nullptr, nullptr, "line break"},
+      {"S\r", nullptr, nullptr, "carriage return"},
+      {"S", "k\rx", "v", "carriage return"},
       {nullptr, "k", "v", "no section"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,109 @@
+#include "platform/profile/profile_side_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <random>
+#include <vector>
+
+#include "platform/profile/profile_disk.h"
+
+namespace {
+
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kRandomLetters = 12;
+constexpr std::string_view kTemporarySuffix = ".profile-tmp";
+constexpr std::string_view kCopySuffix = ".profile-old";
+// Keeps the name within NAME_MAX even for a long base name.
+constexpr std::size_t kBaseNameKept = 200;
+
+std::string RandomLetters() {
+  std::random_device source;
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  std::string letters;
+  for (std::size_t i = 0; i < kRandomLetters; ++i) letters += kLetters[pick(source)];
+  return letters;
+}
+
+std::string SideName(TProfileSideFile::Kind kind, const std::string& baseName) {
+  const bool temporary = kind == TProfileSideFile::Kind::Temporary;
+  return (temporary ? "." : "") + baseName.substr(0, kBaseNameKept) + "~" + RandomLetters() +
+         std::string(temporary ? kTemporarySuffix : kCopySuffix);
+}
+
+std::string Join(const std::string& directory, std::string_view name) {
+  return (directory == "/" ? "" : directory) + "/" + std::string(name);
+}
+
+// Holding the lock shows that no flush is writing the file; the name is
+// checked again under the lock, so that only the file that was locked goes.
+void RemoveIfStale(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ProfileFdIsNamed(fd, path))
+    ::unlink(path.c_str());
+  ::close(fd);
+}
+
+}  // namespace
+
+TProfileSideFile::~TProfileSideFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!kept_) ::unlink(path_.c_str());
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+bool TProfileSideFile::Create(Kind kind, const std::string& directory, const std::string& baseName, mode_t mode) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string path = Join(directory, SideName(kind, baseName));
+    const int fd = CreateProfileSideFile(path, mode);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return false;
+    if (kind == Kind::Temporary && !(::flock(fd, LOCK_EX | LOCK_NB) == 0 && ProfileFdIsNamed(fd, path))) {
+      // Another flush clearing stale temporaries took this one in the moment
+      // between its creation and the lock, and removes it.
+      ::close(fd);
+      continue;
+    }
+    // A duplicate shares the lock, which lasts until both are closed.
+    if (kind == Kind::Temporary) lockFd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    path_ = std::move(path);
+    fd_ = fd;
+    kept_ = false;
+    return true;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+bool TProfileSideFile::Close() {
+  const int result = ::close(fd_);
+  fd_ = -1;
+  return result == 0;
+}
+
+void TProfileSideFile::RemoveStaleTemporaries(const std::string& directory) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return;
+  std::vector<std::string> found;
+  while (const dirent* entry = ::readdir(dir))
+    if (IsTemporaryName(entry->d_name)) found.push_back(Join(directory, entry->d_name));
+  ::closedir(dir);
+  for (const std::string& path : found) RemoveIfStale(path);
+}
+
+bool TProfileSideFile::IsTemporaryName(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(kTemporarySuffix)) return false;
+  name.remove_suffix(kTemporarySuffix.size());
+  if (name.size() < 3 + kRandomLetters) return false;  // ".", a base name, "~" and the letters
+  const std::string_view letters = name.substr(name.size() - kRandomLetters);
+  return name[name.size() - kRandomLetters - 1] == '~' &&
+         std::all_of(letters.begin(), letters.end(), [](char c) { return kLetters.find(c) != std::string_view::npos; });
+}
