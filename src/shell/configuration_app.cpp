@@ -18,6 +18,7 @@
 #include "platform/gdi/global_cursor.h"
 #include "platform/modal/message_box.h"
 #include "platform/base/module.h"
+#include "platform/profile/profile.h"
 #include "platform/profile/profile_copy.h"
 #include "platform/base/response_table.h"
 #include "platform/gdi/system_metrics.h"
@@ -258,8 +259,10 @@ bool vmIntConfigurationApp::SavePages(const char* file, std::string& reason) {
 }
 
 void vmIntConfigurationApp::ReportSaveFailure(const std::string& reason) {
-  const std::string text = std::string("The settings could not be saved to ") + configuration.fileName.Text() +
-                           ".\n\n" + reason + "\n\nThe file was left as it was.";
+  std::string text = std::string("The settings could not be saved to ") + configuration.fileName.Text() + ".\n\n" +
+                     reason;
+  // The reason says so itself in the one case where the file did change.
+  if (reason.find(kProfileFileMayBeIncomplete) == std::string::npos) text += "\n\nThe file was left as it was.";
   MessageBox(GetMainWindow(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
 }
 

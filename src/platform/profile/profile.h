@@ -141,5 +141,8 @@ void DiscardPrivateProfileChanges(const char* fileName);
 // The reason of the last failed WritePrivateProfileString on this thread, in
 // words fit for a message box ("cannot write /x/VELMORAW.INI: No space left on
 // device", "the value contains a line break"); empty after a call that
-// succeeded.
+// succeeded. A failed flush leaves the file as it was, but for one case: a
+// write in place that failed and could not put the old contents back; the
+// reason then holds kProfileFileMayBeIncomplete and names where they are.
 const char* GetProfileErrorText();
+inline constexpr const char* kProfileFileMayBeIncomplete = "the file may be incomplete";

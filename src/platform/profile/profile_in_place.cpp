@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/profile/profile.h"
 #include "platform/profile/profile_disk.h"
 #include "platform/profile/profile_side_file.h"
 
@@ -83,7 +84,7 @@ bool WriteOver(int fd, const std::string& path, std::string_view bytes, TProfile
     error = ProfileFailure("cannot write", path, errno);
     if (!Rewrite(fd, old)) {
       copy.Keep();
-      error += "; the file may be incomplete, its old contents are in " + copy.Path();
+      error.append("; ").append(kProfileFileMayBeIncomplete).append(", its old contents are in ").append(copy.Path());
     }
   }
   // Also after a failure: what is on disk now is no other program's writing.

@@ -38,7 +38,10 @@ void ReadCurrentDirectory(std::string& into) {
   into.resize(std::max<std::size_t>(into.capacity(), PATH_MAX));
   while (!::getcwd(into.data(), into.size())) {
     if (errno != ERANGE) {
-      into = ".";
+      // Emptied and appended to rather than assigned over: GCC 12 at -O3
+      // warns of an overlap that cannot happen (-Wrestrict) for the latter.
+      into.clear();
+      into.push_back('.');
       return;
     }
     into.resize(into.size() * 2);
@@ -121,12 +124,14 @@ TProfileLocation* TProfilePaths::Refresh(const char* fileName, std::string& erro
 
 const std::string& TProfilePaths::BaseOf(std::string_view name) {
   const char* windir = std::getenv("WINDIR");
-  if (IsBare(name) && windir && *windir)
-    base_ = windir;
-  else if (name.starts_with('/'))
+  if (IsBare(name) && windir && *windir) {
     base_.clear();
-  else
+    base_.append(windir);  // not assigned over: see ReadCurrentDirectory
+  } else if (name.starts_with('/')) {
+    base_.clear();
+  } else {
     ReadCurrentDirectory(base_);
+  }
   return base_;
 }
 

@@ -32,8 +32,11 @@ std::string RandomLetters() {
 
 std::string SideName(TProfileSideFile::Kind kind, const std::string& baseName) {
   const bool temporary = kind == TProfileSideFile::Kind::Temporary;
-  return (temporary ? "." : "") + baseName.substr(0, kBaseNameKept) + "~" + RandomLetters() +
-         std::string(temporary ? kTemporarySuffix : kCopySuffix);
+  // Appended piece by piece: a literal joined in front of a string trips
+  // GCC 12's false -Wrestrict alarm at -O3.
+  std::string name = temporary ? "." : "";
+  name.append(baseName, 0, kBaseNameKept).append("~").append(RandomLetters());
+  return name.append(temporary ? kTemporarySuffix : kCopySuffix);
 }
 
 std::string Join(const std::string& directory, std::string_view name) {
