@@ -200,6 +200,8 @@ constexpr HostText kTexts[] = {
     {4001, "Save anyway? Your settings replace its changes to them; everything else it wrote is kept."},
     {4002, "Settings File Changed"},
     {4003, "The backup of the settings file could not be written, so nothing was saved."},
+    {4004, "A save will change this file in places nobody edited, or leave lines alone that look like its own:"},
+    {4005, "Settings File"},
 };
 
 constexpr bool IsSortedByNumber() {

@@ -24,6 +24,7 @@
 #include "platform/gdi/system_metrics.h"
 #include "platform/modal/win_help.h"
 #include "resources/ids.h"
+#include "settings/load_warnings.h"
 #include "settings/settings_file.h"
 #include "shell/decorations.h"
 #include "shell/int_cfg_client.h"
@@ -69,6 +70,10 @@ constexpr std::uint16_t kTextChangedOnDisk = 4000;
 constexpr std::uint16_t kTextSaveAnyway = 4001;
 constexpr std::uint16_t kTextChangedOnDiskCaption = 4002;
 constexpr std::uint16_t kTextBackupFailed = 4003;
+constexpr std::uint16_t kTextLoadWarnings = 4004;
+constexpr std::uint16_t kTextLoadWarningsCaption = 4005;
+// A load warning lists at most this many places, then how many more.
+constexpr std::size_t kWarningsListed = 12;
 
 constexpr const char* kErrorCaption = "ERROR";
 constexpr const char* kSaveAsInitialDir = "\\windows";
@@ -209,6 +214,21 @@ void vmIntConfigurationApp::LoadSettings(const char* name) {
     page.isLoaded = 1;
     page.isFilled = 0;
   });
+  ShowLoadWarnings();
+}
+
+void vmIntConfigurationApp::ShowLoadWarnings() {
+  const std::vector<vmLoadWarning> warnings = FindLoadWarnings(configuration.fileName.Text());
+  if (warnings.empty()) return;
+  char heading[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+  HostText(kTextLoadWarnings, heading,
+           "[?]A save will change this file in places nobody edited, or leave lines alone that look like its own:");
+  HostText(kTextLoadWarningsCaption, caption, "[?]Settings File");
+  std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n";
+  for (std::size_t i = 0; i < warnings.size() && i < kWarningsListed; ++i)
+    text += "\n[" + warnings[i].section + "] " + warnings[i].key + ": " + warnings[i].what;
+  if (warnings.size() > kWarningsListed) text += "\n... and " + std::to_string(warnings.size() - kWarningsListed) + " more.";
+  MessageBox(GetMainWindow(), text.c_str(), caption, MB_ICONINFORMATION | MB_OK);
 }
 
 bool vmIntConfigurationApp::SaveSettings() {

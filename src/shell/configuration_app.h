@@ -102,6 +102,10 @@ class vmIntConfigurationApp : public TApplication {
   // The saver's steps, each a page's StoreControls (when filled) and writes.
   bool SavePages(const char* file, std::string& reason);
   void ReportSaveFailure(const std::string& reason);
+  // After a load: one message listing what a save would change although
+  // nobody edits anything, and the lines that stay although they look like
+  // the editor's own; none when there is nothing to tell.
+  void ShowLoadWarnings();
   // The file changed on disk since it was loaded or saved: true when the
   // user wants it saved over all the same.
   bool AskSaveOverOutsideChanges();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pages/app_table_page.h"
 #include "pages/general_page.h"
 #include "resources/ids.h"
 #include "shell_fixture.h"
@@ -86,6 +87,30 @@ TEST(SettingsFileState, TheBackupReplacesTheExtension) {
   EXPECT_EQ(vmSettingsFileState::BackupPathOf("/w/VELMORAW.INI"), "/w/VELMORAW.BAK");
   EXPECT_EQ(vmSettingsFileState::BackupPathOf("/w/settings"), "/w/settings.BAK");
   EXPECT_EQ(vmSettingsFileState::BackupPathOf("/w.d/.hidden"), "/w.d/.hidden.BAK");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace shell_test;
+
+TEST_F(FileSafetyTest, ALoadTellsInOneMessageWhatASaveWouldChangeUnasked) {
+  const std::string other = dir.File("OTHER.INI");
+  WriteFile(other, "[Integration]\r\nTitleProfiled=" + std::string(300, 'x') +
+                       "\r\n[AppTable]\r\n=orphan\r\nWORD=WD,%FO,CALLER,MORE\r\n");
+  app->LoadSettings(other.c_str());
+  ASSERT_EQ(script->MessageBoxes().size(), 1u);
+  const TMessageBoxCall& box = script->MessageBoxes()[0];
+  EXPECT_EQ(box.caption, HostText(4005));
+  for (const char* place : {"[Integration] TitleProfiled: is 300 characters long", "[AppTable] (no name): ",
+                            "[AppTable] WORD: has more than three parts"})
+    EXPECT_NE(box.text.find(place), std::string::npos) << box.text;
+  EXPECT_STREQ(app->GetConfiguration().fileName.Text(), other.c_str()) << "the load goes on";
+  EXPECT_EQ(Client().appTablePage->settings.table.size(), 1u);
+
+  app->LoadSettings("VELMORAW.INI");
+  EXPECT_EQ(script->MessageBoxes().size(), 1u) << "a file with nothing to tell brings no message";
 }
 
 }  // namespace

@@ -221,6 +221,7 @@ constexpr unsigned MB_ICONHAND = 0x0010;
 constexpr unsigned MB_ICONQUESTION = 0x0020;
 constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 constexpr unsigned MB_ICONASTERISK = 0x0040;
+constexpr unsigned MB_ICONINFORMATION = MB_ICONASTERISK;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;

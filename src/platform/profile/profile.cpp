@@ -172,6 +172,16 @@ std::vector<TProfileEntry> GetPrivateProfileEntries(const char* section, const c
   return entries;
 }
 
+std::vector<TProfileEntry> GetPrivateProfileSectionLines(const char* section, const char* fileName) {
+  std::vector<TProfileEntry> lines;
+  if (!section) return lines;
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  TProfileDocument* document = ReadDocument(fileName);
+  if (!document) return lines;
+  for (auto [key, value] : document->KeyedLines(section)) lines.push_back({std::string(key), std::string(value)});
+  return lines;
+}
+
 std::size_t WritePrivateProfileStrings(const char* section, std::span<const TProfileWrite> writes,
                                        const char* fileName) {
   lastError.clear();

@@ -115,6 +115,13 @@ struct TProfileEntry {
 // section is absent or the section has no keys. The caller owns the entries.
 std::vector<TProfileEntry> GetPrivateProfileEntries(const char* section, const char* fileName);
 
+// Every line of section that pairs a key with a value, in file order, each
+// with its own key and value (blanks around them removed): the entries,
+// later copies of a key, and lines that no call can name (an empty key, a
+// key holding a NUL), which every write leaves alone. For checking a section
+// line by line; the settings themselves are read through the calls above.
+std::vector<TProfileEntry> GetPrivateProfileSectionLines(const char* section, const char* fileName);
+
 struct TProfileWrite {
   const char* key;
   const char* value;  // null deletes the key

@@ -265,6 +265,21 @@ std::vector<std::pair<std::string_view, std::string_view>> TProfileDocument::Ent
   return entries;
 }
 
+std::vector<std::pair<std::string_view, std::string_view>> TProfileDocument::KeyedLines(std::string_view section) {
+  std::vector<std::pair<std::string_view, std::string_view>> keyed;
+  const Section* found = FindSection(section);
+  if (!found) return keyed;
+  for (TProfileLineId id = lines_.Next(found->header);
+       id != kNoProfileLine && lines_[id].kind != Kind::Section && lines_[id].kind != Kind::UnparsedSection;
+       id = lines_.Next(id)) {
+    const TProfileLine& line = lines_[id];
+    // An "=value" line stays unowned, but it pairs an empty key with a value.
+    const bool keyless = line.kind == Kind::Other && line.text.find('=') != std::string_view::npos;
+    if (line.kind == Kind::Entry || keyless) keyed.emplace_back(line.Name(), line.Value());
+  }
+  return keyed;
+}
+
 std::vector<std::string_view> TProfileDocument::SectionNames() const {
   std::vector<std::string_view> names;
   for (TProfileLineId id = lines_.First(); id != kNoProfileLine; id = lines_.Next(id)) {

@@ -47,6 +47,10 @@ class TProfileDocument {
   std::vector<std::string_view> KeyNames(std::string_view section);
   // KeyNames with the value Value gives for each.
   std::vector<std::pair<std::string_view, std::string_view>> Entries(std::string_view section);
+  // Every line of the section that pairs a key with a value, each with its
+  // own key and value: later copies of a key and lines no call can name
+  // (an empty key, a key holding a NUL) too.
+  std::vector<std::pair<std::string_view, std::string_view>> KeyedLines(std::string_view section);
   std::vector<std::string_view> SectionNames() const;
 
   // Each returns true when the document changed. The callers have refused

@@ -238,3 +238,19 @@ TEST_F(ProfileTest, UnreadableFileIsNeverOverwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileTest, SectionLinesListEveryKeyedLineWithItsOwnValue) {
+  static constexpr char kFile[] = "[AppTable]\n=x\nA\0B=1\n K = one \nk=two\n; not=this\n[Other]\nz=9\n";
+  WriteFile("v.ini", std::string(kFile, sizeof kFile - 1));
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (const TProfileEntry& line : GetPrivateProfileSectionLines("apptable", PathOf("v.ini").c_str()))
+    lines.emplace_back(line.key, line.value);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"", "x"}, {std::string("A\0B", 3), "1"}, {"K", "one"}, {"k", "two"}};
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(GetPrivateProfileSectionLines("Absent", PathOf("v.ini").c_str()).empty());
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "settings/load_warnings.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+#include "platform/profile/profile.h"
+#include "settings/app_table_item.h"
+#include "settings/settings_catalog.h"
+#include "settings/settings_keys.h"
+#include "settings/vm_string_i.h"
+
+using namespace vm_keys;
+
+namespace {
+
+constexpr std::size_t kLongestValue = kValueBuffer - 1;
+
+std::string Shown(std::string_view key) {
+  if (key.empty()) return "(no name)";
+  std::string shown;
+  for (const char c : key) {
+    if (c == '\r')
+      shown += "<CR>";
+    else if (c == '\0')
+      shown += "<NUL>";
+    else
+      shown += c;
+  }
+  return shown;
+}
+
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return folded;
+}
+
+std::string CutWarning(std::size_t length) {
+  return "is " + std::to_string(length) + " characters long; a save keeps its first " + std::to_string(kLongestValue);
+}
+
+void CheckFixedSection(const char* file, const char* section, std::vector<vmLoadWarning>& warnings) {
+  std::map<std::string, int> seen;
+  for (const TProfileEntry& line : GetPrivateProfileSectionLines(section, file)) {
+    const vmSettingSpec* spec = FindSetting(std::string(section) + "/" + line.key);
+    if (!spec) continue;
+    if (seen[Folded(line.key)]++ > 0) {
+      warnings.push_back({section, Shown(line.key), "appears again; the editor uses the first, this line is left as it is"});
+      continue;
+    }
+    if (line.value.size() > kLongestValue) {
+      warnings.push_back({section, Shown(line.key), CutWarning(line.value.size())});
+    } else if (spec->kind == vmValueKind::Mask) {
+      const std::string saved = ReadSetting(file, *spec);  // as the loader reads it, so as a save writes it
+      if (saved != line.value)
+        warnings.push_back({section, Shown(line.key), "reads as the number " + saved + ", which a save writes"});
+    }
+  }
+}
+
+void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
+  const std::vector<TProfileEntry> lines = GetPrivateProfileSectionLines(kAppTable, file);
+  if (!lines.empty() && Folded(lines.front().key) == kBogusKey) {
+    warnings.push_back({kAppTable, Shown(lines.front().key),
+                        "begins the table, so the editor shows no calling applications and leaves the section as it is"});
+    return;
+  }
+  std::map<std::string, int> seen;
+  for (const TProfileEntry& line : lines) {
+    const std::string key = Shown(line.key);
+    if (!IsWritableProfileKey(line.key.c_str())) {
+      warnings.push_back({kAppTable, key, "is no name the editor can write back; the line is left as it is"});
+      continue;
+    }
+    if (seen[Folded(line.key)]++ > 0) {
+      warnings.push_back({kAppTable, key, "names a calling application again; a save keeps one entry, with the first value"});
+      continue;
+    }
+    if (line.value.size() > kLongestValue) warnings.push_back({kAppTable, key, CutWarning(line.value.size())});
+    const std::string read = line.value.substr(0, kLongestValue);
+    if (std::count(read.begin(), read.end(), ',') > 2) {
+      const vmAppTableItem entry(vmString(line.key.c_str()), vmString(read.c_str()));
+      warnings.push_back({kAppTable, key, std::string("has more than three parts; a save keeps ") + entry.StoredForm().Text()});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<vmLoadWarning> FindLoadWarnings(const char* file) {
+  std::vector<vmLoadWarning> warnings;
+  if (!file) return warnings;
+  for (const char* section : {kIntegration, kPenwright6, kPenwright5, kWord}) CheckFixedSection(file, section, warnings);
+  CheckAppTable(file, warnings);
+  return warnings;
+}

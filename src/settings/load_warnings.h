@@ -1,0 +1,19 @@
+#pragma once
+// What a load should tell the user before any save: places where a save will
+// change the file although nobody edits anything (a value cut to 255
+// characters, the rest of an "AppTable" value dropped, duplicate "AppTable"
+// names folded into one entry, a mask that does not read as written), and
+// lines that look like the editor's own but that it leaves alone (a later
+// copy of a key, an "AppTable" line whose name the writer refuses, a table
+// that begins with BOGUS). Standard library and the profile functions only.
+#include <string>
+#include <vector>
+
+struct vmLoadWarning {
+  std::string section;
+  std::string key;   // as the file holds it; control bytes shown as <CR>, <NUL>
+  std::string what;  // what a save will do there, or why the line stays
+};
+
+// In file order within each section, the sections in the loader's order.
+std::vector<vmLoadWarning> FindLoadWarnings(const char* file);

@@ -1,0 +1,72 @@
+// The load's warnings name exactly the places where a save without any edit
+// changes the file, and the lines that look like the editor's own but stay.
+#include "settings/load_warnings.h"
+
+#include <gtest/gtest.h>
+
+#include "settings_test_support.h"
+
+namespace {
+
+class LoadWarningsTest : public SettingsDirTest {};
+
+std::string Long(std::size_t n) { return std::string(n, 'x'); }
+
+TEST_F(LoadWarningsTest, EachPlaceASaveChangesOrLeavesAloneIsListedOnce) {
+  const std::string input =
+      "[Integration]\r\n"
+      "OpenButtons=7\r\n"
+      "NewButtons=abc\r\n"
+      "TitleProfiled=" + Long(300) + "\r\n"
+      "openbuttons=9\r\n"
+      "Unknown=" + Long(300) + "\r\n"
+      "[MS Word]\r\n"
+      "SaveNormal=NO\r\n"
+      "[AppTable]\r\n"
+      "WORD=WD,%FO,CALLER,EXTRA\r\n"
+      "=orphan\r\n"
+      "word=second\r\n"
+      "EXCEL=XL\r\n";
+  const std::string file = WriteFile("v.ini", input);
+  std::vector<std::string> listed;
+  for (const vmLoadWarning& w : FindLoadWarnings(file.c_str())) listed.push_back(w.section + "|" + w.key + "|" + w.what);
+  const std::vector<std::string> expected = {
+      "Integration|NewButtons|reads as the number 0, which a save writes",
+      "Integration|TitleProfiled|is 300 characters long; a save keeps its first 255",
+      "Integration|openbuttons|appears again; the editor uses the first, this line is left as it is",
+      "AppTable|WORD|has more than three parts; a save keeps WD,%FO,CALLER",
+      "AppTable|(no name)|is no name the editor can write back; the line is left as it is",
+      "AppTable|word|names a calling application again; a save keeps one entry, with the first value",
+  };
+  EXPECT_EQ(listed, expected);
+
+  // And those are the places a save without edits changes; the rest of the
+  // editor's own normalisation (EXCEL=XL gets its missing parts) is no loss.
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), settings).ok);
+  const std::string saved = ReadFile(file);
+  for (const std::string& line : {std::string("NewButtons=0\r\n"), "TitleProfiled=" + Long(255) + "\r\n",
+                                  std::string("openbuttons=9\r\n"), std::string("=orphan\r\n"),
+                                  std::string("WORD=WD,%FO,CALLER\r\n")})
+    EXPECT_NE(saved.find(line), std::string::npos) << line;
+  EXPECT_EQ(saved.find("second"), std::string::npos) << "the second WORD folded into the first";
+  EXPECT_NE(saved.find("Unknown=" + Long(300)), std::string::npos) << "a key the editor does not own is not cut";
+}
+
+TEST_F(LoadWarningsTest, AFileTheEditorTakesAsItIsGivesNone) {
+  const std::string file = WriteFile("v.ini",
+                                     "[Integration]\r\nOpenButtons=-1\r\nAutoLoad=yes\r\n[AppTable]\r\n"
+                                     "WORD=WD,%FO,CALLER\r\nEXCEL=XL,%FO,PROMPT\r\n");
+  EXPECT_TRUE(FindLoadWarnings(file.c_str()).empty());
+  EXPECT_TRUE(FindLoadWarnings(PathOf("absent.ini").c_str()).empty());
+}
+
+TEST_F(LoadWarningsTest, ATableBeginningWithBogusIsNamed) {
+  const std::string file = WriteFile("v.ini", "[AppTable]\r\nbogus=1\r\nWORD=WD\r\n");
+  const std::vector<vmLoadWarning> warnings = FindLoadWarnings(file.c_str());
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].key, "bogus");
+}
+
+}  // namespace
