@@ -1,6 +1,6 @@
 #include "settings/app_table_rules.h"
 
-#include <algorithm>
+#include "settings/ascii_case.h"
 
 namespace {
 
@@ -10,13 +10,6 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
 }
 
 vmAppNameCheck Refused(std::string why) { return {false, {}, std::move(why)}; }
@@ -35,7 +28,7 @@ vmAppNameCheck CheckAppName(std::string_view typed) {
     return Refused("The name of a calling application may not contain a line break.");
   if (name.front() == '[' || name.front() == ';')
     return Refused(std::string("The name of a calling application may not begin with \"") + name.front() + "\".");
-  return {true, UpperAscii(name), {}};
+  return {true, UpperCaseAscii(name), {}};
 }
 
 const char* RefusedInAppField(char c) {
@@ -45,7 +38,7 @@ const char* RefusedInAppField(char c) {
 }
 
 int OpenActionOf(std::string_view word) {
-  const std::string upper = UpperAscii(Trimmed(word));
+  const std::string upper = UpperCaseAscii(Trimmed(word));
   if (upper == "PROMPT" || upper == "1") return 1;
   if (upper == "PROFILE" || upper == "2") return 2;
   if (upper == "CALLER" || upper == "3") return 3;

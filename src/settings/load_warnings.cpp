@@ -7,9 +7,9 @@
 
 #include "platform/profile/profile.h"
 #include "settings/app_table_item.h"
+#include "settings/ascii_case.h"
 #include "settings/settings_catalog.h"
 #include "settings/settings_keys.h"
-#include "settings/vm_string_i.h"
 
 using namespace vm_keys;
 
@@ -31,13 +31,6 @@ std::string Shown(std::string_view key) {
   return shown;
 }
 
-std::string Folded(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return folded;
-}
-
 std::string CutWarning(std::size_t length) {
   return "is " + std::to_string(length) + " characters long; a save keeps its first " + std::to_string(kLongestValue);
 }
@@ -47,7 +40,7 @@ void CheckFixedSection(const char* file, const char* section, std::vector<vmLoad
   for (const TProfileEntry& line : GetPrivateProfileSectionLines(section, file)) {
     const vmSettingSpec* spec = FindSetting(std::string(section) + "/" + line.key);
     if (!spec) continue;
-    if (seen[Folded(line.key)]++ > 0) {
+    if (seen[UpperCaseAscii(line.key)]++ > 0) {
       warnings.push_back({section, Shown(line.key), "appears again; the editor uses the first, this line is left as it is"});
       continue;
     }
@@ -63,7 +56,7 @@ void CheckFixedSection(const char* file, const char* section, std::vector<vmLoad
 
 void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
   const std::vector<TProfileEntry> lines = GetPrivateProfileSectionLines(kAppTable, file);
-  if (!lines.empty() && Folded(lines.front().key) == kBogusKey) {
+  if (!lines.empty() && UpperCaseAscii(lines.front().key) == kBogusKey) {
     warnings.push_back({kAppTable, Shown(lines.front().key),
                         "begins the table, so the editor shows no calling applications and leaves the section as it is"});
     return;
@@ -75,7 +68,7 @@ void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
       warnings.push_back({kAppTable, key, "is no name the editor can write back; the line is left as it is"});
       continue;
     }
-    if (seen[Folded(line.key)]++ > 0) {
+    if (seen[UpperCaseAscii(line.key)]++ > 0) {
       warnings.push_back({kAppTable, key, "names a calling application again; a save keeps one entry, with the first value"});
       continue;
     }

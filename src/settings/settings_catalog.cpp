@@ -8,6 +8,7 @@
 
 #include "platform/profile/profile.h"
 
+#include "settings/ascii_case.h"
 #include "settings/settings_keys.h"
 
 using namespace vm_keys;
@@ -53,14 +54,6 @@ constexpr std::array<vmSettingSpec, 27> kCatalog = {{
     {G::Word, kWord, kSaveNormal, K::YesNo, kNo},
 }};
 
-char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// Settings compare their words with the ASCII letters folded, as vmStringI does.
-bool SameFolded(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Folded(x) == Folded(y); });
-}
-
 vmValueCheck Accepted(std::string stored) { return {true, std::move(stored), {}}; }
 vmValueCheck Refused(std::string why) { return {false, {}, std::move(why)}; }
 
@@ -82,14 +75,14 @@ vmValueCheck CheckMask(const vmSettingSpec& spec, std::string_view value) {
 }
 
 vmValueCheck CheckYesNo(const vmSettingSpec& spec, std::string_view value) {
-  if (SameFolded(value, kYes)) return Accepted(kYes);
-  if (SameFolded(value, kNo) || SameFolded(value, spec.noWord)) return Accepted(spec.noWord);
+  if (EqualIgnoringAsciiCase(value, kYes)) return Accepted(kYes);
+  if (EqualIgnoringAsciiCase(value, kNo) || EqualIgnoringAsciiCase(value, spec.noWord)) return Accepted(spec.noWord);
   return Refused(std::string("accepted: YES or NO, in any letter case (written as YES or ") + spec.noWord + ")");
 }
 
 vmValueCheck CheckChoice(std::string_view value) {
   for (const char* word : {"HEADER", "FOOTER", kNeither})
-    if (SameFolded(value, word)) return Accepted(word);
+    if (EqualIgnoringAsciiCase(value, word)) return Accepted(word);
   return Refused("accepted: HEADER, FOOTER or NEITHER, in any letter case");
 }
 
@@ -111,7 +104,7 @@ const vmSettingSpec* FindSetting(std::string_view name) {
   const std::string_view section = name.substr(0, slash);
   const std::string_view key = name.substr(slash + 1);
   for (const vmSettingSpec& spec : kCatalog)
-    if (SameFolded(section, spec.section) && SameFolded(key, spec.key)) return &spec;
+    if (EqualIgnoringAsciiCase(section, spec.section) && EqualIgnoringAsciiCase(key, spec.key)) return &spec;
   return nullptr;
 }
 
@@ -157,6 +150,6 @@ bool FileHasSetting(const char* file, const vmSettingSpec& spec) {
     if (GetPrivateProfileString(spec.section, nullptr, "", names.data(), size, file) != size - 2) break;
   }
   for (const char* name = names.data(); *name != '\0'; name += std::string_view(name).size() + 1)
-    if (SameFolded(name, spec.key)) return true;
+    if (EqualIgnoringAsciiCase(name, spec.key)) return true;
   return false;
 }

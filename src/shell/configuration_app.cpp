@@ -24,6 +24,7 @@
 #include "platform/gdi/system_metrics.h"
 #include "platform/modal/win_help.h"
 #include "resources/ids.h"
+#include "settings/ascii_case.h"
 #include "settings/load_warnings.h"
 #include "settings/settings_file.h"
 #include "shell/decorations.h"
@@ -78,12 +79,6 @@ constexpr std::size_t kWarningsListed = 12;
 constexpr const char* kErrorCaption = "ERROR";
 constexpr const char* kSaveAsInitialDir = "\\windows";
 constexpr const char* kSaveAsDefaultExt = "INI";
-
-std::string UpperCaseAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return text;
-}
 
 // The program handles only Open and Save among the commands of the
 // accelerator resource; the others would take the editing keys (Shift+Del,
