@@ -1,5 +1,6 @@
 #include "platform/controls/edit.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -13,6 +14,8 @@ namespace {
 // taken whole and never cut, and a text already longer may still be edited
 // down. The toolkit's own maximum length would cut the program's text.
 constexpr int kNoLimit = 32767;
+// The margin the toolkit's line edit leaves on each side of its text.
+constexpr int kToolkitTextMargin = 2;
 
 // Refuses any text that Windows-1252 cannot hold, typed or pasted, and any
 // edit that grows the text beyond the limit. The toolkit validates the
@@ -145,9 +148,19 @@ void TEdit::Insert(const char* text) {
   if (QLineEdit* edit = LineEditOf(*this)) edit->insert(QStringFromCp1252(text ? text : ""));
 }
 
+TSize TEdit::GetTextExtent(std::string_view text) const {
+  const QLineEdit* edit = LineEditOf(*this);
+  if (!edit) return {};
+  const QFontMetrics metrics(edit->font());
+  return {metrics.horizontalAdvance(QStringFromCp1252(text)), metrics.height()};
+}
+
 TWidgetPeer* TEdit::MakePeer() {
   auto* widget = new TEditWidget(*this, ParentWidgetOf(*this));
   widget->setFrame((Attr.Style & WS_BORDER) != 0);
+  // The toolkit keeps a margin of its own on each side of the text; the
+  // classic borderless edit has none.
+  if (!(Attr.Style & WS_BORDER)) widget->setTextMargins(-kToolkitTextMargin, 0, -kToolkitTextMargin, 0);
   widget->SetLimit(GetTextLimit());
   widget->SetProgramText(QStringFromCp1252(GetText()));
   widget->setFocusPolicy((Attr.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);

@@ -3,7 +3,10 @@
 // text, the program's own SetText included; EN_SETFOCUS and EN_KILLFOCUS
 // when it gains and loses the focus. Typing, pasting or Insert beyond the
 // text limit is refused, as is a character that Windows-1252 cannot hold; the
-// program's SetText is never cut to the limit.
+// program's SetText is never cut to the limit. An edit without WS_BORDER
+// draws its text from its left edge.
+#include <string_view>
+
 #include "platform/controls/static.h"
 
 class TEdit : public TStatic {
@@ -20,6 +23,9 @@ class TEdit : public TStatic {
   void SetSelection(int start, int end);
   // Replaces the selection with text (Windows-1252).
   void Insert(const char* text);
+  // The size of text in the edit's own font, as the edit lays it out: its
+  // width and the font's cell height. 0 x 0 while the edit has no window.
+  TSize GetTextExtent(std::string_view text) const;
 
  protected:
   TWidgetPeer* MakePeer() override;
