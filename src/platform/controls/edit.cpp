@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QValidator>
 
 #include "platform/gdi/gdi_bridge.h"
@@ -48,6 +49,9 @@ class TEditWidget : public TPeerWidget<QLineEdit> {
     setMaxLength(kNoLimit);
     setValidator(new TEditValidator(this, input_));
     setContextMenuPolicy(Qt::NoContextMenu);
+    // The classic edit takes text only from its keys and commands: none
+    // dropped on it, none pasted by the middle button.
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { input_.lengthBefore = text.size(); });
   }
 
@@ -85,6 +89,12 @@ class TEditWidget : public TPeerWidget<QLineEdit> {
   }
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::MiddleButton) QLineEdit::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::MiddleButton) QLineEdit::mouseReleaseEvent(e);
+  }
   void FocusChanged(bool gained) override { Notify(gained ? EN_SETFOCUS : EN_KILLFOCUS); }
 
  private:
