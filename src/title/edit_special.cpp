@@ -2,6 +2,7 @@
 
 #include "platform/base/command_enabler.h"
 #include "platform/base/response_table.h"
+#include "platform/window/keyboard.h"
 #include "resources/ids.h"
 #include "title/code_edit_box.h"
 #include "title/editor_colors.h"
@@ -34,6 +35,20 @@ bool IsEditCommand(WPARAM w) {
 // undo on some of them.
 bool IsIgnoredControl(WPARAM ch) { return ch < 0x20 && ch != kBackspace; }
 
+// A character typed with Ctrl (and without Alt, which with Ctrl picks a
+// keyboard's third level) is a command to the toolkit's edit.
+bool HoldsControl() { return IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU); }
+
+// The toolkit's edit cuts, copies, pastes, undoes and selects with these
+// keys; the classic single-line edit leaves them to the program's commands.
+bool IsClipboardShortcut(int vk) {
+  const bool ctrl = IsKeyDown(VK_CONTROL);
+  const bool shift = IsKeyDown(VK_SHIFT);
+  if (ctrl && vk >= 'A' && vk <= 'Z') return true;
+  if (vk == VK_INSERT) return ctrl || shift;
+  return vk == VK_DELETE && shift;
+}
+
 }  // namespace
 
 vmEditSpecial::vmEditSpecial(vmCodeEditBox* parent, vmEditorString* piece, int id, const char* text, int x, int y,
@@ -54,11 +69,18 @@ int vmEditSpecial::TextWidth(std::string_view text, std::size_t n) const {
 
 LRESULT vmEditSpecial::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
   switch (msg) {
-    case WM_CREATE:
+    case WM_CREATE: {
+      const LRESULT result = TEdit::DefWindowProc(msg, w, l);
+      // A new edit has its caret before its text, as the classic one.
+      SetSelection(0, 0);
       piece->FitWidthToText();
-      return TEdit::DefWindowProc(msg, w, l);
+      return result;
+    }
     case WM_KEYDOWN:
     case WM_CHAR: return KeyMessage(msg, w, l);
+    case WM_SYSKEYDOWN:
+      if (w == VK_BACK) return 0;  // Alt+Backspace: the toolkit's undo
+      return TEdit::DefWindowProc(msg, w, l);
     case WM_COMMAND:
       if (IsEditCommand(w)) return 0;
       return TEdit::DefWindowProc(msg, w, l);
@@ -72,7 +94,8 @@ LRESULT vmEditSpecial::KeyMessage(UINT msg, WPARAM w, LPARAM l) {
   // A piece that has left its row (joined into its neighbour) waits to be
   // destroyed; the key belongs to the piece that took its text.
   if (!piece->InRow()) return 0;
-  if (msg == WM_CHAR && IsIgnoredControl(w)) return 0;
+  if (msg == WM_CHAR && (IsIgnoredControl(w) || HoldsControl())) return 0;
+  if (msg == WM_KEYDOWN && IsClipboardShortcut(int(w))) return 0;
   if (piece->HandleMessage(msg, w, l) || !piece->InRow()) return 0;
   if (msg == WM_KEYDOWN && (w == VK_UP || w == VK_DOWN)) {
     StepCaret(w == VK_UP ? -1 : 1);

@@ -68,6 +68,7 @@ int vmEditorString::SplitAtCaret() {
   if (caret >= int(text.size())) return 1;
   if (caret == 0) return -1;
   edit->SetText(text.substr(0, std::size_t(caret)).c_str());
+  SetCaret(caret);
   FitWidthToText();
   box->Insert(*new vmEditorString(*box, text.substr(std::size_t(caret)).c_str()), TGadgetWindow::TPlacement::After,
               this);

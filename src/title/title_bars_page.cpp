@@ -259,7 +259,9 @@ void vmConfigTitleDlg::RestoreDefaults() {
 
 LRESULT vmConfigTitleDlg::EvSize(WPARAM w, LPARAM l) {
   vmCfgWindow::DefWindowProc(WM_SIZE, w, l);
-  LayoutControls();
+  // The window hears its first size while it is being made, before its
+  // controls are placed for a size; those follow only later changes.
+  if (referenceWidth_ > 0 || referenceHeight_ > 0) LayoutControls();
   return 0;
 }
 
