@@ -417,8 +417,10 @@ bool vmConfigTitleDlg::TrackMouseMove(unsigned keys, TPoint point) {
 }
 
 bool vmConfigTitleDlg::TrackButtonDown(unsigned, TPoint point) {
-  // The button goes down where the mouse is now.
-  if (dragState == kOverCode) Hover(point);
+  // The button goes down where the mouse is now, whether or not a move
+  // over the code came first (the window that held the mouse before may
+  // have taken that move).
+  if (dragState == kIdle || dragState == kOverCode) Hover(point);
   if (dragState != kOverCode) {
     draggedItem = nullptr;
     return false;
