@@ -86,7 +86,8 @@ vmConfigTitleDlg::vmConfigTitleDlg(TWindow* parent, TModule* module) : vmCfgWind
 }
 
 vmConfigTitleDlg::~vmConfigTitleDlg() {
-  delete draggedItem;
+  // Only while dragging is the dragged item the page's own copy.
+  if (dragState == kDragging) delete draggedItem;
   if (dragImage_.IsActive()) ::SetCursor(cursorBeforeDrag_);
 }
 
@@ -110,6 +111,7 @@ void vmConfigTitleDlg::SetupWindow() {
 
 void vmConfigTitleDlg::FillControls() {
   const std::uint16_t ownFlag = flags & kModifiedFlag;
+  ForgetHover();
   for (vmCodeEditBox* box : {profiledBox, nonProfiledBox, spareBox}) box->ClearItems();
   if (fieldList->GetCount() == 0 || noteShown_) FillFieldList();
   ParseTemplate(*profiledBox, settings.profiled);
@@ -242,6 +244,7 @@ void vmConfigTitleDlg::InsertField() {
 void vmConfigTitleDlg::ListDoubleClicked() { InsertField(); }
 
 void vmConfigTitleDlg::RestoreDefaults() {
+  ForgetHover();
   for (vmCodeEditBox* box : {profiledBox, nonProfiledBox}) {
     box->ClearItems();
     box->Invalidate();
@@ -410,10 +413,29 @@ bool vmConfigTitleDlg::TrackMouseMove(unsigned keys, TPoint point) {
       else
         dragState = kOverCode;
       break;
-    case kDragging: dragImage_.MoveTo(point); break;
+    case kDragging:
+      // A release the page never heard of (the mouse was taken from it)
+      // ends the drag where the mouse is; the screen must not stay still.
+      if (!(keys & MK_LBUTTON)) return TrackButtonUp(keys, point);
+      dragImage_.MoveTo(point);
+      break;
     default: return false;
   }
   return dragState != kIdle;
+}
+
+void vmConfigTitleDlg::ForgetHover() {
+  if (dragState == kDragging) return;
+  dragState = kIdle;
+  draggedItem = nullptr;
+  hoverBox = nullptr;
+}
+
+bool vmConfigTitleDlg::InBoxRow(const vmEditorCode* item) const {
+  for (const vmCodeEditBox* box : {profiledBox, nonProfiledBox})
+    for (TGadget* g = box->FirstGadget(); g; g = g->NextGadget())
+      if (g == item) return true;
+  return false;
 }
 
 bool vmConfigTitleDlg::TrackButtonDown(unsigned, TPoint point) {
@@ -425,7 +447,6 @@ bool vmConfigTitleDlg::TrackButtonDown(unsigned, TPoint point) {
     draggedItem = nullptr;
     return false;
   }
-  lastPoint_ = point;
   dragState = kPressed;
   vmCodeEditBox::activeBox = hoverBox;
   return true;
@@ -445,8 +466,10 @@ bool vmConfigTitleDlg::TrackButtonUp(unsigned, TPoint point) {
 void vmConfigTitleDlg::StartDrag(TPoint point) {
   SetOwnModified();
   vmCodeEditBox* target = vmCodeEditBox::activeBox;
-  if (!target || !draggedItem) {
+  // The code may have left its row since the button went down.
+  if (!target || !InBoxRow(draggedItem)) {
     dragState = kIdle;
+    draggedItem = nullptr;
     return;
   }
   vmCodeEditBox& source = *draggedItem->box;

@@ -108,6 +108,9 @@ class vmConfigTitleDlg : public vmCfgWindow {
   void SetOwnModified() { flags |= kModifiedFlag; }
   // Hovering: which box and item lie under the point.
   void Hover(TPoint point);
+  // No code is under the mouse any more (the rows are read again).
+  void ForgetHover();
+  bool InBoxRow(const vmEditorCode* item) const;
   vmCodeEditBox* BoxAt(TPoint screen) const;
   void ShowCursorOver(vmCodeEditBox* box, const TCursor* cursor);
   void StartDrag(TPoint point);
@@ -126,7 +129,6 @@ class vmConfigTitleDlg : public vmCfgWindow {
   std::int16_t bottomGap_ = 0;
   TPoint grabOffset_;
   int draggedHeight_ = 0;
-  TPoint lastPoint_;
   vmDragImage dragImage_;
   // The dragged code's box before the drag, put back when the box it is
   // dropped in has no room for it.

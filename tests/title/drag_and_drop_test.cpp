@@ -2,7 +2,9 @@
 // as the window system delivers it: hovering, moving a code into the other
 // box, dropping it outside both frames, a click that changes nothing, and
 // the drag image on the screen.
+#include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -178,6 +180,26 @@ TEST_F(DragTest, TheDragImageFollowsTheMouseOverTheStillScreen) {
   // Where the picture was, the screen comes back once it moves on.
   MoveMouse(dragStart_ + step + QPoint(0, 40));
   EXPECT_EQ(screen.GetPixel(image.x(), image.y()), before);
+}
+
+TEST_F(DragTest, ADragWhoseReleaseWentElsewhereEndsAtTheNextMove) {
+  StartDraggingLibrary();
+  const TRect list = page->fieldList->GetWindowRect();
+  const QPoint over = ReleaseFor(QPoint(list.left + 20, list.top + 20));
+  QWidget* pageClient = page->Peer()->Client();
+  QMouseEvent move(QEvent::MouseMove, QPointF(pageClient->mapFromGlobal(over)), QPointF(over), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(pageClient, &move);
+  EXPECT_EQ(page->dragState, vmConfigTitleDlg::kIdle);
+  EXPECT_EQ(Describe(Profiled()), "\\|{%N}|-|{%V}| |{%M}") << "dropped outside both frames";
+  EXPECT_EQ(TWindow::GetCapture(), nullptr);
+  EXPECT_EQ(TScreenSurface::Window(), nullptr);
+}
+
+TEST_F(DragTest, APageGoesWithTheMouseOverACode) {
+  MoveMouse(CentreOf(Profiled(), *Code(Profiled(), 0)));
+  ASSERT_EQ(page->dragState, vmConfigTitleDlg::kOverCode);
+  client.reset();  // the code under the mouse belongs to its box, not to the page
 }
 
 }  // namespace
