@@ -5,7 +5,7 @@
 // as wide as its text and run the page's drag and drop, and that takes no
 // part in the clipboard and undo commands.
 //
-// Departures from an ordinary edit, each because the piece must know every
+// Where it differs from an ordinary edit, each because the piece must know every
 // change of its text: control characters other than Backspace do nothing
 // (so Ctrl+V, Ctrl+X and Ctrl+Z neither paste, cut nor undo), other mouse
 // buttons than the left do nothing (no pasting of the selection), the mouse

@@ -234,12 +234,14 @@ TEST_F(TitlePageTest, ThePageIsNeverSmallerThanItsSizeAtTheLastFillLessEightyByT
 }
 
 TEST_F(TitlePageTest, TheLabelsAndTheFramesOfTheBoxesAreLightGrey) {
-  const int index = COLOR_BTNFACE;
-  const TColorRef teal = RGB(0, 128, 128);
-  ASSERT_TRUE(SetSysColors(1, &index, &teal));
+  const int indexes[] = {COLOR_BTNFACE, COLOR_WINDOW};
+  const TColorRef colours[] = {RGB(0, 128, 128), RGB(255, 255, 0)};
+  ASSERT_TRUE(SetSysColors(2, indexes, colours));
   Load("ab", "cd");
   const QImage image = RenderWindow(*client);
+  const QImage piece = QtWidgetOf(Piece(Profiled(), 0)->edit)->grab().toImage();
   ResetSysColors();
+  EXPECT_EQ(piece.pixel(1, 0), qRgb(192, 192, 192)) << "a piece's edit is light grey whatever the window colour";
   auto at = [&](int id, int dx, int dy) {
     TPoint p = page->ChildWithId(id)->GetWindowRect().TopLeft();
     client->ScreenToClient(p);
