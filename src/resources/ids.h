@@ -42,6 +42,7 @@ constexpr int CM_PAGE_DIALOG = 25001;
 // Strings that are not command hints.
 constexpr int IDS_EDIT_OPERATIONS = 24320;
 constexpr int IDS_INDICATORS = 32530;
+constexpr int IDS_TITLE_NOFIELDS = 32540;
 
 // Menus and accelerator tables.
 constexpr int IDM_MAIN = 100;

@@ -38,6 +38,13 @@ constexpr TStringResource kStrings[] = {
     {CM_PAGE_TITLE, "##DH_CONFIGTITLE"},
     {CM_PAGE_DIALOG, "##DH_CONFIGDLG"},
     {IDS_INDICATORS, "EXT|CAPS|NUM|SCRL|OVR|REC"},
+    // Shown a line at a time in the Title Bars page's empty field list.
+    {IDS_TITLE_NOFIELDS,
+     "The host product lists no fields.\n"
+     "The templates are shown as they\n"
+     "are written. What you type is\n"
+     "saved as typed; a template you\n"
+     "leave alone is saved unchanged."},
 };
 
 }  // namespace

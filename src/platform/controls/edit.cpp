@@ -1,6 +1,8 @@
 #include "platform/controls/edit.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QValidator>
 
 #include "platform/gdi/gdi_bridge.h"
@@ -13,6 +15,8 @@ namespace {
 // taken whole and never cut, and a text already longer may still be edited
 // down. The toolkit's own maximum length would cut the program's text.
 constexpr int kNoLimit = 32767;
+// The margin the toolkit's line edit leaves on each side of its text.
+constexpr int kToolkitTextMargin = 2;
 
 // Refuses any text that Windows-1252 cannot hold, typed or pasted, any edit
 // that grows the text beyond the limit, and any that adds a refused
@@ -55,6 +59,9 @@ class TEditWidget : public TPeerWidget<QLineEdit> {
     setMaxLength(kNoLimit);
     setValidator(new TEditValidator(this, input_));
     setContextMenuPolicy(Qt::NoContextMenu);
+    // The classic edit takes text only from its keys and commands: none
+    // dropped on it, none pasted by the middle button.
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { input_.before = text; });
   }
 
@@ -93,6 +100,12 @@ class TEditWidget : public TPeerWidget<QLineEdit> {
   }
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::MiddleButton) QLineEdit::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::MiddleButton) QLineEdit::mouseReleaseEvent(e);
+  }
   void FocusChanged(bool gained) override { Notify(gained ? EN_SETFOCUS : EN_KILLFOCUS); }
 
  private:
@@ -161,9 +174,19 @@ void TEdit::Insert(const char* text) {
   if (QLineEdit* edit = LineEditOf(*this)) edit->insert(QStringFromCp1252(text ? text : ""));
 }
 
+TSize TEdit::GetTextExtent(std::string_view text) const {
+  const QLineEdit* edit = LineEditOf(*this);
+  if (!edit) return {};
+  const QFontMetrics metrics(edit->font());
+  return {metrics.horizontalAdvance(QStringFromCp1252(text)), metrics.height()};
+}
+
 TWidgetPeer* TEdit::MakePeer() {
   auto* widget = new TEditWidget(*this, ParentWidgetOf(*this));
   widget->setFrame((Attr.Style & WS_BORDER) != 0);
+  // The toolkit keeps a margin of its own on each side of the text; the
+  // classic borderless edit has none.
+  if (!(Attr.Style & WS_BORDER)) widget->setTextMargins(-kToolkitTextMargin, 0, -kToolkitTextMargin, 0);
   widget->SetLimit(GetTextLimit());
   widget->SetRefused(QStringFromCp1252(refused_));
   widget->SetProgramText(QStringFromCp1252(GetText()));

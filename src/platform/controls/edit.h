@@ -4,7 +4,8 @@
 // when it gains and loses the focus. Typing, pasting or Insert beyond the
 // text limit is refused, as is a character that Windows-1252 cannot hold or
 // that the edit was told to refuse; the program's SetText is never cut to the
-// limit nor stripped of refused characters.
+// limit nor stripped of refused characters. An edit without WS_BORDER draws
+// its text from its left edge.
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ class TEdit : public TStatic {
   void SetSelection(int start, int end);
   // Replaces the selection with text (Windows-1252).
   void Insert(const char* text);
+  // The size of text in the edit's own font, as the edit lays it out: its
+  // width and the font's cell height. 0 x 0 while the edit has no window.
+  TSize GetTextExtent(std::string_view text) const;
 
  protected:
   TWidgetPeer* MakePeer() override;

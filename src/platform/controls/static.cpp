@@ -77,6 +77,13 @@ TStatic::TStatic(TWindow* parent, int resourceId, int textLimit, TModule* module
 
 TWidgetPeer* TStatic::MakePeer() {
   auto* widget = new TStaticWidget(*this, ParentWidgetOf(*this));
+  // A popup static is a window of its own, owned by its parent's top-level
+  // window and placed in screen coordinates.
+  if (!IsChildWindow()) {
+    TWindow* owner = GetParent();
+    widget->setParent(owner && owner->Peer() ? owner->Peer()->Outer()->window() : nullptr,
+                      Qt::Tool | Qt::FramelessWindowHint);
+  }
   // As on the classic system the parent gets the mouse over a label; a
   // static that holds windows of its own passes the mouse on to them.
   if (NumChildren() == 0) widget->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -6,7 +6,9 @@
 // control): it may set the text and background colours on the context and
 // answer a TBrush* to paint the background with (0: none).
 // A static takes no mouse input unless it has child windows; the parent gets
-// the mouse instead.
+// the mouse instead. A static made with WS_POPUP instead of WS_CHILD is a
+// window of its own, in screen coordinates; one bound to a template control
+// takes the template's style.
 #include <string>
 
 #include "platform/controls/control.h"

@@ -226,7 +226,7 @@ void TGadgetWindow::InvalidateGadget(const TGadget& gadget) {
 }
 
 void TGadgetWindow::PaintGadgets(TDC& dc, const TRect& update) {
-  FillBand(dc, update.left, update.top, update.Width(), update.Height(), GetSysColor(COLOR_BTNFACE));
+  FillBand(dc, update.left, update.top, update.Width(), update.Height(), GetBkgndColor());
   for (TGadget* g = gadgets_; g; g = g->next_) {
     const TRect& bounds = g->GetBounds();
     if (!Intersects(bounds, update)) continue;

@@ -92,8 +92,9 @@ class TGadgetWindow : public TWindow {
   void PostCommand(int id);
 
   void InvalidateGadget(const TGadget& gadget);
-  // Paints the background and every gadget in update into dc (client
-  // coordinates). WM_PAINT comes here; tests render through it.
+  // Paints the background (the window's background colour, the button face
+  // unless set) and every gadget in update into dc (client coordinates).
+  // WM_PAINT comes here; tests render through it.
   void PaintGadgets(TDC& dc, const TRect& update);
 
  protected:

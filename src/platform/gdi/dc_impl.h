@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +52,8 @@ struct TDC::Impl {
 
   QPainter* painter = nullptr;            // borrowed, for painter contexts
   std::shared_ptr<TBitmap::Impl> bitmap;  // for memory contexts
+  // Told after each drawing into the bitmap, for surfaces that show it.
+  std::function<void()> drawn;
   State state;
   const State initial = state;
   std::vector<State> saved;
@@ -67,8 +70,11 @@ bool TDC::Impl::Paint(Draw&& draw) {
     return true;
   }
   if (!bitmap || bitmap->image.isNull()) return false;
-  QPainter p(&bitmap->image);
-  Prepare(p);
-  draw(p);
+  {
+    QPainter p(&bitmap->image);
+    Prepare(p);
+    draw(p);
+  }
+  if (drawn) drawn();
   return true;
 }

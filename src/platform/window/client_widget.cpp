@@ -8,6 +8,8 @@
 
 TClientWidget::TClientWidget(TFrameWidget& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
   frame_.Tag(this);
+  // A window hears the mouse move over it, button or not.
+  setMouseTracking(true);
 }
 
 bool TClientWidget::event(QEvent* e) {

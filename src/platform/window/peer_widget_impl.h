@@ -14,6 +14,7 @@ class TPeerWidget : public Base, public TWidgetPeer {
   explicit TPeerWidget(TWindow& window, Args&&... args)
       : Base(std::forward<Args>(args)...), TWidgetPeer(window) {
     Tag(this);
+    this->setMouseTracking(true);
   }
 
   QWidget* Outer() const override { return const_cast<TPeerWidget*>(this); }

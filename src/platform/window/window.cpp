@@ -196,7 +196,7 @@ TMinMaxInfo TWindow::QueryMinMaxInfo() {
 }
 
 TSize TWindow::BoundTrackSize(TSize wanted) {
-  if (IsChildWindow() || !peer_) return wanted;
+  if ((IsChildWindow() && !HasCaption()) || !peer_) return wanted;
   // Asked at every resize, as the classic system asked while tracking, so a
   // window may change its limits as it goes.
   const TMinMaxInfo info = QueryMinMaxInfo();
@@ -455,6 +455,13 @@ bool TWindow::SetWindowPos(TWindow* insertAfter, int x, int y, int w, int h, uns
     Attr.Y = y;
   }
   if (!(flags & SWP_NOSIZE)) {
+    // A child with a caption (a page) is sized by the program alone, and
+    // keeps to its tracking sizes as a top-level window does for the user.
+    if (IsChildWindow() && HasCaption()) {
+      const TSize bounded = BoundTrackSize({w, h});
+      w = bounded.cx;
+      h = bounded.cy;
+    }
     Attr.W = std::max(0, w);
     Attr.H = std::max(0, h);
   }

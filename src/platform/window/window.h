@@ -24,7 +24,8 @@
 //                    sent when the client size changes, not at creation
 //   WM_ERASEBKGND    wParam TDC*; default fills with the background colour
 //   WM_PAINT         wParam TDC* (valid during the message); default calls Paint
-//   WM_GETMINMAXINFO lParam TMinMaxInfo* (top-level windows)
+//   WM_GETMINMAXINFO lParam TMinMaxInfo* (top-level windows, and child
+//                    windows with a caption when they are sized)
 //   WM_CREATE        after the window and its children exist
 //   WM_SETFOCUS/WM_KILLFOCUS, WM_CLOSE, WM_DESTROY, WM_SYSCOLORCHANGE
 //   WM_COMMAND       wParam MAKELONG(id, code), lParam the control's TWindow*
@@ -198,7 +199,9 @@ class TWindow : public TEventHandler {
   virtual bool PreProcessDialogKey(TWindow* from, int vk, bool shift);
   // Layer-private: the size a top-level window may take when the user (or
   // the window system) resizes it, bounded by the tracking sizes that
-  // WM_GETMINMAXINFO answers. The program's own placement is not bounded.
+  // WM_GETMINMAXINFO answers. The program's own placement of a top-level
+  // window is not bounded; a child window with a caption is bounded however
+  // it is sized.
   TSize BoundTrackSize(TSize wanted);
   bool IsBeingPlaced() const { return placing_; }
 

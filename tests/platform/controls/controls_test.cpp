@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QImage>
 #include <QListWidget>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/radio_button.h"
+#include "platform/controls/static.h"
 #include "platform/window/window_bridge.h"
 #include "support/gui_environment.h"
 
@@ -266,6 +268,52 @@ TEST_F(ControlsTest, AnEditsProcedureCanSwallowKeys) {
   edit->SetFocus();
   QTest::keyClicks(QtWidgetOf(edit), "axb");
   EXPECT_EQ(edit->GetText(), "ab");
+}
+
+TEST_F(ControlsTest, ABorderlessEditAsWideAsItsTextAndTwoPixelsShowsItWholeFromItsLeftEdge) {
+  auto* edit = new TEdit(&host_, 9, "", 20, 20, 2, 17);
+  edit->Attr.Style &= ~WS_BORDER;
+  edit->SetBkgndColor(RGB(192, 192, 192));
+  EXPECT_EQ(edit->GetTextExtent("Wide text").cx, 0) << "no window, no font to measure in";
+  ASSERT_TRUE(edit->Create());
+  edit->SetText("Wide text");
+  const TSize extent = edit->GetTextExtent("Wide text");
+  ASSERT_GT(extent.cx, 20);
+  EXPECT_EQ(extent.cx, edit->GetTextExtent("Wide").cx + edit->GetTextExtent(" text").cx)
+      << "the extent of a text is the sum of its parts";
+  edit->MoveWindow(20, 20, 2 + extent.cx, 17);
+  edit->SetSelection(0, 0);
+  const QImage image = QtWidgetOf(edit)->grab().toImage();
+  auto inkIn = [&](int x) {
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(x, y)) < 96) return true;
+    return false;
+  };
+  EXPECT_TRUE(inkIn(0) || inkIn(1)) << "the W starts at the left edge";
+  int last = 0;
+  for (int x = 0; x < image.width(); ++x)
+    if (inkIn(x)) last = x;
+  EXPECT_GE(last, extent.cx - 3) << "the final t is shown, not scrolled away";
+}
+
+TEST_F(ControlsTest, APopupStaticIsAWindowOfItsOwnInScreenCoordinates) {
+  auto* popup = new TStatic(dialog_, 702, "popup", 300, 250, 52, 15);
+  popup->Attr.Style = (popup->Attr.Style & ~WS_CHILD) | WS_POPUP;
+  ASSERT_TRUE(popup->Create());
+  QWidget* widget = QtWidgetOf(popup);
+  EXPECT_TRUE(widget->isWindow());
+  EXPECT_EQ(widget->window(), widget);
+  EXPECT_EQ(widget->parentWidget(), QtWidgetOf(&host_)) << "owned by the dialog's top-level window";
+  EXPECT_EQ(popup->GetWindowRect(), TRect::FromSize(300, 250, 52, 15));
+
+  // The template's own style stands for a control it creates.
+  auto* bound = new TStatic(dialog_, 703);
+  bound->Attr.Style = (bound->Attr.Style & ~WS_CHILD) | WS_POPUP;
+  auto* page = new TRecordingDialog(&host_, kSampleDialog, trace_);
+  ASSERT_TRUE(bound->SetParent(page));
+  page->Attr.Style = kPageStyle;
+  ASSERT_TRUE(page->Create());
+  EXPECT_FALSE(QtWidgetOf(bound)->isWindow());
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "platform/gadgets/separator_gadget.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/memory_dc.h"
+#include "platform/gdi/system_metrics.h"
 
 namespace {
 
@@ -178,6 +181,23 @@ TEST(GadgetWindowTest, TheDefaultFontIsTenPointSansSerif) {
   EXPECT_EQ(window.GetFont().GetHeight(), -13) << "10 points at 96 pixels per inch";
   EXPECT_EQ(window.GetFont().GetWeight(), 400);
   EXPECT_FALSE(window.GetFont().IsItalic());
+}
+
+TEST(GadgetWindowTest, TheRowIsPaintedOnTheWindowsBackground) {
+  TGadgetWindow window;
+  window.Attr.W = 60;
+  window.Attr.H = 20;
+  window.Insert(*new TBoxGadget(1, TSize{10, 10}));
+  auto paintedAt = [&](int x, int y) {
+    TBitmap bitmap(60, 20);
+    TMemoryDC dc;
+    dc.SelectObject(bitmap);
+    window.PaintGadgets(dc, TRect{0, 0, 60, 20});
+    return bitmap.GetPixel(x, y);
+  };
+  EXPECT_EQ(paintedAt(40, 10), GetSysColor(COLOR_BTNFACE));
+  window.SetBkgndColor(RGB(10, 20, 30));
+  EXPECT_EQ(paintedAt(40, 10), RGB(10, 20, 30));
 }
 
 }  // namespace

@@ -173,4 +173,33 @@ TEST_F(WindowTest, MouseInputArrivesInClientCoordinates) {
   EXPECT_EQ(w->keys, MK_LBUTTON | MK_SHIFT);
 }
 
+TEST_F(WindowTest, AChildWithACaptionKeepsToItsMinimumTrackingSizeHoweverItIsSized) {
+  struct Page : TWindow {
+    using TWindow::TWindow;
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+      if (msg == WM_GETMINMAXINFO) reinterpret_cast<TMinMaxInfo*>(l)->ptMinTrackSize = {200, 120};
+      return TWindow::WindowProc(msg, w, l);
+    }
+  };
+  auto* page = new Page(&host_);
+  page->Attr.Style |= WS_CAPTION;
+  page->Attr.W = 300;
+  page->Attr.H = 200;
+  auto* plain = new Page(&host_);
+  plain->Attr.W = 300;
+  plain->Attr.H = 200;
+  ASSERT_TRUE(page->Create());
+  ASSERT_TRUE(plain->Create());
+
+  page->SetWindowPos(HWND_TOP, -1, -20, 150, 100, 0);
+  EXPECT_EQ(page->GetWindowRect().Width(), 200);
+  EXPECT_EQ(page->GetWindowRect().Height(), 120);
+  page->SetWindowPos(HWND_TOP, 0, 0, 250, 110, SWP_NOMOVE);
+  EXPECT_EQ(page->GetWindowRect().Width(), 250);
+  EXPECT_EQ(page->GetWindowRect().Height(), 120);
+
+  plain->SetWindowPos(HWND_TOP, 0, 0, 150, 100, SWP_NOMOVE);
+  EXPECT_EQ(plain->GetWindowRect().Width(), 150) << "a child without a caption is placed as asked";
+}
+
 }  // namespace

@@ -1,0 +1,138 @@
+#pragma once
+// A template box: a one-line editor of literal text pieces (vmEditorString)
+// and field codes (vmEditorCode) in a row, inside a frame that clips it. The
+// caret moves through the text pieces and jumps over codes; Backspace and
+// Delete remove a code as one unit; two text pieces side by side behave as
+// one text. The box is 2000 pixels wide, at (1, 1) in its frame, and as high
+// as the frame's inside (16 pixels at least); its items stand centred in
+// that height. Scrolling moves the box sideways in its frame so that the
+// caret stays 30 pixels inside the frame's edges.
+//
+// Mouse moves and button messages of the box and its pieces go to the owner
+// (the page), in the owner's client coordinates; the owner runs hovering and
+// drag and drop there.
+//
+// An item that leaves the row is hidden at once and destroyed when the
+// message being handled is done, since a piece may be removed while its own
+// edit is handling a key.
+//
+// The row fits what the settings file holds: input that would make its
+// template longer than kTitleTemplateLimit characters is refused (a row
+// already longer may still shrink). A verbatim box holds a template as it is
+// written, in text pieces, codes and all; its template is its text.
+#include <memory>
+#include <vector>
+
+#include "platform/gadgets/gadget_window.h"
+#include "settings/title_template.h"
+#include "title/editor_item_data.h"
+
+class vmEditorCode;
+class vmEditorString;
+
+class vmCodeEditBox : public TGadgetWindow {
+ public:
+  // Placements of InsertItem.
+  static constexpr int kBefore = 0;
+  static constexpr int kAfter = 1;
+  static constexpr int kAtCaret = 1000;
+  // HandleInput's answer for a character the row has no room for.
+  static constexpr LRESULT kRefused = 2;
+  static constexpr int kWidth = 2000;
+  static constexpr int kMinHeight = 16;
+  // How far inside the frame's edges the caret is kept.
+  static constexpr int kCaretMargin = 30;
+
+  vmCodeEditBox(TWindow* owner, TWindow* frame, const TFont& font);
+  ~vmCodeEditBox() override;
+
+  // With kAtCaret and a current piece only a code goes in, where the
+  // current piece's SplitAtCaret says; a text piece given so is destroyed.
+  // Otherwise the row's own insertion (kAtCaret without a current piece puts
+  // the item at the front). The box owns the item either way.
+  virtual void InsertItem(TGadget* item, int placement, TGadget* sibling = nullptr);
+  // Makes piece current with its caret at the first character boundary at
+  // or past x (piece coordinates) and inserts code there.
+  virtual void InsertCodeAtPoint(vmEditorCode* code, vmEditorString* piece, int x);
+  // Caret at the end (start) of the current piece: on to the piece after
+  // (before) the next code, made when there is none. The new current piece
+  // takes the focus.
+  virtual void MoveRight();
+  virtual void MoveLeft();
+  // Caret at the start of the current piece, a code before it: the code goes
+  // and the pieces around it join. True when a code was removed.
+  virtual bool BackspaceAtStart();
+  // Caret at the end of the current piece, a code after it: the code goes,
+  // the pieces join, the caret stays at the junction. True when a code was
+  // removed.
+  virtual bool DeleteRight();
+  virtual void MoveToEnd();
+  virtual void MoveToStart();
+  // The piece that holds the caret; this box becomes the active one.
+  virtual void SetCurrent(vmEditorString* piece);
+  // Takes item out of the row and destroys it; the text pieces around it
+  // join, and a row left without a text piece there gets an empty one.
+  virtual void RemoveItem(TGadget* item);
+
+  // Keys and characters of the current piece, and the mouse of the box and
+  // its pieces (box coordinates). The owner's answer for the mouse; for a
+  // character the row cannot take kRefused; else 0.
+  LRESULT HandleInput(UINT msg, WPARAM w, LPARAM l);
+  void ScrollToCaret();
+  // Appends a vmStringData per non-empty text piece (read as at most 255
+  // characters) and a vmCodeData per code, in row order.
+  void CollectItems(vmEditorItemList& list) const;
+  // Destroys every item; no current piece.
+  void ClearItems();
+
+  // The row as the template syntax sees it, empty pieces included.
+  vmTemplateRow Row() const;
+  // Appends the items of row: text pieces and codes.
+  void AppendRow(const vmTemplateRow& row);
+  // The row's template, as the settings file will hold it.
+  std::string Compose() const;
+  // Whether the row has room for one more code, or for piece's text to
+  // become text.
+  bool CanTakeCode(const vmString& code) const;
+  bool CanTakeText(const vmEditorString& piece, const std::string& text) const;
+  // The height the items stand in.
+  int RowHeight() const;
+  // The item whose columns hold x (box coordinates), or null.
+  TGadget* ItemAtX(int x) const;
+  TGadget* PreviousItem(const TGadget& item) const;
+
+  vmEditorString* current = nullptr;
+  TWindow* owner;
+  bool changed = false;
+  // The row differs from what was last read into it: typing, deleting, a
+  // code inserted, removed or moved.
+  bool edited = false;
+  bool verbatim = false;
+  std::int16_t scrollX = 0;
+  // The box whose text piece last took the caret.
+  static vmCodeEditBox* activeBox;
+
+ protected:
+  LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override;
+  LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
+  void SetupWindow() override;
+  void LayoutGadgets() override;
+
+ private:
+  void HandleKey(int vk);
+  // Two text pieces side by side: the key joins them first.
+  bool JoinWithNext();
+  bool JoinWithPrevious(int vk);
+  // Out of the row at once, destroyed once the present message is done.
+  void Discard(TGadget& item);
+  void InsertEmptyPiece(int placement, TGadget* sibling);
+  std::size_t ComposedLength(const vmEditorString* replaced, const std::string& text) const;
+  // The owner's client point of a point of this box.
+  LPARAM ToOwner(LPARAM l) const;
+
+  std::vector<std::unique_ptr<TGadget>> discarded_;
+};
+
+// The item as a text piece or a code, or null when it is the other kind.
+vmEditorString* AsPiece(TGadget* item);
+vmEditorCode* AsCode(TGadget* item);
