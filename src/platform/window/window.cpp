@@ -38,6 +38,13 @@ TWindow* RootOf(TWindow* w) {
   return w;
 }
 
+// The window a child lies in on the screen: the nearest one at or above w
+// that is no child window (an owned popup is a top-level window of its own).
+TWindow* TopLevelOf(TWindow* w) {
+  while (w && w->IsChildWindow() && w->GetParent()) w = w->GetParent();
+  return w;
+}
+
 void BroadcastTree(TWindow* w, UINT msg, WPARAM wp, LPARAM lp) {
   const std::uint64_t serial = SerialOf(w);
   if (w->IsCreated()) w->SendMessage(msg, wp, lp);
@@ -258,6 +265,11 @@ LRESULT TWindow::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
     case WM_SYSCOLORCHANGE:
       if (peer_) peer_->BackgroundChanged();
       return 0;
+    case WM_SYSCHAR:
+      // The toolkit would type the character; the classic system offers it
+      // to the menu of the window it lies in.
+      if (TWindow* top = TopLevelOf(this)) top->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, LPARAM(w & 0xFF));
+      return 0;
     default: return peer_ ? peer_->RunDefault(msg, w, l) : 0;
   }
 }
@@ -270,7 +282,11 @@ LRESULT TWindow::EraseBackground(TDC& dc) {
 void TWindow::Paint(TDC&, bool, TRect&) {}
 
 bool TWindow::PreProcessDialogKey(TWindow* from, int vk, bool shift) {
-  return parent_ ? parent_->PreProcessDialogKey(from, vk, shift) : false;
+  return IsChildWindow() && parent_ ? parent_->PreProcessDialogKey(from, vk, shift) : false;
+}
+
+bool TWindow::PreProcessMnemonic(TWindow* from, char ch, bool alt) {
+  return IsChildWindow() && parent_ ? parent_->PreProcessMnemonic(from, ch, alt) : false;
 }
 
 // Command routing.
@@ -278,7 +294,10 @@ bool TWindow::PreProcessDialogKey(TWindow* from, int vk, bool shift) {
 TWindow* TWindow::FocusInside() {
   TWindow* focus = GetFocus();
   TWindow* root = RootOf(this);
-  if (focus && focus != root && RootOf(focus) == root) return focus;
+  // The focus in an owned popup (a dialog, a message box) is outside the
+  // owner's children: the owner's default target answers, as when the focus
+  // is nowhere.
+  if (focus && focus != root && RootOf(focus) == root && TopLevelOf(focus) == TopLevelOf(this)) return focus;
   return DefaultCommandTarget();
 }
 
@@ -419,7 +438,16 @@ void FocusWidget(QWidget* widget) {
   widget->setFocus(Qt::OtherFocusReason);
 }
 
-TWindow* TWindow::GetFocus() { return TWidgetPeer::WindowOf(QApplication::focusWidget()); }
+void FocusWidgetByKeyboard(QWidget* widget) {
+  if (!widget) return;
+  // The toolkit draws focus frames only in windows whose focus the keyboard
+  // has moved; it learns that only from its own Tab handling.
+  widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  FocusWidget(widget);
+  widget->update();
+}
+
+TWindow* TWindow::GetFocus() { return TWidgetPeer::WindowOf(TInputFilter::Instance().ProgramFocusWidget()); }
 
 TWindow* TWindow::SetCapture() {
   TWindow* previous = GetCapture();
