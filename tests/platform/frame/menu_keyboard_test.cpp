@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -153,10 +154,14 @@ TEST_F(MenuKeyboardTest, ALetterNoTitleCarriesOpensNothing) {
 }
 
 TEST_F(MenuKeyboardTest, AltFThenXExits) {
-  Key(Qt::Key_F, Qt::AltModifier);
-  ASSERT_NE(OpenPopup(), nullptr);
-  Key(Qt::Key_X);
-  ProcessPendingEvents();
+  // In the application's loop, which the exit ends.
+  QTimer::singleShot(0, [this] {
+    Key(Qt::Key_F, Qt::AltModifier);
+    EXPECT_NE(OpenPopup(), nullptr);
+    Key(Qt::Key_X);
+  });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_FALSE(frame->IsCreated());
 }
 
