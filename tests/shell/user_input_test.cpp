@@ -31,6 +31,7 @@
 #include "shell/status_bar.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"
+#include "support/user_input.h"
 #include "support/screenshot.h"
 #include "title/title_bars_page.h"
 
@@ -93,18 +94,8 @@ class UserInputTest : public ShellTest {
   QMenu* OpenPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
   QWindow* Window() { return QtWidgetOf(&Frame())->windowHandle(); }
 
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    if (QWidget* popup = QApplication::activePopupWidget())
-      QTest::keyClick(popup, key, modifiers);
-    else
-      QTest::keyClick(Window(), key, modifiers);
-    ProcessPendingEvents();
-  }
-  void Alt() {
-    QTest::simulateEvent(Window(), true, Qt::Key_Alt, Qt::NoModifier, {}, false);
-    QTest::simulateEvent(Window(), false, Qt::Key_Alt, Qt::AltModifier, {}, false);
-    ProcessPendingEvents();
-  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { UserKey(Window(), key, modifiers); }
+  void Alt() { UserAlt(Window()); }
   // A move of the mouse with no button held, onto point of window's client
   // area, delivered as the toolkit delivers the window system's.
   void Hover(TWindow& window, QPoint point) {

@@ -17,6 +17,7 @@
 #include "support/core_fixture.h"
 #include "support/gui_environment.h"
 #include "support/screenshot.h"
+#include "support/user_input.h"
 
 namespace {
 
@@ -71,8 +72,7 @@ class MnemonicTest : public testing::Test {
   // A key as the window system delivers it to a top-level window (the
   // host unless told), whose focus widget gets it.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const TWindow* window = nullptr) {
-    QTest::keyClick(QtWidgetOf(window ? window : &host_)->windowHandle(), key, modifiers);
-    ProcessPendingEvents();
+    UserKey(QtWidgetOf(window ? window : &host_)->windowHandle(), key, modifiers);
   }
   void FocusThenKey(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::AltModifier) {
     Control(id)->SetFocus();

@@ -15,6 +15,7 @@
 #include "platform/frame/decorated_frame.h"
 #include "platform/window/window_bridge.h"
 #include "support/gui_environment.h"
+#include "support/user_input.h"
 
 namespace {
 
@@ -47,21 +48,8 @@ class MenuKeyboardTest : public testing::Test {
   QMenuBar* Bar() const { return QtWidgetOf(frame)->findChild<QMenuBar*>(); }
   QString Active() const { return Bar()->activeAction() ? Bar()->activeAction()->text() : QString(); }
   QMenu* OpenPopup() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    if (QWidget* popup = QApplication::activePopupWidget())
-      QTest::keyClick(popup, key, modifiers);  // a popup has the keyboard to itself
-    else
-      QTest::keyClick(Window(), key, modifiers);
-    ProcessPendingEvents();
-  }
-  // Alt pressed and released with no key between. As from the window
-  // system, the press comes with the modifiers held before it, the release
-  // with Alt held.
-  void Alt() {
-    QTest::simulateEvent(Window(), true, Qt::Key_Alt, Qt::NoModifier, {}, false);
-    QTest::simulateEvent(Window(), false, Qt::Key_Alt, Qt::AltModifier, {}, false);
-    ProcessPendingEvents();
-  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { UserKey(Window(), key, modifiers); }
+  void Alt() { UserAlt(Window()); }
   // How much of the bar's title at position is painted in the highlight colour.
   double HighlightedShare(int position) const {
     const QImage bar = Bar()->grab().toImage();
