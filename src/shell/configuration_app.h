@@ -42,6 +42,7 @@ class vmIntConfigurationApp : public TApplication {
   bool Find(TEventInfo& info) override;
   bool CanClose() override;
   bool ProcessAppMsg(TMsg& msg) override;
+  void ReportUnhandledError(const char* what) override;
 
   // Both host libraries were bound at construction.
   bool IsReady() const { return ready; }

@@ -169,6 +169,9 @@ class TQtFileDialog : public QFileDialog {
       return QStringLiteral("%1\nThe folder does not exist.").arg(info.absolutePath());
     if ((call_.flags & OFN_FILEMUSTEXIST) && !info.exists())
       return QStringLiteral("%1\nThe file does not exist.").arg(info.fileName());
+    // A device or a pipe would be read for ever, or block the program.
+    if (info.exists() && !info.isFile())
+      return QStringLiteral("%1\nThis is not a file that settings can be kept in.").arg(info.fileName());
     return std::nullopt;
   }
 

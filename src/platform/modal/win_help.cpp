@@ -6,6 +6,7 @@
 
 #include "platform/modal/help_file.h"
 #include "platform/modal/help_viewer_impl.h"
+#include "platform/modal/message_box.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/modal/modal_services.h"
 #include "platform/base/window_constants.h"
@@ -28,11 +29,22 @@ std::optional<std::string> HelpFilePath(const std::string& name) {
   return Cp1252Of(QDir::cleanPath(path));
 }
 
+// The help engine itself says why it shows nothing, as the classic one did;
+// the program only learns that the request failed.
+void ReportUnreadable(TWindow* owner, const std::string& reason) {
+  const std::string text = "The help cannot be shown.\n\n" + reason;
+  MessageBox(owner, text.c_str(), "Help", MB_ICONEXCLAMATION | MB_OK);
+}
+
 bool ShowHelp(const THelpCall& call) {
   const auto path = HelpFilePath(call.helpFile);
   if (!path) return false;
-  auto file = THelpFile::Load(*path);
-  if (!file) return false;
+  std::string reason;
+  auto file = THelpFile::Load(*path, &reason);
+  if (!file) {
+    ReportUnreadable(call.owner, reason);
+    return false;
+  }
   std::uintptr_t context = 0;
   QString note;
   switch (call.command) {

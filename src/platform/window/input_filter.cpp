@@ -9,6 +9,7 @@
 #include "platform/window/application.h"
 #include "platform/window/key_map_impl.h"
 #include "platform/window/message_queue_impl.h"
+#include "platform/window/program_call_impl.h"
 #include "platform/window/widget_peer_impl.h"
 
 namespace {
@@ -168,9 +169,14 @@ bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
   } else if (!MouseMessage(static_cast<const QMouseEvent&>(*event), watched, msg)) {
     return false;
   }
-  if (app->ProcessAppMsg(msg)) return true;
-  const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-  return keyDown && keyTranslator_ && keyTranslator_(msg);
+  bool taken = false;
+  // An input whose handling failed is taken: it must not go on half handled.
+  if (!TProgramCall::Run([&] {
+        const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+        taken = app->ProcessAppMsg(msg) || (keyDown && keyTranslator_ && keyTranslator_(msg));
+      }))
+    return true;
+  return taken;
 }
 
 

@@ -16,6 +16,7 @@
 #include "platform/window/input_filter_impl.h"
 #include "platform/window/system_colors_impl.h"
 #include "platform/window/message_queue_impl.h"
+#include "platform/window/program_call_impl.h"
 #include "platform/gdi/system_metrics.h"
 #include "platform/window/window_impl.h"
 
@@ -227,7 +228,11 @@ void TWindow::DestroyPeer() {
 
 // Messages.
 
-LRESULT TWindow::SendMessage(UINT msg, WPARAM w, LPARAM l) { return WindowProc(msg, w, l); }
+LRESULT TWindow::SendMessage(UINT msg, WPARAM w, LPARAM l) {
+  LRESULT result = 0;
+  TProgramCall::Run([&] { result = WindowProc(msg, w, l); });
+  return result;
+}
 
 bool TWindow::PostMessage(UINT msg, WPARAM w, LPARAM l) {
   TMessageQueue::Instance().Post(this, msg, w, l);

@@ -7,5 +7,6 @@
 #include "platform/window/input_filter_impl.h"
 #include "platform/window/key_map_impl.h"
 #include "platform/window/peer_widget_impl.h"
+#include "platform/window/program_call_impl.h"
 #include "platform/window/widget_peer_impl.h"
 #include "platform/window/window_impl.h"

@@ -2,6 +2,8 @@
 // the dialog's name edit, as a user would type it.
 #include "platform/modal/open_save_dialog.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <QComboBox>
@@ -144,7 +146,9 @@ TEST_F(OpenSaveDialogForm, RefusedNamesKeepTheDialogOpen) {
       {"nodir/new.ini", OFN_PATHMUSTEXIST, MAX_PATH},       // so must its folder
       {"velmoraw.ini", OFN_FILEMUSTEXIST, 8},               // longer than the buffer
       {"\xD0\xB8\xD0\xBC\xD1\x8F.ini", OFN_PATHMUSTEXIST, MAX_PATH},  // not Windows-1252
+      {"pipe.ini", OFN_FILEMUSTEXIST, MAX_PATH},            // no file: reading it would block
   };
+  ASSERT_EQ(mkfifo(Path("pipe.ini").toLocal8Bit().constData(), 0600), 0);
   for (const auto& c : cases) {
     QString warning;
     bool stayed = false;
