@@ -3,7 +3,9 @@
 // text, the program's own SetText included; EN_SETFOCUS and EN_KILLFOCUS
 // when it gains and loses the focus. Typing, pasting or Insert beyond the
 // text limit is refused, as is a character that Windows-1252 cannot hold; the
-// program's SetText is never cut to the limit.
+// program's SetText is never cut to the limit. Insert turns overtype on and
+// off (GetKeyToggle(VK_INSERT)), for every edit: while it is on, a typed
+// character replaces the one after the caret.
 #include "platform/controls/static.h"
 
 class TEdit : public TStatic {

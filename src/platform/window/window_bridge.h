@@ -5,6 +5,7 @@
 #include "platform/window/focus_keeper_impl.h"
 #include "platform/window/frame_widget_impl.h"
 #include "platform/window/input_filter_impl.h"
+#include "platform/window/key_locks_impl.h"
 #include "platform/window/key_map_impl.h"
 #include "platform/window/peer_widget_impl.h"
 #include "platform/window/program_call_impl.h"
