@@ -10,6 +10,7 @@
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/modal/modal_services.h"
 #include "platform/base/window_constants.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -36,6 +37,12 @@ void ReportUnreadable(TWindow* owner, const std::string& reason) {
   MessageBox(owner, text.c_str(), "Help", MB_ICONEXCLAMATION | MB_OK);
 }
 
+// The window on screen that holds owner: help opens beside it.
+const TWindow* TopLevelWindowOf(const TWindow* owner) {
+  while (owner && owner->IsChildWindow() && owner->GetParent()) owner = owner->GetParent();
+  return owner && owner->IsCreated() ? owner : nullptr;
+}
+
 bool ShowHelp(const THelpCall& call) {
   const auto path = HelpFilePath(call.helpFile);
   if (!path) return false;
@@ -60,7 +67,14 @@ bool ShowHelp(const THelpCall& call) {
     case HELP_HELPONHELP: context = file->HelpOnHelpTopic().context; break;
     default: return false;
   }
-  THelpViewer::Open().Show(std::move(*file), context, note);
+  THelpViewer& viewer = THelpViewer::Open();
+  if (const TWindow* top = TopLevelWindowOf(call.owner)) {
+    TPoint clientOrigin{0, 0};
+    top->ClientToScreen(clientOrigin);
+    const TRect frame = top->GetWindowRect();
+    viewer.PlaceBy(QRect(frame.left, frame.top, frame.Width(), frame.Height()), clientOrigin.y);
+  }
+  viewer.Show(std::move(*file), context, note);
   return true;
 }
 

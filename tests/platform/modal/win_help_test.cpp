@@ -15,6 +15,7 @@
 #include "platform/modal/help_viewer_impl.h"
 #include "platform/modal/modal_services.h"
 #include "platform/base/window_constants.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -68,6 +69,43 @@ TEST_F(WinHelpEngine, EachCommandShowsItsTopicInOneReusedWindow) {
         << viewer->TopicText().toStdString();
     EXPECT_EQ(viewer->Index()->count(), 3);
   }
+}
+
+TEST(HelpWindowPlace, BesideTheOwnerWhereThereIsRoomElseOverItBelowItsMenuBar) {
+  const QSize help(620, 420);
+  const struct {
+    const char* what;
+    QRect screen, owner;
+    int clientTop;
+    QRect placed;
+  } cases[] = {
+      {"right of it", {0, 0, 1920, 1080}, {694, 223, 532, 410}, 263, {1226, 223, 620, 420}},
+      {"left of it", {0, 0, 1920, 1080}, {1380, 600, 532, 410}, 640, {760, 600, 620, 420}},
+      {"beside it, inside the screen", {0, 0, 1920, 1080}, {100, 900, 532, 410}, 940, {632, 660, 620, 420}},
+      {"over it, below the menu bar", {0, 0, 1024, 768}, {246, 119, 532, 410}, 160, {202, 160, 620, 420}},
+      {"over it, shortened", {0, 0, 640, 480}, {54, 23, 532, 410}, 63, {10, 63, 620, 417}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(THelpViewer::PlaceFor(help, c.owner, c.clientTop, c.screen), c.placed) << c.what;
+}
+
+TEST_F(WinHelpEngine, TheWindowOpensClearOfItsOwnersMenuBarAndStaysWhereTheUserPutsIt) {
+  TWindow owner(nullptr, "owner");
+  owner.Attr.Style = WS_POPUP | WS_VISIBLE;
+  owner.Attr.X = 100;
+  owner.Attr.Y = 50;
+  owner.Attr.W = 532;
+  owner.Attr.H = 410;
+  ASSERT_TRUE(owner.Create());
+  ASSERT_TRUE(WinHelp(&owner, file_.c_str(), HELP_INDEX, 0));
+  THelpViewer* viewer = THelpViewer::Current();
+  TPoint client{0, 0};
+  owner.ClientToScreen(client);
+  EXPECT_GE(viewer->geometry().top(), client.y);
+  viewer->move(5, 5);
+  ASSERT_TRUE(WinHelp(&owner, file_.c_str(), HELP_CONTEXT, 24332));
+  EXPECT_EQ(viewer->pos(), QPoint(5, 5));
+  owner.Destroy();
 }
 
 TEST_F(WinHelpEngine, QuitClosesTheWindow) {
