@@ -84,6 +84,9 @@ bool TE2ESession::Start(const std::string& settings, std::string& reason) {
   }
   dir_ = pattern;
   std::ofstream(dir_ / "VELMORAW.INI", std::ios::binary) << settings;
+  // Under the leak checker: the toolkit's X platform keeps a message bus
+  // connection's buffer to the end, which is none of the program's leaks.
+  std::ofstream(dir_ / "leaks.supp") << "leak:libdbus-1.so\n";
 
   display_ = StartServer(server_);
   if (display_.empty()) {
@@ -95,6 +98,7 @@ bool TE2ESession::Start(const std::string& settings, std::string& reason) {
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("WINDIR", dir_.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("LSAN_OPTIONS", ("suppressions=" + (dir_ / "leaks.supp").string()).c_str(), 1);
     unsetenv("QUORVANE_HOST_DIR");
     const int log = open((dir_ / "program.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(log, STDOUT_FILENO);

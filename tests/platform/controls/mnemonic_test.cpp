@@ -81,6 +81,7 @@ class MnemonicTest : public testing::Test {
   }
 
   std::vector<std::string> trace_;
+  std::vector<std::string> frontTrace_;  // a second page's, living as long as the host
   TRecordingHost host_{trace_};
   TRecordingDialog* dialog_ = nullptr;
 };
@@ -153,8 +154,7 @@ TEST_F(MnemonicTest, ALetterAloneIsAMnemonicOnlyWhereTheFocusTakesNoCharacters) 
 TEST_F(MnemonicTest, OnlyTheDialogWithTheFocusHearsItsMnemonics) {
   // Two pages lie one on top of the other, none hidden, with the same letters.
   TRecordingDialog* back = dialog_;
-  std::vector<std::string> frontTrace;
-  auto* front = new TRecordingDialog(&host_, kSampleDialog, frontTrace);
+  auto* front = new TRecordingDialog(&host_, kSampleDialog, frontTrace_);
   front->Attr.Style = kPageStyle;
   ASSERT_TRUE(front->Create());
   front->SetWindowPos(HWND_TOP, 0, 0, front->Attr.W, front->Attr.H, 0);
@@ -168,7 +168,7 @@ TEST_F(MnemonicTest, OnlyTheDialogWithTheFocusHearsItsMnemonics) {
     EXPECT_EQ(CheckOf(*other, 300), focused == front ? BF_UNCHECKED : BF_CHECKED);
     EXPECT_EQ(TWindow::GetFocus(), focused->ChildWithId(300));
   }
-  EXPECT_EQ(Clicks(frontTrace), std::vector<std::string>{"command:300:0"});
+  EXPECT_EQ(Clicks(frontTrace_), std::vector<std::string>{"command:300:0"});
 }
 
 TEST_F(MnemonicTest, AModalDialogsKeysNeverReachTheWindowThatOwnsIt) {
