@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +50,7 @@ std::string StartServer(pid_t& server) {
   if (pipe(pipeFds) != 0) return {};
   server = fork();
   if (server == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server outlives a test that crashed
     close(pipeFds[0]);
     const std::string fd = std::to_string(pipeFds[1]);
     const int devnull = open("/dev/null", O_WRONLY);
@@ -95,6 +97,7 @@ bool TE2ESession::Start(const std::string& settings, std::string& reason) {
   }
   program_ = fork();
   if (program_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("WINDIR", dir_.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
