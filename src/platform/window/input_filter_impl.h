@@ -3,7 +3,9 @@
 // hands every key and mouse input to the application's ProcessAppMsg before
 // the toolkit delivers it; a consumed event goes no further. The toolkit
 // shows one key event up to three times (to the window, the widget and its
-// parents): the filter acts on the first delivery only.
+// parents): the filter acts on the first delivery only. It also keeps the
+// toolkit's shortcuts out of the layer's windows: there, mnemonics are the
+// dialogs' and the menu's (TWindow::PreProcessMnemonic, WM_SYSCHAR).
 #include <QObject>
 #include <QPointer>
 #include <QSet>
