@@ -204,6 +204,14 @@ TEST_F(MnemonicTest, TheFocusFrameShowsFromTheFirstTabOnEveryControlThatTakesThe
     EXPECT_NE(Picture(next), unfocused) << "no focus frame";
   }
   SaveScreenshot(*dialog_, "focus_frame_after_tab");
+
+  // A list without lines shows it too.
+  list->ClearList();
+  Control(301)->SetFocus();
+  const QImage empty = Picture(list);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(TWindow::GetFocus(), list);
+  EXPECT_NE(Picture(list), empty) << "no focus frame on the empty list";
 }
 
 }  // namespace
