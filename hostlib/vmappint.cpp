@@ -2,6 +2,7 @@
 // calls only VIGetString and VITestDialog; the other entries are bound and
 // answer that they did nothing.
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -33,6 +34,9 @@ ShowTestDialogProc LoadTestDialog() {
     return nullptr;
   std::string path = self.dli_fname;
   path.replace(path.rfind('/') + 1, std::string::npos, "vmtestdlg.so");
+  // The loader would wait for ever on a pipe of that name.
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!library) return nullptr;
   return reinterpret_cast<ShowTestDialogProc>(dlsym(library, "ShowTestDialog"));

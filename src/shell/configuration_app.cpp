@@ -128,6 +128,11 @@ void vmIntConfigurationApp::BindHostLibraries() {
   ready = vmint && vmappint;
 }
 
+void vmIntConfigurationApp::ReportUnhandledError(const char* what) {
+  const std::string text = std::string("The operation could not be completed.\n\n") + (what ? what : "");
+  ShowError(text.c_str());
+}
+
 void vmIntConfigurationApp::ShowError(const char* text) {
   // At start no window of the program exists yet to own the box.
   MessageBox(GetMainWindow(), text, kErrorCaption, MB_ICONEXCLAMATION | MB_OK);

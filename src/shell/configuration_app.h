@@ -44,6 +44,7 @@ class vmIntConfigurationApp : public TApplication {
   bool Find(TEventInfo& info) override;
   bool CanClose() override;
   bool ProcessAppMsg(TMsg& msg) override;
+  void ReportUnhandledError(const char* what) override;
 
   // The file loaded at start instead of VELMORAW.INI.
   void SetStartFile(std::string file) { startFile = std::move(file); }

@@ -4,9 +4,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "host/host_binding.h"
+#include "host/host_dir_scope.h"
 
 namespace {
 
@@ -88,6 +92,23 @@ TEST_F(StandInTestDialog, OffersOneButtonPerOperationOfTheMask) {
 TEST_F(StandInTestDialog, ChosenOperationIsTheResult) {
   EXPECT_EQ(Run(1, 127, 2).result, 8);  // Worklist
   EXPECT_EQ(Run(3, 111, 4).result, 64);  // From Template
+}
+
+TEST_F(StandInTestDialog, ADialogLibraryThatIsNoFileShowsNothingAndNeverBlocks) {
+  char pattern[] = "/tmp/qv_hostlib_XXXXXX";
+  const std::filesystem::path dir = mkdtemp(pattern);
+  std::filesystem::copy_file(QV_BIN_DIR "/vmappint.so", dir / "vmappint.so");
+  ASSERT_EQ(mkfifo((dir / "vmtestdlg.so").c_str(), 0600), 0);  // the loader would wait on it
+  {
+    HostDirScope scope(dir.c_str());
+    vmHostBinding copy;
+    ASSERT_GE(copy.BindVmAppInt(), 32u);
+    auto show = reinterpret_cast<VITestDialogProc>(copy.VmAppIntEntry("VITestDialog"));
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show(1, 127), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(StandInTestDialog, UnknownKindShowsNothing) {

@@ -47,18 +47,6 @@ void ShiftClick(QWidget* widget, Qt::Key key) {
 }
 
 // Runs action once a modal dialog or box has opened.
-void WhenModalOpens(std::function<void(QWidget&)> action) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, action] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      poll->stop();
-      poll->deleteLater();
-      action(*modal);
-    }
-  });
-  poll->start(5);
-}
-
 TEST(ApplicationLifecycleTest, StartsAndEndsInOrder) {
   TempDir dir;
   EnvScope windir("WINDIR", dir.Path().c_str());

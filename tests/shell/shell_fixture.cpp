@@ -2,6 +2,9 @@
 
 #include <stdlib.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include <fstream>
 #include <iterator>
 
@@ -41,6 +44,18 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+void WhenModalOpens(std::function<void(QWidget&)> action) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, action] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      action(*modal);
+    }
+  });
+  poll->start(5);
 }
 
 std::string ReadFile(const std::string& path) {

@@ -3,11 +3,14 @@
 // their own (WINDIR), and the application object started without its loop.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+
+class QWidget;
 
 #include "platform/base/module.h"
 #include "support/modal_script.h"
@@ -43,6 +46,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// Runs action on the first modal window that opens (a dialog's own loop).
+void WhenModalOpens(std::function<void(QWidget&)> action);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);

@@ -51,6 +51,7 @@ constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_SYSKEYUP = 0x0105;
+constexpr UINT WM_SYSCHAR = 0x0106;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
@@ -84,6 +85,11 @@ constexpr unsigned MF_POPUP = 0x0010;
 constexpr unsigned MF_BYPOSITION = 0x0400;
 constexpr unsigned MF_SEPARATOR = 0x0800;
 constexpr unsigned MF_MENU_CLOSED = 0xFFFF;
+
+// WM_SYSCOMMAND: wParam the system command. SC_KEYMENU: lParam the character
+// of an Alt+letter that no dialog control took; the top-level window opens the
+// menu of that mnemonic.
+constexpr WPARAM SC_KEYMENU = 0xF100;
 
 // Commands of the framework itself.
 constexpr int CM_EXIT = 24310;

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/dc.h"
@@ -20,6 +22,7 @@ class TButtonWidget : public TTextPeerWidget<QPushButton> {
     TWindow* window = Window();
     if (!ownerDraw_ || !window || !window->GetParent()) {
       QPushButton::paintEvent(e);
+      PaintFocusFrame();
       return;
     }
     QPainter painter(this);
@@ -36,6 +39,22 @@ class TButtonWidget : public TTextPeerWidget<QPushButton> {
   }
 
  private:
+  // The toolkit's style marks a focused push button only by the colour of
+  // its outline, which a default button has anyway: the classic frame around
+  // the text shows the focus on every button.
+  void PaintFocusFrame() {
+    if (!hasFocus() || !this->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    QStyleOptionButton button;
+    initStyleOption(&button);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+    frame.backgroundColor = palette().button().color();
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  }
+
   bool ownerDraw_;
 };
 
@@ -50,6 +69,10 @@ TButton::TButton(TWindow* parent, int id, const char* text, int x, int y, int w,
 
 TButton::TButton(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) {
   SetClassName("button");
+}
+
+void TButton::ClickedByUser() {
+  if (TWidgetPeer* peer = Peer()) static_cast<QAbstractButton*>(peer->Outer())->click();
 }
 
 TWidgetPeer* TButton::MakePeer() {

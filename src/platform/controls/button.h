@@ -24,6 +24,10 @@ class TButton : public TControl {
           TModule* module = nullptr);
   TButton(TWindow* parent, int resourceId, TModule* module = nullptr);
 
+  // Layer: the user clicked it (mouse, Space, its mnemonic): a check box
+  // toggles, and the parent gets BN_CLICKED.
+  virtual void ClickedByUser();
+
  protected:
   TWidgetPeer* MakePeer() override;
 };

@@ -55,6 +55,23 @@ TWindow* TabEntryOf(TWindow* stop) {
   return ticked ? ticked : stop;
 }
 
+void FocusByKeyboard(TWindow* w) {
+  if (w && w->Peer()) FocusWidgetByKeyboard(w->Peer()->Client());
+}
+
+// What a control's mnemonic does: a button is clicked, a label (a static or a
+// group box) passes the focus on; edits and lists show their content, not a
+// mnemonic.
+enum class TMnemonicAction { None, Click, FocusNext };
+
+TMnemonicAction MnemonicActionOf(const TWindow& w) {
+  const std::string& cls = w.GetClassName();
+  if (cls == "button")
+    return (w.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX ? TMnemonicAction::FocusNext : TMnemonicAction::Click;
+  if (cls == "static" && !(w.GetStyle() & SS_NOPREFIX)) return TMnemonicAction::FocusNext;
+  return TMnemonicAction::None;
+}
+
 bool IsPushButton(const TWindow* w) {
   if (w->GetClassName() != "button" && !dynamic_cast<const TButton*>(w)) return false;
   const std::uint32_t kind = w->GetStyle() & BS_TYPEMASK;
@@ -301,7 +318,7 @@ bool TDialog::MoveInGroup(TWindow* from, bool backward) {
   for (int k = 1; k < n; ++k) {
     auto* next = dynamic_cast<TRadioButton*>(group[std::size_t((at + (backward ? -k : k) + n) % n)]);
     if (next && CanTakeFocus(next)) {
-      next->SetFocus();
+      FocusByKeyboard(next);
       // Automatic buttons follow the focus, and the parent hears it as a click.
       next->ClickedByUser();
       return true;
@@ -310,14 +327,52 @@ bool TDialog::MoveInGroup(TWindow* from, bool backward) {
   return true;
 }
 
-void TDialog::MoveFocus(TWindow* from, bool backward) {
-  // The dialog's child that holds the focus.
+int TDialog::ChildIndexOf(TWindow* from) const {
   while (from && from->GetParent() != this) from = from->GetParent();
+  const auto it = std::find(children_.begin(), children_.end(), from);
+  return it == children_.end() ? -1 : int(it - children_.begin());
+}
+
+TWindow* TDialog::FocusTargetAfter(int index) const {
+  for (std::size_t i = std::size_t(index) + 1; i < children_.size(); ++i) {
+    TWindow* c = children_[i];
+    if (MnemonicActionOf(*c) != TMnemonicAction::FocusNext && CanTakeFocus(c)) return TabEntryOf(c);
+  }
+  return nullptr;
+}
+
+bool TDialog::PreProcessMnemonic(TWindow* from, char ch, bool alt) {
+  // A letter typed alone belongs to the control, unless that control takes
+  // no characters (a button).
+  if (!alt && !dynamic_cast<TButton*>(from)) return false;
+  const QString typed = QStringFromCp1252(std::string_view(&ch, 1));
+  if (typed.isEmpty() || typed.front().isSpace()) return TWindow::PreProcessMnemonic(from, ch, alt);
+  const QChar letter = typed.front().toUpper();
+  const int n = int(children_.size());
+  const int start = ChildIndexOf(from);
+  std::vector<int> matches;
+  for (int k = 1; k <= n; ++k) {
+    const int i = ((start < 0 ? -1 : start) + k) % n;
+    const TWindow& c = *children_[std::size_t(i)];
+    if (MnemonicActionOf(c) == TMnemonicAction::None || !CanTakeFocus(&c)) continue;
+    if (MnemonicLetter(QStringFromCp1252(c.GetText())) == letter) matches.push_back(i);
+  }
+  if (matches.empty()) return TWindow::PreProcessMnemonic(from, ch, alt);
+  TWindow* control = children_[std::size_t(matches.front())];
+  if (MnemonicActionOf(*control) == TMnemonicAction::FocusNext) {
+    FocusByKeyboard(FocusTargetAfter(matches.front()));
+    return true;
+  }
+  FocusByKeyboard(control);
+  auto* button = dynamic_cast<TButton*>(control);
+  if (button && matches.size() == 1) button->ClickedByUser();
+  return true;
+}
+
+void TDialog::MoveFocus(TWindow* from, bool backward) {
   const int n = int(children_.size());
   if (n == 0) return;
-  int start = -1;
-  for (int i = 0; i < n; ++i)
-    if (children_[std::size_t(i)] == from) start = i;
+  const int start = ChildIndexOf(from);
   // The other stops of the group being left would only lead back to its
   // ticked button.
   const std::vector<TWindow*> leaving = RadioGroupOf(from);
@@ -326,7 +381,7 @@ void TDialog::MoveFocus(TWindow* from, bool backward) {
     TWindow* c = children_[std::size_t(i)];
     if (!(c->GetStyle() & WS_TABSTOP) || !CanTakeFocus(c)) continue;
     if (std::find(leaving.begin(), leaving.end(), c) != leaving.end()) continue;
-    TabEntryOf(c)->SetFocus();
+    FocusByKeyboard(TabEntryOf(c));
     return;
   }
 }

@@ -20,6 +20,17 @@
 // its group, round the group's ends; that button is clicked as by the user
 // (ticked, the others cleared, BN_CLICKED). Arrows leave check boxes and
 // push buttons as they are.
+//
+// Mnemonics: Alt+letter, or the letter alone while a button has the focus,
+// is matched against the "&" letters of this dialog's own controls, from the
+// one after the focus round to it; a hidden or disabled control has none.
+// A button (push, check, radio) takes the focus and is clicked; a label or a
+// group box gives the focus to the next control after it that can take it
+// (a radio group at its ticked button). When several controls carry the
+// letter, each press moves the focus to the next of them and clicks none.
+// A letter that no control carries goes on: with Alt to the menu (WM_SYSCHAR),
+// alone to the focus control. Every focus the keyboard moves shows its focus
+// frame.
 #include "platform/window/window.h"
 
 struct TDialogTemplate;
@@ -50,6 +61,7 @@ class TDialog : public TWindow {
   virtual bool DialogFunction(UINT msg, WPARAM w, LPARAM l);
   LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
   bool PreProcessDialogKey(TWindow* from, int vk, bool shift) override;
+  bool PreProcessMnemonic(TWindow* from, char ch, bool alt) override;
 
   int GetResourceId() const { return resourceId_; }
   const TDialogTemplate* GetTemplate() const { return template_; }
@@ -71,6 +83,10 @@ class TDialog : public TWindow {
   LRESULT DialogDefault(UINT msg, WPARAM w, LPARAM l);
   void MoveFocus(TWindow* from, bool backward);
   bool MoveInGroup(TWindow* from, bool backward);
+  // The index of the child that holds from, -1 when none does.
+  int ChildIndexOf(TWindow* from) const;
+  // The first child after index that can take the focus and is no label.
+  TWindow* FocusTargetAfter(int index) const;
   int PointSize() const;
 
   int resourceId_;

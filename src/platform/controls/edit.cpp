@@ -1,6 +1,7 @@
 #include "platform/controls/edit.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QValidator>
@@ -107,6 +108,23 @@ class TEditWidget : public TPeerWidget<QLineEdit> {
     if (e->button() != Qt::MiddleButton) QLineEdit::mouseReleaseEvent(e);
   }
   void FocusChanged(bool gained) override { Notify(gained ? EN_SETFOCUS : EN_KILLFOCUS); }
+
+  // The toolkit's own handling of a key (the edit's default): Insert turns
+  // overtype on and off for every edit, and in overtype a typed character
+  // takes the place of the one after the caret.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::NoModifier) {
+      TKeyLocks::Instance().ToggleOvertype();
+      e->accept();
+      return;
+    }
+    const bool typing = !e->text().isEmpty() && e->text().front().isPrint() &&
+                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typing && !isReadOnly() && TKeyLocks::Instance().State(VK_INSERT).value_or(false) && !hasSelectedText() &&
+        cursorPosition() < text().size())
+      setSelection(cursorPosition(), 1);
+    QLineEdit::keyPressEvent(e);
+  }
 
  private:
   TEditInput input_;

@@ -5,7 +5,9 @@
 // text limit is refused, as is a character that Windows-1252 cannot hold or
 // that the edit was told to refuse; the program's SetText is never cut to the
 // limit nor stripped of refused characters. An edit without WS_BORDER draws
-// its text from its left edge.
+// its text from its left edge. Insert turns overtype on and off
+// (GetKeyToggle(VK_INSERT)), for every edit: while it is on, a typed
+// character replaces the one after the caret.
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include <cstring>
 
@@ -91,6 +93,21 @@ class TListWidget : public TPeerWidget<QListWidget> {
       TUserAction scope(userAction_, ev);
       return QListWidget::viewportEvent(ev);
     });
+  }
+
+  // The toolkit marks the focus on the current line only: a list without
+  // one, or without lines, shows it on the first line's place, as the
+  // classic list does.
+  void paintEvent(QPaintEvent* e) override {
+    QListWidget::paintEvent(e);
+    if (currentItem() || !hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.rect = QRect(0, 0, viewport()->width(), fontMetrics().height() + 2);
+    frame.backgroundColor = palette().base().color();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
   }
 
  private:

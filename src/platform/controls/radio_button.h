@@ -18,9 +18,9 @@ class TRadioButton : public TCheckBox {
   // The first enabled, visible, ticked radio button of its group, or null.
   TRadioButton* TickedInGroup();
 
-  // Layer: the user clicked it (mouse, Space, or an arrow key that moved the
-  // focus onto it).
-  void ClickedByUser();
+  // Layer: the user clicked it (mouse, Space, its mnemonic, or an arrow key
+  // that moved the focus onto it): ticked, the others of its group cleared.
+  void ClickedByUser() override;
 
  protected:
   TWidgetPeer* MakePeer() override;

@@ -258,9 +258,13 @@ LRESULT TFrameWindow::EvSize(WPARAM, LPARAM) {
 }
 
 LRESULT TFrameWindow::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
+  auto* widget = dynamic_cast<TMenuFrameWidget*>(Peer());
   if ((msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && IsMenuOpen()) {
-    auto* widget = dynamic_cast<TMenuFrameWidget*>(Peer());
     widget->MenuView().SendKey(int(w));
+    return 0;
+  }
+  if (msg == WM_SYSCOMMAND && w == SC_KEYMENU) {
+    if (widget) widget->MenuView().OpenByMnemonic(char(l & 0xFF));
     return 0;
   }
   return TWindow::DefWindowProc(msg, w, l);

@@ -25,6 +25,15 @@
 // is open goes to that menu: VK_RETURN chooses the highlighted item,
 // VK_ESCAPE closes the popup, the arrows move the highlight.
 //
+// Keyboard: an Alt+letter that no dialog control takes (WM_SYSCHAR, then
+// WM_SYSCOMMAND SC_KEYMENU) opens the popup of the bar whose mnemonic it is,
+// its first item highlighted. Alt pressed and released alone gives the bar the
+// keyboard: its first title is highlighted, Left and Right move along it,
+// Down, Enter or a letter opens a popup, Escape or Alt gives the keyboard
+// back. Escape in a popup of the bar closes the whole menu: the next Escape
+// is the program's again. While the bar or a popup has the keyboard, the
+// application's filter sees none of its keys.
+//
 // Closing: CM_EXIT (24310, answered by the frame itself, so always enabled)
 // and the window's close button both end in CloseWindow: the main window asks
 // TApplication::CanClose (which asks the main window's CanClose), and when

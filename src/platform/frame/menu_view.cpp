@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 #include <vector>
@@ -25,13 +26,28 @@ bool IsMenuInput(QEvent::Type t) {
          t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease;
 }
 
-// Classic menus highlight grey items too, so their hints show.
+// Classic menus highlight grey items too, so their hints show; Alt alone
+// gives the bar the keyboard.
 class TMenuStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
-    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    if (hint == SH_Menu_AllowActiveAndDisabled || hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+  // The bar holding the keyboard shows its chosen title as an open one,
+  // which is all the toolkit's style highlights.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem shown = *item;
+        shown.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &shown, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 
@@ -50,6 +66,7 @@ bool IsOrInside(const QWidget* widget, const QWidget* ancestor) {
 
 TMenuView::TMenuView(TWidgetPeer& peer, QMenuBar& bar) : peer_(peer), bar_(bar) {
   Views().push_back(this);
+  bar_.setStyle(&MenuStyle());
   SetMenuObserver(&TMenuView::Observe);
   connect(&bar_, &QMenuBar::hovered, this, [this](QAction* action) { Highlighted(bar_, action); });
 }
@@ -242,9 +259,20 @@ void TMenuView::PostEnterIdle() {
   QMetaObject::invokeMethod(this, [this] { idlePosted_ = false; }, Qt::QueuedConnection);
 }
 
+void TMenuView::LeaveBar() {
+  // The toolkit leaves the bar holding the keyboard, its title highlighted;
+  // the bar's own Escape lets it go and gives the focus back.
+  if (IsOpen() || !bar_.hasFocus()) return;
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  static_cast<QObject&>(bar_).event(&escape);
+}
+
 bool TMenuView::eventFilter(QObject* watched, QEvent* event) {
   auto* popup = qobject_cast<QMenu*>(watched);
   if (!popup || !IsMenuInput(event->type())) return false;
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      popup->parentWidget() == &bar_)
+    QMetaObject::invokeMethod(this, [this] { LeaveBar(); }, Qt::QueuedConnection);
   if (event->type() == QEvent::MouseMove) {
     QPointer<QMenu> guarded(popup);
     QMetaObject::invokeMethod(
@@ -274,6 +302,24 @@ bool TMenuView::SendKey(int virtualKey) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QCoreApplication::sendEvent(popup, &press);
   return true;
+}
+
+bool TMenuView::OpenByMnemonic(char ch) {
+  if (!root_ || !bar_.isVisible() || IsOpen()) return false;
+  const QString text = QStringFromCp1252(std::string_view(&ch, 1));
+  if (text.isEmpty() || text.front().isSpace()) return false;
+  const QChar letter = text.front().toUpper();
+  const QList<QAction*> titles = bar_.actions();
+  const bool known = std::any_of(titles.begin(), titles.end(), [&](const QAction* title) {
+    return title->isVisible() && MnemonicLetter(title->text()) == letter;
+  });
+  if (!known) return false;
+  // The bar's own mnemonic handling opens the popup with its first item
+  // highlighted, as a key typed while it holds the keyboard would. Handed
+  // to the bar alone: a key it ignored would go on to its window.
+  QKeyEvent press(QEvent::KeyPress, int(letter.unicode()), Qt::AltModifier, text);
+  static_cast<QObject&>(bar_).event(&press);
+  return IsOpen();
 }
 
 HMENU TMenuView::MenuOf(const QWidget* widget) const {

@@ -32,6 +32,9 @@ class TMenuView : public QObject {
   // Hands a key to the open popup as if the user pressed it; false when no
   // popup is open.
   bool SendKey(int virtualKey);
+  // Opens the popup of the bar whose mnemonic is ch, its first item
+  // highlighted; false when no title of the bar has it.
+  bool OpenByMnemonic(char ch);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +58,8 @@ class TMenuView : public QObject {
   void Chosen(QAction& action);
   void CheckClosed();
   void PostEnterIdle();
+  // After Escape closed a popup of the bar, the bar lets the keyboard go too.
+  void LeaveBar();
 
   HMENU MenuOf(const QWidget* widget) const;
   QMenu* OpenPopup() const;

@@ -4,12 +4,30 @@
 
 #include "platform/base/module.h"
 #include "platform/gadgets/text_gadget.h"
+#include "platform/window/keyboard.h"
 
 namespace {
 
 // What the indicators say when the module has no string 32530.
 constexpr const char* kDefaultLabels = "EXT|CAPS|NUM|SCRL|OVR|REC";
 constexpr int kLabelCapacity = 128;
+
+// The toggle key behind an indicator, 0 for one the program sets.
+int ToggleKeyOf(TStatusBar::TModeIndicator indicator) {
+  switch (indicator) {
+    case TStatusBar::CapsLock: return VK_CAPITAL;
+    case TStatusBar::NumLock: return VK_NUMLOCK;
+    case TStatusBar::ScrollLock: return VK_SCROLL;
+    case TStatusBar::Overtype: return VK_INSERT;
+    default: return 0;
+  }
+}
+
+// A toggle that cannot be read would show a pane that never says anything.
+bool CanShow(TStatusBar::TModeIndicator indicator) {
+  const int key = ToggleKeyOf(indicator);
+  return key == 0 || GetKeyToggle(key).has_value();
+}
 
 }  // namespace
 
@@ -64,9 +82,20 @@ void TStatusBar::LoadModeLabels() {
   }
 }
 
+bool TStatusBar::IdleAction(long idleCount) {
+  for (int i = 0; i < kModeCount; ++i) {
+    const auto indicator = TModeIndicator(1u << i);
+    const int key = ToggleKeyOf(indicator);
+    if (!key || !GetModeGadget(indicator)) continue;
+    if (const std::optional<bool> on = GetKeyToggle(key); on && *on != GetModeIndicator(indicator))
+      SetModeIndicator(indicator, *on);
+  }
+  return TMessageBar::IdleAction(idleCount);
+}
+
 void TStatusBar::AddModeGadgets(TGadget::TBorderStyle borderStyle) {
   for (int i = 0; i < kModeCount; ++i) {
-    if (!(modeIndicators_ & (1u << i))) continue;
+    if (!(modeIndicators_ & (1u << i)) || !CanShow(TModeIndicator(1u << i))) continue;
     auto* gadget = new TTextGadget(IDG_STATUS_EXT + i, borderStyle, TTextGadget::TAlign::Center,
                                    unsigned(labels_[i].size()));
     gadget->SetMargins(TGadget::TMargins{2, 0, 2, 0});

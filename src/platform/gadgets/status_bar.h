@@ -3,6 +3,11 @@
 // indicator is a text gadget as wide as its label that shows the label while
 // the mode is on. The labels are the parts of string resource 32530 of the
 // module, "EXT|CAPS|NUM|SCRL|OVR|REC" in the order of TModeIndicator.
+//
+// Caps Lock, Num Lock, Scroll Lock and Overtype follow the keyboard's
+// toggles (GetKeyToggle) at idle time; one whose state this display cannot
+// tell gets no gadget, so the message area has the room. The program sets
+// Extend Selection and Recording Macro itself.
 #include "platform/gadgets/message_bar.h"
 
 class TTextGadget;
@@ -33,7 +38,11 @@ class TStatusBar : public TMessageBar {
   void ToggleModeIndicator(TModeIndicator indicator);
   // The label of an indicator, whether shown or not.
   const char* GetModeLabel(TModeIndicator indicator) const;
+  // Null for an indicator the bar does not show.
   TTextGadget* GetModeGadget(TModeIndicator indicator) const;
+
+ protected:
+  bool IdleAction(long idleCount) override;
 
  private:
   static constexpr int kModeCount = 6;

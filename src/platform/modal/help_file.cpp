@@ -1,9 +1,13 @@
 #include "platform/modal/help_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <initializer_list>
-#include <sstream>
 
 namespace {
 
@@ -37,6 +41,52 @@ std::optional<std::uintptr_t> ContextOf(std::string_view word) {
   return value;
 }
 
+std::string SystemError(std::string_view doing, const std::string& path, int code) {
+  return Joined({doing, " ", path, ": ", std::strerror(code)});
+}
+
+// The whole of a plain file. Streams would throw on a directory and read a
+// device for ever; the checks are made on the open descriptor, so a file
+// swapped for something else between the look and the read is caught too.
+bool ReadPlainFile(const std::string& path, std::size_t maxSize, std::string& bytes, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    error = SystemError("cannot open", path, errno);
+    return false;
+  }
+  struct ::stat info {};
+  bool ok = ::fstat(fd, &info) == 0;
+  if (!ok) error = SystemError("cannot read", path, errno);
+  if (ok && !S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? SystemError("cannot read", path, EISDIR)
+                                  : Joined({"cannot read ", path, ": not a plain file"});
+    ok = false;
+  }
+  if (ok && std::size_t(info.st_size) > maxSize) {
+    error = Joined({"cannot read ", path, ": larger than ", std::to_string(maxSize), " bytes"});
+    ok = false;
+  }
+  bytes.clear();
+  char buffer[16384];
+  while (ok) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = SystemError("cannot read", path, errno);
+      ok = false;
+    } else if (n == 0) {
+      break;
+    } else if (bytes.size() + std::size_t(n) > maxSize) {
+      error = Joined({"cannot read ", path, ": larger than ", std::to_string(maxSize), " bytes"});
+      ok = false;
+    } else {
+      bytes.append(buffer, std::size_t(n));
+    }
+  }
+  ::close(fd);
+  return ok;
+}
+
 }  // namespace
 
 std::optional<THelpFile> THelpFile::Parse(std::string_view text, std::string* error) {
@@ -62,14 +112,15 @@ std::optional<THelpFile> THelpFile::Parse(std::string_view text, std::string* er
 }
 
 std::optional<THelpFile> THelpFile::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + path;
+  std::string text;
+  std::string reason;
+  if (!ReadPlainFile(path, kMaxSize, text, reason)) {
+    if (error) *error = reason;
     return std::nullopt;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  return Parse(content.str(), error);
+  auto file = Parse(text, &reason);
+  if (!file && error) *error = Joined({path, ": ", reason});
+  return file;
 }
 
 const THelpTopic* THelpFile::Find(std::uintptr_t context) const {

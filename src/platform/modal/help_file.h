@@ -1,6 +1,6 @@
 #pragma once
 // The help file of the help engine: topics found by context number, in a
-// plain 8-bit text form of our own. Standard library only.
+// plain 8-bit text form of our own. Standard library and POSIX only.
 //
 //   # a comment line
 //   @title Quorvane Help            the help window's title
@@ -15,6 +15,7 @@
 // the first topic, a context number used twice, a context number that is not
 // a decimal number, and an @index or @helponhelp naming no topic are errors.
 // Line ends may be LF or CRLF.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,8 +30,16 @@ struct THelpTopic {
 
 class THelpFile {
  public:
+  // The largest help file read.
+  static constexpr std::size_t kMaxSize = 4 * 1024 * 1024;
+
   // The file's topics, or nullopt with the reason ("line 12: ...") in error.
   static std::optional<THelpFile> Parse(std::string_view text, std::string* error = nullptr);
+  // Reads and parses the file at path. Only a plain file of at most kMaxSize
+  // bytes is read: a directory, a device or a pipe is refused without being
+  // opened for reading, and so is a file that changes into one of them, grows
+  // or cannot be read meanwhile. nullopt with the reason ("cannot read
+  // /x/h.hlp: Is a directory", "/x/h.hlp: line 3: ...") in error.
   static std::optional<THelpFile> Load(const std::string& path, std::string* error = nullptr);
 
   const std::string& Title() const { return title_; }

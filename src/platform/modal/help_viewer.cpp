@@ -1,12 +1,16 @@
 #include "platform/modal/help_viewer_impl.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include "platform/gdi/gdi_bridge.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +68,26 @@ void THelpViewer::Show(THelpFile file, std::uintptr_t context, const QString& no
   show();
   raise();
   activateWindow();
+}
+
+QRect THelpViewer::PlaceFor(QSize size, const QRect& owner, int clientTop, const QRect& screen) {
+  const int top = std::clamp(owner.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+  if (screen.right() - owner.right() >= size.width()) return QRect(QPoint(owner.right() + 1, top), size);
+  if (owner.left() - screen.left() >= size.width()) return QRect(QPoint(owner.left() - size.width(), top), size);
+  const int x = std::clamp(owner.left() + (owner.width() - size.width()) / 2, screen.left(),
+                           std::max(screen.left(), screen.right() + 1 - size.width()));
+  const int y = std::max({owner.top() + (owner.height() - size.height()) / 2, clientTop, screen.top()});
+  const int height = std::min(size.height(), screen.bottom() + 1 - y);
+  return QRect(x, y, size.width(), std::max(height, 0));
+}
+
+void THelpViewer::PlaceBy(const QRect& owner, int clientTop) {
+  if (placed_) return;
+  placed_ = true;
+  const QScreen* screen = QGuiApplication::screenAt(owner.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  setGeometry(PlaceFor(size(), owner, clientTop, screen->availableGeometry()));
 }
 
 QString THelpViewer::TopicText() const { return text_->toPlainText(); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,15 @@ class THelpViewer : public QWidget {
   // front; note, when not empty, is shown above the topic's text.
   void Show(THelpFile file, std::uintptr_t context, const QString& note = {});
 
+  // Where a help window of size opens for an owner whose window covers
+  // owner on screen, its client area (below its menu bar) starting at
+  // clientTop: beside the owner where the screen has room, else centred over
+  // it but never higher than clientTop (it is made shorter if need be).
+  static QRect PlaceFor(QSize size, const QRect& owner, int clientTop, const QRect& screen);
+  // Opens beside or over owner's window, as PlaceFor says; the first request
+  // places the window, later ones leave it where the user put it.
+  void PlaceBy(const QRect& owner, int clientTop);
+
   std::optional<std::uintptr_t> CurrentContext() const { return current_; }
   // The shown topic as plain text: title, note and paragraphs.
   QString TopicText() const;
@@ -40,4 +50,5 @@ class THelpViewer : public QWidget {
   QTextBrowser* text_ = nullptr;
   std::optional<THelpFile> file_;
   std::optional<std::uintptr_t> current_;
+  bool placed_ = false;
 };

@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -95,6 +97,7 @@ class TQtFileDialog : public QFileDialog {
     setDefaultSuffix(QStringFromCp1252(call.defaultExt));  // Qt drops a leading dot
     SetUpFilters();
     SetUpStart();
+    FitColumns();
   }
 
   // The index of the filter in use, 1-based as the data keeps it.
@@ -127,6 +130,19 @@ class TQtFileDialog : public QFileDialog {
   }
 
   QLineEdit* NameEdit() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+  // The detail list's size, type and date columns are as wide as what they
+  // show; the name takes the rest.
+  void FitColumns() {
+    auto* view = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    resize(std::max(width(), kMinimumWidth), height());
+  }
+  static constexpr int kMinimumWidth = 720;
 
   void SetUpFilters() {
     for (const auto& entry : ParseFilterList(call_.filter)) filters_ << QtFilterOf(entry);
@@ -169,6 +185,9 @@ class TQtFileDialog : public QFileDialog {
       return QStringLiteral("%1\nThe folder does not exist.").arg(info.absolutePath());
     if ((call_.flags & OFN_FILEMUSTEXIST) && !info.exists())
       return QStringLiteral("%1\nThe file does not exist.").arg(info.fileName());
+    // A device or a pipe would be read for ever, or block the program.
+    if (info.exists() && !info.isFile())
+      return QStringLiteral("%1\nThis is not a file that settings can be kept in.").arg(info.fileName());
     return std::nullopt;
   }
 

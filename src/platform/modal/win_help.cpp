@@ -6,9 +6,11 @@
 
 #include "platform/modal/help_file.h"
 #include "platform/modal/help_viewer_impl.h"
+#include "platform/modal/message_box.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/modal/modal_services.h"
 #include "platform/base/window_constants.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -28,11 +30,28 @@ std::optional<std::string> HelpFilePath(const std::string& name) {
   return Cp1252Of(QDir::cleanPath(path));
 }
 
+// The help engine itself says why it shows nothing, as the classic one did;
+// the program only learns that the request failed.
+void ReportUnreadable(TWindow* owner, const std::string& reason) {
+  const std::string text = "The help cannot be shown.\n\n" + reason;
+  MessageBox(owner, text.c_str(), "Help", MB_ICONEXCLAMATION | MB_OK);
+}
+
+// The window on screen that holds owner: help opens beside it.
+const TWindow* TopLevelWindowOf(const TWindow* owner) {
+  while (owner && owner->IsChildWindow() && owner->GetParent()) owner = owner->GetParent();
+  return owner && owner->IsCreated() ? owner : nullptr;
+}
+
 bool ShowHelp(const THelpCall& call) {
   const auto path = HelpFilePath(call.helpFile);
   if (!path) return false;
-  auto file = THelpFile::Load(*path);
-  if (!file) return false;
+  std::string reason;
+  auto file = THelpFile::Load(*path, &reason);
+  if (!file) {
+    ReportUnreadable(call.owner, reason);
+    return false;
+  }
   std::uintptr_t context = 0;
   QString note;
   switch (call.command) {
@@ -48,7 +67,14 @@ bool ShowHelp(const THelpCall& call) {
     case HELP_HELPONHELP: context = file->HelpOnHelpTopic().context; break;
     default: return false;
   }
-  THelpViewer::Open().Show(std::move(*file), context, note);
+  THelpViewer& viewer = THelpViewer::Open();
+  if (const TWindow* top = TopLevelWindowOf(call.owner)) {
+    TPoint clientOrigin{0, 0};
+    top->ClientToScreen(clientOrigin);
+    const TRect frame = top->GetWindowRect();
+    viewer.PlaceBy(QRect(frame.left, frame.top, frame.Width(), frame.Height()), clientOrigin.y);
+  }
+  viewer.Show(std::move(*file), context, note);
   return true;
 }
 

@@ -16,6 +16,6 @@ class TWindow;
 //
 // Returns true when the request was carried out (the help window shows a
 // topic, or is closed); false, leaving the window as it was, when the file is
-// missing or not a valid help file, the command is unknown, or no application
-// object exists.
+// missing, cannot be read or is not a valid help file (a message box owned by
+// owner says why), the command is unknown, or no application object exists.
 bool WinHelp(TWindow* owner, const char* helpFile, unsigned command, std::uintptr_t data);

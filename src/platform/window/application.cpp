@@ -1,11 +1,13 @@
 #include "platform/window/application.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QStyleFactory>
 
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/window/input_filter_impl.h"
 #include "platform/window/message_queue_impl.h"
+#include "platform/window/program_call_impl.h"
 #include "platform/window/window.h"
 #include "platform/window/window_impl.h"
 
@@ -47,7 +49,11 @@ TApplication::~TApplication() {
 TApplication* TApplication::Current() { return current; }
 
 int TApplication::Run() {
-  if (!StartInstance()) return status_;
+  bool started = false;
+  if (!TProgramCall::Run([&] { started = StartInstance(); }) || !started) {
+    QCoreApplication::sendPostedEvents();  // a failure's report
+    return status_;
+  }
   return QCoreApplication::exec();
 }
 
@@ -71,6 +77,12 @@ TWindow* TApplication::SetMainWindow(TWindow* window) {
 bool TApplication::CanClose() { return !mainWindow_ || mainWindow_->CanClose(); }
 
 bool TApplication::ProcessAppMsg(TMsg&) { return false; }
+
+void TApplication::ReportUnhandledError(const char* what) {
+  const QString text = QStringLiteral("The operation could not be completed and was abandoned.\n\n") +
+                       QStringFromCp1252(what ? what : "");
+  QMessageBox::critical(QtWidgetOf(mainWindow_.get()), QStringFromCp1252(name_), text);
+}
 
 bool TApplication::IdleAction(long idleCount) {
   return mainWindow_ && mainWindow_->IsCreated() && mainWindow_->IdleAction(idleCount);

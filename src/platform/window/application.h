@@ -57,6 +57,11 @@ class TApplication : public TEventHandler {
   // Idle time after queued messages and input; true asks to be called again.
   // The default passes it to the main window.
   virtual bool IdleAction(long idleCount);
+  // An operation of the program ended in an error it did not handle (what
+  // says which); the operation was abandoned and the program goes on. Called
+  // from the message loop once the failed call has returned. The default
+  // shows what in a message box owned by the main window.
+  virtual void ReportUnhandledError(const char* what);
 
   // A modal dialog or message box runs its own loop.
   static bool IsModalActive();

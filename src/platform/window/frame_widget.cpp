@@ -1,5 +1,6 @@
 #include "platform/window/frame_widget_impl.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,6 +59,11 @@ bool TFrameWidget::event(QEvent* e) {
     e->ignore();
     if (TWindow* window = Window()) window->SendMessage(WM_CLOSE);
     return true;
+  }
+  if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && !QApplication::activePopupWidget()) {
+    // The keys of a window in which no control has the focus. An open menu
+    // hands the keys it does not use to its window: they are the menu's.
+    return Translate(this, e, [this](QEvent* ev) { return QWidget::event(ev); });
   }
   if (e->type() == QEvent::MouseMove && Window()) {
     const QPoint p = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "platform/window/application.h"
 #include "platform/window/key_map_impl.h"
 #include "platform/window/message_queue_impl.h"
+#include "platform/window/program_call_impl.h"
 #include "platform/window/widget_peer_impl.h"
 
 namespace {
@@ -59,6 +61,27 @@ bool MouseMessage(const QMouseEvent& e, QObject* watched, TMsg& msg) {
   return true;
 }
 
+bool IsModifierKey(int key) {
+  return key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_Shift || key == Qt::Key_Control ||
+         key == Qt::Key_AltGr;
+}
+
+// The layer's windows have no toolkit shortcuts: the toolkit would match the
+// mnemonic of every control of every window in the program, the covered pages'
+// too, and the menu bar's only when nothing else had that letter. Their keys
+// go to the focus window instead, whose dialog takes the mnemonics of its own
+// controls, and what no dialog takes opens the menu (WM_SYSCHAR). Alt alone
+// stays the toolkit's, which hands the keyboard to the menu bar with it.
+bool TakeFromShortcuts(QObject* watched, QKeyEvent& event) {
+  if (IsModifierKey(event.key()) || !TWidgetPeer::Of(watched)) return false;
+  event.accept();
+  return true;
+}
+
+// The menu bar holds the keyboard (after Alt, or after Escape out of one of
+// its menus): like an open menu it runs its own loop.
+bool MenuBarHasKeyboard() { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr; }
+
 }  // namespace
 
 TInputFilter& TInputFilter::Instance() {
@@ -72,6 +95,18 @@ void TInputFilter::Install() {
   app->installEventFilter(this);
   installedOn_ = app;
   connect(app, &QObject::destroyed, this, [this] { installedOn_ = nullptr; });
+  if (auto* widgets = qobject_cast<QApplication*>(app))
+    connect(widgets, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+      if (qobject_cast<QMenuBar*>(now)) focusBeforeMenuBar_ = old;
+    });
+}
+
+QWidget* TInputFilter::ProgramFocusWidget() const {
+  QWidget* focus = QApplication::focusWidget();
+  // The classic menu runs its loop without taking the focus from the window
+  // that has it, so the commands' enablers still see that window.
+  if (qobject_cast<QMenuBar*>(focus)) return focusBeforeMenuBar_;
+  return focus;
 }
 
 bool TInputFilter::IsDown(int virtualKey) const {
@@ -115,6 +150,7 @@ void TInputFilter::TrackKey(const QEvent* event) {
 
 bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::ShortcutOverride) return TakeFromShortcuts(watched, *static_cast<QKeyEvent*>(event));
   if (!IsKey(type) && !IsMouse(type)) return false;
   const auto& input = *static_cast<const QInputEvent*>(event);
   if (!FirstDelivery(event, input, watched->isWindowType())) return false;
@@ -125,16 +161,22 @@ bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
   // An open menu (or other popup) runs its own loop, as a modal dialog does:
   // its input is its own, so Escape closes it even when the filter would
   // take Escape.
-  if (!app || TApplication::IsModalActive() || QApplication::activePopupWidget()) return false;
+  if (!app || TApplication::IsModalActive() || QApplication::activePopupWidget() || MenuBarHasKeyboard())
+    return false;
   TMsg msg;
   if (IsKey(type)) {
     msg = KeyMessage(static_cast<const QKeyEvent&>(*event), watched);
   } else if (!MouseMessage(static_cast<const QMouseEvent&>(*event), watched, msg)) {
     return false;
   }
-  if (app->ProcessAppMsg(msg)) return true;
-  const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-  return keyDown && keyTranslator_ && keyTranslator_(msg);
+  bool taken = false;
+  // An input whose handling failed is taken: it must not go on half handled.
+  if (!TProgramCall::Run([&] {
+        const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+        taken = app->ProcessAppMsg(msg) || (keyDown && keyTranslator_ && keyTranslator_(msg));
+      }))
+    return true;
+  return taken;
 }
 
 

@@ -3,9 +3,13 @@
 // hands every key and mouse input to the application's ProcessAppMsg before
 // the toolkit delivers it; a consumed event goes no further. The toolkit
 // shows one key event up to three times (to the window, the widget and its
-// parents): the filter acts on the first delivery only.
+// parents): the filter acts on the first delivery only. It also keeps the
+// toolkit's shortcuts out of the layer's windows: there, mnemonics are the
+// dialogs' and the menu's (TWindow::PreProcessMnemonic, WM_SYSCHAR).
 #include <QObject>
+#include <QPointer>
 #include <QSet>
+#include <QWidget>
 
 class QInputEvent;
 struct TMsg;
@@ -18,6 +22,10 @@ class TInputFilter : public QObject {
 
   // The key state behind GetKeyState (platform/window/keyboard.h).
   bool IsDown(int virtualKey) const;
+
+  // The widget whose window has the focus as the program sees it: while the
+  // menu bar holds the keyboard, the one it gives the keyboard back to.
+  QWidget* ProgramFocusWidget() const;
 
   // Sees every key down that the application's filter let pass, before the
   // focus window gets it; true takes the key (the frames' accelerators).
@@ -32,6 +40,7 @@ class TInputFilter : public QObject {
   void TrackKey(const QEvent* event);
 
   QObject* installedOn_ = nullptr;
+  QPointer<QWidget> focusBeforeMenuBar_;
   TKeyTranslator keyTranslator_ = nullptr;
   QSet<int> keysDown_;
   int modifiers_ = 0;

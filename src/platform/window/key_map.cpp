@@ -39,3 +39,15 @@ int QtKeyOf(int virtualKey) {
     if (vk == virtualKey) return qt;
   return 0;
 }
+
+QChar MnemonicLetter(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toUpper();
+  }
+  return {};
+}

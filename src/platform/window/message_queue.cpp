@@ -6,6 +6,7 @@
 
 #include "platform/window/application.h"
 #include "platform/window/window.h"
+#include "platform/window/program_call_impl.h"
 #include "platform/window/window_impl.h"
 
 namespace {
@@ -36,7 +37,11 @@ void TMessageQueue::DispatchNext() {
   if (entry.serial != 0 && !target) return;  // its window was deleted meanwhile
   TMsg msg{target, entry.msg, entry.w, entry.l};
   TApplication* app = TApplication::Current();
-  if (app && !TApplication::IsModalActive() && app->ProcessAppMsg(msg)) return;
+  bool consumed = false;
+  // A message whose filtering failed is dropped, not dispatched half seen.
+  if (!TProgramCall::Run([&] { consumed = app && !TApplication::IsModalActive() && app->ProcessAppMsg(msg); }))
+    return;
+  if (consumed) return;
   if (msg.message == WM_QUIT) {
     QCoreApplication::exit(int(msg.wParam));
     return;
@@ -55,7 +60,9 @@ void TMessageQueue::RunIdle() {
   idleScheduled_ = false;
   TApplication* app = TApplication::Current();
   if (!app) return;
-  if (app->IdleAction(idleCount_++)) {
+  bool more = false;
+  TProgramCall::Run([&] { more = app->IdleAction(idleCount_++); });
+  if (more) {
     ScheduleIdle();
   } else {
     idleCount_ = 0;

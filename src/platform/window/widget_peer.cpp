@@ -59,6 +59,9 @@ void TWidgetPeer::SetText(const std::string& text) {
 
 void TWidgetPeer::Tag(QWidget* widget) {
   widget->setProperty(kPeerProperty, QVariant::fromValue<void*>(this));
+  // Classic windows hear every move of the mouse over them, pressed button
+  // or not (hints, hover feedback).
+  widget->setMouseTracking(true);
 }
 
 TWidgetPeer* TWidgetPeer::Of(const QObject* object) {
@@ -120,10 +123,10 @@ bool TWidgetPeer::SendWithDefault(UINT msg, WPARAM w, LPARAM l, QEvent* event, c
 bool TWidgetPeer::TranslateKey(QKeyEvent* event, const BaseEvent& base) {
   const bool down = event->type() == QEvent::KeyPress;
   const bool alt = event->modifiers() & Qt::AltModifier;
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
   const int vk = VirtualKeyOf(event->key());
 
-  if (down && IsDialogKey(vk) && !alt &&
-      !(event->modifiers() & Qt::ControlModifier)) {
+  if (down && IsDialogKey(vk) && !alt && !ctrl) {
     if (window_->PreProcessDialogKey(window_, vk, event->modifiers() & Qt::ShiftModifier)) {
       event->accept();
       return true;
@@ -144,11 +147,17 @@ bool TWidgetPeer::TranslateKey(QKeyEvent* event, const BaseEvent& base) {
   bool ran = false;
   if (hasChar) {
     // The toolkit's handling belongs to the character, as the classic edit
-    // acts on WM_CHAR; the key message comes first.
+    // acts on WM_CHAR; the key message comes first. Before the character
+    // reaches the window, the dialogs around it may take it as a mnemonic.
     SendWithDefault(keyMsg, WPARAM(vk), kKeyDownParam, nullptr, base);
     if (!window_) return true;
-    ran = SendWithDefault(WM_CHAR, WPARAM(static_cast<unsigned char>(bytes[0])), kKeyDownParam, event,
-                          base);
+    if (!ctrl && window_->PreProcessMnemonic(window_, bytes[0], alt)) {
+      event->accept();
+      return true;
+    }
+    if (!window_) return true;
+    ran = SendWithDefault(alt ? WM_SYSCHAR : WM_CHAR, WPARAM(static_cast<unsigned char>(bytes[0])), kKeyDownParam,
+                          event, base);
   } else {
     ran = SendWithDefault(keyMsg, WPARAM(vk), down ? kKeyDownParam : kKeyUpParam, event, base);
   }
@@ -170,7 +179,9 @@ bool TWidgetPeer::TranslateMouse(QWidget* source, QMouseEvent* event, const Base
   WPARAM keys = MouseKeys(*event);
   if (msg == WM_LBUTTONUP) keys &= ~MK_LBUTTON;
   const bool ran = SendWithDefault(msg, keys, PointParam(p), event, base);
-  if (!ran) event->accept();
+  // A move belongs to the window under the mouse alone: one that the toolkit
+  // ignored must not reach the windows around it as well.
+  if (!ran || msg == WM_MOUSEMOVE) event->accept();
   return true;
 }
 

@@ -51,7 +51,8 @@ class TWidgetPeer {
   // next turn of the event loop (they may be in the middle of an event).
   void Dispose();
 
-  // Marks widget as standing for this peer's window.
+  // Marks widget as standing for this peer's window; it hears every mouse
+  // move over it.
   void Tag(QWidget* widget);
   // The peer of the nearest tagged widget at or above object.
   static TWidgetPeer* Of(const QObject* object);

@@ -16,6 +16,7 @@
 #include "platform/window/input_filter_impl.h"
 #include "platform/window/system_colors_impl.h"
 #include "platform/window/message_queue_impl.h"
+#include "platform/window/program_call_impl.h"
 #include "platform/gdi/system_metrics.h"
 #include "platform/window/window_impl.h"
 
@@ -35,6 +36,13 @@ TLiveWindows& Live() {
 
 TWindow* RootOf(TWindow* w) {
   while (w && w->GetParent()) w = w->GetParent();
+  return w;
+}
+
+// The window a child lies in on the screen: the nearest one at or above w
+// that is no child window (an owned popup is a top-level window of its own).
+TWindow* TopLevelOf(TWindow* w) {
+  while (w && w->IsChildWindow() && w->GetParent()) w = w->GetParent();
   return w;
 }
 
@@ -222,7 +230,11 @@ void TWindow::DestroyPeer() {
 
 // Messages.
 
-LRESULT TWindow::SendMessage(UINT msg, WPARAM w, LPARAM l) { return WindowProc(msg, w, l); }
+LRESULT TWindow::SendMessage(UINT msg, WPARAM w, LPARAM l) {
+  LRESULT result = 0;
+  TProgramCall::Run([&] { result = WindowProc(msg, w, l); });
+  return result;
+}
 
 bool TWindow::PostMessage(UINT msg, WPARAM w, LPARAM l) {
   TMessageQueue::Instance().Post(this, msg, w, l);
@@ -260,6 +272,11 @@ LRESULT TWindow::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
     case WM_SYSCOLORCHANGE:
       if (peer_) peer_->BackgroundChanged();
       return 0;
+    case WM_SYSCHAR:
+      // The toolkit would type the character; the classic system offers it
+      // to the menu of the window it lies in.
+      if (TWindow* top = TopLevelOf(this)) top->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, LPARAM(w & 0xFF));
+      return 0;
     default: return peer_ ? peer_->RunDefault(msg, w, l) : 0;
   }
 }
@@ -272,7 +289,11 @@ LRESULT TWindow::EraseBackground(TDC& dc) {
 void TWindow::Paint(TDC&, bool, TRect&) {}
 
 bool TWindow::PreProcessDialogKey(TWindow* from, int vk, bool shift) {
-  return parent_ ? parent_->PreProcessDialogKey(from, vk, shift) : false;
+  return IsChildWindow() && parent_ ? parent_->PreProcessDialogKey(from, vk, shift) : false;
+}
+
+bool TWindow::PreProcessMnemonic(TWindow* from, char ch, bool alt) {
+  return IsChildWindow() && parent_ ? parent_->PreProcessMnemonic(from, ch, alt) : false;
 }
 
 // Command routing.
@@ -280,7 +301,10 @@ bool TWindow::PreProcessDialogKey(TWindow* from, int vk, bool shift) {
 TWindow* TWindow::FocusInside() {
   TWindow* focus = GetFocus();
   TWindow* root = RootOf(this);
-  if (focus && focus != root && RootOf(focus) == root) return focus;
+  // The focus in an owned popup (a dialog, a message box) is outside the
+  // owner's children: the owner's default target answers, as when the focus
+  // is nowhere.
+  if (focus && focus != root && RootOf(focus) == root && TopLevelOf(focus) == TopLevelOf(this)) return focus;
   return DefaultCommandTarget();
 }
 
@@ -421,7 +445,16 @@ void FocusWidget(QWidget* widget) {
   widget->setFocus(Qt::OtherFocusReason);
 }
 
-TWindow* TWindow::GetFocus() { return TWidgetPeer::WindowOf(QApplication::focusWidget()); }
+void FocusWidgetByKeyboard(QWidget* widget) {
+  if (!widget) return;
+  // The toolkit draws focus frames only in windows whose focus the keyboard
+  // has moved; it learns that only from its own Tab handling.
+  widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  FocusWidget(widget);
+  widget->update();
+}
+
+TWindow* TWindow::GetFocus() { return TWidgetPeer::WindowOf(TInputFilter::Instance().ProgramFocusWidget()); }
 
 TWindow* TWindow::SetCapture() {
   TWindow* previous = GetCapture();

@@ -18,6 +18,10 @@
 // Messages as delivered by the layer:
 //   WM_KEYDOWN/WM_KEYUP (WM_SYSKEYDOWN/UP with Alt)  wParam virtual key
 //   WM_CHAR          wParam the Windows-1252 character
+//   WM_SYSCHAR       wParam the character of an Alt+key that no dialog took
+//                    as a mnemonic; the default sends WM_SYSCOMMAND
+//                    SC_KEYMENU with it to the top-level window (a frame
+//                    opens the menu of that mnemonic)
 //   WM_MOUSEMOVE, WM_LBUTTONDOWN/UP/DBLCLK  wParam MK_..., lParam client x, y
 //                    as signed 16-bit values in LOWORD, HIWORD
 //   WM_SIZE          wParam SIZE_RESTORED, lParam MAKELONG(client w, h);
@@ -195,8 +199,13 @@ class TWindow : public TEventHandler {
   TWidgetPeer* Peer() const { return peer_; }
   // Layer-private: Enter, Escape, Tab and the arrow keys from a window
   // inside this one; dialogs answer true when they take the key. The default
-  // asks the parent.
+  // asks the parent, up to the top-level window: an owned popup's keys never
+  // reach its owner.
   virtual bool PreProcessDialogKey(TWindow* from, int vk, bool shift);
+  // Layer-private: the character ch typed in from, with Alt (alt) or alone,
+  // offered as a mnemonic before from gets it; dialogs answer true when one
+  // of their controls took it. The default asks as PreProcessDialogKey does.
+  virtual bool PreProcessMnemonic(TWindow* from, char ch, bool alt);
   // Layer-private: the size a top-level window may take when the user (or
   // the window system) resizes it, bounded by the tracking sizes that
   // WM_GETMINMAXINFO answers. The program's own placement of a top-level

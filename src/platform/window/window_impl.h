@@ -24,6 +24,9 @@ TWindow* WindowWithSerial(std::uint64_t serial);
 // application is asked itself, since without a window manager a request to
 // the window system goes unanswered.
 void FocusWidget(QWidget* widget);
+// The same for a focus that the keyboard moves (Tab, the arrows, a
+// mnemonic): from then on the window shows which control has the focus.
+void FocusWidgetByKeyboard(QWidget* widget);
 
 // Installs what every window needs once (input filter, palette); safe to call
 // again.

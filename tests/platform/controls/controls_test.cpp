@@ -12,6 +12,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/radio_button.h"
 #include "platform/controls/static.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/window_bridge.h"
 #include "support/gui_environment.h"
 
@@ -124,6 +125,29 @@ TEST_F(ControlsTest, RefusedCharactersSetBeforeCreationHold) {
   edit->SetFocus();
   QTest::keyClicks(QtWidgetOf(edit), "1,2");
   EXPECT_EQ(edit->GetText(), "12");
+}
+
+TEST_F(ControlsTest, InsertTurnsOvertypeForEveryEditAndTypingThenReplaces) {
+  edit_->SetText("abcd");
+  edit_->SetFocus();
+  QWidget* w = QtWidgetOf(edit_);
+  QTest::keyClick(w, Qt::Key_Home);
+  ASSERT_EQ(GetKeyToggle(VK_INSERT), false);
+  QTest::keyClick(w, Qt::Key_Insert);
+  EXPECT_EQ(GetKeyToggle(VK_INSERT), true);
+  EXPECT_EQ(GetKeyState(VK_INSERT) & 1, 1);
+  QTest::keyClicks(w, "XY");
+  EXPECT_EQ(edit_->GetText(), "XYcd");
+  QTest::keyClicks(w, "1234");
+  EXPECT_EQ(edit_->GetText(), "XY123") << "past the end it appends, within the limit of 5";
+  edit_->SetSelection(0, 2);
+  QTest::keyClicks(w, "z");
+  EXPECT_EQ(edit_->GetText(), "z123") << "a selection is replaced whole, as ever";
+  QTest::keyClick(w, Qt::Key_Insert);
+  EXPECT_EQ(GetKeyToggle(VK_INSERT), false);
+  QTest::keyClick(w, Qt::Key_Home);
+  QTest::keyClicks(w, "a");
+  EXPECT_EQ(edit_->GetText(), "az123");
 }
 
 TEST_F(ControlsTest, EditSelectionAndInsert) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "gadget_fixture.h"
@@ -9,6 +11,7 @@
 #include "platform/gadgets/control_bar.h"
 #include "platform/gadgets/separator_gadget.h"
 #include "platform/gadgets/text_gadget.h"
+#include "platform/window/window_bridge.h"
 
 namespace {
 
@@ -24,7 +27,27 @@ std::string Order(const TGadgetWindow& window) {
   return order;
 }
 
+// The keyboard's locks as a display that can tell them would show them, for
+// the life of the object.
+class TLocksScope {
+ public:
+  explicit TLocksScope(std::map<int, std::optional<bool>>& locks) {
+    TKeyLocks::Instance().SetReader([&locks](int vk) { return locks.count(vk) ? locks[vk] : std::nullopt; });
+  }
+  ~TLocksScope() { TKeyLocks::Instance().SetReader({}); }
+  TLocksScope(const TLocksScope&) = delete;
+  TLocksScope& operator=(const TLocksScope&) = delete;
+};
+
+class TIdleStatusBar : public TStatusBar {
+ public:
+  using TStatusBar::IdleAction;
+  using TStatusBar::TStatusBar;
+};
+
 TEST(StatusBarTest, IndicatorsFollowTheHintAreaWithLabelsFromString32530) {
+  std::map<int, std::optional<bool>> locks{{VK_CAPITAL, false}, {VK_NUMLOCK, false}, {VK_SCROLL, false}};
+  const TLocksScope scope(locks);
   TStatusBar bar(nullptr, TGadget::TBorderStyle::Recessed, kProgramModes, nullptr, &Module());
   EXPECT_EQ(Order(bar), "0 2 3 4 5 ") << "hint area, then CAPS, NUM, SCRL, OVR";
   EXPECT_TRUE(bar.GetMessageGadget().GetWideAsPossible());
@@ -42,6 +65,47 @@ TEST(StatusBarTest, IndicatorsFollowTheHintAreaWithLabelsFromString32530) {
     EXPECT_EQ(gadget->GetNumChars(), std::string(c.label).size()) << "as wide as its label";
     EXPECT_EQ(gadget->GetBorderStyle(), TGadget::TBorderStyle::Recessed);
   }
+}
+
+TEST(StatusBarTest, TheLockIndicatorsFollowTheKeyboardAtIdleTime) {
+  std::map<int, std::optional<bool>> locks{{VK_CAPITAL, true}, {VK_NUMLOCK, false}, {VK_SCROLL, true}};
+  const TLocksScope scope(locks);
+  TIdleStatusBar bar(nullptr, TGadget::TBorderStyle::Recessed, kProgramModes, nullptr, &Module());
+  bar.IdleAction(0);
+  const auto text = [&bar](TMode mode) { return std::string(bar.GetModeGadget(mode)->GetText()); };
+  EXPECT_EQ(text(TStatusBar::CapsLock), "KAPS");
+  EXPECT_EQ(text(TStatusBar::NumLock), "");
+  EXPECT_EQ(text(TStatusBar::ScrollLock), "SCR");
+  EXPECT_EQ(text(TStatusBar::Overtype), "");
+  locks[VK_CAPITAL] = false;
+  locks[VK_NUMLOCK] = true;
+  TKeyLocks::Instance().ToggleOvertype();
+  bar.IdleAction(1);
+  TKeyLocks::Instance().ToggleOvertype();
+  EXPECT_EQ(text(TStatusBar::CapsLock), "");
+  EXPECT_EQ(text(TStatusBar::NumLock), "NUMM");
+  EXPECT_EQ(text(TStatusBar::Overtype), "OVT");
+}
+
+TEST(StatusBarTest, ALockThatCannotBeReadHasNoPaneAndTheMessageAreaGetsTheRoom) {
+  std::map<int, std::optional<bool>> locks{{VK_CAPITAL, false}, {VK_NUMLOCK, false}, {VK_SCROLL, false}};
+  const TLocksScope scope(locks);
+  TStatusBar all(nullptr, TGadget::TBorderStyle::Recessed, kProgramModes, nullptr, &Module());
+  locks.erase(VK_NUMLOCK);
+  locks.erase(VK_SCROLL);
+  TStatusBar some(nullptr, TGadget::TBorderStyle::Recessed, kProgramModes, nullptr, &Module());
+  EXPECT_EQ(Order(some), "0 2 5 ") << "hint area, CAPS, OVR";
+  EXPECT_EQ(some.GetModeGadget(TStatusBar::NumLock), nullptr);
+  some.SetModeIndicator(TStatusBar::NumLock, true);
+  EXPECT_FALSE(some.GetModeIndicator(TStatusBar::NumLock));
+  for (TStatusBar* bar : {&all, &some}) {
+    bar->Attr.W = 532;
+    bar->LayoutSession();
+  }
+  EXPECT_EQ(some.GetMessageGadget().GetBounds().Width() - all.GetMessageGadget().GetBounds().Width(),
+            all.GetModeGadget(TStatusBar::NumLock)->GetBounds().Width() +
+                all.GetModeGadget(TStatusBar::ScrollLock)->GetBounds().Width() + 2 * 2)
+      << "the two panes and the spaces before them";
 }
 
 TEST(StatusBarTest, AnIndicatorShowsItsLabelWhileItsModeIsOn) {

@@ -2,6 +2,8 @@
 // the dialog's name edit, as a user would type it.
 #include "platform/modal/open_save_dialog.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <QComboBox>
@@ -11,7 +13,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "modal_test_steps.h"
@@ -144,7 +148,9 @@ TEST_F(OpenSaveDialogForm, RefusedNamesKeepTheDialogOpen) {
       {"nodir/new.ini", OFN_PATHMUSTEXIST, MAX_PATH},       // so must its folder
       {"velmoraw.ini", OFN_FILEMUSTEXIST, 8},               // longer than the buffer
       {"\xD0\xB8\xD0\xBC\xD1\x8F.ini", OFN_PATHMUSTEXIST, MAX_PATH},  // not Windows-1252
+      {"pipe.ini", OFN_FILEMUSTEXIST, MAX_PATH},            // no file: reading it would block
   };
+  ASSERT_EQ(mkfifo(Path("pipe.ini").toLocal8Bit().constData(), 0600), 0);
   for (const auto& c : cases) {
     QString warning;
     bool stayed = false;
@@ -196,6 +202,46 @@ TEST_F(OpenSaveDialogForm, WildcardPresetFiltersTheListAndSecondFilterCanBeChose
   EXPECT_EQ(listed, "start.pwm,sub");
   EXPECT_EQ(data.filterIndex, 2);
   EXPECT_STREQ(data.FileTitle(), "comprite.exe");
+}
+
+// The widest text that column of the dialog's list shows, in its font.
+int WidestText(QTreeView& view, const QFileDialog& dialog, int column) {
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  const QModelIndex root = model->index(dialog.directory().absolutePath());
+  int widest = 0;
+  for (int row = 0; row < model->rowCount(root); ++row)
+    widest = std::max(widest, view.fontMetrics().horizontalAdvance(model->index(row, column, root).data().toString()));
+  return widest;
+}
+
+TEST_F(OpenSaveDialogForm, TheListsColumnsAreWideEnoughForWhatTheyShow) {
+  // The toolkit keeps the columns' widths from one dialog to the next: the
+  // user narrowed them in the first.
+  for (const bool narrowFirst : {true, false}) {
+    std::vector<std::pair<int, int>> columns;  // width, and the widest text
+    WhenModal([&](QWidget* modal) {
+      auto* dialog = AsDialog(modal);
+      if (!dialog) return;
+      Until([dialog] { return !Listed(dialog).empty(); },
+            [&, dialog] {
+              auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+              for (int column = 1; view && column < view->header()->count(); ++column) {
+                if (narrowFirst) {
+                  view->header()->setSectionResizeMode(column, QHeaderView::Interactive);
+                  view->header()->resizeSection(column, 12);
+                }
+                columns.emplace_back(view->header()->sectionSize(column), WidestText(*view, *dialog, column));
+              }
+              if (!narrowFirst) modal_test::SaveScreenshot(dialog, "file_dialog_columns.png");
+              dialog->reject();
+            });
+    });
+    TOpenSaveDialogData data(0, "All Files (*.*)|*.*|", Dir().c_str());
+    EXPECT_FALSE(narrowFirst ? GetSaveFileName(nullptr, data) : GetOpenFileName(nullptr, data));
+    ASSERT_EQ(columns.size(), 3u) << "size, type, date";
+    if (narrowFirst) continue;
+    for (const auto& [width, widest] : columns) EXPECT_GT(width, widest);
+  }
 }
 
 TEST_F(OpenSaveDialogForm, CancelLeavesEverythingAsItWas) {

@@ -1,0 +1,249 @@
+// The program as a user's keys and mouse work it: every key and move goes
+// through the toolkit's own delivery to the main window, shortcut matching
+// included, never as a message sent to a window.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "pages/app_table_page.h"
+#include "pages/cfg_window.h"
+#include "pages/dialog_boxes_page.h"
+#include "pages/general_page.h"
+#include "pages/penwright5_page.h"
+#include "pages/penwright6_page.h"
+#include "pages/word_page.h"
+#include "platform/controls/check_box.h"
+#include "platform/frame/decorated_frame.h"
+#include "platform/gadgets/gadget_window.h"
+#include "platform/gdi/gdi_bridge.h"
+#include "platform/window/window_bridge.h"
+#include "resources/ids.h"
+#include "shell/focus_tool_box.h"
+#include "shell/status_bar.h"
+#include "shell_fixture.h"
+#include "support/gui_environment.h"
+#include "support/user_input.h"
+#include "support/screenshot.h"
+#include "title/title_bars_page.h"
+
+namespace {
+
+using namespace shell_test;
+
+struct TPageCommand {
+  int command;
+  const char* name;
+};
+
+constexpr TPageCommand kPages[] = {
+    {ids::CM_PAGE_DIALOG, "Dialog Boxes"}, {ids::CM_PAGE_TITLE, "Title Bars"},  {ids::CM_PAGE_GENERAL, "General"},
+    {ids::CM_PAGE_APPTABLE, "Application Table"}, {ids::CM_PAGE_MSWORD, "MS Word"}, {ids::CM_PAGE_PW60, "Penwright 6.0"},
+    {ids::CM_PAGE_PW5X, "Penwright 5.x"},
+};
+
+// The letter a control's text marks with "&", upper-cased; 0 for none.
+char MarkedLetter(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return char(std::toupper(static_cast<unsigned char>(text[i + 1])));
+    ++i;
+  }
+  return 0;
+}
+
+// Whether a control the user sees on page marks letter: a button, a check
+// box, a radio button, a group box or a label.
+bool PageShowsLetter(const TWindow& page, char letter) {
+  for (TWindow* c = page.GetFirstChild(); c; c = c->Next()) {
+    const std::string& cls = c->GetClassName();
+    const bool labelled = cls == "button" || (cls == "static" && !(c->GetStyle() & SS_NOPREFIX));
+    if (labelled && c->IsWindowVisible() && c->IsWindowEnabled() && MarkedLetter(c->GetText()) == letter)
+      return true;
+  }
+  return false;
+}
+
+std::string Cp1252Of(const QString& text) {
+  std::string bytes;
+  Cp1252FromQString(text, bytes);
+  return bytes;
+}
+
+bool IsInside(const TWindow* w, const TWindow* ancestor) {
+  for (; w; w = w->GetParent())
+    if (w == ancestor) return true;
+  return false;
+}
+
+class UserInputTest : public ShellTest {
+ protected:
+  TDecoratedFrame& Decorated() { return static_cast<TDecoratedFrame&>(Frame()); }
+  TGadgetWindow& ControlBar() { return *dynamic_cast<TGadgetWindow*>(Decorated().GetTopDecorations().at(0)); }
+  vmStatusBar& StatusBar() { return *dynamic_cast<vmStatusBar*>(Decorated().GetBottomDecorations().at(0)); }
+  vmFocusToolBox& ToolBox() { return *dynamic_cast<vmFocusToolBox*>(Decorated().GetBottomDecorations().at(1)); }
+  QMenuBar* Bar() { return QtWidgetOf(&Frame())->findChild<QMenuBar*>(); }
+  QMenu* OpenPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+  QWindow* Window() { return QtWidgetOf(&Frame())->windowHandle(); }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { UserKey(Window(), key, modifiers); }
+  void Alt() { UserAlt(Window()); }
+  // A move of the mouse with no button held, onto point of window's client
+  // area, delivered as the toolkit delivers the window system's.
+  void Hover(TWindow& window, QPoint point) {
+    QWidget* client = window.Peer()->Client();
+    QMouseEvent move(QEvent::MouseMove, point, client->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+    ProcessPendingEvents();
+  }
+  std::string Hint() {
+    const char* hint = StatusBar().GetHintText();
+    return hint ? hint : "<none>";
+  }
+  // The tick of every check box of every page.
+  std::map<std::pair<const TWindow*, int>, int> Ticks() {
+    std::map<std::pair<const TWindow*, int>, int> ticks;
+    for (TWindow* page = Client().GetFirstChild(); page; page = page->Next())
+      for (TWindow* c = page->GetFirstChild(); c; c = c->Next())
+        if (auto* box = dynamic_cast<TCheckBox*>(c)) ticks[{page, c->GetId()}] = box->GetCheck();
+    return ticks;
+  }
+};
+
+TEST_F(UserInputTest, TheMenusOpenFromEveryPageThatShowsNoControlWithTheirLetter) {
+  const char letters[] = {'F', 'E', 'C', 'H'};
+  for (const TPageCommand& page : kPages) {
+    for (const char letter : letters) {
+      SCOPED_TRACE(testing::Message() << page.name << ", Alt+" << letter);
+      Choose(page.command);
+      vmCfgWindow* shown = Client().currentPage;
+      ASSERT_NE(shown, nullptr);
+      Key(Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+      if (PageShowsLetter(*shown, letter)) {
+        EXPECT_EQ(OpenPopup(), nullptr);
+        EXPECT_TRUE(IsInside(TWindow::GetFocus(), shown)) << "the page's control took the key";
+        continue;
+      }
+      QMenu* popup = OpenPopup();
+      ASSERT_NE(popup, nullptr);
+      EXPECT_EQ(MarkedLetter(Cp1252Of(popup->menuAction()->text())), letter);
+      Key(Qt::Key_Escape);
+      EXPECT_EQ(OpenPopup(), nullptr);
+      EXPECT_FALSE(Bar()->hasFocus());
+    }
+  }
+}
+
+TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
+  // MS Word's "&Footer" lies over Dialog Boxes' "&Full Text Search".
+  Choose(ids::CM_PAGE_DIALOG);
+  Choose(ids::CM_PAGE_MSWORD);
+  ASSERT_TRUE(Client().dialogBoxesPage->IsWindowVisible());
+  auto ticks = Ticks();
+  Key(Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(TWindow::GetFocus(), Client().wordPage->ChildWithId(ids::IDC_RADIO_FOOTER));
+  // The radio group moves its tick from Neither, the file's choice.
+  ticks[{Client().wordPage, ids::IDC_RADIO_FOOTER}] = BF_CHECKED;
+  ticks[{Client().wordPage, ids::IDC_RADIO_NEITHER}] = BF_UNCHECKED;
+  EXPECT_EQ(Ticks(), ticks);
+
+  // General shows no W, Dialog Boxes' "&Worklist" lies under it.
+  Choose(ids::CM_PAGE_GENERAL);
+  ticks = Ticks();
+  Key(Qt::Key_W, Qt::AltModifier);
+  EXPECT_EQ(Ticks(), ticks);
+  EXPECT_EQ(OpenPopup(), nullptr);
+  Key(Qt::Key_D, Qt::AltModifier);  // General's own "&Display the integration ..."
+  auto& onOff = ticks[{Client().generalPage, ids::IDC_CHK_ONOFFMESSAGE}];
+  onOff = onOff == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED;
+  EXPECT_EQ(Ticks(), ticks);
+}
+
+TEST_F(UserInputTest, AltEscapeEscapeLeavesTheProgramAsItWas) {
+  Choose(ids::CM_PAGE_GENERAL);
+  TWindow* focus = TWindow::GetFocus();
+  Alt();
+  EXPECT_TRUE(Bar()->hasFocus());
+  ASSERT_NE(Bar()->activeAction(), nullptr);
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(Bar()->hasFocus());
+  EXPECT_EQ(Bar()->activeAction(), nullptr);
+  EXPECT_EQ(TWindow::GetFocus(), focus);
+  EXPECT_TRUE(Frame().IsCreated());
+  // And the keys work as before.
+  Key(Qt::Key_F, Qt::AltModifier);
+  ASSERT_NE(OpenPopup(), nullptr);
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_Tab);
+  EXPECT_NE(TWindow::GetFocus(), focus);
+  EXPECT_TRUE(IsInside(TWindow::GetFocus(), Client().generalPage));
+}
+
+TEST_F(UserInputTest, AltFThenXExits) {
+  Choose(ids::CM_PAGE_GENERAL);
+  // In the program's loop, which the exit ends.
+  QTimer::singleShot(0, [this] {
+    Key(Qt::Key_F, Qt::AltModifier);
+    Key(Qt::Key_X);
+  });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_FALSE(Frame().IsCreated());
+  EXPECT_TRUE(script->MessageBoxes().empty()) << "nothing was changed";
+}
+
+TEST_F(UserInputTest, AButtonsHintShowsWhileTheMouseIsOverItButtonOrNot) {
+  TGadgetWindow& bar = ControlBar();
+  TGadget* open = bar.GadgetWithId(ids::CM_FILEOPEN);
+  ASSERT_NE(open, nullptr);
+  const TRect bounds = open->GetBounds();
+  Hover(bar, QPoint(bounds.left + 3, bounds.top + 3));
+  EXPECT_EQ(Hint(), HostText(3700));
+  Hover(bar, QPoint(bounds.left + 5, bounds.top + 4));
+  EXPECT_EQ(Hint(), HostText(3700)) << "moving over it keeps it";
+  Hover(bar, QPoint(bar.GetClientRect().right - 2, bounds.top + 3));
+  EXPECT_EQ(Hint(), "") << "off the button";
+
+  vmFocusToolBox& box = ToolBox();
+  TGadget* general = box.GadgetWithId(ids::CM_PAGE_GENERAL);
+  ASSERT_NE(general, nullptr);
+  Hover(box, QPoint(general->GetBounds().left + 10, general->GetBounds().top + 10));
+  EXPECT_EQ(Hint(), HostText(3710));
+  SaveScreenshot(Frame(), "hint_on_hover");
+  Hover(box, QPoint(-5, -5));
+  EXPECT_EQ(Hint(), "") << "off the tool box";
+}
+
+TEST_F(UserInputTest, WhileTheAboutBoxIsOpenThePageButtonsStayAsTheyWere) {
+  std::vector<std::pair<int, bool>> during;
+  WhenModalOpens([&](QWidget& about) {
+    app->IdleAction(0);
+    for (TGadget* g = ToolBox().FirstGadget(); g; g = g->NextGadget()) during.emplace_back(g->GetId(), g->GetEnabled());
+    QTest::keyClick(about.focusWidget() ? about.focusWidget() : &about, Qt::Key_Escape);
+  });
+  Choose(ids::CM_HELPABOUT);
+  ASSERT_EQ(during.size(), std::size(kPages));
+  for (const auto& [id, enabled] : during) EXPECT_TRUE(enabled) << id;
+}
+
+TEST_F(UserInputTest, TabShowsTheFocusFrameOnAPage) {
+  Choose(ids::CM_PAGE_GENERAL);
+  TWindow* second = Client().generalPage->ChildWithId(ids::IDC_CHK_NONPROFILED);
+  const QImage before = QtWidgetOf(second)->grab().toImage();
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(TWindow::GetFocus(), second);
+  EXPECT_NE(QtWidgetOf(second)->grab().toImage(), before);
+  SaveScreenshot(Frame(), "focus_after_tab");
+}
+
+}  // namespace
