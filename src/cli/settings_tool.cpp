@@ -12,6 +12,8 @@
 #include "cli/console_text.h"
 #include "cli/json_text.h"
 #include "cli/unified_diff.h"
+#include "host/host_binding.h"
+#include "host/host_fields.h"
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_copy.h"
 #include "platform/profile/profile_file.h"
@@ -298,7 +300,8 @@ int vmSettingsTool::Set(const Options& options) {
   if (!spec) return Refuse("no setting " + options.words[1] + "; show lists them all");
   std::string value;
   if (!FromConsole(options.words[2], value)) return kRefused;
-  const vmValueCheck check = CheckSettingValue(*spec, value);
+  const vmValueCheck check =
+      CheckSettingValue(*spec, value, spec->kind == vmValueKind::Template ? std::span(TemplateFields()) : std::span<const vmTemplateField>());
   if (!check.ok) return Refuse(SettingName(*spec) + ": " + Utf8FromCp1252(value) + " refused; " + check.why);
   File file;
   if (const int status = OpenFile(options, 3, file); status != kDone) return status;
@@ -426,6 +429,16 @@ int vmSettingsTool::AppRemove(const Options& options) {
     table.table.erase(it);
     return kDone;
   });
+}
+
+const std::vector<vmTemplateField>& vmSettingsTool::TemplateFields() {
+  if (!fieldsRead_) {
+    fieldsRead_ = true;
+    vmHostBinding host;
+    if (host.BindVmAppInt())
+      for (const vmHostField& field : HostFields(host)) fields_.push_back({field.description, field.code});
+  }
+  return fields_;
 }
 
 int vmSettingsTool::AppNameArg(const Options& options, std::size_t index, std::string& name) {

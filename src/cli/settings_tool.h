@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "settings/settings_file.h"
+#include "settings/title_template.h"
 
 class vmSettingsTool {
  public:
@@ -65,6 +66,9 @@ class vmSettingsTool {
                   const std::function<int(vmAppTableSettings& table)>& edit);
   int SetDetails(const Options& options, vmAppTableItem& entry);
 
+  // The fields the host can put into a title, for checking templates; bound
+  // once, empty when the host delivers none.
+  const std::vector<vmTemplateField>& TemplateFields();
   // The calling application's name in words[index], checked and upper-cased
   // as the name dialog takes it.
   int AppNameArg(const Options& options, std::size_t index, std::string& name);
@@ -76,4 +80,6 @@ class vmSettingsTool {
 
   std::ostream& out_;
   std::ostream& err_;
+  std::vector<vmTemplateField> fields_;
+  bool fieldsRead_ = false;
 };

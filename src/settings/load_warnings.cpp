@@ -35,7 +35,8 @@ std::string CutWarning(std::size_t length) {
   return "is " + std::to_string(length) + " characters long; a save keeps its first " + std::to_string(kLongestValue);
 }
 
-void CheckFixedSection(const char* file, const char* section, std::vector<vmLoadWarning>& warnings) {
+void CheckFixedSection(const char* file, const char* section, std::span<const vmTemplateField> fields,
+                       std::vector<vmLoadWarning>& warnings) {
   std::map<std::string, int> seen;
   for (const TProfileEntry& line : GetPrivateProfileSectionLines(section, file)) {
     const vmSettingSpec* spec = FindSetting(std::string(section) + "/" + line.key);
@@ -46,6 +47,13 @@ void CheckFixedSection(const char* file, const char* section, std::vector<vmLoad
     }
     if (line.value.size() > kLongestValue) {
       warnings.push_back({section, Shown(line.key), CutWarning(line.value.size())});
+    } else if (spec->kind == vmValueKind::Template && !fields.empty()) {
+      std::vector<std::size_t> unknown;
+      ParseTitleTemplate(line.value, fields, &unknown);
+      if (!unknown.empty())
+        warnings.push_back({section, Shown(line.key),
+                            "holds \"" + line.value.substr(unknown.front(), 2) +
+                                "\", which starts no field code: kept while the template is not edited, dropped when it is"});
     } else if (spec->kind == vmValueKind::Mask) {
       const std::string saved = ReadSetting(file, *spec);  // as the loader reads it, so as a save writes it
       if (saved != line.value)
@@ -83,10 +91,10 @@ void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
 
 }  // namespace
 
-std::vector<vmLoadWarning> FindLoadWarnings(const char* file) {
+std::vector<vmLoadWarning> FindLoadWarnings(const char* file, std::span<const vmTemplateField> fields) {
   std::vector<vmLoadWarning> warnings;
   if (!file) return warnings;
-  for (const char* section : {kIntegration, kPenwright6, kPenwright5, kWord}) CheckFixedSection(file, section, warnings);
+  for (const char* section : {kIntegration, kPenwright6, kPenwright5, kWord}) CheckFixedSection(file, section, fields, warnings);
   CheckAppTable(file, warnings);
   return warnings;
 }

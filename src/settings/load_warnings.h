@@ -2,12 +2,17 @@
 // What a load should tell the user before any save: places where a save will
 // change the file although nobody edits anything (a value cut to 255
 // characters, the rest of an "AppTable" value dropped, duplicate "AppTable"
-// names folded into one entry, a mask that does not read as written), and
+// names folded into one entry, a mask that does not read as written, a
+// title template holding a % that starts no field code, which the Title Bars
+// page keeps only while the template is not edited), and
 // lines that look like the editor's own but that it leaves alone (a later
 // copy of a key, an "AppTable" line whose name the writer refuses, a table
 // that begins with BOGUS). Standard library and the profile functions only.
+#include <span>
 #include <string>
 #include <vector>
+
+#include "settings/title_template.h"
 
 struct vmLoadWarning {
   std::string section;
@@ -16,4 +21,6 @@ struct vmLoadWarning {
 };
 
 // In file order within each section, the sections in the loader's order.
-std::vector<vmLoadWarning> FindLoadWarnings(const char* file);
+// fields are the host's; without them templates are not checked (the page
+// then keeps them as text).
+std::vector<vmLoadWarning> FindLoadWarnings(const char* file, std::span<const vmTemplateField> fields = {});

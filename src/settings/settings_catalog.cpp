@@ -28,6 +28,9 @@ constexpr int kPenwright6PathLimit = 177;
 constexpr int kPenwright5PathLimit = 176;
 // A value is read through a 256-byte buffer.
 constexpr std::size_t kLongestValue = kValueBuffer - 1;
+// How much of a template is quoted where a % starts no field code: the % and
+// the character after it.
+constexpr std::size_t kUnknownCodeShown = 2;
 
 constexpr vmSettingSpec Macro(const char* key) {
   return {G::Penwright5, kPenwright5, key, K::Path, kEmpty, kPenwright5PathLimit};
@@ -94,6 +97,27 @@ vmValueCheck CheckText(std::string_view value, std::size_t limit, const char* wh
   return Accepted(std::string(value));
 }
 
+vmValueCheck CheckTemplate(std::string_view value, std::span<const vmTemplateField> fields) {
+  if (HoldsLineBreakOrNul(value)) return Refused("a template may not hold a line break");
+  if (fields.empty()) return Refused("the host delivers no field list, so no template can be checked");
+  std::string accepted = "accepted: text with the field codes";
+  for (const vmTemplateField& field : fields) accepted.append(" ").append(field.code).append(" (").append(field.name).append(")");
+  accepted.append("; %% for a %, and @@ [[ ]] ^^ for @ [ ] ^");
+  std::vector<std::size_t> unknown;
+  const vmTemplateRow row = ParseTitleTemplate(value, fields, &unknown);
+  if (!unknown.empty()) {
+    const std::string_view where = value.substr(unknown.front(), kUnknownCodeShown);
+    return Refused(std::string("\"").append(where).append("\" starts no field code; ").append(accepted));
+  }
+  std::string stored = ComposeStoredTitleTemplate(row);
+  if (stored.size() > kLongestValue)
+    return Refused(std::string("written, the template would have ")
+                       .append(std::to_string(stored.size()))
+                       .append(" characters; accepted: at most ")
+                       .append(std::to_string(kLongestValue)));
+  return Accepted(std::move(stored));
+}
+
 }  // namespace
 
 std::span<const vmSettingSpec> SettingsCatalog() { return kCatalog; }
@@ -123,12 +147,13 @@ const char* PageName(vmSettingsGroup group) {
   return "";
 }
 
-vmValueCheck CheckSettingValue(const vmSettingSpec& spec, std::string_view value) {
+vmValueCheck CheckSettingValue(const vmSettingSpec& spec, std::string_view value,
+                               std::span<const vmTemplateField> fields) {
   switch (spec.kind) {
     case K::Mask: return CheckMask(spec, value);
     case K::YesNo: return CheckYesNo(spec, value);
     case K::Choice: return CheckChoice(value);
-    case K::Template: return CheckText(value, kLongestValue, "a template");
+    case K::Template: return CheckTemplate(value, fields);
     case K::Path: return CheckText(value, static_cast<std::size_t>(spec.limit), "a path");
   }
   return Refused("unknown setting");

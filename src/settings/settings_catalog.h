@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "settings/settings_group.h"
+#include "settings/title_template.h"
 
 enum class vmValueKind {
   Mask,      // a button mask: -1 (every button) or bits of the kind's buttons
@@ -39,13 +40,16 @@ const char* PageName(vmSettingsGroup group);
 
 // Checks value as the setting's page would take it. On success, stored is
 // the text written to the file (yes/no and choices in their upper-case
-// words); otherwise why names the forms accepted.
+// words, templates as the Title Bars page composes them against fields, the
+// host's field list); otherwise why names the forms accepted. Without fields
+// a template cannot be checked and is refused.
 struct vmValueCheck {
   bool ok = false;
   std::string stored;
   std::string why;
 };
-vmValueCheck CheckSettingValue(const vmSettingSpec& spec, std::string_view value);
+vmValueCheck CheckSettingValue(const vmSettingSpec& spec, std::string_view value,
+                               std::span<const vmTemplateField> fields = {});
 
 // The setting's value in file as the loader reads it (the default when the
 // key is absent, at most 255 characters; a mask as a signed decimal), and

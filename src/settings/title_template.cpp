@@ -51,7 +51,8 @@ class TRowBuilder {
 
 }  // namespace
 
-vmTemplateRow ParseTitleTemplate(std::string_view text, std::span<const vmTemplateField> fields) {
+vmTemplateRow ParseTitleTemplate(std::string_view text, std::span<const vmTemplateField> fields,
+                                 std::vector<std::size_t>* unknownCodes) {
   TRowBuilder row;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -61,6 +62,8 @@ vmTemplateRow ParseTitleTemplate(std::string_view text, std::span<const vmTempla
       if (const vmTemplateField* field = CodeAt(text, i, fields)) {
         row.AddCode(*field);
         i += field->code.size() - 1;
+      } else if (unknownCodes) {
+        unknownCodes->push_back(i);
       }
     } else if (IsEscaped(c)) {
       if (doubled) {

@@ -63,7 +63,10 @@ enum class vmCodeEnd { Marked, Bare };
 // 255 characters.
 inline constexpr std::size_t kTitleTemplateLimit = 255;
 
-vmTemplateRow ParseTitleTemplate(std::string_view text, std::span<const vmTemplateField> fields);
+// unknownCodes, when given, receives the positions of the % signs that start
+// no known code (the ones reading drops).
+vmTemplateRow ParseTitleTemplate(std::string_view text, std::span<const vmTemplateField> fields,
+                                 std::vector<std::size_t>* unknownCodes = nullptr);
 
 // Empty text pieces write nothing.
 std::string ComposeTitleTemplate(std::span<const vmTemplateItem> row, vmCodeEnd end = vmCodeEnd::Marked);

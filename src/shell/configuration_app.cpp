@@ -24,6 +24,7 @@
 #include "platform/gdi/system_metrics.h"
 #include "platform/modal/win_help.h"
 #include "resources/ids.h"
+#include "host/host_fields.h"
 #include "settings/ascii_case.h"
 #include "settings/load_warnings.h"
 #include "settings/settings_file.h"
@@ -218,7 +219,9 @@ void vmIntConfigurationApp::LoadSettings(const char* name) {
 }
 
 void vmIntConfigurationApp::ShowLoadWarnings() {
-  const std::vector<vmLoadWarning> warnings = FindLoadWarnings(configuration.fileName.Text());
+  std::vector<vmTemplateField> fields;
+  for (const vmHostField& field : HostFields(binding)) fields.push_back({field.description, field.code});
+  const std::vector<vmLoadWarning> warnings = FindLoadWarnings(configuration.fileName.Text(), fields);
   if (warnings.empty()) return;
   char heading[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
   HostText(kTextLoadWarnings, heading,

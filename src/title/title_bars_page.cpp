@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/host_binding.h"
+#include "host/host_fields.h"
 #include "platform/base/module.h"
 #include "platform/base/response_table.h"
 #include "platform/controls/button.h"
@@ -36,8 +37,6 @@ constexpr R kResponses[] = {
 
 constexpr int kFrameTextLimit = 200;
 constexpr int kLabelTextLimit = 256;
-constexpr int kHostTextCapacity = 255;
-constexpr int kLastTextNumber = 0xFFFF;
 // The page may be dragged no smaller than its size at the last fill less
 // these.
 constexpr TSize kTrackSlack{80, 30};
@@ -148,16 +147,9 @@ void vmConfigTitleDlg::FillFieldList() {
 }
 
 void vmConfigTitleDlg::FillFieldList(const vmHostBinding& host) {
-  auto fetch = [&](int number, char* text) {
-    return host.GetString(std::uint16_t(number), text, kHostTextCapacity) == kHostTextDelivered && text[0] != '\0';
-  };
-  for (int number = kFirstFieldText; number < kLastTextNumber; number += 2) {
-    char description[kHostTextCapacity + 1] = "";
-    char code[kHostTextCapacity + 1] = "";
-    if (!fetch(number, description) || std::strcmp(description, kFieldListEnd) == 0) break;
-    if (!fetch(number + 1, code)) break;
-    const int index = fieldList->AddString(description);
-    fieldCodes_.push_back(std::make_unique<vmString>(code));
+  for (const vmHostField& field : HostFields(host)) {
+    const int index = fieldList->AddString(field.description.c_str());
+    fieldCodes_.push_back(std::make_unique<vmString>(field.code.c_str()));
     fieldList->SetItemData(index, reinterpret_cast<std::intptr_t>(fieldCodes_.back().get()));
   }
 }

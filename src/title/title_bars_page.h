@@ -43,8 +43,6 @@ class vmConfigTitleDlg : public vmCfgWindow {
   static constexpr std::uint16_t kDragging = 512;
   // The first host text of the field list: descriptions and codes in turn,
   // up to this description.
-  static constexpr int kFirstFieldText = 3500;
-  static constexpr const char* kFieldListEnd = "%%%%%%%%%%";
   static constexpr const char* kDefaultProfiled = "%D\\%N-%V %M";
   static constexpr const char* kDefaultNonProfiled = "%P%F Non-Profiled";
 

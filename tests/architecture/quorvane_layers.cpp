@@ -54,8 +54,8 @@ std::vector<IncludeRules::Layer> QuorvaneLayers() {
       Program("about", {"pages"}),
       Program("shell", {"pages", "title", "about"}),
       Program("main.cpp", {"shell"}),
-      // The command-line companion: the settings model and the profile
-      // functions, no GUI.
-      Program("cli", {"settings", "platform/profile"}),
+      // The command-line companion: the settings model, the profile
+      // functions and the host's texts, no GUI.
+      Program("cli", {"settings", "host", "platform/profile"}),
   };
 }

@@ -76,7 +76,7 @@ std::pair<std::string, std::string> GoodValueFor(const vmSettingSpec& spec) {
     case vmValueKind::Mask: return {"-1", "-1"};
     case vmValueKind::YesNo: return {"yes", "YES"};
     case vmValueKind::Choice: return {"footer", "FOOTER"};
-    case vmValueKind::Template: return {"%D-%N", "%D-%N"};
+    case vmValueKind::Template: return {"%D-%N 100%%", "%D@-%N@ 100%%"};  // composed as the page composes it
     case vmValueKind::Path: return {"C:\\TOOLS\\CR.EXE", "C:\\TOOLS\\CR.EXE"};
   }
   return {};
@@ -125,6 +125,8 @@ TEST_F(SettingsToolTest, RefusedInputLeavesTheFileByteForByte) {
       {"set", "PWWIN 6.0/CompareRite", tooLongPath},
       {"set", "Integration/TitleProfiled", tooLongTemplate},
       {"set", "Integration/TitleProfiled", "a\nb"},
+      {"set", "Integration/TitleNonProfiled", "%Q unknown"},
+      {"set", "Integration/TitleNonProfiled", "50% off"},
       {"set", "Integration/Nonsense", "1"},
       {"set", "PW Integration/FileOpen", "\xE2\x9C\x93"},  // a check mark: no Windows-1252 byte
       {"app", "add", "=calc"},

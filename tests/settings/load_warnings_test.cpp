@@ -62,6 +62,16 @@ TEST_F(LoadWarningsTest, AFileTheEditorTakesAsItIsGivesNone) {
   EXPECT_TRUE(FindLoadWarnings(PathOf("absent.ini").c_str()).empty());
 }
 
+TEST_F(LoadWarningsTest, ATemplateWithAPercentThatStartsNoFieldCodeIsNamedWhenTheFieldsAreKnown) {
+  const std::string file = WriteFile("v.ini", "[Integration]\r\nTitleProfiled=%D 50%% %Q\r\nTitleNonProfiled=%P%F\r\n");
+  const std::vector<vmTemplateField> fields = {{"Library", "%D"}, {"File Path", "%P"}, {"File Name", "%F"}};
+  const std::vector<vmLoadWarning> warnings = FindLoadWarnings(file.c_str(), fields);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].key, "TitleProfiled");
+  EXPECT_EQ(warnings[0].what, "holds \"%Q\", which starts no field code: kept while the template is not edited, dropped when it is");
+  EXPECT_TRUE(FindLoadWarnings(file.c_str()).empty()) << "without the host's fields templates are kept as text";
+}
+
 TEST_F(LoadWarningsTest, ATableBeginningWithBogusIsNamed) {
   const std::string file = WriteFile("v.ini", "[AppTable]\r\nbogus=1\r\nWORD=WD\r\n");
   const std::vector<vmLoadWarning> warnings = FindLoadWarnings(file.c_str());

@@ -64,6 +64,12 @@ TEST(TitleTemplate, TheShortestKnownCodeWinsAndTheFirstFieldNamesIt) {
   EXPECT_EQ(Describe(ParseTitleTemplate("%DN", fields)), "{%D=Short}|N");
 }
 
+TEST(TitleTemplate, ReadingNamesWhereAPercentStartsNoKnownCode) {
+  std::vector<std::size_t> unknown;
+  ParseTitleTemplate("50%% %Q and %D%Z%", kFields, &unknown);
+  EXPECT_EQ(unknown, (std::vector<std::size_t>{5, 14, 16}));
+}
+
 TEST(TitleTemplate, WithoutKnownFieldsEveryCodeIsDroppedToItsLetters) {
   EXPECT_EQ(Describe(ParseTitleTemplate("%D\\%N-%V %M", {})), "D\\|N-|V |M");
 }
