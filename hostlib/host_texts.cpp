@@ -11,7 +11,8 @@ struct HostText {
 };
 
 // Window and control texts must stay within 119 characters, menu texts within
-// 127, hints within 255; the dialog and message texts within the buffers their
+// 127, hints within 255 (and the Configure menu's hints within the status
+// bar's hint pane beside the four lock panes: about 280 pixels at 10 points); the dialog and message texts within the buffers their
 // callers give (3400: 127, 3905: 99, 3906: 39).
 constexpr HostText kTexts[] = {
     // Names of the Penwright 5.x macro events.
@@ -162,22 +163,22 @@ constexpr HostText kTexts[] = {
     {3702, "Saves the settings under a new file name."},
     {3703, "Closes the settings file."},
     {3704, "Quits the Integration Manager."},
-    {3705, "Chooses the operations that the Open, New and Save As dialogs offer."},
-    {3706, "Sets the window titles of profiled and non-profiled documents."},
+    {3705, "Chooses the buttons of Velmora's own dialogs."},
+    {3706, "Sets the window titles of documents."},
     {3707, "Shows the contents of the help."},
     {3708, "Explains how to use the help."},
     {3709, "Shows information about the Integration Manager."},
     {3710, "Sets the general integration options."},
     {3711, "Sets the options for MS Word."},
-    {3712, "Sets the document comparison program for Penwright 6.0."},
-    {3713, "Sets the macros and the comparison program for Penwright 5.x."},
+    {3712, "Sets the comparison program for Penwright 6.0."},
+    {3713, "Sets Penwright 5.x macros and CompareRite."},
     {3714, "Removes the selection and puts it on the Clipboard."},
     {3715, "Copies the selection to the Clipboard."},
     {3716, "Inserts the contents of the Clipboard."},
     // A dialog text rather than a hint: it stays within 119 characters.
     {3717, "Enter the program name of the application without its path or extension, "
            "for example EDITOR."},
-    {3718, "Lists the applications that use Velmora and how each opens documents."},
+    {3718, "Sets how calling applications open documents."},
 
     // Dialog captions and About texts.
     {3900, "Dialog Boxes"},
