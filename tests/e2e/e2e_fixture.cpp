@@ -20,7 +20,10 @@ void TE2EFixture::StartEditor(const std::string& settings) {
 QImage TE2EFixture::Picture(const std::string& name) const {
   const QImage screen = session.Screen();
   QRect shown = session.MainWindow();
-  for (const QRect& other : session.OtherWindows()) shown |= other;
+  // Not a window over the whole screen, as a drag's image lies on: the
+  // picture would be the screen.
+  for (const QRect& other : session.OtherWindows())
+    if (!other.contains(screen.rect())) shown |= other;
   std::string path = QV_SCREENSHOT_DIR "/e2e_";
   path.append(name).append(".png");
   screen.copy(shown).save(QString::fromStdString(path));
