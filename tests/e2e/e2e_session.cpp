@@ -3,16 +3,20 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <sstream>
+#include <string_view>
 #include <thread>
+
+extern char** environ;
 
 namespace {
 
@@ -20,7 +24,18 @@ using namespace std::chrono_literals;
 
 constexpr const char* kTools[] = {"Xvfb", "xdotool", "import"};
 
-bool HasTool(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+// One new string from its parts: GCC 12 at -O3 takes concatenation onto a
+// literal, or assignment over an existing string, for an overlapping copy
+// (a false -Wrestrict).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text.append(part);
+  return text;
+}
+
+bool HasTool(const char* tool) {
+  return std::system(Joined({"command -v ", tool, " >/dev/null 2>&1"}).c_str()) == 0;
+}
 
 // Waits for a child to end, up to timeout; its status then.
 std::optional<int> Reap(pid_t pid, std::chrono::milliseconds timeout) {
@@ -41,6 +56,21 @@ void End(pid_t& pid) {
     Reap(pid, 3s);
   }
   pid = -1;
+}
+
+// This process's environment with DISPLAY naming display.
+std::vector<std::string> EnvironmentOn(const std::string& display) {
+  std::vector<std::string> env{Joined({"DISPLAY=", display})};
+  for (char** e = environ; *e; ++e)
+    if (!std::string_view(*e).starts_with("DISPLAY=")) env.emplace_back(*e);
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
 }
 
 // Starts an X server that picks a free display itself and tells it through a
@@ -66,23 +96,28 @@ std::string StartServer(pid_t& server) {
   char c = 0;
   while (poll(&wait, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
   close(pipeFds[0]);
-  return number.empty() ? std::string() : ":" + number;
+  return number.empty() ? std::string() : Joined({":", number});
 }
 
 }  // namespace
 
 TE2ESession::~TE2ESession() { Stop(); }
 
-bool TE2ESession::Start(const std::string& settings, std::string& reason) {
+std::string TE2ESession::ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TE2ESession::TStart TE2ESession::Start(const std::string& settings, std::string& reason) {
   for (const char* tool : kTools)
     if (!HasTool(tool)) {
-      reason = std::string(tool) + " is not installed (apt-get install xvfb xdotool imagemagick)";
-      return false;
+      reason = Joined({tool, " is not installed (apt-get install xvfb xdotool imagemagick)"});
+      return TStart::Unavailable;
     }
   char pattern[] = "/tmp/qv_e2e_XXXXXX";
   if (!mkdtemp(pattern)) {
-    reason = "no temporary directory";
-    return false;
+    reason = std::string("no temporary directory");
+    return TStart::Unavailable;
   }
   dir_ = pattern;
   std::ofstream(dir_ / "VELMORAW.INI", std::ios::binary) << settings;
@@ -92,16 +127,26 @@ bool TE2ESession::Start(const std::string& settings, std::string& reason) {
 
   display_ = StartServer(server_);
   if (display_.empty()) {
-    reason = "no X server could start (Xvfb gave no display)";
-    return false;
+    reason = std::string("no X server could start (Xvfb gave no display)");
+    return TStart::Unavailable;
   }
+  if (StartEditor()) return TStart::Ready;
+  const std::string what = Running() ? std::string("the editor showed no window")
+                                     : Joined({"the editor ended at once (exit status ",
+                                               std::to_string(exitCode_.value_or(-1)), ")"});
+  reason = Joined({what, "; its output:\n", ProgramLog()});
+  return TStart::EditorFailed;
+}
+
+bool TE2ESession::StartEditor() {
   program_ = fork();
   if (program_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("WINDIR", dir_.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("LSAN_OPTIONS", ("suppressions=" + (dir_ / "leaks.supp").string()).c_str(), 1);
+    setenv("QT_QPA_PLATFORMTHEME", "", 1);  // the desktop's theme would restyle the windows
+    setenv("LSAN_OPTIONS", Joined({"suppressions=", (dir_ / "leaks.supp").string()}).c_str(), 1);
     unsetenv("QUORVANE_HOST_DIR");
     const int log = open((dir_ / "program.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(log, STDOUT_FILENO);
@@ -123,8 +168,12 @@ bool TE2ESession::Start(const std::string& settings, std::string& reason) {
     }
     std::this_thread::sleep_for(100ms);
   }
-  reason = Running() ? "the editor showed no window" : "the editor ended at once";
   return false;
+}
+
+std::string TE2ESession::ProgramLog() const {
+  const std::string log = ReadFile(dir_ / "program.log");
+  return log.size() > 2000 ? log.substr(log.size() - 2000) : log;
 }
 
 void TE2ESession::Stop() {
@@ -136,27 +185,61 @@ void TE2ESession::Stop() {
   }
 }
 
-std::string TE2ESession::Command(const std::string& args) const {
-  const std::string command = "DISPLAY=" + display_ + " " + args + " 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 256> chunk{};
-    while (fgets(chunk.data(), int(chunk.size()), pipe)) out += chunk.data();
-    pclose(pipe);
-  }
-  return out;
+std::string TE2ESession::Run(const std::vector<std::string>& argv, int* status) const {
+  if (status) *status = -1;
+  int out[2];
+  if (pipe(out) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> args = argv;
+  std::vector<std::string> env = EnvironmentOn(display_);
+  pid_t pid = -1;
+  const int spawned =
+      posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, Pointers(args).data(), Pointers(env).data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string output;
+  char chunk[256];
+  for (ssize_t n; spawned == 0 && (n = read(out[0], chunk, sizeof chunk)) > 0;) output.append(chunk, std::size_t(n));
+  close(out[0]);
+  int code = 0;
+  if (spawned == 0 && waitpid(pid, &code, 0) == pid && status) *status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+  return output;
+}
+
+bool TE2ESession::Xdotool(const std::vector<std::string>& args) const {
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  int status = -1;
+  Run(argv, &status);
+  return status == 0;
 }
 
 std::vector<std::string> TE2ESession::VisibleWindows() const {
   std::vector<std::string> windows;
-  std::istringstream lines(Command("xdotool search --onlyvisible --classname quorvane"));
+  std::istringstream lines(Run({"xdotool", "search", "--onlyvisible", "--classname", "quorvane"}));
   for (std::string line; std::getline(lines, line);)
     if (!line.empty()) windows.push_back(line);
   return windows;
 }
 
+std::string TE2ESession::FindWindow(const std::string& text, std::chrono::milliseconds timeout) const {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  do {
+    std::istringstream found(Run({"xdotool", "search", "--onlyvisible", "--name", text}));
+    std::string first;
+    if (std::getline(found, first) && !first.empty()) return first;
+    std::this_thread::sleep_for(100ms);
+  } while (std::chrono::steady_clock::now() < until);
+  return {};
+}
+
 QRect TE2ESession::Geometry(const std::string& window) const {
-  std::istringstream lines(Command("xdotool getwindowgeometry --shell " + window));
+  std::istringstream lines(Run({"xdotool", "getwindowgeometry", "--shell", window}));
   int x = 0, y = 0, w = 0, h = 0;
   for (std::string line; std::getline(lines, line);) {
     const auto equals = line.find('=');
@@ -182,30 +265,66 @@ std::vector<QRect> TE2ESession::OtherWindows() const {
 
 void TE2ESession::Keys(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
-    Command("xdotool key " + key);
+    Xdotool({"key", key});
     Settle(250ms);
   }
   Settle();
 }
 
+void TE2ESession::Type(const std::string& text) {
+  Xdotool({"type", "--delay", "30", text});
+  Settle();
+}
+
+void TE2ESession::MoveInSteps(QPoint screen) const {
+  // As a hand moves it, so that every window on the way hears it.
+  Xdotool({"mousemove", std::to_string(screen.x() - 3), std::to_string(screen.y() - 3)});
+  Xdotool({"mousemove", std::to_string(screen.x()), std::to_string(screen.y())});
+}
+
 void TE2ESession::MoveMouse(QPoint screen) {
-  // In steps, as a hand moves it, so that every window on the way hears it.
-  Command("xdotool mousemove " + std::to_string(screen.x() - 3) + " " + std::to_string(screen.y() - 3));
-  Command("xdotool mousemove " + std::to_string(screen.x()) + " " + std::to_string(screen.y()));
+  MoveInSteps(screen);
   Settle();
 }
 
 void TE2ESession::Click(QPoint screen) {
-  MoveMouse(screen);
-  Command("xdotool click 1");
+  MoveInSteps(screen);
+  Xdotool({"click", "1"});
+  Settle();
+}
+
+void TE2ESession::Press() {
+  Xdotool({"mousedown", "1"});
+  Settle(100ms);
+}
+
+void TE2ESession::Release() {
+  Xdotool({"mouseup", "1"});
   Settle();
 }
 
 void TE2ESession::Settle(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
 
+bool TE2ESession::GiveScrollLockALight() {
+  // The keyboard's own description, with Scroll Lock behind the free Mod3:
+  // its LockMods action then latches a modifier, which the light follows.
+  const std::filesystem::path file = dir_ / "keyboard.xkb";
+  int status = -1;
+  Run({"xkbcomp", "-w0", display_, file.string()}, &status);
+  const std::string keymap = ReadFile(file);
+  const std::size_t at = keymap.find("    modifier_map ");
+  if (status != 0 || at == std::string::npos) return false;
+  std::string changed = keymap.substr(0, at);
+  changed.append("    modifier_map Mod3 { <SCLK> };\n");
+  changed.append(keymap.substr(at));
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << changed;
+  Run({"xkbcomp", "-w0", file.string(), display_}, &status);
+  return status == 0;
+}
+
 QImage TE2ESession::Screen() const {
   const std::filesystem::path file = dir_ / "screen.png";
-  Command("import -window root " + file.string());
+  Run({"import", "-window", "root", file.string()});
   return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
 }
 

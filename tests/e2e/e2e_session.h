@@ -1,13 +1,14 @@
 #pragma once
 // The real editor (build/bin/quorvane) on an X server of its own (Xvfb),
-// worked as a user works it: keys and mouse moves through xdotool, pictures
-// of the screen through ImageMagick's import. One session per test: its own
-// display, its own settings directory (WINDIR) holding the VELMORAW.INI it
-// was given.
+// worked as a user works it: keys, typing and the mouse through xdotool,
+// pictures of the screen through ImageMagick's import. One session per
+// test: its own display, its own settings directory (WINDIR) holding the
+// VELMORAW.INI it was given.
 //
-// Start() returns false with a reason when the tools are missing or no X
-// server can start; tests then skip with that reason. QV_E2E_PROGRAM names
-// another build of the editor to work instead of the one built here.
+// Start() tells a machine that cannot run the editor (a tool missing, no X
+// server) from an editor that fails to come up: tests skip on the first and
+// fail on the second. QV_E2E_PROGRAM names another build of the editor to
+// work instead of the one built here.
 #include <sys/types.h>
 
 #include <chrono>
@@ -22,23 +23,38 @@
 
 class TE2ESession {
  public:
+  enum class TStart { Ready, Unavailable, EditorFailed };
+
   TE2ESession() = default;
   ~TE2ESession();
   TE2ESession(const TE2ESession&) = delete;
   TE2ESession& operator=(const TE2ESession&) = delete;
 
-  // Starts Xvfb (1024 x 768) and the editor on settings; true once the main
+  // Starts Xvfb (1024 x 768) and the editor on settings; Ready once the main
   // window shows. reason says why not.
-  bool Start(const std::string& settings, std::string& reason);
+  TStart Start(const std::string& settings, std::string& reason);
 
   // xdotool key names, as "alt+f", "Escape", "Tab", "x"; one press each, in
   // order, then a pause for the program to answer.
   void Keys(const std::vector<std::string>& keys);
-  // Moves the mouse, no button held, to a point of the screen.
+  // Types text character by character, as a user does.
+  void Type(const std::string& text);
+  // Moves the mouse to a point of the screen; a button held stays held.
   void MoveMouse(QPoint screen);
   void Click(QPoint screen);
+  // The left button, held down and let go where the mouse is: a drag is
+  // Press, MoveMouse on the way, Release.
+  void Press();
+  void Release();
+  // xdotool with these arguments on the session's display, for what the
+  // calls above do not cover; true when it succeeded.
+  bool Xdotool(const std::vector<std::string>& args) const;
   // Waits a little for the program to paint what it was asked.
   void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(400));
+  // Xvfb's keyboard puts no modifier behind Scroll Lock, so its light never
+  // goes on; this gives it one, as many PC keyboards have. False when the
+  // keyboard could not be changed.
+  bool GiveScrollLockALight();
 
   // The whole screen as it shows now.
   QImage Screen() const;
@@ -47,6 +63,10 @@ class TE2ESession {
   // Visible top-level windows of the program other than the main window
   // (open menus, dialogs, the help window), in screen coordinates.
   std::vector<QRect> OtherWindows() const;
+  // The first visible window whose title holds text, waiting up to timeout;
+  // empty when none shows. Its place through Geometry.
+  std::string FindWindow(const std::string& text, std::chrono::milliseconds timeout) const;
+  QRect Geometry(const std::string& window) const;
   // Whether the program still runs; its exit code once it ended.
   bool Running();
   std::optional<int> ExitCode() const { return exitCode_; }
@@ -54,6 +74,10 @@ class TE2ESession {
   bool WaitForExit(std::chrono::milliseconds timeout);
 
   const std::filesystem::path& SettingsDir() const { return dir_; }
+  // VELMORAW.INI in the settings directory as it is on disk now.
+  std::string SettingsFile() const { return ReadFile(dir_ / "VELMORAW.INI"); }
+  // A file's bytes; empty when it cannot be read.
+  static std::string ReadFile(const std::filesystem::path& path);
 
   // The share of the rectangle's pixels in colour, 0 to 1.
   static double Share(const QImage& image, const QRect& rect, const QColor& colour);
@@ -61,9 +85,13 @@ class TE2ESession {
   static double DarkShare(const QImage& image, const QRect& rect);
 
  private:
-  std::string Command(const std::string& args) const;
+  // A tool run on the session's display: its output, and in status its exit
+  // status (-1 when it could not run).
+  std::string Run(const std::vector<std::string>& argv, int* status = nullptr) const;
+  bool StartEditor();
+  void MoveInSteps(QPoint screen) const;
+  std::string ProgramLog() const;
   std::vector<std::string> VisibleWindows() const;
-  QRect Geometry(const std::string& window) const;
   void Stop();
 
   std::filesystem::path dir_;

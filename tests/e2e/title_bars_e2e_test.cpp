@@ -6,40 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "x_session.h"
+#include "e2e_fixture.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr const char* kSettings =
     "[Integration]\r\n"
     "TitleProfiled=%D\\%N-%V %M\r\n"
     "TitleNonProfiled=%P%F Non-Profiled\r\n";
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::optional<std::string> ValueOf(const std::string& file, const std::string& key) {
-  const std::string prefix = key + "=";
-  const auto at = file.find(prefix);
-  if (at == std::string::npos) return std::nullopt;
-  const auto start = at + prefix.size();
-  return file.substr(start, file.find_first_of("\r\n", start) - start);
-}
 
 std::string Without(std::string text, const std::string& part) {
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
@@ -94,45 +72,15 @@ int TextEnd(const QImage& image, const TChip& last, int right) {
   return end;
 }
 
-void SavePicture(const QImage& image, const QRect& area, const std::string& name) {
-  image.copy(area).save(QString::fromStdString(std::string(QV_SCREENSHOT_DIR) + "/" + name + ".png"));
-}
-
-class TitleBarsEndToEnd : public testing::Test {
+class TitleBarsE2ETest : public TE2EFixture {
  protected:
-  void SetUp() override {
-    for (const char* tool : {"xdotool", "import"})
-      if (!HasProgram(tool)) GTEST_SKIP() << tool << " is not installed; the end-to-end test needs it";
-    session_ = std::make_unique<TXSession>();
-    if (!session_->Ready()) GTEST_SKIP() << "no X server could start: " << session_->Why();
-    char pattern[] = "/tmp/qv_e2e_XXXXXX";
-    dir_ = mkdtemp(pattern);
-    std::ofstream(dir_ / "VELMORAW.INI", std::ios::binary) << kSettings;
-  }
-  void TearDown() override {
-    session_.reset();
-    std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-  }
-
-  std::unique_ptr<TXSession> session_;
-  std::filesystem::path dir_;
+  void SetUp() override { StartEditor(kSettings); }
 };
 
-TEST_F(TitleBarsEndToEnd, AFieldInsertedByKeyboardAndOneMovedByMouseAreSaved) {
-  TXSession& x = *session_;
-  ASSERT_TRUE(x.Start(std::string(QV_BIN_DIR) + "/quorvane", dir_.string(),
-                      {{"WINDIR", dir_.string()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_QPA_PLATFORMTHEME", ""}}));
-  const std::string window = x.FindWindow("VELMORAW", 20);
-  ASSERT_FALSE(window.empty()) << "the editor's window did not show";
-  const QRect frame = x.Geometry(window);
-  std::this_thread::sleep_for(500ms);
-
-  x.Key("alt+c");
-  x.Key("t");
-  std::this_thread::sleep_for(500ms);
-  QImage screen = x.Screen();
-  SavePicture(screen, frame, "e2e_title_bars_page");
+TEST_F(TitleBarsE2ETest, AFieldInsertedByKeyboardAndOneMovedByMouseAreSaved) {
+  const QRect frame = session.MainWindow();
+  session.Keys({"alt+c", "t"});
+  const QImage screen = Picture("title_bars_page");
   const std::vector<TChip> chips = FindChips(screen, frame);
   const std::vector<TChip> profiled = RowAfter(chips, frame.top());
   ASSERT_GE(profiled.size(), 3u) << "the profiled template's codes are on the screen";
@@ -145,39 +93,31 @@ TEST_F(TitleBarsEndToEnd, AFieldInsertedByKeyboardAndOneMovedByMouseAreSaved) {
   // "Profiled": the picture's drop point is the left end of its middle line.
   const QRect library = profiled.front().rect;
   const QPoint grab = library.center();
-  x.MoveMouse(grab - QPoint(6, 0));
-  x.MoveMouse(grab);
-  x.Press();
+  session.MoveMouse(grab - QPoint(6, 0));
+  session.MoveMouse(grab);
+  session.Press();
   const QPoint started = grab + QPoint(3, 0);
-  x.MoveMouse(started);
+  session.MoveMouse(started);
   const QPoint target(textEnd - 12, nonProfiled.back().rect.center().y());
   const QPoint release = target + (started - library.topLeft()) - QPoint(0, library.height() / 2);
-  x.MoveMouse((started + release) / 2);
-  SavePicture(x.Screen(), frame, "e2e_title_bars_dragging");
-  x.MoveMouse(release);
-  x.Release();
+  session.MoveMouse((started + release) / 2);
+  Picture("title_bars_dragging");
+  session.MoveMouse(release);
+  session.Release();
 
   // Application, the first line of the field list, by keyboard: Tab to the
   // list, Down and Home to its first line, Enter for Insert.
-  x.Key("Tab");
-  x.Key("Down");
-  x.Key("Home");
-  x.Key("Return");
-  std::this_thread::sleep_for(300ms);
-  SavePicture(x.Screen(), frame, "e2e_title_bars_edited");
-  x.Key("ctrl+s");
+  session.Keys({"Tab", "Down", "Home", "Return"});
+  Picture("title_bars_edited");
+  session.Keys({"ctrl+s"});
 
-  std::string saved;
-  for (int i = 0; i < 50 && !ValueOf(saved, "OpenButtons"); ++i) {
-    std::this_thread::sleep_for(100ms);
-    saved = ReadFile(dir_ / "VELMORAW.INI");
-  }
+  const std::string saved = SavedFile();
   ASSERT_TRUE(ValueOf(saved, "OpenButtons")) << "the file was saved:\n" << saved;
   EXPECT_EQ(ValueOf(saved, "TitleProfiled"), "\\%N@-%V@ %M@");
   const std::string nonProfiledTemplate = ValueOf(saved, "TitleNonProfiled").value_or("");
   EXPECT_NE(nonProfiledTemplate.find("%L@%D@"), std::string::npos) << nonProfiledTemplate;
   EXPECT_EQ(Without(Without(nonProfiledTemplate, "%L@"), "%D@"), "%P@%F@ Non-Profiled") << nonProfiledTemplate;
-  EXPECT_TRUE(x.ProgramRuns());
+  EXPECT_TRUE(session.Running());
 }
 
 }  // namespace

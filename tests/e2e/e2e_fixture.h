@@ -1,0 +1,36 @@
+#pragma once
+// What every end-to-end test starts with: the editor on a settings file of
+// its own, the test skipped, saying why, when this machine cannot run it and
+// failed when the editor does not come up. Then places in the main window,
+// pictures of the screen and the file as the editor saved it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "e2e_session.h"
+
+class TE2EFixture : public testing::Test {
+ protected:
+  // For SetUp: the test body runs only once the editor is up.
+  void StartEditor(const std::string& settings);
+
+  // A place in the main window, on the screen.
+  QPoint At(QPoint inWindow) const { return inWindow + session.MainWindow().topLeft(); }
+  QRect At(const QRect& inWindow) const { return inWindow.translated(session.MainWindow().topLeft()); }
+  // The screen as it shows now; the part with the program's windows is
+  // saved as build/screenshots/e2e_<name>.png.
+  QImage Picture(const std::string& name) const;
+  // The settings file once the editor wrote it over the one it started
+  // with, or as it is when timeout passed first.
+  std::string SavedFile(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  const std::string& Settings() const { return settings_; }
+  // The value of the first key of that name in a settings file's text.
+  static std::optional<std::string> ValueOf(const std::string& file, const std::string& key);
+
+  TE2ESession session;
+
+ private:
+  std::string settings_;
+};
