@@ -242,15 +242,15 @@ int vmSettingsTool::Show(const Options& options) {
     for (const vmSettingsGroup group : kSettingsGroups) {
       if (group == vmSettingsGroup::AppTable) continue;
       json.BeginObject().Key("page").String(PageName(group)).Key("settings").BeginArray();
-      for (const vmSettingSpec& spec : SettingsCatalog()) {
-        if (spec.group != group) continue;
+      for (const vmFixedSetting& setting : SettingsCatalog()) {
+        if (setting.group != group) continue;
         json.BeginObject()
             .Key("key")
-            .String(SettingName(spec))
+            .String(SettingName(setting))
             .Key("value")
-            .String(Utf8FromCp1252(ReadSetting(path, spec)))
+            .String(Utf8FromCp1252(ReadSetting(path, setting)))
             .Key("default")
-            .Bool(!FileHasSetting(path, spec))
+            .Bool(!FileHasSetting(path, setting))
             .EndObject();
       }
       json.EndArray().EndObject();
@@ -274,10 +274,10 @@ int vmSettingsTool::Show(const Options& options) {
              << OpenActionWord(entry->openAction) << '\n';
       continue;
     }
-    for (const vmSettingSpec& spec : SettingsCatalog()) {
-      if (spec.group != group) continue;
-      out_ << "  " << PadRight(SettingName(spec), 34) << ' ' << Utf8FromCp1252(ReadSetting(path, spec));
-      if (!FileHasSetting(path, spec)) out_ << "  (default)";
+    for (const vmFixedSetting& setting : SettingsCatalog()) {
+      if (setting.group != group) continue;
+      out_ << "  " << PadRight(SettingName(setting), 34) << ' ' << Utf8FromCp1252(ReadSetting(path, setting));
+      if (!FileHasSetting(path, setting)) out_ << "  (default)";
       out_ << '\n';
     }
   }
@@ -286,28 +286,28 @@ int vmSettingsTool::Show(const Options& options) {
 
 int vmSettingsTool::Get(const Options& options) {
   if (options.words.size() < 2) return Refuse("get needs a KEY; see --help");
-  const vmSettingSpec* spec = FindSetting(options.words[1]);
-  if (!spec) return Refuse("no setting " + options.words[1] + "; show lists them all");
+  const vmFixedSetting* setting = FindSetting(options.words[1]);
+  if (!setting) return Refuse("no setting " + options.words[1] + "; show lists them all");
   File file;
   if (const int status = OpenFile(options, 2, file); status != kDone) return status;
-  out_ << Utf8FromCp1252(ReadSetting(file.path.c_str(), *spec)) << '\n';
+  out_ << Utf8FromCp1252(ReadSetting(file.path.c_str(), *setting)) << '\n';
   return kDone;
 }
 
 int vmSettingsTool::Set(const Options& options) {
   if (options.words.size() < 3) return Refuse("set needs a KEY and a VALUE; see --help");
-  const vmSettingSpec* spec = FindSetting(options.words[1]);
-  if (!spec) return Refuse("no setting " + options.words[1] + "; show lists them all");
+  const vmFixedSetting* setting = FindSetting(options.words[1]);
+  if (!setting) return Refuse("no setting " + options.words[1] + "; show lists them all");
   std::string value;
   if (!FromConsole(options.words[2], value)) return kRefused;
   const vmValueCheck check =
-      CheckSettingValue(*spec, value, spec->kind == vmValueKind::Template ? std::span(TemplateFields()) : std::span<const vmTemplateField>());
-  if (!check.ok) return Refuse(SettingName(*spec) + ": " + Utf8FromCp1252(value) + " refused; " + check.why);
+      CheckSettingValue(*setting, value, setting->kind == vmValueKind::Template ? std::span(TemplateFields()) : std::span<const vmTemplateField>());
+  if (!check.ok) return Refuse(SettingName(*setting) + ": " + Utf8FromCp1252(value) + " refused; " + check.why);
   File file;
   if (const int status = OpenFile(options, 3, file); status != kDone) return status;
   return Apply(options, file, [&](const char* path) -> vmSaveResult {
-    if (WritePrivateProfileString(spec->section, spec->key, check.stored.c_str(), path)) return {};
-    return {false, std::string("cannot write ") + SettingName(*spec) + " in " + path + ": " + GetProfileErrorText()};
+    if (WritePrivateProfileString(setting->section, setting->key, check.stored.c_str(), path)) return {};
+    return {false, std::string("cannot write ") + SettingName(*setting) + " in " + path + ": " + GetProfileErrorText()};
   });
 }
 

@@ -39,23 +39,23 @@ void CheckFixedSection(const char* file, const char* section, std::span<const vm
                        std::vector<vmLoadWarning>& warnings) {
   std::map<std::string, int> seen;
   for (const TProfileEntry& line : GetPrivateProfileSectionLines(section, file)) {
-    const vmSettingSpec* spec = FindSetting(std::string(section) + "/" + line.key);
-    if (!spec) continue;
+    const vmFixedSetting* setting = FindSetting(std::string(section) + "/" + line.key);
+    if (!setting) continue;
     if (seen[UpperCaseAscii(line.key)]++ > 0) {
       warnings.push_back({section, Shown(line.key), "appears again; the editor uses the first, this line is left as it is"});
       continue;
     }
     if (line.value.size() > kLongestValue) {
       warnings.push_back({section, Shown(line.key), CutWarning(line.value.size())});
-    } else if (spec->kind == vmValueKind::Template && !fields.empty()) {
+    } else if (setting->kind == vmValueKind::Template && !fields.empty()) {
       std::vector<std::size_t> unknown;
       ParseTitleTemplate(line.value, fields, &unknown);
       if (!unknown.empty())
         warnings.push_back({section, Shown(line.key),
                             "holds \"" + line.value.substr(unknown.front(), 2) +
                                 "\", which starts no field code: kept while the template is not edited, dropped when it is"});
-    } else if (spec->kind == vmValueKind::Mask) {
-      const std::string saved = ReadSetting(file, *spec);  // as the loader reads it, so as a save writes it
+    } else if (setting->kind == vmValueKind::Mask) {
+      const std::string saved = ReadSetting(file, *setting);  // as the loader reads it, so as a save writes it
       if (saved != line.value)
         warnings.push_back({section, Shown(line.key), "reads as the number " + saved + ", which a save writes"});
     }

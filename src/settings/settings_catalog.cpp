@@ -32,11 +32,11 @@ constexpr std::size_t kLongestValue = kValueBuffer - 1;
 // the character after it.
 constexpr std::size_t kUnknownCodeShown = 2;
 
-constexpr vmSettingSpec Macro(const char* key) {
+constexpr vmFixedSetting Macro(const char* key) {
   return {G::Penwright5, kPenwright5, key, K::Path, kEmpty, kPenwright5PathLimit};
 }
 
-constexpr std::array<vmSettingSpec, 27> kCatalog = {{
+constexpr std::array<vmFixedSetting, 27> kCatalog = {{
     {G::DialogBoxes, kIntegration, kOpenButtons, K::Mask, "-1", kOpenAll},
     {G::DialogBoxes, kIntegration, kNewButtons, K::Mask, "-1", kNewAll},
     {G::DialogBoxes, kIntegration, kSaveAsButtons, K::Mask, "-1", kSaveAsAll},
@@ -64,23 +64,23 @@ bool HoldsLineBreakOrNul(std::string_view value) {
   return value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-vmValueCheck CheckMask(const vmSettingSpec& spec, std::string_view value) {
+vmValueCheck CheckMask(const vmFixedSetting& setting, std::string_view value) {
   std::string buttons;
-  for (int bit = 1; bit <= spec.limit; bit <<= 1)
-    if (spec.limit & bit) buttons.append(buttons.empty() ? "" : ", ").append(std::to_string(bit));
+  for (int bit = 1; bit <= setting.limit; bit <<= 1)
+    if (setting.limit & bit) buttons.append(buttons.empty() ? "" : ", ").append(std::to_string(bit));
   const std::string accepted = "accepted: -1 (every button) or a sum of the buttons' values " + buttons;
   int mask = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), mask);
   if (error != std::errc() || end != value.data() + value.size()) return Refused("not a whole number; " + accepted);
   if (mask == -1) return Accepted("-1");
-  if (mask <= 0 || (mask & ~spec.limit) != 0) return Refused(std::to_string(mask) + " is no set of this dialog's buttons; " + accepted);
+  if (mask <= 0 || (mask & ~setting.limit) != 0) return Refused(std::to_string(mask) + " is no set of this dialog's buttons; " + accepted);
   return Accepted(std::to_string(mask));
 }
 
-vmValueCheck CheckYesNo(const vmSettingSpec& spec, std::string_view value) {
+vmValueCheck CheckYesNo(const vmFixedSetting& setting, std::string_view value) {
   if (EqualIgnoringAsciiCase(value, kYes)) return Accepted(kYes);
-  if (EqualIgnoringAsciiCase(value, kNo) || EqualIgnoringAsciiCase(value, spec.noWord)) return Accepted(spec.noWord);
-  return Refused(std::string("accepted: YES or NO, in any letter case (written as YES or ") + spec.noWord + ")");
+  if (EqualIgnoringAsciiCase(value, kNo) || EqualIgnoringAsciiCase(value, setting.noWord)) return Accepted(setting.noWord);
+  return Refused(std::string("accepted: YES or NO, in any letter case (written as YES or ") + setting.noWord + ")");
 }
 
 vmValueCheck CheckChoice(std::string_view value) {
@@ -120,19 +120,19 @@ vmValueCheck CheckTemplate(std::string_view value, std::span<const vmTemplateFie
 
 }  // namespace
 
-std::span<const vmSettingSpec> SettingsCatalog() { return kCatalog; }
+std::span<const vmFixedSetting> SettingsCatalog() { return kCatalog; }
 
-const vmSettingSpec* FindSetting(std::string_view name) {
+const vmFixedSetting* FindSetting(std::string_view name) {
   const std::size_t slash = name.find('/');
   if (slash == std::string_view::npos) return nullptr;
   const std::string_view section = name.substr(0, slash);
   const std::string_view key = name.substr(slash + 1);
-  for (const vmSettingSpec& spec : kCatalog)
-    if (EqualIgnoringAsciiCase(section, spec.section) && EqualIgnoringAsciiCase(key, spec.key)) return &spec;
+  for (const vmFixedSetting& setting : kCatalog)
+    if (EqualIgnoringAsciiCase(section, setting.section) && EqualIgnoringAsciiCase(key, setting.key)) return &setting;
   return nullptr;
 }
 
-std::string SettingName(const vmSettingSpec& spec) { return std::string(spec.section) + "/" + spec.key; }
+std::string SettingName(const vmFixedSetting& setting) { return std::string(setting.section) + "/" + setting.key; }
 
 const char* PageName(vmSettingsGroup group) {
   switch (group) {
@@ -147,34 +147,34 @@ const char* PageName(vmSettingsGroup group) {
   return "";
 }
 
-vmValueCheck CheckSettingValue(const vmSettingSpec& spec, std::string_view value,
+vmValueCheck CheckSettingValue(const vmFixedSetting& setting, std::string_view value,
                                std::span<const vmTemplateField> fields) {
-  switch (spec.kind) {
-    case K::Mask: return CheckMask(spec, value);
-    case K::YesNo: return CheckYesNo(spec, value);
+  switch (setting.kind) {
+    case K::Mask: return CheckMask(setting, value);
+    case K::YesNo: return CheckYesNo(setting, value);
     case K::Choice: return CheckChoice(value);
     case K::Template: return CheckTemplate(value, fields);
-    case K::Path: return CheckText(value, static_cast<std::size_t>(spec.limit), "a path");
+    case K::Path: return CheckText(value, static_cast<std::size_t>(setting.limit), "a path");
   }
   return Refused("unknown setting");
 }
 
-std::string ReadSetting(const char* file, const vmSettingSpec& spec) {
-  if (spec.kind == K::Mask)
-    return std::to_string(static_cast<std::int16_t>(GetPrivateProfileInt(spec.section, spec.key, kDefaultMask, file)));
+std::string ReadSetting(const char* file, const vmFixedSetting& setting) {
+  if (setting.kind == K::Mask)
+    return std::to_string(static_cast<std::int16_t>(GetPrivateProfileInt(setting.section, setting.key, kDefaultMask, file)));
   char buffer[kValueBuffer] = {};
-  GetPrivateProfileString(spec.section, spec.key, spec.defaultValue, buffer, kValueBuffer, file);
+  GetPrivateProfileString(setting.section, setting.key, setting.defaultValue, buffer, kValueBuffer, file);
   return buffer;
 }
 
-bool FileHasSetting(const char* file, const vmSettingSpec& spec) {
+bool FileHasSetting(const char* file, const vmFixedSetting& setting) {
   // The key list of the section, grown until it fits whole.
   std::vector<char> names;
   for (int size = kKeyListBuffer;; size *= 2) {
     names.assign(static_cast<std::size_t>(size), '\0');
-    if (GetPrivateProfileString(spec.section, nullptr, "", names.data(), size, file) != size - 2) break;
+    if (GetPrivateProfileString(setting.section, nullptr, "", names.data(), size, file) != size - 2) break;
   }
   for (const char* name = names.data(); *name != '\0'; name += std::string_view(name).size() + 1)
-    if (EqualIgnoringAsciiCase(name, spec.key)) return true;
+    if (EqualIgnoringAsciiCase(name, setting.key)) return true;
   return false;
 }

@@ -17,7 +17,7 @@ enum class vmValueKind {
   Path,      // a file path, at most `limit` characters
 };
 
-struct vmSettingSpec {
+struct vmFixedSetting {
   vmSettingsGroup group;
   const char* section;
   const char* key;
@@ -28,12 +28,12 @@ struct vmSettingSpec {
 };
 
 // The 27 fixed settings in the loader's order.
-std::span<const vmSettingSpec> SettingsCatalog();
+std::span<const vmFixedSetting> SettingsCatalog();
 
 // The setting named "Section/Key" (the first '/' ends the section; letter
 // case ignored); null when the editor knows no such setting.
-const vmSettingSpec* FindSetting(std::string_view name);
-std::string SettingName(const vmSettingSpec& spec);
+const vmFixedSetting* FindSetting(std::string_view name);
+std::string SettingName(const vmFixedSetting& setting);
 
 // The page's caption, for grouping settings as the editor shows them.
 const char* PageName(vmSettingsGroup group);
@@ -48,11 +48,11 @@ struct vmValueCheck {
   std::string stored;
   std::string why;
 };
-vmValueCheck CheckSettingValue(const vmSettingSpec& spec, std::string_view value,
+vmValueCheck CheckSettingValue(const vmFixedSetting& setting, std::string_view value,
                                std::span<const vmTemplateField> fields = {});
 
 // The setting's value in file as the loader reads it (the default when the
 // key is absent, at most 255 characters; a mask as a signed decimal), and
 // whether the file holds the key at all.
-std::string ReadSetting(const char* file, const vmSettingSpec& spec);
-bool FileHasSetting(const char* file, const vmSettingSpec& spec);
+std::string ReadSetting(const char* file, const vmFixedSetting& setting);
+bool FileHasSetting(const char* file, const vmFixedSetting& setting);

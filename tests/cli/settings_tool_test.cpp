@@ -71,8 +71,8 @@ class SettingsToolTest : public SettingsDirTest {
 };
 
 // A value each kind of setting takes, and what the file then holds.
-std::pair<std::string, std::string> GoodValueFor(const vmSettingSpec& spec) {
-  switch (spec.kind) {
+std::pair<std::string, std::string> GoodValueFor(const vmFixedSetting& setting) {
+  switch (setting.kind) {
     case vmValueKind::Mask: return {"-1", "-1"};
     case vmValueKind::YesNo: return {"yes", "YES"};
     case vmValueKind::Choice: return {"footer", "FOOTER"};
@@ -83,11 +83,11 @@ std::pair<std::string, std::string> GoodValueFor(const vmSettingSpec& spec) {
 }
 
 TEST_F(SettingsToolTest, SetThenGetRoundTripsEverySetting) {
-  for (const vmSettingSpec& spec : SettingsCatalog()) {
-    const auto [typed, stored] = GoodValueFor(spec);
-    ASSERT_EQ(RunOnFile({"set", SettingName(spec), typed}), vmSettingsTool::kDone) << SettingName(spec) << err.str();
-    ASSERT_EQ(RunOnFile({"get", SettingName(spec)}), vmSettingsTool::kDone);
-    EXPECT_EQ(out.str(), stored + "\n") << SettingName(spec);
+  for (const vmFixedSetting& setting : SettingsCatalog()) {
+    const auto [typed, stored] = GoodValueFor(setting);
+    ASSERT_EQ(RunOnFile({"set", SettingName(setting), typed}), vmSettingsTool::kDone) << SettingName(setting) << err.str();
+    ASSERT_EQ(RunOnFile({"get", SettingName(setting)}), vmSettingsTool::kDone);
+    EXPECT_EQ(out.str(), stored + "\n") << SettingName(setting);
   }
   const std::string saved = ReadFile(file);
   for (const char* kept : {"; kept by hand\r\n", "Unknown=kept\r\n", "[Other]\r\nKey=value\r\n", "WORD=WD,%FO,CALLER\r\n"})
