@@ -168,13 +168,7 @@ std::string ReadSetting(const char* file, const vmFixedSetting& setting) {
 }
 
 bool FileHasSetting(const char* file, const vmFixedSetting& setting) {
-  // The key list of the section, grown until it fits whole.
-  std::vector<char> names;
-  for (int size = kKeyListBuffer;; size *= 2) {
-    names.assign(static_cast<std::size_t>(size), '\0');
-    if (GetPrivateProfileString(setting.section, nullptr, "", names.data(), size, file) != size - 2) break;
-  }
-  for (const char* name = names.data(); *name != '\0'; name += std::string_view(name).size() + 1)
-    if (EqualIgnoringAsciiCase(name, setting.key)) return true;
-  return false;
+  const std::vector<TProfileEntry> entries = GetPrivateProfileEntries(setting.section, file);
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const TProfileEntry& entry) { return EqualIgnoringAsciiCase(entry.key, setting.key); });
 }
