@@ -5,56 +5,61 @@
 
 namespace {
 
+// The absolute path that name names, as the profile operations resolve it;
+// empty when it names none.
+std::string PathOf(const char* name) {
+  std::string path, error;
+  if (!name || !ResolveProfilePath(name, path, error)) path.clear();
+  return path;
+}
+
 struct TOnDisk {
-  std::string path;
   std::string bytes;
   bool exists = false;
-  bool readable = false;
 };
 
-TOnDisk Read(const char* name) {
+// A file that cannot be read counts as absent.
+TOnDisk Read(const std::string& path) {
   TOnDisk file;
   std::string error;
   TProfileFileStamp stamp;
-  if (!name || !ResolveProfilePath(name, file.path, error)) return file;
-  file.readable = ReadProfileFile(file.path, file.bytes, stamp, error);
-  file.exists = file.readable && stamp.exists;
+  file.exists = ReadProfileFile(path, file.bytes, stamp, error) && stamp.exists;
   return file;
 }
 
 }  // namespace
 
 void vmSettingsFileState::Remember(const char* name) {
-  TOnDisk file = Read(name);
-  path_ = std::move(file.path);
+  path_ = PathOf(name);
+  TOnDisk file = path_.empty() ? TOnDisk{} : Read(path_);
   bytes_ = std::move(file.bytes);
   exists_ = file.exists;
 }
 
 bool vmSettingsFileState::ChangedOnDisk(const char* name) const {
-  const TOnDisk now = Read(name);
-  if (now.path.empty() || now.path != path_) return false;
+  const std::string path = PathOf(name);
+  if (path.empty() || path != path_) return false;
+  const TOnDisk now = Read(path);
   return now.exists != exists_ || now.bytes != bytes_;
 }
 
 void vmSettingsFileState::NoteCreated(const std::string& path) { backedUp_.insert(path); }
 
 bool vmSettingsFileState::KeepBackup(const char* name, std::string& why) {
-  TOnDisk now = Read(name);
-  if (now.path.empty() || backedUp_.count(now.path)) return true;
-  const bool loaded = now.path == path_;
-  const bool exists = loaded ? exists_ : now.exists;
-  const std::string& bytes = loaded ? bytes_ : now.bytes;
-  const std::string backup = BackupPathOf(now.path);
-  if (exists && backup != now.path) {
+  const std::string path = PathOf(name);
+  if (path.empty() || backedUp_.count(path)) return true;
+  // The file loaded is kept as the user saw it; any other as it is now.
+  const TOnDisk file = path == path_ ? TOnDisk{bytes_, exists_} : Read(path);
+  const std::string backup = BackupPathOf(path);
+  if (file.exists && backup != path) {
     TProfileFileStamp stamp;
     std::string error;
-    if (!ReplaceProfileFile(backup, bytes, stamp, error)) {
+    if (!ReplaceProfileFile(backup, file.bytes, stamp, error)) {
       why = error;
       return false;
     }
   }
-  backedUp_.insert(now.path);
+  backedUp_.insert(path);
   return true;
 }
 
