@@ -92,7 +92,7 @@ void WriteAppTableJson(vmJsonText& json, const vmAppTableSettings& table) {
         .Key("keystrokes")
         .String(Utf8FromCp1252(entry->keystrokes.Text()))
         .Key("action")
-        .String(OpenActionWord(entry->openAction))
+        .String(vmAppTableItem::ActionWord(entry->openAction))
         .EndObject();
   }
   json.EndArray();
@@ -271,7 +271,7 @@ int vmSettingsTool::Show(const Options& options) {
       for (const vmAppTableItem* entry : SortedEntries(table))
         out_ << "  " << PadRight(Utf8FromCp1252(entry->name.Text()), 20) << " code " << PadRight(Utf8FromCp1252(entry->appCode.Text()), 8)
              << " keystrokes " << PadRight(Utf8FromCp1252(entry->keystrokes.Text()), 20) << " action "
-             << OpenActionWord(entry->openAction) << '\n';
+             << vmAppTableItem::ActionWord(entry->openAction) << '\n';
       continue;
     }
     for (const vmFixedSetting& setting : SettingsCatalog()) {
@@ -324,7 +324,7 @@ int vmSettingsTool::AppList(const Options& options) {
   }
   for (const vmAppTableItem* entry : SortedEntries(table))
     out_ << Utf8FromCp1252(entry->name.Text()) << '\t' << Utf8FromCp1252(entry->appCode.Text()) << '\t'
-         << Utf8FromCp1252(entry->keystrokes.Text()) << '\t' << OpenActionWord(entry->openAction) << '\n';
+         << Utf8FromCp1252(entry->keystrokes.Text()) << '\t' << vmAppTableItem::ActionWord(entry->openAction) << '\n';
   return kDone;
 }
 

@@ -15,14 +15,6 @@ std::int16_t ActionFromWord(std::string_view word) {
   return vmAppTableItem::kPrompt;
 }
 
-const char* WordFromAction(std::int16_t action) {
-  switch (action) {
-    case vmAppTableItem::kOpenCaller: return "CALLER";
-    case vmAppTableItem::kOpenProfile: return "PROFILE";
-    default: return "PROMPT";
-  }
-}
-
 }  // namespace
 
 // The parts of an upper-cased stored value, split at its first three commas.
@@ -53,9 +45,17 @@ vmAppTableItem::vmAppTableItem(vmString key, vmString value)
 vmAppTableItem::vmAppTableItem(const vmString& upperKey, const StoredParts& parts)
     : name(upperKey), keystrokes(parts.keystrokes.c_str()), appCode(parts.appCode.c_str()), openAction(parts.action) {}
 
+const char* vmAppTableItem::ActionWord(std::int16_t action) {
+  switch (action) {
+    case kOpenCaller: return "CALLER";
+    case kOpenProfile: return "PROFILE";
+    default: return "PROMPT";
+  }
+}
+
 vmString vmAppTableItem::StoredForm() const {
   std::string form = appCode.Text();
-  form.append(",").append(keystrokes.Text()).append(",").append(WordFromAction(openAction));
+  form.append(",").append(keystrokes.Text()).append(",").append(ActionWord(openAction));
   return vmString(form.c_str());
 }
 

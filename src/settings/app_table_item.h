@@ -23,6 +23,9 @@ class vmAppTableItem {
   vmAppTableItem(vmString key, vmString value);
 
   vmString StoredForm() const;
+  // The word the stored form holds for an open action: CALLER, PROFILE, and
+  // PROMPT for any other value.
+  static const char* ActionWord(std::int16_t action);
 
   vmString name;
   vmStringI keystrokes{"%FO"};

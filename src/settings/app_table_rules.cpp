@@ -1,5 +1,6 @@
 #include "settings/app_table_rules.h"
 
+#include "settings/app_table_item.h"
 #include "settings/ascii_case.h"
 
 namespace {
@@ -39,16 +40,8 @@ const char* RefusedInAppField(char c) {
 
 int OpenActionOf(std::string_view word) {
   const std::string upper = UpperCaseAscii(Trimmed(word));
-  if (upper == "PROMPT" || upper == "1") return 1;
-  if (upper == "PROFILE" || upper == "2") return 2;
-  if (upper == "CALLER" || upper == "3") return 3;
+  if (upper == "PROMPT" || upper == "1") return vmAppTableItem::kPrompt;
+  if (upper == "PROFILE" || upper == "2") return vmAppTableItem::kOpenProfile;
+  if (upper == "CALLER" || upper == "3") return vmAppTableItem::kOpenCaller;
   return 0;
-}
-
-const char* OpenActionWord(int action) {
-  switch (action) {
-    case 2: return "PROFILE";
-    case 3: return "CALLER";
-    default: return "PROMPT";
-  }
 }

@@ -28,6 +28,6 @@ vmAppNameCheck CheckAppName(std::string_view typed);
 const char* RefusedInAppField(char c);
 
 // The open action for a word: PROMPT 1, PROFILE 2, CALLER 3 (letter case
-// ignored; also the numbers 1 to 3); 0 for anything else.
+// ignored; also the numbers 1 to 3); 0 for anything else. The word written
+// for an action is vmAppTableItem::ActionWord.
 int OpenActionOf(std::string_view word);
-const char* OpenActionWord(int action);
