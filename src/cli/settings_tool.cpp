@@ -17,7 +17,6 @@
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_copy.h"
 #include "platform/profile/profile_file.h"
-#include "platform/profile/profile_path.h"
 #include "settings/app_table_rules.h"
 #include "settings/settings_catalog.h"
 #include "settings/settings_keys.h"
@@ -191,10 +190,7 @@ int vmSettingsTool::OpenFile(const Options& options, std::size_t first, File& fi
   std::string name = kDefaultFile;
   if (options.words.size() == first + 1 && !FromConsole(options.words[first], name)) return kRefused;
   std::string error;
-  TProfileFileStamp stamp;
-  if (!ResolveProfilePath(name.c_str(), file.path, error)) return FileFailure(error);
-  if (!ReadProfileFile(file.path, file.bytes, stamp, error)) return FileFailure(error);
-  if (!stamp.exists) return FileFailure(Utf8FromCp1252(file.path) + ": no such file");
+  if (!ReadExistingProfileFile(name.c_str(), file.path, file.bytes, error)) return FileFailure(Utf8FromCp1252(error));
   return kDone;
 }
 

@@ -1,7 +1,6 @@
 #include "shell/command_line.h"
 
 #include "platform/profile/profile_file.h"
-#include "platform/profile/profile_path.h"
 
 vmCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   vmCommandLine line;
@@ -40,11 +39,5 @@ const char* CommandLineUsage() {
 
 bool CheckStartFile(const std::string& name, std::string& why) {
   std::string path, bytes;
-  TProfileFileStamp stamp;
-  if (!ResolveProfilePath(name.c_str(), path, why) || !ReadProfileFile(path, bytes, stamp, why)) return false;
-  if (!stamp.exists) {
-    why = path + ": no such file";
-    return false;
-  }
-  return true;
+  return ReadExistingProfileFile(name.c_str(), path, bytes, why);
 }

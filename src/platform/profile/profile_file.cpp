@@ -10,6 +10,7 @@
 
 #include "platform/profile/profile_disk.h"
 #include "platform/profile/profile_in_place.h"
+#include "platform/profile/profile_path.h"
 #include "platform/profile/profile_side_file.h"
 
 namespace {
@@ -174,4 +175,12 @@ bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfil
     return false;
   }
   return WriteProfileFile(path, bytes, original, written, error);
+}
+
+bool ReadExistingProfileFile(const char* name, std::string& path, std::string& bytes, std::string& error) {
+  TProfileFileStamp stamp;
+  if (!ResolveProfilePath(name, path, error) || !ReadProfileFile(path, bytes, stamp, error)) return false;
+  if (stamp.exists) return true;
+  error = path + ": no such file";
+  return false;
 }

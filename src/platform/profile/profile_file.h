@@ -38,6 +38,12 @@ bool StatProfileFile(const std::string& path, TProfileFileStamp& stamp, std::str
 // reads as empty.
 bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileStamp& stamp, std::string& error);
 
+// For a caller that needs the file to be there: the absolute path that name
+// names (resolved as the profile operations resolve it) and its whole
+// content; false with a reason naming the file ("<path>: no such file") when
+// it is absent or cannot be read.
+bool ReadExistingProfileFile(const char* name, std::string& path, std::string& bytes, std::string& error);
+
 // True when the file that status describes exists and its user may not write
 // it: for root, when it has no write bit at all (the classic read-only
 // attribute); for anyone else, when the permission bits of the user's class
