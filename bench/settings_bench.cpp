@@ -71,7 +71,7 @@ class SettingsFile {
     for (int i = 0; i < neighbours; ++i) std::ofstream(dir_ / ("OTHER" + std::to_string(i) + ".INI")) << "[S]\n";
   }
   ~SettingsFile() {
-    DiscardPrivateProfileChanges(path_.c_str());
+    ReloadPrivateProfile(path_.c_str());
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
@@ -96,7 +96,7 @@ void ReportSize(benchmark::State& state) {
 void BM_LoadAllSettings(benchmark::State& state) {
   SettingsFile file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    DiscardPrivateProfileChanges(file.Path());
+    ReloadPrivateProfile(file.Path());
     vmSettings settings;
     LoadAllSettings(file.Path(), settings, HostTexts);
     benchmark::DoNotOptimize(settings.appTable.table.size());
@@ -172,7 +172,7 @@ void BM_BareNameLoad(benchmark::State& state) {
   SettingsFile file(kFullSizeLines, FileNameFor(state), kCrowdedFolderFiles);
   WindirOverride windir(file.Directory());
   for (auto _ : state) {
-    DiscardPrivateProfileChanges("VELMORAW.INI");
+    ReloadPrivateProfile("VELMORAW.INI");
     vmSettings settings;
     LoadAllSettings("VELMORAW.INI", settings, HostTexts);
     benchmark::DoNotOptimize(settings.appTable.table.size());
@@ -189,7 +189,7 @@ void BM_BareNameSave(benchmark::State& state) {
     state.ResumeTiming();
     if (!SaveAllSettings("VELMORAW.INI", settings).ok) state.SkipWithError("save failed");
   }
-  DiscardPrivateProfileChanges("VELMORAW.INI");
+  ReloadPrivateProfile("VELMORAW.INI");
 }
 
 // One classic call on a file already cached.
@@ -201,7 +201,7 @@ void BM_BareNameCall(benchmark::State& state) {
     GetPrivateProfileString(vm_keys::kIntegration, vm_keys::kAutoLoad, "", buffer, sizeof buffer, "VELMORAW.INI");
     benchmark::DoNotOptimize(buffer);
   }
-  DiscardPrivateProfileChanges("VELMORAW.INI");
+  ReloadPrivateProfile("VELMORAW.INI");
 }
 
 void FileSizes(benchmark::internal::Benchmark* b) {

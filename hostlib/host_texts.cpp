@@ -198,7 +198,7 @@ constexpr HostText kTexts[] = {
 
     // The editor's own messages.
     {4000, "Another program changed the settings file since it was loaded or saved:"},
-    {4001, "Save anyway? Your settings replace its changes to them; everything else it wrote is kept."},
+    {4001, "Save anyway? Settings you did not change keep its values; everything else it wrote is kept."},
     {4002, "Settings File Changed"},
     {4003, "The backup of the settings file could not be written, so nothing was saved."},
     {4004, "A save will change this file in places nobody edited, or leave lines alone that look like its own:"},

@@ -209,7 +209,8 @@ void vmIntConfigurationApp::LoadSettings(const char* name) {
   const vmHostTextSource hostTexts = [this](int number, char* buffer, int size) {
     if (size > 0) binding.GetString(std::uint16_t(number), buffer, std::size_t(size - 1));
   };
-  fileState.Remember(configuration.fileName.Text());
+  fileState.StartLoad(configuration.fileName.Text());
+  ReportUnreadableFile();
   LoadAllSettings(configuration.fileName.Text(), client->Settings(), hostTexts, [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
     page.isLoaded = 1;
@@ -243,41 +244,65 @@ bool vmIntConfigurationApp::SaveSettings() {
     return false;
   }
   const char* file = configuration.fileName.Text();
-  if (fileState.ChangedOnDisk(file) && !AskSaveOverOutsideChanges()) return false;
+  // The question names the settings that both changed, so it comes once the
+  // save knows its own changes, before anything is written.
+  const bool changedOutside = fileState.ChangedOnDisk(file);
   std::string reason;
-  if (!fileState.KeepBackup(file, reason)) {
+  bool declined = false;
+  const bool saved = SavePages(file, reason, [&] {
+    if (changedOutside && !AskSaveOverOutsideChanges(vmSettingsFileState::KeysBothChanged(file))) {
+      declined = true;
+      return false;
+    }
+    if (fileState.KeepBackup(file, reason)) return true;
     char text[vmInterpreter::kHostTextSize];
     HostText(kTextBackupFailed, text, "[?]The backup of the settings file could not be written, so nothing was saved.");
-    ReportSaveFailure(std::string(text) + "\n\n" + reason);
+    reason = std::string(text) + "\n\n" + reason;
+    return false;
+  });
+  if (!saved) {
+    if (!declined) ReportSaveFailure(reason);
     return false;
   }
-  if (!SavePages(file, reason)) {
-    ReportSaveFailure(reason);
-    return false;
-  }
-  fileState.Remember(file);
   ClearPagesModified();
   return true;
 }
 
-bool vmIntConfigurationApp::AskSaveOverOutsideChanges() {
+bool vmIntConfigurationApp::AskSaveOverOutsideChanges(const std::vector<std::string>& bothChanged) {
   char changed[vmInterpreter::kHostTextSize], question[vmInterpreter::kHostTextSize],
       caption[vmInterpreter::kHostTextSize];
   HostText(kTextChangedOnDisk, changed, "[?]Another program changed the settings file since it was loaded or saved:");
   HostText(kTextSaveAnyway, question,
-           "[?]Save anyway? Your settings replace its changes to them; everything else it wrote is kept.");
+           "[?]Save anyway? Settings you did not change keep its values; everything else it wrote is kept.");
   HostText(kTextChangedOnDiskCaption, caption, "[?]Settings File Changed");
-  const std::string text = std::string(changed) + "\n\n" + configuration.fileName.Text() + "\n\n" + question;
+  std::string text = std::string(changed) + "\n\n" + configuration.fileName.Text() + "\n\n";
+  if (!bothChanged.empty()) {
+    text += "You and the other program both changed these settings; a save writes yours:\n";
+    for (std::size_t i = 0; i < bothChanged.size() && i < kWarningsListed; ++i) text += "\n" + bothChanged[i];
+    if (bothChanged.size() > kWarningsListed)
+      text += "\n... and " + std::to_string(bothChanged.size() - kWarningsListed) + " more.";
+    text += "\n\n";
+  }
+  text += question;
   return MessageBox(GetMainWindow(), text.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
-bool vmIntConfigurationApp::SavePages(const char* file, std::string& reason) {
+void vmIntConfigurationApp::ReportUnreadableFile() {
+  std::string why;
+  if (CheckPrivateProfileFile(configuration.fileName.Text(), why)) return;
+  const std::string text = why + "\n\nThe settings shown are the defaults, and nothing can be saved to this file.";
+  MessageBox(GetMainWindow(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
+}
+
+bool vmIntConfigurationApp::SavePages(const char* file, std::string& reason, const vmFlushHook& beforeFlush) {
   if (!client) return true;
-  const vmSaveResult result = SaveAllSettings(file, client->Settings(), [this](vmSettingsGroup group) {
+  const vmGroupHook store = [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
     if (page.isFilled) page.StoreControls();
-  });
-  if (!result) reason = result.reason;
+  };
+  const vmSaveResult result = SaveAllSettings(file, client->Settings(), store, beforeFlush);
+  // A save that beforeFlush stopped has said why already.
+  if (!result && !result.reason.empty()) reason = result.reason;
   return result.ok;
 }
 

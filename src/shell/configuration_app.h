@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/host_binding.h"
 #include "host/interpreter.h"
 #include "platform/window/application.h"
 #include "platform/modal/open_save_dialog.h"
 #include "settings/configuration.h"
+#include "settings/settings_file.h"
 #include "shell/settings_file_state.h"
 
 class TCommandEnabler;
@@ -101,7 +103,7 @@ class vmIntConfigurationApp : public TApplication {
   void HostText(std::uint16_t number, char* out, const char* fallback = nullptr) const;
 
   // The saver's steps, each a page's StoreControls (when filled) and writes.
-  bool SavePages(const char* file, std::string& reason);
+  bool SavePages(const char* file, std::string& reason, const vmFlushHook& beforeFlush);
   void ReportSaveFailure(const std::string& reason);
   // After a load: one message listing what a save would change although
   // nobody edits anything, and the lines that stay although they look like
@@ -109,7 +111,8 @@ class vmIntConfigurationApp : public TApplication {
   void ShowLoadWarnings();
   // The file changed on disk since it was loaded or saved: true when the
   // user wants it saved over all the same.
-  bool AskSaveOverOutsideChanges();
+  bool AskSaveOverOutsideChanges(const std::vector<std::string>& bothChanged);
+  void ReportUnreadableFile();
   // A Save As target that does not exist starts as a copy of the open file;
   // createdPath is then the file made (links followed), else empty.
   bool PrepareNewTarget(const std::string& target, std::string& createdPath);

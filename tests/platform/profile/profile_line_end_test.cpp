@@ -9,7 +9,7 @@ namespace {
 
 class ProfileLineEndTest : public ProfileTest {
  protected:
-  void Reload(std::string_view file) const { DiscardPrivateProfileChanges(PathOf(file).c_str()); }
+  void Reload(std::string_view file) const { ReloadPrivateProfile(PathOf(file).c_str()); }
 };
 
 // The added section is flushed and the file read anew before it is deleted
@@ -77,7 +77,13 @@ TEST_F(ProfileLineEndTest, ReadsAgreeBeforeAndAfterTheFileIsReadAgain) {
     for (const std::vector<Edit>& list : edits) {
       WriteFile("v.ini", input);
       Reload("v.ini");
-      for (const Edit& edit : list) ASSERT_TRUE(Put(edit.section, edit.key, edit.value, "v.ini"));
+      // Where CR alone ends lines, a value holding one would end its line.
+      const std::string_view text = input;
+      const bool crOnly = text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos;
+      for (const Edit& edit : list) {
+        const bool breaks = crOnly && edit.value && std::string_view(edit.value).find('\r') != std::string_view::npos;
+        ASSERT_EQ(Put(edit.section, edit.key, edit.value, "v.ini"), !breaks) << GetProfileErrorText();
+      }
       ASSERT_TRUE(Flush("v.ini"));
       const std::string fromCache = readAll();
       Reload("v.ini");
