@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -18,6 +19,13 @@ extern char** environ;
 namespace {
 
 const std::string kTool = std::string(QV_BIN_DIR) + "/quorvane-settings";
+
+// Appended piece by piece: a literal joined in front of a string trips
+// GCC 12's false -Wrestrict alarm at -O3.
+std::string Numbered(std::string_view prefix, int number) {
+  std::string text(prefix);
+  return text.append(std::to_string(number));
+}
 
 class CliStressTest : public ::testing::Test {
  protected:
@@ -63,16 +71,15 @@ TEST_F(CliStressTest, DozensOfParallelAppAddsAllLand) {
   std::ofstream(file, std::ios::binary) << "[Integration]\r\nAutoLoad=YES\r\n[AppTable]\r\nWORD=WW,%FO,CALLER\r\n";
   std::vector<pid_t> runs;
   for (int i = 0; i < kRuns; ++i)
-    runs.push_back(Start({"app", "add", "APP" + std::to_string(i), "--code", "C" + std::to_string(i), "--action",
-                          "profile", file},
-                         dir_ + "/out" + std::to_string(i)));
+    runs.push_back(Start({"app", "add", Numbered("APP", i), "--code", Numbered("C", i), "--action", "profile", file},
+                         Numbered(dir_ + "/out", i)));
   for (int i = 0; i < kRuns; ++i)
-    EXPECT_EQ(ExitStatus(runs[static_cast<std::size_t>(i)]), 0) << Read(dir_ + "/out" + std::to_string(i));
+    EXPECT_EQ(ExitStatus(runs[static_cast<std::size_t>(i)]), 0) << Read(Numbered(dir_ + "/out", i));
   const std::string saved = Read(file);
   EXPECT_NE(saved.find("WORD=WW,%FO,CALLER\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("AutoLoad=YES\r\n"), std::string::npos) << saved;
   for (int i = 0; i < kRuns; ++i) {
-    const std::string line = "APP" + std::to_string(i) + "=C" + std::to_string(i) + ",%FO,PROFILE\r\n";
+    const std::string line = Numbered(Numbered("APP", i) + "=C", i).append(",%FO,PROFILE\r\n");
     EXPECT_NE(saved.find(line), std::string::npos) << line << "missing from\n" << saved;
   }
 }
