@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "about/about_dialog.h"
-#include "pages/app_table_page.h"
-#include "pages/dialog_boxes_page.h"
-#include "pages/general_page.h"
-#include "pages/penwright5_page.h"
-#include "pages/penwright6_page.h"
-#include "pages/word_page.h"
+#include "pages/cfg_window.h"
 #include "platform/window/keyboard.h"
 #include "platform/base/command_enabler.h"
 #include "platform/gdi/cursor.h"
@@ -30,9 +25,9 @@
 #include "settings/settings_file.h"
 #include "shell/decorations.h"
 #include "shell/int_cfg_client.h"
+#include "shell/page_table.h"
 #include "shell/sdi_dec_frame.h"
 #include "shell/status_bar.h"
-#include "title/title_bars_page.h"
 
 namespace {
 
@@ -46,12 +41,7 @@ constexpr R kResponses[] = {
     R::Command(ids::CM_HELPCONTENTS, &App::CmHelpContents),
     R::Command(ids::CM_HELPUSING, &App::CmHelpUsing),
     R::Command(ids::CM_HELPABOUT, &App::CmAbout),
-    R::Enabler(ids::CM_PAGE_PW5X, &App::CeFileOpen),
-    R::Enabler(ids::CM_PAGE_GENERAL, &App::CeFileOpen),
-    R::Enabler(ids::CM_PAGE_PW60, &App::CeFileOpen),
-    R::Enabler(ids::CM_PAGE_MSWORD, &App::CeFileOpen),
-    R::Enabler(ids::CM_PAGE_DIALOG, &App::CeFileOpen),
-    R::Enabler(ids::CM_PAGE_TITLE, &App::CeFileOpen),
+    R::EnablerIn(&IsFilePageCommand, &App::CeFileOpen),
     R::Enabler(ids::CM_FILESAVE, &App::CeSave),
     R::Enabler(ids::CM_FILESAVEAS, &App::CeFileOpen),
     R::Enabler(ids::CM_FILECLOSE, &App::CeFileOpen),

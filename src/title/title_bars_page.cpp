@@ -27,7 +27,6 @@ namespace {
 
 using R = TResponseRow<vmConfigTitleDlg>;
 constexpr R kResponses[] = {
-    R::Command(IDOK, &vmConfigTitleDlg::CmOk),
     R::Notify(ids::IDC_LIST_FIELDS, LBN_DBLCLK, &vmConfigTitleDlg::ListDoubleClicked),
     R::Command(ids::IDC_DEFAULTTITLES, &vmConfigTitleDlg::RestoreDefaults),
     R::Command(ids::IDC_INSERTFIELD, &vmConfigTitleDlg::InsertField),
@@ -92,8 +91,7 @@ vmConfigTitleDlg::~vmConfigTitleDlg() {
 
 bool vmConfigTitleDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
-void vmConfigTitleDlg::SetupWindow() {
-  vmCfgWindow::SetupWindow();
+void vmConfigTitleDlg::SetupPage() {
   const int arrows[] = {ids::IDC_ARROW_PROFILED_RIGHT, ids::IDC_ARROW_NONPROFILED_RIGHT,
                         ids::IDC_ARROW_PROFILED_LEFT, ids::IDC_ARROW_NONPROFILED_LEFT};
   for (std::size_t i = 0; i < std::size(arrows); ++i) arrowButtons_[i] = ChildWithId(arrows[i]);
@@ -103,13 +101,11 @@ void vmConfigTitleDlg::SetupWindow() {
   referenceWidth_ = std::int16_t(client.Width());
   referenceHeight_ = std::int16_t(client.Height());
   bottomGap_ = std::int16_t(client.Height() - RectInPage(*fieldList).bottom);
-  FillIfLoaded();
 }
 
 // Filling and storing.
 
-void vmConfigTitleDlg::FillControls() {
-  const std::uint16_t ownFlag = flags & kModifiedFlag;
+void vmConfigTitleDlg::FillPage() {
   ForgetHover();
   for (vmCodeEditBox* box : {profiledBox, nonProfiledBox, spareBox}) box->ClearItems();
   if (fieldList->GetCount() == 0 || noteShown_) FillFieldList();
@@ -125,8 +121,6 @@ void vmConfigTitleDlg::FillControls() {
   bottomGap_ = std::int16_t(client.Height() - RectInPage(*fieldList).bottom);
   const TRect window = GetWindowRect();
   minTrackSize = {window.Width() - kTrackSlack.cx, window.Height() - kTrackSlack.cy};
-  isFilled = 1;
-  flags = std::uint16_t((flags & ~kModifiedFlag) | ownFlag);
 }
 
 void vmConfigTitleDlg::FillFieldList() {
@@ -201,18 +195,16 @@ void vmConfigTitleDlg::StoreControls() {
 }
 
 bool vmConfigTitleDlg::IsModified() const {
-  return (flags & kModifiedFlag) != 0 || profiledBox->changed || nonProfiledBox->changed;
+  return isModified || profiledBox->changed || nonProfiledBox->changed;
 }
 
 void vmConfigTitleDlg::SetModified(bool value) {
-  flags = value ? std::uint16_t(flags | kModifiedFlag) : std::uint16_t(flags & ~kModifiedFlag);
+  isModified = value;
   profiledBox->changed = value;
   nonProfiledBox->changed = value;
 }
 
 // Buttons and the list.
-
-void vmConfigTitleDlg::CmOk() { CloseWindow(1); }
 
 void vmConfigTitleDlg::InsertField() {
   vmCodeEditBox*& box = vmCodeEditBox::activeBox;

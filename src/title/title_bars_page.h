@@ -34,8 +34,6 @@ class vmStatic;
 
 class vmConfigTitleDlg : public vmCfgWindow {
  public:
-  // The bit of flags that is the page's own change flag.
-  static constexpr std::uint16_t kModifiedFlag = 4;
   // The drag states.
   static constexpr std::uint16_t kIdle = 0;
   static constexpr std::uint16_t kOverCode = 128;
@@ -50,15 +48,12 @@ class vmConfigTitleDlg : public vmCfgWindow {
   ~vmConfigTitleDlg() override;
 
   bool Find(TEventInfo& info) override;
-  void SetupWindow() override;
 
   // The drag and drop; points in the page's client coordinates. Each answers
   // whether it handled the message.
   virtual bool TrackMouseMove(unsigned keys, TPoint point);
   virtual bool TrackButtonUp(unsigned keys, TPoint point);
   virtual bool TrackButtonDown(unsigned keys, TPoint point);
-  void FillControls() override;
-  void CmOk();
   virtual void InsertField();
   virtual void ListDoubleClicked();
   virtual void RestoreDefaults();
@@ -68,7 +63,7 @@ class vmConfigTitleDlg : public vmCfgWindow {
   LRESULT EvSize(WPARAM w, LPARAM l);
   void LayoutControls();
 
-  // The own flag or either template box's changed flag.
+  // The page's own flag or either template box's changed flag.
   bool IsModified() const override;
   void SetModified(bool value) override;
 
@@ -81,7 +76,6 @@ class vmConfigTitleDlg : public vmCfgWindow {
 
   vmTitleBarsSettings settings;
   std::uint16_t dragState = kIdle;
-  std::uint16_t flags = 0;
   vmEditorCode* draggedItem = nullptr;
   TListBox* fieldList;
   vmStatic* profiledFrame;
@@ -99,11 +93,13 @@ class vmConfigTitleDlg : public vmCfgWindow {
 
  protected:
   LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
+  void SetupPage() override;
+  void FillPage() override;
 
  private:
   void FillFieldList();
   void FillFieldList(const vmHostBinding& host);
-  void SetOwnModified() { flags |= kModifiedFlag; }
+  void SetOwnModified() { isModified = true; }
   // Hovering: which box and item lie under the point.
   void Hover(TPoint point);
   // No code is under the mouse any more (the rows are read again).
