@@ -98,7 +98,7 @@ TEST(ApplicationLifecycleTest, StartsAndEndsInOrder) {
 // A host directory holding only the libraries named.
 struct HostDir {
   explicit HostDir(std::initializer_list<const char*> names) {
-    const std::string bin = GetLibraryDirectory();
+    const std::string bin = QV_BIN_DIR;
     for (const char* name : names) std::filesystem::create_symlink(bin + "/" + name, dir.File(name));
   }
   TempDir dir;
