@@ -90,6 +90,7 @@ mkdir -p "$screenshots/install"
 DISPLAY=$display import -window root "$screenshots/install/installed-editor-$mode.png"
 kill -0 "$editor" 2>/dev/null || fail "the installed editor ended on its own"
 kill -KILL "$editor"
+wait "$editor" 2>/dev/null || true
 editor=
 
 # A broken copy of the install: a missing host library is named on standard
@@ -111,4 +112,4 @@ if [[ $mode == install ]]; then
   expected="host library vmint.so not found in $prefix/bin, $prefix/lib/quorvane (QUORVANE_HOST_DIR is not set)"
   grep -qF "$expected" "$work/stderr" || fail "with vmint.so missing the editor said: $(cat "$work/stderr")"
 fi
-echo "the editor installed under $prefix starts and reports what it lacks"
+echo "the editor installed under $prefix starts with no variables set"
