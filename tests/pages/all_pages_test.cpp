@@ -1,9 +1,12 @@
 // The six pages together in the started program: what marks them changed,
 // what another file's load makes them show, and pictures of each filled from
 // a realistic settings file.
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "page_fixture.h"
 #include "pages/app_table_page.h"
@@ -94,13 +97,18 @@ TEST_F(AllPagesTest, AfterAnotherFileIsOpenedEveryPageShowsThatFilesValues) {
 
 TEST_F(AllPagesTest, EachPageFilledFromARealisticFileIsPictured) {
   Open(RealisticSettings());
+  std::vector<QImage> pictures;
   for (const PageShown& page : kPages) {
     ShowPage(page.command);
     if (page.command == CM_PAGE_APPTABLE) SelectLine(*AppTablePageOf(Client()), IDC_LIST_APPS, "NOTEPAD");
     if (page.command == CM_PAGE_PW5X) SelectLine(*Penwright5PageOf(Client()), IDC_LIST_EVENTS, "File Open");
     if (page.command == CM_PAGE_DIALOG) Click(DialogBoxesPageOf(Client())->ChildWithId(IDC_RADIO_NEWDLG));
     EXPECT_FALSE(SaveScreenshot(Frame(), std::string("page_filled_") + page.name).empty()) << page.name;
+    pictures.push_back(RenderWindow(Frame()));
   }
+  // Each page shows in front with its own values: no two pictures are alike.
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(pictures[i], pictures[j]) << kPages[i].name << " " << kPages[j].name;
 }
 
 }  // namespace

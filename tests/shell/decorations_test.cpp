@@ -170,12 +170,18 @@ TEST_F(DecorationsTest, PicturesOfTheMainWindowOnEachPage) {
   };
   ControlBar().EnableGadgets();
   ToolBox().EnableGadgets();
+  std::vector<QImage> pictures;
   for (const auto& page : pages) {
     if (auto* button = dynamic_cast<TButtonGadget*>(ToolBox().GadgetWithId(page.command)))
       button->SetButtonState(TState::Down);
     Choose(page.command);
     EXPECT_FALSE(SaveScreenshot(Frame(), std::string("main_") + page.name).empty()) << page.name;
+    pictures.push_back(RenderWindow(Frame()));
+    EXPECT_EQ(pictures.back().size(), pictures.front().size()) << page.name;
   }
+  // Each page shows in front: no two pictures are alike.
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(pictures[i], pictures[j]) << pages[i].name << " " << pages[j].name;
 }
 
 }  // namespace
