@@ -18,44 +18,11 @@ namespace {
 using G = vmSettingsGroup;
 using K = vmValueKind;
 
-// The all-buttons masks of the three dialog kinds.
-constexpr int kOpenAll = 127;
-constexpr int kNewAll = 111;
-constexpr int kSaveAsAll = 46;
-// The longest path each page stores from its edits.
-constexpr int kWordPathLimit = 177;
-constexpr int kPenwright6PathLimit = 177;
-constexpr int kPenwright5PathLimit = 176;
 // A value is read through a 256-byte buffer.
 constexpr std::size_t kLongestValue = kValueBuffer - 1;
 // How much of a template is quoted where a % starts no field code: the % and
 // the character after it.
 constexpr std::size_t kUnknownCodeShown = 2;
-
-constexpr vmFixedSetting Macro(const char* key) {
-  return {G::Penwright5, kPenwright5, key, K::Path, kEmpty, kPenwright5PathLimit};
-}
-
-constexpr std::array<vmFixedSetting, 27> kCatalog = {{
-    {G::DialogBoxes, kIntegration, kOpenButtons, K::Mask, "-1", kOpenAll},
-    {G::DialogBoxes, kIntegration, kNewButtons, K::Mask, "-1", kNewAll},
-    {G::DialogBoxes, kIntegration, kSaveAsButtons, K::Mask, "-1", kSaveAsAll},
-    {G::TitleBars, kIntegration, kTitleProfiled, K::Template, kDefaultTitleProfiled},
-    {G::TitleBars, kIntegration, kTitleNonProfiled, K::Template, kDefaultTitleNonProfiled},
-    {G::General, kIntegration, kAutoLoad, K::YesNo, kYes},
-    {G::General, kIntegration, kOdmNonProfiled, K::YesNo, kNo},
-    {G::General, kIntegration, kDefaultHomeDs, K::YesNo, kNo},
-    {G::General, kIntegration, kOnOffMessage, K::YesNo, kYes},
-    {G::Penwright6, kPenwright6, kCompareRite, K::Path, kEmpty, kPenwright6PathLimit},
-    {G::Penwright5, kPenwright5, kDocCompare, K::Path, kEmpty, kPenwright5PathLimit},
-    Macro("FileOpen"), Macro("FileNew"), Macro("FileManager"), Macro("FileFind"),
-    Macro("FileClose"), Macro("FileExit"), Macro("FileRetrieveNew"), Macro("FileRetrieveIn"),
-    Macro("FileSaveAsClose"), Macro("FileSaveAsOpen"), Macro("FileSaveBlock"), Macro("FileSaveDoc"),
-    {G::Word, kWord, kUseDocType, K::YesNo, kNo, 0, "FALSE"},
-    {G::Word, kWord, kHeaderFooterPath, K::Path, kEmpty, kWordPathLimit},
-    {G::Word, kWord, kHeaderFooter, K::Choice, kNeither},
-    {G::Word, kWord, kSaveNormal, K::YesNo, kNo},
-}};
 
 vmValueCheck Accepted(std::string stored) { return {true, std::move(stored), {}}; }
 vmValueCheck Refused(std::string why) { return {false, {}, std::move(why)}; }
@@ -120,14 +87,14 @@ vmValueCheck CheckTemplate(std::string_view value, std::span<const vmTemplateFie
 
 }  // namespace
 
-std::span<const vmFixedSetting> SettingsCatalog() { return kCatalog; }
+std::span<const vmFixedSetting> SettingsCatalog() { return kFixedSettings; }
 
 const vmFixedSetting* FindSetting(std::string_view name) {
   const std::size_t slash = name.find('/');
   if (slash == std::string_view::npos) return nullptr;
   const std::string_view section = name.substr(0, slash);
   const std::string_view key = name.substr(slash + 1);
-  for (const vmFixedSetting& setting : kCatalog)
+  for (const vmFixedSetting& setting : kFixedSettings)
     if (EqualIgnoringAsciiCase(section, setting.section) && EqualIgnoringAsciiCase(key, setting.key)) return &setting;
   return nullptr;
 }
@@ -161,7 +128,8 @@ vmValueCheck CheckSettingValue(const vmFixedSetting& setting, std::string_view v
 
 std::string ReadSetting(const char* file, const vmFixedSetting& setting) {
   if (setting.kind == K::Mask)
-    return std::to_string(static_cast<std::int16_t>(GetPrivateProfileInt(setting.section, setting.key, kDefaultMask, file)));
+    return std::to_string(
+        static_cast<std::int16_t>(GetPrivateProfileInt(setting.section, setting.key, DefaultNumber(setting), file)));
   char buffer[kValueBuffer] = {};
   GetPrivateProfileString(setting.section, setting.key, setting.defaultValue, buffer, kValueBuffer, file);
   return buffer;
