@@ -5,11 +5,11 @@
 #include "cli/console_text.h"
 #include "cli/exit_status.h"
 #include "cli/scratch_directory.h"
-#include "settings/unified_diff.h"
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_copy.h"
 #include "platform/profile/profile_file.h"
 #include "settings/settings_file.h"
+#include "settings/unified_diff.h"
 
 namespace {
 

@@ -72,7 +72,7 @@ bool ParseToolOptions(const std::vector<std::string>& args, vmToolOptions& optio
       } else if (i + 1 < args.size()) {
         options.*option.value = args[++i];
       } else {
-        why = name + " needs a value";
+        why = std::string(option.longName) + " needs a value";
         return false;
       }
       options.*option.given = true;
