@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kProgram = "quorvane-settings";
 constexpr const char* kVersion = QV_VERSION;
 constexpr const char* kDefaultFile = "VELMORAW.INI";
-constexpr const char* kHostDirVariable = "QUORVANE_HOST_DIR";
 
 constexpr const char* kUsage =
     "Usage: quorvane-settings [OPTIONS] COMMAND [ARGUMENTS]\n"
@@ -165,19 +164,6 @@ bool IsAppTableKey(std::string_view name, std::string& appName) {
   if (slash == std::string_view::npos || !EqualIgnoringAsciiCase(name.substr(0, slash), vm_keys::kAppTable)) return false;
   appName = name.substr(slash + 1);
   return true;
-}
-
-// Where the host library was looked for, for the message when it does not load.
-std::string HostLibraryFailure() {
-  const char* variable = std::getenv(kHostDirVariable);
-  const std::string setting = variable && *variable ? std::string(kHostDirVariable) + " is " + variable
-                                                    : std::string(kHostDirVariable) + " is not set";
-  const std::string directory = GetLibraryDirectory();
-  if (directory.empty())
-    return std::string("no directory to look for the host library ") + vmHostBinding::kVmAppIntFileName + " in (" +
-           setting + "; it must be an absolute path)";
-  return std::string("the host library ") + vmHostBinding::kVmAppIntFileName + ", whose field codes templates are checked against, does not load from " +
-         directory + " (" + setting + ")";
 }
 
 bool ReadWhole(std::istream& in, std::string& bytes) {
@@ -685,9 +671,11 @@ const std::vector<vmTemplateField>* vmSettingsTool::TemplateFields() {
     fieldsBound_ = host.BindVmAppInt() != 0;
     if (fieldsBound_)
       for (const vmHostField& field : HostFields(host)) fields_.push_back({field.description, field.code});
+    else
+      hostFailure_ = host.VmAppIntFailure();
   }
   if (!fieldsBound_) {
-    Fail(HostLibraryFailure());
+    Fail("templates are checked against the host's field codes, but the " + hostFailure_);
     return nullptr;
   }
   return &fields_;

@@ -117,5 +117,6 @@ class vmSettingsTool {
   std::vector<vmTemplateField> fields_;
   bool fieldsRead_ = false;
   bool fieldsBound_ = false;
+  std::string hostFailure_;  // why the host library did not bind
   bool committed_ = false;  // this run changed the file
 };
