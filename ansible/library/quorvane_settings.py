@@ -155,9 +155,16 @@ def _text(value):
 
 
 def _fragment_line(module, what, key, value):
+    """key=value for the fragment, refusing what the fragment would not carry
+    as given: the tool then sees exactly the name and the value of the task."""
     for part in (key, value):
         if _LINE_BREAKING.search(part):
             module.fail_json(msg="%s %r holds a line break or another control character" % (what, part))
+        if part != part.strip(" "):
+            module.fail_json(msg="%s %r has blanks at an end, which the settings file does not keep" % (what, part))
+    if not key or "=" in key or key[0] in "[;":
+        module.fail_json(msg="%s %r is no name a settings file can hold (empty, with =, or beginning with [ or ;)"
+                         % (what, key))
     return "%s=%s" % (key, value)
 
 
