@@ -27,8 +27,17 @@ constexpr std::size_t kUnknownCodeShown = 2;
 vmValueCheck Accepted(std::string stored) { return {true, std::move(stored), {}}; }
 vmValueCheck Refused(std::string why) { return {false, {}, std::move(why)}; }
 
-bool HoldsLineBreakOrNul(std::string_view value) {
-  return value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
+
+// What every value must be to read back from the file as it was written:
+// reading ends a value at a line break and drops the blanks around it, and a
+// control character is no text any page can hold.
+std::string WhyNotReadBack(std::string_view value) {
+  if (std::any_of(value.begin(), value.end(), IsControl))
+    return "a value may not hold a line break, a NUL or another control character";
+  if (!value.empty() && (value.front() == ' ' || value.back() == ' '))
+    return "the file does not keep blanks at the start or end of a value; accepted: the value without them";
+  return {};
 }
 
 vmValueCheck CheckMask(const vmFixedSetting& setting, std::string_view value) {
@@ -57,7 +66,6 @@ vmValueCheck CheckChoice(std::string_view value) {
 }
 
 vmValueCheck CheckText(std::string_view value, std::size_t limit, const char* what) {
-  if (HoldsLineBreakOrNul(value)) return Refused(std::string(what) + " may not hold a line break");
   if (value.size() > limit)
     return Refused(std::string(what) + " of " + std::to_string(value.size()) + " characters; accepted: at most " +
                    std::to_string(limit));
@@ -65,17 +73,18 @@ vmValueCheck CheckText(std::string_view value, std::size_t limit, const char* wh
 }
 
 vmValueCheck CheckTemplate(std::string_view value, std::span<const vmTemplateField> fields) {
-  if (HoldsLineBreakOrNul(value)) return Refused("a template may not hold a line break");
   if (fields.empty()) return Refused("the host delivers no field list, so no template can be checked");
   std::string accepted = "accepted: text with the field codes";
   for (const vmTemplateField& field : fields) accepted.append(" ").append(field.code).append(" (").append(field.name).append(")");
   accepted.append("; %% for a %, and @@ [[ ]] ^^ for @ [ ] ^");
-  std::vector<std::size_t> unknown;
-  const vmTemplateRow row = ParseTitleTemplate(value, fields, &unknown);
+  std::vector<std::size_t> unknown, dropped;
+  const vmTemplateRow row = ParseTitleTemplate(value, fields, &unknown, &dropped);
   if (!unknown.empty()) {
     const std::string_view where = value.substr(unknown.front(), kUnknownCodeShown);
     return Refused(std::string("\"").append(where).append("\" starts no field code; ").append(accepted));
   }
+  if (!dropped.empty())
+    return Refused(std::string("a single ").append(1, value[dropped.front()]).append(" is dropped when the template is read (@ alone only ends a field code); ").append(accepted));
   std::string stored = ComposeStoredTitleTemplate(row);
   if (stored.size() > kLongestValue)
     return Refused(std::string("written, the template would have ")
@@ -116,6 +125,7 @@ const char* PageName(vmSettingsGroup group) {
 
 vmValueCheck CheckSettingValue(const vmFixedSetting& setting, std::string_view value,
                                std::span<const vmTemplateField> fields) {
+  if (std::string why = WhyNotReadBack(value); !why.empty()) return Refused(std::move(why));
   switch (setting.kind) {
     case K::Mask: return CheckMask(setting, value);
     case K::YesNo: return CheckYesNo(setting, value);

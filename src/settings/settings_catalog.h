@@ -98,8 +98,10 @@ const char* PageName(vmSettingsGroup group);
 // Checks value as the setting's page would take it. On success, stored is
 // the text written to the file (yes/no and choices in their upper-case
 // words, templates as the Title Bars page composes them against fields, the
-// host's field list); otherwise why names the forms accepted. Without fields
-// a template cannot be checked and is refused.
+// host's field list); otherwise why names the forms accepted. Refused for
+// every setting: a value that would not read back as written (a control
+// character, blanks at either end) and, in a template, a byte that reading
+// drops. Without fields a template cannot be checked and is refused.
 struct vmValueCheck {
   bool ok = false;
   std::string stored;

@@ -1,5 +1,6 @@
 #include "shell/configuration_app.h"
 
+#include <iostream>
 #include <vector>
 
 #include "about/about_dialog.h"
@@ -77,10 +78,17 @@ bool vmIntConfigurationApp::Find(TEventInfo& info) {
 void vmIntConfigurationApp::BindHostLibraries() {
   vmHostBinding::SetCurrent(&binding);
   const bool vmint = binding.BindVmInt() != 0;
-  if (!vmint) ShowError("Unable to load VMINT.DLL");
+  if (!vmint) ReportUnboundLibrary("Unable to load VMINT.DLL", binding.VmIntFailure());
   const bool vmappint = binding.BindVmAppInt() != 0;
-  if (!vmappint) ShowError("Unable to load VMAPPINT.DLL");
+  if (!vmappint) ReportUnboundLibrary("Unable to load VMAPPINT.DLL", binding.VmAppIntFailure());
   ready = vmint && vmappint;
+}
+
+// Started from a menu, the box is all the user sees; started from a shell or
+// a script, standard error is.
+void vmIntConfigurationApp::ReportUnboundLibrary(const char* headline, const std::string& why) {
+  std::cerr << "quorvane: " << why << '\n';
+  ShowError((std::string(headline) + "\n\n" + why).c_str());
 }
 
 void vmIntConfigurationApp::ReportUnhandledError(const char* what) {

@@ -27,7 +27,7 @@ class vmIntConfigurationApp : public TApplication {
   static constexpr int kFrameWidth = 532;
   static constexpr int kFrameHeight = 410;
   // Exit code of a program that could not bind its host libraries.
-  static constexpr int kLibrariesMissing = 1;
+  static constexpr int kLibrariesMissing = 2;
 
   explicit vmIntConfigurationApp(TModule* module);
   ~vmIntConfigurationApp() override;
@@ -78,6 +78,7 @@ class vmIntConfigurationApp : public TApplication {
 
  private:
   void BindHostLibraries();
+  void ReportUnboundLibrary(const char* headline, const std::string& why);
   void ShowError(const char* text);
   void PlaceFrame(TWindow& frame) const;
   void AssignMainAccelerators(TFrameWindow& frame) const;

@@ -98,7 +98,7 @@ TEST(ApplicationLifecycleTest, StartsAndEndsInOrder) {
 // A host directory holding only the libraries named.
 struct HostDir {
   explicit HostDir(std::initializer_list<const char*> names) {
-    const std::string bin = GetLibraryDirectory();
+    const std::string bin = QV_BIN_DIR;
     for (const char* name : names) std::filesystem::create_symlink(bin + "/" + name, dir.File(name));
   }
   TempDir dir;
@@ -123,7 +123,9 @@ TEST(ApplicationLifecycleTest, EachMissingLibraryIsReportedAndNoWindowIsMade) {
     EXPECT_EQ(app.GetMainWindow(), nullptr);
     std::vector<std::string> texts;
     for (const TMessageBoxCall& box : script.MessageBoxes()) {
-      texts.push_back(box.text);
+      // The headline, then where the library was looked for.
+      texts.push_back(box.text.substr(0, box.text.find('\n')));
+      EXPECT_NE(box.text.find("not found in " + host.dir.Path().string()), std::string::npos) << box.text;
       EXPECT_EQ(box.caption, "ERROR");
       EXPECT_EQ(box.flags, MB_ICONEXCLAMATION | MB_OK);
     }
