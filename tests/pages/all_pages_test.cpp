@@ -18,6 +18,7 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/list_box.h"
 #include "resources/ids.h"
+#include "shell/page_table.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -38,14 +39,17 @@ class AllPagesTest : public PageTest {
   }
 };
 
+// Every page of the table but the Title Bars page, which tests/title/ works.
 struct PageShown {
   int command;
-  const char* name;
+  std::string name;
 };
-constexpr PageShown kPages[] = {
-    {CM_PAGE_DIALOG, "dialog_boxes"}, {CM_PAGE_GENERAL, "general"},       {CM_PAGE_APPTABLE, "app_table"},
-    {CM_PAGE_MSWORD, "ms_word"},      {CM_PAGE_PW60, "penwright6"},       {CM_PAGE_PW5X, "penwright5"},
-};
+const std::vector<PageShown> kPages = [] {
+  std::vector<PageShown> pages;
+  for (const vmPageRow& row : PageRows())
+    if (row.group != vmSettingsGroup::TitleBars) pages.push_back({row.command, PictureName(row.group)});
+  return pages;
+}();
 
 TEST_F(AllPagesTest, ShowingChoosingKindsAndSelectingLinesMarkNothing) {
   Open(RealisticSettings());
