@@ -4,18 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iomanip>
 #include <memory>
 #include <sstream>
 
 #include "cli/console_text.h"
 #include "cli/json_text.h"
+#include "settings/save_review.h"
 #include "settings/unified_diff.h"
 #include "host/host_binding.h"
 #include "host/host_fields.h"
 #include "platform/profile/profile.h"
-#include "platform/profile/profile_copy.h"
 #include "platform/profile/profile_file.h"
 #include "settings/app_table_rules.h"
 #include "settings/settings_catalog.h"
@@ -103,26 +102,6 @@ vmAppTableItem* FindEntry(vmAppTableSettings& table, const std::string& name) {
   return nullptr;
 }
 
-// A temporary directory removed with everything in it when the owner goes.
-class TScratchDirectory {
- public:
-  TScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-settings-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TScratchDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TScratchDirectory(const TScratchDirectory&) = delete;
-  TScratchDirectory& operator=(const TScratchDirectory&) = delete;
-
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 }  // namespace
 
 const char* vmSettingsTool::Usage() { return kUsage; }
@@ -204,22 +183,16 @@ int vmSettingsTool::Apply(const Options& options, const File& file, const Change
     }
     return kDone;
   }
-  // The change is made by the same engine, on a copy in a directory of its
-  // own, so that the difference shown is exactly what a real run writes.
-  const TScratchDirectory scratch;
-  if (scratch.Path().empty()) return FileFailure("cannot make a temporary directory");
-  const std::string copy = scratch.Path() + "/" + std::filesystem::path(file.path).filename().string();
-  std::string made, error;
-  if (!CreateProfileCopy(file.path.c_str(), copy.c_str(), made, error)) return FileFailure(error);
-  vmSaveResult result = change(copy.c_str());
-  if (result) result = FlushSettingsFile(copy.c_str());
-  DiscardPrivateProfileChanges(copy.c_str());
-  if (!result) return FileFailure(Utf8FromCp1252(result.reason));
-  std::string after;
-  TProfileFileStamp stamp;
-  if (!ReadProfileFile(copy, after, stamp, error)) return FileFailure(error);
+  // The change is made by the same engine, on a private copy, so that the
+  // difference shown is exactly what a real run writes.
+  const vmSaveReview review = ReviewSave(file.path.c_str(), [&change](const char* copy) {
+    vmSaveResult result = change(copy);
+    if (result) result = FlushSettingsFile(copy);
+    return result;
+  });
+  if (!review.ok) return FileFailure(Utf8FromCp1252(review.reason));
   const std::string label = Utf8FromCp1252(file.path);
-  out_ << Utf8FromCp1252(UnifiedDiff(file.bytes, after, label, label));
+  out_ << Utf8FromCp1252(UnifiedDiff(review.before, review.after, label, label));
   return kDone;
 }
 
