@@ -203,6 +203,21 @@ constexpr HostText kTexts[] = {
     {4003, "The backup of the settings file could not be written, so nothing was saved."},
     {4004, "A save will change this file in places nobody edited, or leave lines alone that look like its own:"},
     {4005, "Settings File"},
+
+    // A sample document's value of each title field, in the field list's
+    // order, for the Title Bars page's previews.
+    {4100, "ACCOUNTS"},
+    {4101, "104233"},
+    {4102, "2"},
+    {4103, "Lease agreement"},
+    {4104, "JSMITH"},
+    {4105, "MJONES"},
+    {4106, "MEMO"},
+    {4107, "ACME"},
+    {4108, "0042"},
+    {4109, "EDITOR"},
+    {4110, "C:\\DOCS\\"},
+    {4111, "LEASE.DOC"},
 };
 
 constexpr bool IsSortedByNumber() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host_binding.h"
+#include "host/host_fields.h"
 #include "host/text_key_table.h"
 #include "host_dir_scope.h"
 
@@ -116,6 +117,20 @@ TEST_F(StandInTexts, FieldListPairsDescriptionsWithDistinctCodes) {
         EXPECT_NE(other.rfind(code, 0), 0u) << code << " starts " << other;
       }
   }
+}
+
+TEST_F(StandInTexts, EveryFieldHasASampleUnlessTheHostGivesNone) {
+  const std::vector<vmHostField> fields = HostFields(host);
+  ASSERT_FALSE(fields.empty());
+  for (const vmHostField& field : fields) EXPECT_NE(field.sample, "") << field.code;
+  EXPECT_EQ(fields.front().code, "%D");
+  EXPECT_EQ(fields.front().sample, "ACCOUNTS");
+
+  host.OverrideText(kFirstFieldSample, "", 0);
+  const std::vector<vmHostField> without = HostFields(host);
+  ASSERT_EQ(without.size(), fields.size());
+  EXPECT_EQ(without.front().sample, "");
+  EXPECT_EQ(without.back().sample, fields.back().sample);
 }
 
 }  // namespace
