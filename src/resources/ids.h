@@ -26,6 +26,7 @@ constexpr int CM_NEWWINDOW = 24331;
 constexpr int CM_FILEOPEN = 24332;
 constexpr int CM_FILESAVE = 24333;
 constexpr int CM_FILESAVEAS = 24334;
+constexpr int CM_FILEREVIEW = 24335;
 constexpr int CM_FILECLOSE = 24339;
 constexpr int CM_SEARCH = 24350;
 constexpr int CM_EDITFIND = 24351;
@@ -76,9 +77,12 @@ constexpr int IDB_BAR_PASTE = CM_EDITPASTE;
 constexpr int IDB_BAR_OPEN = CM_FILEOPEN;
 constexpr int IDB_BAR_SAVE = CM_FILESAVE;
 constexpr int IDB_BAR_HELP = CM_HELPCONTENTS;
+constexpr int IDB_BAR_REVIEW = CM_FILEREVIEW;
 // The program's pictures: the icon's image and the About emblem (66 x 66).
 constexpr int IDB_PROGRAM_ICON = 1001;
 constexpr int IDB_ABOUT = 26000;
+// Beside a path whose file is not on this machine (16 x 16).
+constexpr int IDB_PATH_WARNING = 26001;
 
 // Icons and cursors.
 constexpr int IDI_PROGRAM = 1001;
