@@ -75,7 +75,29 @@ std::vector<vmReviewHunk> ReviewHunks(const std::string& before, const std::stri
   return hunks;
 }
 
+// A line that reads as a section header on its own heads the section it is in.
+bool IsHeader(const vmReviewLine& line) { return !SectionOfEachLine({line.text}).front().empty(); }
+
+std::string Row(const vmReviewLine& line) {
+  std::string row(1, DiffMark(line.op));
+  row += ' ';
+  if (!line.section.empty() && !IsHeader(line)) row += "[" + line.section + "] ";
+  return row + line.text;
+}
+
 }  // namespace
+
+std::vector<std::string> ReviewRows(const vmSaveReview& review) {
+  std::vector<std::string> rows;
+  for (const vmReviewHunk& hunk : review.hunks) {
+    rows.push_back(DiffHunkHeader(hunk.beforeStart, hunk.beforeCount, hunk.afterStart, hunk.afterCount));
+    for (const vmReviewLine& line : hunk.lines) {
+      rows.push_back(Row(line));
+      if (!line.ended) rows.push_back(kDiffNoNewline);
+    }
+  }
+  return rows;
+}
 
 std::vector<std::string> SectionOfEachLine(const std::vector<std::string_view>& lines) {
   std::vector<std::string> sections;

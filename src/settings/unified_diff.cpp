@@ -87,7 +87,7 @@ void AppendLine(std::string& out, char mark, std::string_view line) {
   if (ended) line.remove_suffix(line.size() >= 2 && line[line.size() - 2] == '\r' ? 2 : 1);
   out.append(line);
   out += '\n';
-  if (!ended) out += "\\ No newline at end of file\n";
+  if (!ended) out.append(kDiffNoNewline).append("\n");
 }
 
 std::string Range(std::size_t start, std::size_t count) {
@@ -98,7 +98,14 @@ std::string Range(std::size_t start, std::size_t count) {
   return range;
 }
 
-char Mark(Op op) {
+}  // namespace
+
+std::string DiffHunkHeader(std::size_t beforeStart, std::size_t beforeCount, std::size_t afterStart,
+                           std::size_t afterCount) {
+  return "@@ -" + Range(beforeStart, beforeCount) + " +" + Range(afterStart, afterCount) + " @@";
+}
+
+char DiffMark(vmDiffOp op) {
   switch (op) {
     case Op::Removed: return '-';
     case Op::Added: return '+';
@@ -106,8 +113,6 @@ char Mark(Op op) {
   }
   return ' ';
 }
-
-}  // namespace
 
 std::vector<std::string_view> DiffLinesOf(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -144,9 +149,8 @@ std::string UnifiedDiff(std::string_view before, std::string_view after, std::st
   if (hunks.empty()) return {};
   std::string out = "--- " + std::string(beforeLabel) + "\n+++ " + std::string(afterLabel) + "\n";
   for (const vmDiffHunk& hunk : hunks) {
-    out += "@@ -" + Range(hunk.beforeStart, hunk.beforeCount) + " +" + Range(hunk.afterStart, hunk.afterCount) +
-           " @@\n";
-    for (const vmDiffLine& line : hunk.lines) AppendLine(out, Mark(line.op), line.line);
+    out += DiffHunkHeader(hunk.beforeStart, hunk.beforeCount, hunk.afterStart, hunk.afterCount) + "\n";
+    for (const vmDiffLine& line : hunk.lines) AppendLine(out, DiffMark(line.op), line.line);
   }
   return out;
 }

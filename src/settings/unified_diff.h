@@ -36,6 +36,14 @@ std::vector<std::string_view> DiffLinesOf(std::string_view text);
 // lines view the two texts, which must outlive the hunks.
 std::vector<vmDiffHunk> DiffHunks(std::string_view before, std::string_view after, int context = 3);
 
+// The pieces of the text form: "@@ -1,3 +1,4 @@" for a hunk's ranges, the
+// mark of a line ('+', '-' or ' '), and the line that follows a last line
+// without a line end.
+std::string DiffHunkHeader(std::size_t beforeStart, std::size_t beforeCount, std::size_t afterStart,
+                           std::size_t afterCount);
+char DiffMark(vmDiffOp op);
+inline constexpr const char* kDiffNoNewline = "\\ No newline at end of file";
+
 // The hunks as text. Empty when the texts are equal. Lines keep their bytes
 // but for their line ends; a last line without one is marked as `diff -u`
 // marks it.
