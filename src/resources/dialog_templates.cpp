@@ -197,6 +197,18 @@ constexpr TDialogItemTemplate kTitleItems[] = {
     Shade(IDC_FRAME_SPARE, 0, -35, 52, 15),
 };
 
+// A list in the order its lines are added.
+constexpr TDialogItemTemplate UnsortedList(int id, int x, int y, int cx, int cy) {
+  return {id, "listbox", "", x, y, cx, cy, kShown | WS_TABSTOP | WS_VSCROLL | WS_BORDER};
+}
+
+constexpr TDialogItemTemplate kReviewItems[] = {
+    Label(IDC_REVIEW_HEADING, "", 7, 6, 326, 18, SS_NOPREFIX),
+    UnsortedList(IDC_REVIEW_LINES, 7, 26, 326, 142),
+    DefPush(IDOK, "##DP_REVIEWSAVE", 229, 174, 50, 14),
+    Push(IDCANCEL, "##DP_REVIEWBACK", 283, 174, 50, 14),
+};
+
 constexpr TDialogItemTemplate kAboutItems[] = {
     Shade(IDC_STATIC, 48, 6, 144, 51),
     BorText(IDC_STATIC, "##DM_APPDESC", 51, 9, 138, 9),
@@ -216,6 +228,7 @@ constexpr TDialogTemplate kDialogs[] = {
     {IDD_TITLE, "##DM_TITLEDLG", 35, 45, 263, 187, kPageStyle, kFont, kPointSize, kTitleItems},
     {IDD_DIALOGBOXES, "##DM_CONFIGDLG", 38, 92, 264, 123, kPageStyle, kFont, kPointSize,
      kDialogBoxesItems},
+    {IDD_REVIEW, "##DM_REVIEW", 20, 20, 340, 194, kModalStyle, kFont, kPointSize, kReviewItems},
     {IDD_ABOUT, "##DM_ABOUTMGR", 54, 38, 199, 98, kModalStyle, kFont, kPointSize, kAboutItems},
 };
 

@@ -44,13 +44,15 @@ constexpr int CM_PAGE_DIALOG = 25001;
 constexpr int IDS_EDIT_OPERATIONS = 24320;
 constexpr int IDS_INDICATORS = 32530;
 constexpr int IDS_TITLE_NOFIELDS = 32540;
+constexpr int IDS_PATH_MISSING = 32541;
 
 // Menus and accelerator tables.
 constexpr int IDM_MAIN = 100;
 constexpr int IDA_MAIN = 1;
 inline constexpr const char* IDA_MAIN_NAME = "MDI_MENU";
 
-// Dialogs: the seven pages, the calling-application dialog, About.
+// Dialogs: the seven pages, the calling-application dialog, Review Changes,
+// About.
 constexpr int IDD_PW60 = 20;
 constexpr int IDD_GENERAL = 21;
 constexpr int IDD_CALLINGAPP = 22;
@@ -59,6 +61,7 @@ constexpr int IDD_PW5X = 24;
 constexpr int IDD_MSWORD = 25;
 constexpr int IDD_TITLE = 26;
 constexpr int IDD_DIALOGBOXES = 27;
+constexpr int IDD_REVIEW = 28;
 constexpr int IDD_ABOUT = 22000;
 
 // Bitmaps: tool box glyphs (32 x 32).
@@ -184,5 +187,9 @@ constexpr int IDC_LBL_TITLEPROFILED = 802;
 // About dialog (22000).
 constexpr int IDC_ABOUT_SECONDTEXT = 22002;
 constexpr int IDC_ABOUT_BLANK = 22003;
+
+// Review Changes (28).
+constexpr int IDC_REVIEW_LINES = 500;
+constexpr int IDC_REVIEW_HEADING = 800;
 
 }  // namespace ids

@@ -36,6 +36,7 @@ const DialogHeader kHeaders[] = {
     {25, "##DM_MSWORD", 43, 50, 206, 142, kPage, 9},
     {26, "##DM_TITLEDLG", 35, 45, 263, 187, kPage, 15},
     {27, "##DM_CONFIGDLG", 38, 92, 264, 123, kPage, 21},
+    {28, "##DM_REVIEW", 20, 20, 340, 194, kModal, 4},
     {22000, "##DM_ABOUTMGR", 54, 38, 199, 98, kModal, 5},
 };
 
@@ -166,8 +167,10 @@ TEST(DialogTemplates, EveryControlFollowsTheStyleRules) {
         EXPECT_EQ(item.style & WS_BORDER, WS_BORDER);
       }
       if (cls == "listbox") {
-        constexpr std::uint32_t sorted = LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER;
-        EXPECT_EQ(item.style & sorted, sorted);
+        // Review Changes lists the file's lines in their order.
+        const std::uint32_t wanted = dialog.id == ids::IDD_REVIEW ? WS_VSCROLL | WS_BORDER
+                                                                  : LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER;
+        EXPECT_EQ(item.style & (wanted | LBS_SORT), wanted);
       }
       if (cls == "BorShade") {
         EXPECT_EQ(item.style & 0xFFFF, 0x8001u);
