@@ -81,7 +81,10 @@ bool IsHeader(const vmReviewLine& line) { return !SectionOfEachLine({line.text})
 std::string Row(const vmReviewLine& line) {
   std::string row(1, DiffMark(line.op));
   row += ' ';
-  if (!line.section.empty() && !IsHeader(line)) row += "[" + line.section + "] ";
+  // A blank line shows as blank, not as its section's name alone, which
+  // would read as a header.
+  const bool blank = line.text.find_first_not_of(" \t\r") == std::string::npos;
+  if (!line.section.empty() && !blank && !IsHeader(line)) row += "[" + line.section + "] ";
   return row + line.text;
 }
 

@@ -53,8 +53,8 @@ vmSaveReview ReviewSave(const char* file, const vmSaveRun& save, int context = 3
 
 // The review as the lines of a unified view: for each hunk its "@@ -a,b
 // +c,d @@" line, then each line marked "+", "-" or " " followed by its
-// section in brackets (none for a section's own header or a line before the
-// first section) and its text; a last line without a line end is followed
+// section in brackets (none for a section's own header, a blank line or a
+// line before the first section) and its text; a last line without a line end is followed
 // by the mark diff -u gives it.
 std::vector<std::string> ReviewRows(const vmSaveReview& review);
 

@@ -183,19 +183,18 @@ TEST_F(SaveReviewTest, ASaveTheEngineRefusesIsReportedAndTheFileStaysAsItWas) {
 namespace {
 
 TEST_F(SaveReviewTest, RowsShowTheUnifiedViewWithEachLinesSection) {
-  const std::string file = WriteFile("VELMORAW.INI", "; top\n[Integration]\nAutoLoad=YES");
+  const std::string file = WriteFile("VELMORAW.INI", "; top\n[Integration]\n\nAutoLoad=YES");
   vmSettings settings;
   LoadAllSettings(file.c_str(), settings, EventTexts());
   settings.general.autoLoad.Assign("NO");
-  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(settings), 1);
+  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(settings), 2);
   ASSERT_TRUE(review.ok) << review.reason;
   const std::vector<std::string> rows = ReviewRows(review);
   ASSERT_GE(rows.size(), 8u);
   EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 8),
-            (std::vector<std::string>{"@@ -2,2 +2,31 @@", "  [Integration]", "- [Integration] AutoLoad=YES",
+            (std::vector<std::string>{"@@ -2,3 +2,32 @@", "  [Integration]", "  ", "- [Integration] AutoLoad=YES",
                                       "\\ No newline at end of file", "+ [Integration] AutoLoad=NO",
-                                      "+ [Integration] OpenButtons=-1", "+ [Integration] NewButtons=-1",
-                                      "+ [Integration] SaveAsButtons=-1"}));
+                                      "+ [Integration] OpenButtons=-1", "+ [Integration] NewButtons=-1"}));
   // A section's own header line is not marked with its section again.
   EXPECT_NE(std::find(rows.begin(), rows.end(), "+ [PWWIN 6.0]"), rows.end());
   EXPECT_EQ(rows.back(), "\\ No newline at end of file");
