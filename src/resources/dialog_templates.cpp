@@ -181,8 +181,8 @@ constexpr TDialogItemTemplate kPw5xItems[] = {
 constexpr TDialogItemTemplate kTitleItems[] = {
     Shade(IDC_FRAME_PROFILED_OUTER, 10, 17, 243, 19),
     Shade(IDC_FRAME_NONPROFILED_OUTER, 10, 57, 243, 19),
-    Label(IDC_LBL_AVAILFIELDS, "##DP_AVAILFIELDS", 9, 84, 145, 8),
-    List(IDC_LIST_FIELDS, 9, 94, 148, 82, LBS_HASSTRINGS),
+    Label(IDC_LBL_AVAILFIELDS, "##DP_AVAILFIELDS", 9, 88, 145, 8),
+    List(IDC_LIST_FIELDS, 9, 98, 148, 78, LBS_HASSTRINGS),
     DefPush(IDC_INSERTFIELD, "##DP_INSERT", 203, 145, 50, 14),
     Push(IDC_DEFAULTTITLES, "##DP_DEFAULT", 203, 161, 50, 14),
     Label(IDC_LBL_TITLEPROFILED, "##DP_TITLEPROFILED", 9, 7, 220, 8),
@@ -195,6 +195,9 @@ constexpr TDialogItemTemplate kTitleItems[] = {
     OwnerDrawnHidden(IDC_ARROW_NONPROFILED_RIGHT, 244, 59, 7, 15),
     // Above the page's top edge; the page turns it into a popup.
     Shade(IDC_FRAME_SPARE, 0, -35, 52, 15),
+    // The title each template gives a sample document, under its box.
+    Label(IDC_LBL_PREVIEW_PROFILED, "", 13, 37, 238, 9, SS_NOPREFIX),
+    Label(IDC_LBL_PREVIEW_NONPROFILED, "", 13, 77, 238, 9, SS_NOPREFIX),
 };
 
 // A list in the order its lines are added.

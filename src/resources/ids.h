@@ -183,6 +183,8 @@ constexpr int IDC_FRAME_NONPROFILED_OUTER = 704;
 constexpr int IDC_LBL_AVAILFIELDS = 800;
 constexpr int IDC_LBL_TITLENONPRO = 801;
 constexpr int IDC_LBL_TITLEPROFILED = 802;
+constexpr int IDC_LBL_PREVIEW_PROFILED = 806;
+constexpr int IDC_LBL_PREVIEW_NONPROFILED = 807;
 
 // About dialog (22000).
 constexpr int IDC_ABOUT_SECONDTEXT = 22002;
