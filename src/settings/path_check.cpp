@@ -1,9 +1,8 @@
 #include "settings/path_check.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -30,9 +29,11 @@ vmPathState CheckPathHere(std::string_view path) {
   // A NUL would cut the name the system sees; such a path names nothing
   // that can be asked about.
   if (path.find('\0') != std::string_view::npos) return vmPathState::NotChecked;
-  struct stat info {};
-  if (::stat(std::string(path).c_str(), &info) == 0) return vmPathState::Present;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(std::string(path), error);
+  if (std::filesystem::exists(status)) return vmPathState::Present;
   // Only "nothing there" is a finding; a directory that may not be searched
   // tells nothing about the file.
-  return errno == ENOENT || errno == ENOTDIR ? vmPathState::Missing : vmPathState::NotChecked;
+  const bool nothing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+  return nothing ? vmPathState::Missing : vmPathState::NotChecked;
 }

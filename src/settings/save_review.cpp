@@ -1,7 +1,5 @@
 #include "settings/save_review.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 
 #include "platform/profile/profile.h"
@@ -9,28 +7,9 @@
 #include "platform/profile/profile_document.h"
 #include "platform/profile/profile_file.h"
 #include "platform/profile/profile_path.h"
+#include "settings/scratch_directory.h"
 
 namespace {
-
-// A temporary directory removed with everything in it when the owner goes.
-class TScratchDirectory {
- public:
-  TScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-review-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TScratchDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TScratchDirectory(const TScratchDirectory&) = delete;
-  TScratchDirectory& operator=(const TScratchDirectory&) = delete;
-
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 vmSaveReview Failed(std::string reason) {
   vmSaveReview review;
@@ -121,7 +100,7 @@ std::vector<std::string> SectionOfEachLine(const std::vector<std::string_view>& 
 vmSaveReview ReviewSave(const char* file, const vmSaveRun& save, int context) {
   std::string source, error;
   if (!ResolveProfilePath(file, source, error)) return Failed(error);
-  const TScratchDirectory scratch;
+  const vmScratchDirectory scratch;
   if (scratch.Path().empty()) return Failed("cannot make a temporary directory for the review");
   const std::string copy = scratch.Path() + "/" + std::filesystem::path(source).filename().string();
   if (!PrepareCopy(source, copy, error)) return Failed(error);
