@@ -41,7 +41,8 @@ TDecoratedFrame* FrameOf(TWindow* window) {
 
 }  // namespace
 
-vmPathWarning::vmPathWarning(TWindow* page, TModule* module) : TGadgetWindow(page, TDirection::Horizontal, nullptr, module) {
+vmPathWarning::vmPathWarning(TWindow* page, int editId, TModule* module)
+    : TGadgetWindow(page, TDirection::Horizontal, nullptr, module), editId_(editId) {
   Attr.Style = WS_CHILD;
   Attr.W = Attr.H = kSize;
   SetHintMode(THintMode::EnterHints);
@@ -50,23 +51,27 @@ vmPathWarning::vmPathWarning(TWindow* page, TModule* module) : TGadgetWindow(pag
 
 void vmPathWarning::SetupWindow() {
   TGadgetWindow::SetupWindow();
-  if (IsShown()) ShowWindow(SW_SHOWNA);
+  Follow();
 }
 
-void vmPathWarning::Check(std::string_view path) {
-  state_ = CheckPathHere(path);
-  if (!IsCreated()) return;
-  if (!IsShown() && GetHintTarget()) SetHintCommand(0);
-  ShowWindow(IsShown() ? SW_SHOWNA : SW_HIDE);
+void vmPathWarning::Follow() {
+  TWindow* page = GetParent();
+  const TWindow* edit = page ? page->ChildWithId(editId_) : nullptr;
+  if (!edit || !IsCreated() || !edit->IsCreated()) return;
+  PlaceBeside(*edit);
+  state_ = CheckPathHere(edit->GetText());
+  const bool show = state_ == vmPathState::Missing && edit->IsWindowEnabled();
+  if (show == shown_) return;
+  shown_ = show;
+  if (!shown_ && GetHintTarget()) SetHintCommand(0);
+  ShowWindow(shown_ ? SW_SHOWNA : SW_HIDE);
 }
 
-void vmPathWarning::PlaceBeside(const TWindow& control) {
-  const TRect r = control.GetWindowRect();
+void vmPathWarning::PlaceBeside(const TWindow& edit) {
+  const TRect r = edit.GetWindowRect();
   TPoint topLeft{r.right + kGap, r.top + (r.Height() - kSize) / 2};
   if (TWindow* parent = GetParent()) parent->ScreenToClient(topLeft);
-  Attr.X = topLeft.x;
-  Attr.Y = topLeft.y;
-  if (IsCreated()) SetWindowPos(nullptr, topLeft.x, topLeft.y, kSize, kSize, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(nullptr, topLeft.x, topLeft.y, kSize, kSize, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void vmPathWarning::SetHintCommand(int id) {

@@ -148,6 +148,8 @@ constexpr TDialogItemTemplate kCallingAppItems[] = {
     Label(IDC_STATIC, "##DH_APPNAMEHELP", 13, 51, 138, 31),
 };
 
+// The path edits leave room at their right for the warning sign of a path
+// whose file is not there (16 pixels, 11 dialog units with the gap).
 constexpr TDialogItemTemplate kMsWordItems[] = {
     Check(IDC_CHK_USEDOCTYPE, "##DP_WORDDOCCREATE", 12, 9, 142, 12),
     Check(IDC_CHK_SAVENORMAL, "##DP_WORDSAVENORMAL", 12, 26, 142, 12),
@@ -155,25 +157,25 @@ constexpr TDialogItemTemplate kMsWordItems[] = {
     Radio(IDC_RADIO_FOOTER, "##DP_WORDFOOTER", 50, 77, 142, 12),
     Radio(IDC_RADIO_NEITHER, "##DP_WORDNEITHER", 50, 91, 142, 12),
     RightLabel(IDC_LBL_WORDFILE, "##DP_WORDFILE", 19, 112, 26, 8, WS_GROUP),
-    Edit(IDC_EDIT_WORDFILE, 50, 110, 79, 12, Scroll::Horizontal),
+    Edit(IDC_EDIT_WORDFILE, 50, 110, 68, 12, Scroll::Horizontal),
     DefPush(IDC_BROWSE, "##DP_BROWSE", 135, 109, 50, 14),
     Group(IDC_GRP_WORDHF, "##DP_WORDHFGROUP", 10, 51, 186, 82),
 };
 
 constexpr TDialogItemTemplate kPw60Items[] = {
     Label(IDC_STATIC, "##DP_PW6COMPARERITE", 31, 31, 142, 8),
-    Edit(IDC_EDIT_PW6COMPARERITE, 31, 41, 111, 12, Scroll::Horizontal),
+    Edit(IDC_EDIT_PW6COMPARERITE, 31, 41, 100, 12, Scroll::Horizontal),
     DefPush(IDC_BROWSE, "##DP_BROWSE", 150, 40, 50, 14),
     Group(IDC_GRP_DOCCOMPARE, "##DP_DOCCOMPARE", 18, 14, 190, 54),
 };
 
 constexpr TDialogItemTemplate kPw5xItems[] = {
     Label(IDC_LBL_PW5COMPARERITE, "##DP_PW5COMPARERITE", 12, 121, 142, 8),
-    Edit(IDC_EDIT_PW5COMPARERITE, 12, 132, 186, 12, Scroll::Horizontal),
+    Edit(IDC_EDIT_PW5COMPARERITE, 12, 132, 175, 12, Scroll::Horizontal),
     Label(IDC_STATIC, "##DP_PW5EVENT", 24, 24, 60, 8),
     List(IDC_LIST_EVENTS, 24, 34, 102, 42),
     Label(IDC_LBL_MACROFILE, "##DP_PW5MACROFILE", 24, 82, 101, 8),
-    Edit(IDC_EDIT_MACROFILE, 24, 92, 102, 12, Scroll::Horizontal),
+    Edit(IDC_EDIT_MACROFILE, 24, 92, 91, 12, Scroll::Horizontal),
     DefPush(IDC_BROWSE, "##DP_BROWSE", 148, 98, 50, 14),
     Group(IDC_GRP_MACROS, "##DP_PW5MACROSGROUP", 12, 8, 129, 104),
 };
