@@ -143,8 +143,8 @@ TEST_F(DecorationsTest, ControlBarHoldsIconButtonsAndSeparators) {
     EXPECT_EQ(button.GetGlyphSize(), (TSize{20, 20}));
     row.push_back(button.GetId());
   }
-  EXPECT_EQ(row, (std::vector<int>{ids::CM_FILEOPEN, ids::CM_FILESAVE, 0, ids::CM_EDITCOPY, ids::CM_EDITCUT,
-                                   ids::CM_EDITPASTE, 0, ids::CM_EXIT, 0, ids::CM_HELPCONTENTS}));
+  EXPECT_EQ(row, (std::vector<int>{ids::CM_FILEOPEN, ids::CM_FILESAVE, ids::CM_FILEREVIEW, 0, ids::CM_EDITCOPY,
+                                   ids::CM_EDITCUT, ids::CM_EDITPASTE, 0, ids::CM_EXIT, 0, ids::CM_HELPCONTENTS}));
 }
 
 TEST_F(DecorationsTest, MouseOnAControlBarButtonShowsItsHint) {
