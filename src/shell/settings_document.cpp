@@ -14,6 +14,7 @@
 #include "settings/load_warnings.h"
 #include "settings/settings_file.h"
 #include "shell/int_cfg_client.h"
+#include "shell/review_changes_dialog.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ bool vmSettingsDocument::Save() {
   const bool changedOutside = fileState.ChangedOnDisk(file);
   std::string reason;
   bool declined = false;
-  const bool saved = SavePages(file, reason, [&] {
+  const vmSaveResult saved = SavePages(file, [&] {
     if (changedOutside && !AskSaveOverOutsideChanges(vmSettingsFileState::KeysBothChanged(file))) {
       declined = true;
       return false;
@@ -119,7 +120,8 @@ bool vmSettingsDocument::Save() {
     return false;
   });
   if (!saved) {
-    if (!declined) ReportSaveFailure(reason);
+    // A save that the question or the backup stopped has its reason here.
+    if (!declined) ReportSaveFailure(saved.reason.empty() ? reason : saved.reason);
     return false;
   }
   ClearPagesModified();
@@ -152,16 +154,25 @@ void vmSettingsDocument::ReportUnreadableFile() {
   MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
 }
 
-bool vmSettingsDocument::SavePages(const char* file, std::string& reason, const vmFlushHook& beforeFlush) {
-  if (!client) return true;
+vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmFlushHook& beforeFlush) {
+  if (!client) return {};
   const vmGroupHook store = [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
     if (page.isFilled) page.StoreControls();
   };
-  const vmSaveResult result = SaveAllSettings(file, client->Settings(), store, beforeFlush);
-  // A save that beforeFlush stopped has said why already.
-  if (!result && !result.reason.empty()) reason = result.reason;
-  return result.ok;
+  return SaveAllSettings(file, client->Settings(), store, beforeFlush);
+}
+
+vmSaveReview vmSettingsDocument::ReviewSave() {
+  if (!configuration.IsFileOpen()) return {};
+  return ::ReviewSave(configuration.fileName.Text(), [this](const char* copy) { return SavePages(copy); });
+}
+
+void vmSettingsDocument::ReviewChanges() {
+  if (!configuration.IsFileOpen()) return;
+  const vmSaveReview review = ReviewSave();
+  vmReviewChangesDlg dialog(Owner(), review, configuration.fileName.Text(), Owner() ? Owner()->GetModule() : nullptr);
+  if (dialog.Execute() == IDOK) Save();
 }
 
 void vmSettingsDocument::ReportSaveFailure(const std::string& reason) {

@@ -15,6 +15,7 @@
 #include "host/interpreter.h"
 #include "platform/modal/open_save_dialog.h"
 #include "settings/configuration.h"
+#include "settings/save_review.h"
 #include "settings/settings_file.h"
 #include "shell/settings_file_state.h"
 
@@ -37,6 +38,11 @@ class vmSettingsDocument {
   // refused value, a failed flush) has been shown to the user and leaves
   // the pages modified.
   bool Save();
+  // What Save would do to the file now, worked out by the same save on a
+  // private copy of it; the file is not written.
+  vmSaveReview ReviewSave();
+  // Review Changes: shows that review; Save there saves as Save does.
+  void ReviewChanges();
   bool AnyPageModified() const;
   void ClearPagesModified();
 
@@ -55,9 +61,9 @@ class vmSettingsDocument {
  private:
   void HostText(std::uint16_t number, char* out, const char* fallback = nullptr) const;
   TWindow* Owner() const;
-  // The saver's steps, each a page's StoreControls (when filled) and writes;
-  // beforeFlush may still stop the save.
-  bool SavePages(const char* file, std::string& reason, const vmFlushHook& beforeFlush);
+  // The saver's steps into file, each a page's StoreControls (when filled)
+  // and writes; beforeFlush may still stop the save.
+  vmSaveResult SavePages(const char* file, const vmFlushHook& beforeFlush = {});
   void ReportSaveFailure(const std::string& reason);
   // After a load: one message listing what a save would change although
   // nobody edits anything, and the lines that stay although they look like

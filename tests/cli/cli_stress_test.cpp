@@ -71,7 +71,7 @@ TEST_F(CliStressTest, DozensOfParallelAppAddsAllLand) {
   std::ofstream(file, std::ios::binary) << "[Integration]\r\nAutoLoad=YES\r\n[AppTable]\r\nWORD=WW,%FO,CALLER\r\n";
   std::vector<pid_t> runs;
   for (int i = 0; i < kRuns; ++i)
-    runs.push_back(Start({"app", "add", Numbered("APP", i), "--code", Numbered("C", i), "--action", "profile", file},
+    runs.push_back(Start({"--file", file, "app", "add", Numbered("APP", i), "--code", Numbered("C", i), "--action", "profile"},
                          Numbered(dir_ + "/out", i)));
   for (int i = 0; i < kRuns; ++i)
     EXPECT_EQ(ExitStatus(runs[static_cast<std::size_t>(i)]), 0) << Read(Numbered(dir_ + "/out", i));
@@ -89,8 +89,8 @@ TEST_F(CliStressTest, AUtf16FileIsRefusedWithStatusTwoAndLeftAlone) {
   const std::string utf16("\xFF\xFE[\0I\0]\0\r\0\n\0", 12);
   std::ofstream(file, std::ios::binary) << utf16;
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"show", file}, {"set", "Integration/AutoLoad", "NO", file}}) {
-    EXPECT_EQ(ExitStatus(Start(arguments, dir_ + "/out")), 2) << arguments[0];
+       {std::vector<std::string>{"--file", file, "show"}, {"--file", file, "set", "Integration/AutoLoad", "NO"}}) {
+    EXPECT_EQ(ExitStatus(Start(arguments, dir_ + "/out")), 2) << arguments[2];
     EXPECT_NE(Read(dir_ + "/out").find(file + " is UTF-16 text; this editor reads 8-bit settings files"),
               std::string::npos)
         << Read(dir_ + "/out");

@@ -266,20 +266,38 @@ void TProfileCache::NoteTouch(Entry& entry, const TProfileEdit& edit, bool befor
 
 // The merge of the program's edits into bytes, the file as another program
 // left it: a key the program's writes leave as the program loaded it keeps
-// the other program's state (a write of the value read is no change), every
-// other edit is made again, in order, so a key both changed gets the
-// program's value.
+// the other program's state (a write of the value read is no change); every
+// other key the program wrote gets the state the program's writes gave it,
+// where its last write was made, so a key both changed gets the program's
+// value. Sections the program deleted go again, in order. The key's state,
+// not its writes, is what is made again: after an earlier merge some of the
+// program's writes changed nothing and were not kept.
 void TProfileCache::Merge(Entry& entry, std::shared_ptr<const std::string> bytes) {
   if (*bytes == *entry.loaded) bytes = entry.loaded;
   TProfileDocument merged = TProfileDocument::Parse(std::move(bytes));
   for (auto& [index, key] : entry.touched) key.theirs = ValueOf(merged, key.name);
-  for (const TProfileEdit& edit : entry.pending) {
-    if (IsKeyEdit(edit)) {
-      const Touched& key = entry.touched.at(IndexOf(edit));
-      if (Same(key.ours, key.loaded)) continue;
+  std::map<std::pair<std::string, std::string>, std::size_t> lastWrite;
+  for (std::size_t i = 0; i < entry.pending.size(); ++i)
+    if (IsKeyEdit(entry.pending[i])) lastWrite[IndexOf(entry.pending[i])] = i;
+  const auto impose = [&merged](const Touched& key) {
+    if (Same(key.ours, key.loaded)) return;
+    if (key.ours) {
+      merged.SetValue(key.name.section, key.name.key, *key.ours);
+      return;
     }
-    edit.ApplyTo(merged);
+    while (merged.DeleteKey(key.name.section, key.name.key)) {
+    }
+  };
+  for (std::size_t i = 0; i < entry.pending.size(); ++i) {
+    const TProfileEdit& edit = entry.pending[i];
+    if (!IsKeyEdit(edit)) {
+      edit.ApplyTo(merged);
+    } else if (const auto index = IndexOf(edit); lastWrite.at(index) == i) {
+      impose(entry.touched.at(index));
+    }
   }
+  for (const auto& [index, key] : entry.touched)
+    if (!lastWrite.contains(index)) impose(key);
   entry.document = std::move(merged);
 }
 

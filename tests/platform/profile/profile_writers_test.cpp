@@ -167,6 +167,23 @@ TEST_F(ProfileWritersTest, WritesAreMergedIntoWhatAnotherProgramWroteSinceTheLoa
   EXPECT_EQ(*loaded, ReadFile("v.ini"));
 }
 
+// The state the program's writes leave is what a merge makes, also after an
+// earlier merge turned one of them into no change: here the program deletes
+// and rewrites a key that another program added while it worked, as a save
+// of the application table does.
+TEST_F(ProfileWritersTest, AMergeAfterAMergeKeepsWhatTheProgramsWritesLeft) {
+  WriteFile("v.ini", "[T]\r\na=1\r\n");
+  ReloadPrivateProfile(PathOf("v.ini").c_str());
+  ASSERT_EQ(Get("T", "a", "v.ini"), "1");
+  WriteFile("v.ini", "[T]\r\na=1\r\nx=1\r\n");
+  ASSERT_TRUE(Put("T", "x", nullptr, "v.ini"));
+  WriteFile("v.ini", "[T]\r\na=1\r\nx=1\r\ny=1\r\n");
+  ASSERT_EQ(Get("T", "x", "v.ini"), "1") << "a key the program never saw is not its to delete";
+  ASSERT_TRUE(Put("T", "x", "1", "v.ini"));
+  ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  EXPECT_EQ(ReadFile("v.ini"), "[T]\r\na=1\r\nx=1\r\ny=1\r\n");
+}
+
 // Another writer that takes no lock changes the file after the flush read it;
 // the flush reads it again, and gives up loudly when it never holds still.
 int changesLeft = 0;
