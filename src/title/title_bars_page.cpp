@@ -16,6 +16,7 @@
 #include "platform/gdi/global_cursor.h"
 #include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
+#include "settings/ascii_case.h"
 #include "title/code_edit_box.h"
 #include "title/editor_code.h"
 #include "title/editor_colors.h"
@@ -55,6 +56,19 @@ TRect Intersection(const TRect& a, const TRect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
+char UpperAscii(char c) { return UpperCaseAscii(std::string_view(&c, 1)).front(); }
+
+// The letter after the first single '&' of a control's text, upper case; 0
+// when there is none.
+char MnemonicOf(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return UpperAscii(text[i + 1]);
+    ++i;
+  }
+  return 0;
+}
+
 vmString LoadedString(const TModule* module, int id) {
   char text[kLabelTextLimit] = "";
   if (module) module->LoadString(id, text, kLabelTextLimit);
@@ -75,6 +89,8 @@ vmConfigTitleDlg::vmConfigTitleDlg(TWindow* parent, TModule* module) : vmCfgWind
   profiledBox = new vmCodeEditBox(this, profiledFrame, font);
   nonProfiledBox = new vmCodeEditBox(this, nonProfiledFrame, font);
   spareBox = new vmCodeEditBox(this, spareFrame, font);
+  profiledFrame->heldBox = profiledBox;
+  nonProfiledFrame->heldBox = nonProfiledBox;
   insertButton = new TButton(this, ids::IDC_INSERTFIELD);
   defaultButton = new TButton(this, ids::IDC_DEFAULTTITLES);
   new vmStatic(this, ids::IDC_LBL_TITLEPROFILED, kLabelTextLimit);
@@ -104,6 +120,24 @@ void vmConfigTitleDlg::SetupWindow() {
   referenceHeight_ = std::int16_t(client.Height());
   bottomGap_ = std::int16_t(client.Height() - RectInPage(*fieldList).bottom);
   FillIfLoaded();
+}
+
+bool vmConfigTitleDlg::PreProcessMnemonic(TWindow* from, char ch, bool alt) {
+  // In the template both labels stand before both frames, so the dialog's
+  // own rule (the next control after the label) would lead both into the
+  // first box.
+  const std::pair<int, vmStatic*> labels[] = {{ids::IDC_LBL_TITLEPROFILED, profiledFrame},
+                                              {ids::IDC_LBL_TITLENONPRO, nonProfiledFrame}};
+  if (alt) {
+    for (const auto& [id, frame] : labels) {
+      const TWindow* label = ChildWithId(id);
+      if (label && MnemonicOf(label->GetText()) == UpperAscii(ch) && frame->IsWindowEnabled()) {
+        frame->heldBox->FocusAtEnd();
+        return true;
+      }
+    }
+  }
+  return vmCfgWindow::PreProcessMnemonic(from, ch, alt);
 }
 
 // Filling and storing.
@@ -225,10 +259,12 @@ void vmConfigTitleDlg::InsertField() {
   // A code that would make the template longer than the file holds is not
   // inserted, as an edit refuses typing past its limit.
   if (code && box->CanTakeCode(*code)) {
-    box->InsertItem(new vmEditorCode(*box, *code, vmString(fieldList->GetString(line).c_str())),
-                    vmCodeEditBox::kAtCaret);
+    auto* item = new vmEditorCode(*box, *code, vmString(fieldList->GetString(line).c_str()));
+    box->InsertItem(item, vmCodeEditBox::kAtCaret);
     box->LayoutSession();
     box->edited = true;
+    // Typing goes on after the new code, in the box it went into.
+    box->PutCaretAfter(*item);
   }
   SetOwnModified();
 }

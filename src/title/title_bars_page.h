@@ -51,6 +51,8 @@ class vmConfigTitleDlg : public vmCfgWindow {
 
   bool Find(TEventInfo& info) override;
   void SetupWindow() override;
+  // The labels' mnemonics lead into the boxes they name.
+  bool PreProcessMnemonic(TWindow* from, char ch, bool alt) override;
 
   // The drag and drop; points in the page's client coordinates. Each answers
   // whether it handled the message.

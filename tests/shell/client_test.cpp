@@ -107,7 +107,10 @@ TEST_F(ClientTest, EachPageCommandShowsItsPageFillsItWhenDueAndFocusesItsControl
       EXPECT_EQ(client_->currentPage, c.page) << c.command;
       EXPECT_EQ(c.page->isFilled, 1) << c.command;
       ASSERT_NE(TWindow::GetFocus(), nullptr) << c.command;
-      EXPECT_EQ(TWindow::GetFocus(), c.page->ChildWithId(c.focus)) << c.command;
+      // The focus is the control, or inside it (a template box's text piece).
+      TWindow* focus = TWindow::GetFocus();
+      while (focus && focus->GetParent() && focus->GetParent() != c.page) focus = focus->GetParent();
+      EXPECT_EQ(focus, c.page->ChildWithId(c.focus)) << c.command;
     }
   }
 }
