@@ -3,7 +3,8 @@
 // (dialog resource 20). The path is typed or browsed for.
 //
 // The path is stored cut to kPathLength characters, and typing stops there;
-// a longer path from the file is stored as it was loaded unless the user
+// the file dialog refuses a longer path with a message (its buffer holds no
+// more); a longer path from the file is stored as it was loaded unless the user
 // changes it.
 #include <cstdint>
 

@@ -27,7 +27,8 @@ constexpr const char* kDocTypeOff = "FALSE";
 }  // namespace
 
 vmWord6Dlg::vmWord6Dlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, IDD_MSWORD, module), fileData(OFN_FILEMUSTEXIST, kWordFilter) {
+    : vmCfgWindow(parent, IDD_MSWORD, module),
+      fileData(OFN_FILEMUSTEXIST, kWordFilter, nullptr, nullptr, 1, kPathLength + 1) {
   new TEdit(this, IDC_EDIT_WORDFILE, kPathLength);
   reference_.RecordTemplate(*this);
 }

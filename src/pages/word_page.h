@@ -5,7 +5,8 @@
 // out and keeps it.
 //
 // The path is stored cut to kPathLength characters, and typing stops there;
-// a longer path from the file is stored as it was loaded unless the user
+// the file dialog refuses a longer path with a message (its buffer holds no
+// more); a longer path from the file is stored as it was loaded unless the user
 // changes it.
 #include <cstdint>
 
