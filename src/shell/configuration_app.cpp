@@ -81,10 +81,10 @@ constexpr const char* kErrorCaption = "ERROR";
 constexpr const char* kSaveAsInitialDir = "\\windows";
 constexpr const char* kSaveAsDefaultExt = "INI";
 
-// The program handles only Open and Save among the commands of the
-// accelerator resource; the others would take the editing keys (Shift+Del,
-// Shift+Ins, Ctrl+Ins, Ctrl+Del, Alt+Backspace) away from the pages' edits
-// for commands that do nothing.
+// The program handles only Open, Save and the next and previous page among
+// the commands of the accelerator resource; the others would take the
+// editing keys (Shift+Del, Shift+Ins, Ctrl+Ins, Ctrl+Del, Alt+Backspace) away
+// from the pages' edits for commands that do nothing.
 const TAcceleratorTable* MainAccelerators(const TModule& module) {
   static std::vector<TAcceleratorEntry> entries;
   static TAcceleratorTable table{ids::IDA_MAIN, ids::IDA_MAIN_NAME, {}};
@@ -92,7 +92,9 @@ const TAcceleratorTable* MainAccelerators(const TModule& module) {
   if (!resource) return nullptr;
   entries.clear();
   for (const TAcceleratorEntry& entry : resource->entries)
-    if (entry.command == ids::CM_FILEOPEN || entry.command == ids::CM_FILESAVE) entries.push_back(entry);
+    if (entry.command == ids::CM_FILEOPEN || entry.command == ids::CM_FILESAVE || entry.command == ids::CM_PAGE_NEXT ||
+        entry.command == ids::CM_PAGE_PREVIOUS)
+      entries.push_back(entry);
   table.entries = entries;
   return &table;
 }

@@ -24,7 +24,13 @@ constexpr R kResponses[] = {
     R::Command(ids::CM_PAGE_GENERAL, &vmIntCfgClient::CmGeneral),
     R::Command(ids::CM_PAGE_PW5X, &vmIntCfgClient::CmPenwright5),
     R::Command(ids::CM_PAGE_APPTABLE, &vmIntCfgClient::CmAppTable),
+    R::Command(ids::CM_PAGE_NEXT, &vmIntCfgClient::CmNextPage),
+    R::Command(ids::CM_PAGE_PREVIOUS, &vmIntCfgClient::CmPreviousPage),
 };
+
+// The page commands in the tool box's order.
+constexpr int kToolBoxOrder[] = {ids::CM_PAGE_DIALOG, ids::CM_PAGE_TITLE,  ids::CM_PAGE_GENERAL, ids::CM_PAGE_APPTABLE,
+                                 ids::CM_PAGE_MSWORD, ids::CM_PAGE_PW60,   ids::CM_PAGE_PW5X};
 
 bool IsTicked(const TWindow& page, int id) {
   const auto* radio = dynamic_cast<const TRadioButton*>(page.ChildWithId(id));
@@ -92,3 +98,18 @@ void vmIntCfgClient::CmWord() { ShowPage(*wordPage, ids::IDC_CHK_USEDOCTYPE); }
 void vmIntCfgClient::CmGeneral() { ShowPage(*generalPage, ids::IDC_CHK_AUTOLOAD); }
 void vmIntCfgClient::CmPenwright5() { ShowPage(*penwright5Page, ids::IDC_EDIT_PW5COMPARERITE); }
 void vmIntCfgClient::CmAppTable() { ShowPage(*appTablePage, ids::IDC_LIST_APPS); }
+
+void vmIntCfgClient::CmNextPage() { ShowNeighbour(1); }
+void vmIntCfgClient::CmPreviousPage() { ShowNeighbour(-1); }
+
+void vmIntCfgClient::ShowNeighbour(int step) {
+  const vmCfgWindow* order[] = {dialogBoxesPage, titleBarsPage, generalPage, appTablePage,
+                                wordPage,        penwright6Page, penwright5Page};
+  const auto* at = std::find(std::begin(order), std::end(order), currentPage);
+  if (at == std::end(order)) return;
+  const int n = int(std::size(order));
+  const int next = (int(at - std::begin(order)) + step + n) % n;
+  // As the page's own command, so that whatever follows a page command
+  // (the tool box's pressed button) follows this too.
+  SendMessage(WM_COMMAND, WPARAM(kToolBoxOrder[next]));
+}

@@ -30,6 +30,10 @@ class vmIntCfgClient : public vmCfgClient {
   void CmGeneral();
   void CmPenwright5();
   void CmAppTable();
+  // The page after (before) the one in front, in the tool box's order,
+  // round from the last to the first; nothing before any page is shown.
+  void CmNextPage();
+  void CmPreviousPage();
 
   // The page that holds a group of settings.
   vmCfgWindow& PageOf(vmSettingsGroup group) const;
@@ -49,4 +53,5 @@ class vmIntCfgClient : public vmCfgClient {
   void CreatePagesInWindowOrder();
   // The Dialog Boxes page's focus goes to its ticked dialog-kind radio button.
   int DialogBoxesFocusId() const;
+  void ShowNeighbour(int step);
 };

@@ -168,6 +168,25 @@ TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
   EXPECT_EQ(Ticks(), ticks);
 }
 
+TEST_F(UserInputTest, CtrlPageDownAndUpGoRoundThePagesInTheToolBoxOrderFromAnyControl) {
+  Choose(ids::CM_PAGE_DIALOG);
+  vmIntCfgClient& c = Client();
+  const vmCfgWindow* order[] = {c.dialogBoxesPage, c.titleBarsPage, c.generalPage, c.appTablePage,
+                                c.wordPage,        c.penwright6Page, c.penwright5Page};
+  const std::size_t n = std::size(order);
+  for (std::size_t i = 1; i <= n; ++i) {
+    SCOPED_TRACE(i);
+    // From a check box, a template box, a list, an edit: every page's own.
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(c.currentPage, order[i % n]);
+    EXPECT_TRUE(IsInside(TWindow::GetFocus(), c.currentPage)) << "the page's own control has the keyboard";
+  }
+  Key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(c.currentPage, c.penwright5Page) << "round from the first page to the last";
+  Key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(c.currentPage, c.penwright6Page);
+}
+
 TEST_F(UserInputTest, AltEscapeEscapeLeavesTheProgramAsItWas) {
   Choose(ids::CM_PAGE_GENERAL);
   TWindow* focus = TWindow::GetFocus();
