@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <memory>
 
 #include "platform/gadgets/control_bar.h"
 #include "platform/frame/decorated_frame.h"
 #include "platform/gadgets/message_bar.h"
 #include "platform/gadgets/separator_gadget.h"
+#include "platform/window/window_bridge.h"
 #include "resources/ids.h"
 #include "pages/general_page.h"
 #include "shell/focus_tool_box.h"
@@ -129,23 +132,41 @@ TEST_F(DecorationsTest, MouseOnAControlBarButtonShowsItsHint) {
   EXPECT_TRUE(status->GetHintText() == nullptr || std::string(status->GetHintText()).empty());
 }
 
+struct TPagePicture {
+  int command;
+  const char* name;
+};
+
+constexpr TPagePicture kPagePictures[] = {
+    {ids::CM_PAGE_DIALOG, "dialog_boxes"}, {ids::CM_PAGE_TITLE, "title_bars"}, {ids::CM_PAGE_GENERAL, "general"},
+    {ids::CM_PAGE_APPTABLE, "app_table"},  {ids::CM_PAGE_MSWORD, "ms_word"},   {ids::CM_PAGE_PW60, "penwright6"},
+    {ids::CM_PAGE_PW5X, "penwright5"},
+};
+
 TEST_F(DecorationsTest, PicturesOfTheMainWindowOnEachPage) {
-  struct {
-    int command;
-    const char* name;
-  } pages[] = {
-      {ids::CM_PAGE_DIALOG, "dialog_boxes"}, {ids::CM_PAGE_TITLE, "title_bars"}, {ids::CM_PAGE_GENERAL, "general"},
-      {ids::CM_PAGE_APPTABLE, "app_table"},  {ids::CM_PAGE_MSWORD, "ms_word"},   {ids::CM_PAGE_PW60, "penwright6"},
-      {ids::CM_PAGE_PW5X, "penwright5"},
-  };
   ControlBar().EnableGadgets();
   ToolBox().EnableGadgets();
-  for (const auto& page : pages) {
+  for (const auto& page : kPagePictures) {
     if (auto* button = dynamic_cast<TButtonGadget*>(ToolBox().GadgetWithId(page.command)))
       button->SetButtonState(TState::Down);
     Choose(page.command);
     EXPECT_FALSE(SaveScreenshot(Frame(), std::string("main_") + page.name).empty()) << page.name;
   }
+}
+
+TEST_F(DecorationsTest, PicturesOfEachPageAtTheSmallestFrame) {
+  // As small as the user can drag it.
+  QtWidgetOf(&Frame())->resize(1, 1);
+  ProcessPendingEvents();
+  ControlBar().EnableGadgets();
+  ToolBox().EnableGadgets();
+  for (const auto& page : kPagePictures) {
+    Choose(page.command);
+    EXPECT_FALSE(SaveScreenshot(Frame(), std::string("smallest_") + page.name).empty()) << page.name;
+  }
+  const TGadget* last = ToolBox().LastGadget();
+  ASSERT_NE(last, nullptr);
+  EXPECT_LE(last->GetBounds().right, ToolBox().GetClientRect().Width()) << "the last tool box button shows whole";
 }
 
 }  // namespace
