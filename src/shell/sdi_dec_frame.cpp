@@ -4,7 +4,7 @@
 
 #include "host/vm_menu.h"
 #include "platform/base/response_table.h"
-#include "shell/focus_tool_box.h"
+#include "platform/gadgets/tool_box.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int SDIDecFrame::MinTrackWidth() {
   // window already has its new size and the client area still its old.
   const int borders = std::max(0, Attr.W - GetClientRect().Width());
   for (TWindow* decoration : GetBottomDecorations())
-    if (auto* toolBox = dynamic_cast<vmFocusToolBox*>(decoration))
+    if (auto* toolBox = dynamic_cast<TToolBox*>(decoration))
       width = std::max(width, toolBox->GetDesiredSize().cx + borders);
   return width;
 }

@@ -27,8 +27,9 @@
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/window/window_bridge.h"
 #include "resources/ids.h"
-#include "shell/focus_tool_box.h"
+#include "platform/gadgets/tool_box.h"
 #include "shell/status_bar.h"
+#include "shell/page_table.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"
 #include "support/user_input.h"
@@ -89,7 +90,7 @@ class UserInputTest : public ShellTest {
   TDecoratedFrame& Decorated() { return static_cast<TDecoratedFrame&>(Frame()); }
   TGadgetWindow& ControlBar() { return *dynamic_cast<TGadgetWindow*>(Decorated().GetTopDecorations().at(0)); }
   vmStatusBar& StatusBar() { return *dynamic_cast<vmStatusBar*>(Decorated().GetBottomDecorations().at(0)); }
-  vmFocusToolBox& ToolBox() { return *dynamic_cast<vmFocusToolBox*>(Decorated().GetBottomDecorations().at(1)); }
+  TToolBox& ToolBox() { return *dynamic_cast<TToolBox*>(Decorated().GetBottomDecorations().at(1)); }
   QMenuBar* Bar() { return QtWidgetOf(&Frame())->findChild<QMenuBar*>(); }
   QMenu* OpenPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
   QWindow* Window() { return QtWidgetOf(&Frame())->windowHandle(); }
@@ -147,13 +148,13 @@ TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
   // MS Word's "&Footer" lies over Dialog Boxes' "&Full Text Search".
   Choose(ids::CM_PAGE_DIALOG);
   Choose(ids::CM_PAGE_MSWORD);
-  ASSERT_TRUE(Client().dialogBoxesPage->IsWindowVisible());
+  ASSERT_TRUE(DialogBoxesPageOf(Client())->IsWindowVisible());
   auto ticks = Ticks();
   Key(Qt::Key_F, Qt::AltModifier);
-  EXPECT_EQ(TWindow::GetFocus(), Client().wordPage->ChildWithId(ids::IDC_RADIO_FOOTER));
+  EXPECT_EQ(TWindow::GetFocus(), WordPageOf(Client())->ChildWithId(ids::IDC_RADIO_FOOTER));
   // The radio group moves its tick from Neither, the file's choice.
-  ticks[{Client().wordPage, ids::IDC_RADIO_FOOTER}] = BF_CHECKED;
-  ticks[{Client().wordPage, ids::IDC_RADIO_NEITHER}] = BF_UNCHECKED;
+  ticks[{WordPageOf(Client()), ids::IDC_RADIO_FOOTER}] = BF_CHECKED;
+  ticks[{WordPageOf(Client()), ids::IDC_RADIO_NEITHER}] = BF_UNCHECKED;
   EXPECT_EQ(Ticks(), ticks);
 
   // General shows no W, Dialog Boxes' "&Worklist" lies under it.
@@ -163,7 +164,7 @@ TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
   EXPECT_EQ(Ticks(), ticks);
   EXPECT_EQ(OpenPopup(), nullptr);
   Key(Qt::Key_D, Qt::AltModifier);  // General's own "&Display the integration ..."
-  auto& onOff = ticks[{Client().generalPage, ids::IDC_CHK_ONOFFMESSAGE}];
+  auto& onOff = ticks[{GeneralPageOf(Client()), ids::IDC_CHK_ONOFFMESSAGE}];
   onOff = onOff == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED;
   EXPECT_EQ(Ticks(), ticks);
 }
@@ -171,20 +172,21 @@ TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
 TEST_F(UserInputTest, CtrlPageDownAndUpGoRoundThePagesInTheToolBoxOrderFromAnyControl) {
   Choose(ids::CM_PAGE_DIALOG);
   vmIntCfgClient& c = Client();
-  const vmCfgWindow* order[] = {c.dialogBoxesPage, c.titleBarsPage, c.generalPage, c.appTablePage,
-                                c.wordPage,        c.penwright6Page, c.penwright5Page};
-  const std::size_t n = std::size(order);
+  // The page table is in the tool box's order.
+  std::vector<const vmCfgWindow*> order;
+  for (const vmPageRow& row : PageRows()) order.push_back(&c.PageOf(row.group));
+  const std::size_t n = order.size();
   for (std::size_t i = 1; i <= n; ++i) {
     SCOPED_TRACE(i);
-    // From a check box, a template box, a list, an edit: every page's own.
+    // From a radio button, a template box, a check box, a list, an edit.
     Key(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(c.currentPage, order[i % n]);
     EXPECT_TRUE(IsInside(TWindow::GetFocus(), c.currentPage)) << "the page's own control has the keyboard";
   }
   Key(Qt::Key_PageUp, Qt::ControlModifier);
-  EXPECT_EQ(c.currentPage, c.penwright5Page) << "round from the first page to the last";
+  EXPECT_EQ(c.currentPage, order[n - 1]) << "round from the first page to the last";
   Key(Qt::Key_PageUp, Qt::ControlModifier);
-  EXPECT_EQ(c.currentPage, c.penwright6Page);
+  EXPECT_EQ(c.currentPage, order[n - 2]);
 }
 
 TEST_F(UserInputTest, AltEscapeEscapeLeavesTheProgramAsItWas) {
@@ -205,7 +207,7 @@ TEST_F(UserInputTest, AltEscapeEscapeLeavesTheProgramAsItWas) {
   Key(Qt::Key_Escape);
   Key(Qt::Key_Tab);
   EXPECT_NE(TWindow::GetFocus(), focus);
-  EXPECT_TRUE(IsInside(TWindow::GetFocus(), Client().generalPage));
+  EXPECT_TRUE(IsInside(TWindow::GetFocus(), GeneralPageOf(Client())));
 }
 
 TEST_F(UserInputTest, AltFThenXExits) {
@@ -233,7 +235,7 @@ TEST_F(UserInputTest, AButtonsHintShowsWhileTheMouseIsOverItButtonOrNot) {
   Hover(bar, QPoint(bar.GetClientRect().right - 2, bounds.top + 3));
   EXPECT_EQ(Hint(), "") << "off the button";
 
-  vmFocusToolBox& box = ToolBox();
+  TToolBox& box = ToolBox();
   TGadget* general = box.GadgetWithId(ids::CM_PAGE_GENERAL);
   ASSERT_NE(general, nullptr);
   Hover(box, QPoint(general->GetBounds().left + 10, general->GetBounds().top + 10));
@@ -257,7 +259,7 @@ TEST_F(UserInputTest, WhileTheAboutBoxIsOpenThePageButtonsStayAsTheyWere) {
 
 TEST_F(UserInputTest, TabShowsTheFocusFrameOnAPage) {
   Choose(ids::CM_PAGE_GENERAL);
-  TWindow* second = Client().generalPage->ChildWithId(ids::IDC_CHK_NONPROFILED);
+  TWindow* second = GeneralPageOf(Client())->ChildWithId(ids::IDC_CHK_NONPROFILED);
   const QImage before = QtWidgetOf(second)->grab().toImage();
   Key(Qt::Key_Tab);
   ASSERT_EQ(TWindow::GetFocus(), second);
