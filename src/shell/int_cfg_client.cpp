@@ -3,6 +3,8 @@
 #include "pages/cfg_window.h"
 #include "platform/base/response_table.h"
 #include "resources/ids.h"
+#include "platform/frame/decorated_frame.h"
+#include "shell/decorations.h"
 #include "shell/page_table.h"
 
 namespace {
@@ -50,8 +52,10 @@ void vmIntCfgClient::ShowNeighbour(int step) {
   for (int i = 0; i < n; ++i) {
     if (&PageOf(rows[std::size_t(i)].group) != currentPage) continue;
     // As the page's own command, so that whatever follows a page command
-    // follows this too.
-    SendMessage(WM_COMMAND, WPARAM(rows[std::size_t((i + step + n) % n)].command));
+    // follows this too; the keys stand for the tool box, which follows them.
+    const int command = rows[std::size_t((i + step + n) % n)].command;
+    SendMessage(WM_COMMAND, WPARAM(command));
+    if (auto* frame = dynamic_cast<TDecoratedFrame*>(GetParent())) PressPageButton(*frame, command);
     return;
   }
 }

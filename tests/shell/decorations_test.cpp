@@ -126,6 +126,29 @@ TEST_F(DecorationsTest, ClickingAPageButtonLatchesItAndShowsItsPage) {
   EXPECT_EQ(Icon(general).GetButtonState(), TState::Down) << "the menu leaves the buttons alone";
 }
 
+TEST_F(DecorationsTest, TheToolBoxShowsThePageInFrontAfterALoadAndAfterThePageKeys) {
+  ToolBox().EnableGadgets();
+  auto pressed = [this] {
+    std::vector<int> down;
+    for (TGadget* g = ToolBox().FirstGadget(); g; g = g->NextGadget())
+      if (Icon(g).GetButtonState() == TState::Down) down.push_back(g->GetId());
+    return down;
+  };
+  Choose(ids::CM_PAGE_GENERAL);
+  Icon(ToolBox().GadgetWithId(ids::CM_PAGE_GENERAL)).SetButtonState(TState::Down);  // as a click leaves it
+
+  script->AnswerFileDialog(SettingsPath());
+  Choose(ids::CM_FILEOPEN);
+  ASSERT_EQ(Client().currentPage, &Client().PageOf(vmSettingsGroup::DialogBoxes));
+  EXPECT_EQ(pressed(), std::vector<int>{ids::CM_PAGE_DIALOG});
+
+  Choose(ids::CM_PAGE_NEXT);
+  EXPECT_EQ(pressed(), std::vector<int>{ids::CM_PAGE_TITLE});
+  Choose(ids::CM_PAGE_PREVIOUS);
+  Choose(ids::CM_PAGE_PREVIOUS);
+  EXPECT_EQ(pressed(), std::vector<int>{ids::CM_PAGE_PW5X});
+}
+
 TEST_F(DecorationsTest, ControlBarHoldsIconButtonsAndSeparators) {
   TGadgetWindow& bar = ControlBar();
   EXPECT_NE(dynamic_cast<TControlBar*>(&bar), nullptr);
