@@ -13,14 +13,19 @@
 
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"
+#include "settings/settings_catalog.h"
 #include "settings/penwright5_settings.h"
 
 class TListBox;
 
 class vmPenwright5Dlg : public vmCfgWindow {
  public:
-  static constexpr int kPathLength = 176;
-  static constexpr int kStoredProgramLength = 177;
+  // The macro files share the program path's limit.
+  static constexpr int kPathLength = FixedSetting(vm_keys::kDocCompare).limit;
+  static_assert(kPathLength == FixedSetting(vm_keys::kMacroEventKeys[0]).limit);
+  // One more than the edit takes: a longer path loaded into it loses one
+  // character less.
+  static constexpr int kStoredProgramLength = kPathLength + 1;
   // Where Browse puts the path it finds.
   enum class BrowseTarget : std::int16_t { Program = 0, Macro = 1 };
 

@@ -9,11 +9,12 @@
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"
 #include "platform/modal/open_save_dialog.h"
+#include "settings/settings_catalog.h"
 #include "settings/penwright6_settings.h"
 
 class vmPenwrightDlg : public vmCfgWindow {
  public:
-  static constexpr int kPathLength = 177;
+  static constexpr int kPathLength = FixedSetting(vm_keys::kCompareRite).limit;
 
   explicit vmPenwrightDlg(TWindow* parent, TModule* module = nullptr);
 

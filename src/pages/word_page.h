@@ -11,11 +11,12 @@
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"
 #include "platform/modal/open_save_dialog.h"
+#include "settings/settings_catalog.h"
 #include "settings/word_settings.h"
 
 class vmWord6Dlg : public vmCfgWindow {
  public:
-  static constexpr int kPathLength = 177;
+  static constexpr int kPathLength = FixedSetting(vm_keys::kHeaderFooterPath).limit;
 
   explicit vmWord6Dlg(TWindow* parent, TModule* module = nullptr);
 

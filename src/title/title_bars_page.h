@@ -18,6 +18,7 @@
 
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"
+#include "settings/settings_catalog.h"
 #include "settings/title_bars_settings.h"
 #include "settings/title_template.h"
 #include "title/code_drag_drop.h"
@@ -34,8 +35,9 @@ class vmStatic;
 
 class vmConfigTitleDlg : public vmCfgWindow {
  public:
-  static constexpr const char* kDefaultProfiled = "%D\\%N-%V %M";
-  static constexpr const char* kDefaultNonProfiled = "%P%F Non-Profiled";
+  // What Default puts back: the templates a file without them gives.
+  static constexpr const char* kDefaultProfiled = FixedSetting(vm_keys::kTitleProfiled).defaultValue;
+  static constexpr const char* kDefaultNonProfiled = FixedSetting(vm_keys::kTitleNonProfiled).defaultValue;
 
   explicit vmConfigTitleDlg(TWindow* parent, TModule* module = nullptr);
   ~vmConfigTitleDlg() override;
