@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cctype>
+#include <cstring>
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -49,6 +52,21 @@ std::vector<int> ConfigureMenuCommands(HMENU bar) {
     if (!commands.empty()) return commands;
   }
   return {};
+}
+
+TEST_F(DecorationsTest, EveryItemOfTheConfigureMenuHasItsOwnMnemonicAndNoPageCaptionShowsOne) {
+  const TMenu menu(Decorated().GetMenu());
+  std::set<char> letters;
+  for (const int command : ConfigureMenuCommands(Decorated().GetMenu())) {
+    char text[128] = {};
+    menu.GetMenuString(UINT(command), text, sizeof text, MF_BYCOMMAND);
+    const char* amp = std::strchr(text, '&');
+    ASSERT_NE(amp, nullptr) << text;
+    EXPECT_TRUE(letters.insert(char(std::toupper(static_cast<unsigned char>(amp[1])))).second) << text;
+  }
+  EXPECT_EQ(letters.size(), PageRows().size());
+  for (const vmPageRow& row : PageRows())
+    EXPECT_EQ(Client().PageOf(row.group).GetText().find('&'), std::string::npos) << Client().PageOf(row.group).GetText();
 }
 
 TEST_F(DecorationsTest, ThePageTableDrivesTheToolBoxAndTheMenu) {
