@@ -2,7 +2,8 @@
 // The MS Word page: document type, header/footer and normal-template
 // options (dialog resource 25). The header/footer file can be typed or
 // browsed only while a header or a footer is chosen; Neither greys the path
-// out and keeps it.
+// out and keeps it. While the path is in use, a warning sign beside it says
+// when its file does not exist on this machine (pages/path_warning.h).
 //
 // The path is stored cut to kPathLength characters, and typing stops there;
 // the file dialog refuses a longer path with a message (its buffer holds no
@@ -13,6 +14,8 @@
 #include "platform/modal/open_save_dialog.h"
 #include "settings/settings_catalog.h"
 #include "settings/word_settings.h"
+
+class vmPathWarning;
 
 class vmWord6Dlg : public vmCfgWindow {
  public:
@@ -43,5 +46,6 @@ class vmWord6Dlg : public vmCfgWindow {
   void EnablePath(bool enable);
 
   vmLayoutReference reference_;
+  vmPathWarning* pathWarning_;  // a child window, owned by the page
   bool pathEdited_ = false;  // the user changed the path since the fill
 };

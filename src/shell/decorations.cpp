@@ -17,8 +17,9 @@ using TState = TButtonGadget::TState;
 
 constexpr int kSeparator = 0;
 constexpr int kControlBarItems[] = {
-    ids::CM_FILEOPEN, ids::CM_FILESAVE, kSeparator, ids::CM_EDITCOPY, ids::CM_EDITCUT, ids::CM_EDITPASTE,
-    kSeparator,       ids::CM_EXIT,     kSeparator, ids::CM_HELPCONTENTS};
+    ids::CM_FILEOPEN, ids::CM_FILESAVE, ids::CM_FILEREVIEW, kSeparator,   ids::CM_EDITCOPY,
+    ids::CM_EDITCUT,  ids::CM_EDITPASTE, kSeparator,         ids::CM_EXIT, kSeparator,
+    ids::CM_HELPCONTENTS};
 
 TGadget* ControlBarItem(int command) {
   if (command == kSeparator) return new TSeparatorGadget(6);

@@ -10,6 +10,7 @@
 #include "platform/base/response_table.h"
 #include "platform/controls/button.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/static.h"
 #include "platform/gadgets/gadget_window_font.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/system_metrics.h"
@@ -41,6 +42,8 @@ constexpr R kResponses[] = {
 };
 
 constexpr int kFrameTextLimit = 200;
+// The program's own text before each preview, beyond the host's ranges.
+constexpr std::uint16_t kTextPreviewLabel = 4021;
 constexpr int kLabelTextLimit = 256;
 // The page may be dragged no smaller than its size at the last fill less
 // these.
@@ -95,6 +98,8 @@ vmConfigTitleDlg::vmConfigTitleDlg(TWindow* parent, TModule* module) : vmCfgWind
   new vmStatic(this, ids::IDC_LBL_TITLEPROFILED, kLabelTextLimit);
   new vmStatic(this, ids::IDC_LBL_TITLENONPRO, kLabelTextLimit);
   new vmStatic(this, ids::IDC_LBL_AVAILFIELDS, kLabelTextLimit);
+  profiledPreview = new TStatic(this, ids::IDC_LBL_PREVIEW_PROFILED, kLabelTextLimit);
+  nonProfiledPreview = new TStatic(this, ids::IDC_LBL_PREVIEW_NONPROFILED, kLabelTextLimit);
   for (vmCodeEditBox* box : {profiledBox, nonProfiledBox, spareBox})
     box->InsertItem(new vmEditorCode(*box, "Temp", "Temp"), vmCodeEditBox::kAfter);
   drag_ = std::make_unique<vmCodeDragDrop>(*this, GetModule(), *profiledBox, *nonProfiledBox,
@@ -145,6 +150,7 @@ void vmConfigTitleDlg::FillPage() {
   bottomGap_ = GapBelow(*this, ids::IDC_LIST_FIELDS);
   const TRect window = GetWindowRect();
   minTrackSize = {window.Width() - kTrackSlack.cx, window.Height() - kTrackSlack.cy};
+  UpdatePreviews();
 }
 
 void vmConfigTitleDlg::FillFieldList() {
@@ -165,7 +171,9 @@ void vmConfigTitleDlg::FillFieldList() {
 }
 
 void vmConfigTitleDlg::FillFieldList(const vmHostBinding& host) {
+  samples_.clear();
   for (const vmHostField& field : HostFields(host)) {
+    samples_.push_back({field.code, field.sample});
     const int index = fieldList->AddString(field.description.c_str());
     fieldCodes_.push_back(std::make_unique<vmString>(field.code.c_str()));
     fieldList->SetItemData(index, reinterpret_cast<std::intptr_t>(fieldCodes_.back().get()));
@@ -206,16 +214,40 @@ vmString vmConfigTitleDlg::ComposeTemplate(const vmEditorItemList& items) const 
   return vmString(ComposeStoredTitleTemplate(row).c_str());
 }
 
+vmString vmConfigTitleDlg::StoredTemplate(vmCodeEditBox& box, const vmString& loaded) const {
+  // A box left as it was read keeps its template exactly as stored.
+  if (!box.edited) return loaded;
+  vmEditorItemList items;
+  box.CollectItems(items);
+  return ComposeTemplate(items);
+}
+
 void vmConfigTitleDlg::StoreControls() {
-  const std::pair<vmCodeEditBox*, vmString*> boxes[] = {{profiledBox, &settings.profiled},
-                                                        {nonProfiledBox, &settings.nonProfiled}};
-  for (const auto& [box, text] : boxes) {
-    // A box left as it was read keeps its template exactly as stored.
-    if (!box->edited) continue;
-    vmEditorItemList items;
-    box->CollectItems(items);
-    text->Assign(ComposeTemplate(items));
+  settings.profiled = StoredTemplate(*profiledBox, settings.profiled);
+  settings.nonProfiled = StoredTemplate(*nonProfiledBox, settings.nonProfiled);
+}
+
+// The previews.
+
+void vmConfigTitleDlg::UpdatePreviews() {
+  if (!IsCreated()) return;
+  char label[vmInterpreter::kHostTextSize];
+  interpreter.GetHostText(kTextPreviewLabel, label, "[?]Shows as:");
+  const std::vector<vmTemplateField> fields = Fields();
+  const std::pair<vmCodeEditBox*, TStatic*> previews[] = {{profiledBox, profiledPreview},
+                                                          {nonProfiledBox, nonProfiledPreview}};
+  for (const auto& [box, preview] : previews) {
+    const vmString& loaded = box == profiledBox ? settings.profiled : settings.nonProfiled;
+    const std::string text =
+        std::string(label) + " " + TitlePreview(StoredTemplate(*box, loaded).Text(), fields, samples_);
+    // Set only when it changed: idle time comes often, a repaint is not free.
+    if (preview->GetText() != text) preview->SetText(text.c_str());
   }
+}
+
+bool vmConfigTitleDlg::IdleAction(long idleCount) {
+  UpdatePreviews();
+  return vmCfgWindow::IdleAction(idleCount);
 }
 
 bool vmConfigTitleDlg::IsModified() const {
@@ -277,7 +309,8 @@ void vmConfigTitleDlg::LayoutControls() {
   for (const int id : {ids::IDC_ARROW_PROFILED_RIGHT, ids::IDC_ARROW_NONPROFILED_RIGHT})
     ShiftControl(*this, id, d.cx, 0);
   for (const int id : {ids::IDC_FRAME_PROFILED, ids::IDC_FRAME_NONPROFILED, ids::IDC_FRAME_PROFILED_OUTER,
-                       ids::IDC_FRAME_NONPROFILED_OUTER})
+                       ids::IDC_FRAME_NONPROFILED_OUTER, ids::IDC_LBL_PREVIEW_PROFILED,
+                       ids::IDC_LBL_PREVIEW_NONPROFILED})
     ShiftControl(*this, id, 0, 0, d.cx, 0);
   StretchToBottom(*this, ids::IDC_LIST_FIELDS, d.cx, bottomGap_);
   Invalidate(true);

@@ -186,8 +186,8 @@ TEST_F(DecorationsTest, ControlBarHoldsIconButtonsAndSeparators) {
     EXPECT_EQ(button.GetGlyphSize(), (TSize{20, 20}));
     row.push_back(button.GetId());
   }
-  EXPECT_EQ(row, (std::vector<int>{ids::CM_FILEOPEN, ids::CM_FILESAVE, 0, ids::CM_EDITCOPY, ids::CM_EDITCUT,
-                                   ids::CM_EDITPASTE, 0, ids::CM_EXIT, 0, ids::CM_HELPCONTENTS}));
+  EXPECT_EQ(row, (std::vector<int>{ids::CM_FILEOPEN, ids::CM_FILESAVE, ids::CM_FILEREVIEW, 0, ids::CM_EDITCOPY,
+                                   ids::CM_EDITCUT, ids::CM_EDITPASTE, 0, ids::CM_EXIT, 0, ids::CM_HELPCONTENTS}));
 }
 
 TEST_F(DecorationsTest, MouseOnAControlBarButtonShowsItsHint) {
@@ -202,26 +202,23 @@ TEST_F(DecorationsTest, MouseOnAControlBarButtonShowsItsHint) {
   EXPECT_TRUE(status->GetHintText() == nullptr || std::string(status->GetHintText()).empty());
 }
 
-struct TPagePicture {
-  int command;
-  const char* name;
-};
-
-constexpr TPagePicture kPagePictures[] = {
-    {ids::CM_PAGE_DIALOG, "dialog_boxes"}, {ids::CM_PAGE_TITLE, "title_bars"}, {ids::CM_PAGE_GENERAL, "general"},
-    {ids::CM_PAGE_APPTABLE, "app_table"},  {ids::CM_PAGE_MSWORD, "ms_word"},   {ids::CM_PAGE_PW60, "penwright6"},
-    {ids::CM_PAGE_PW5X, "penwright5"},
-};
-
 TEST_F(DecorationsTest, PicturesOfTheMainWindowOnEachPage) {
+  const std::span<const vmPageRow> rows = PageRows();
   ControlBar().EnableGadgets();
   ToolBox().EnableGadgets();
-  for (const auto& page : kPagePictures) {
-    if (auto* button = dynamic_cast<TButtonGadget*>(ToolBox().GadgetWithId(page.command)))
+  std::vector<QImage> pictures;
+  for (const vmPageRow& row : rows) {
+    const std::string name = PictureName(row.group);
+    if (auto* button = dynamic_cast<TButtonGadget*>(ToolBox().GadgetWithId(row.command)))
       button->SetButtonState(TState::Down);
-    Choose(page.command);
-    EXPECT_FALSE(SaveScreenshot(Frame(), std::string("main_") + page.name).empty()) << page.name;
+    Choose(row.command);
+    EXPECT_FALSE(SaveScreenshot(Frame(), "main_" + name).empty()) << name;
+    pictures.push_back(RenderWindow(Frame()));
+    EXPECT_EQ(pictures.back().size(), pictures.front().size()) << name;
   }
+  // Each page shows in front: no two pictures are alike.
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(pictures[i], pictures[j]) << rows[i].command << " " << rows[j].command;
 }
 
 TEST_F(DecorationsTest, PicturesOfEachPageAtTheSmallestFrame) {
@@ -230,9 +227,9 @@ TEST_F(DecorationsTest, PicturesOfEachPageAtTheSmallestFrame) {
   ProcessPendingEvents();
   ControlBar().EnableGadgets();
   ToolBox().EnableGadgets();
-  for (const auto& page : kPagePictures) {
-    Choose(page.command);
-    EXPECT_FALSE(SaveScreenshot(Frame(), std::string("smallest_") + page.name).empty()) << page.name;
+  for (const vmPageRow& row : PageRows()) {
+    Choose(row.command);
+    EXPECT_FALSE(SaveScreenshot(Frame(), "smallest_" + PictureName(row.group)).empty()) << row.command;
   }
   const TGadget* last = ToolBox().LastGadget();
   ASSERT_NE(last, nullptr);
