@@ -33,7 +33,8 @@ constexpr const char* kDocTypeOff = FixedSetting(vm_keys::kUseDocType).noWord;
 }  // namespace
 
 vmWord6Dlg::vmWord6Dlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, IDD_MSWORD, module), fileData(OFN_FILEMUSTEXIST, kWordFilter) {
+    : vmCfgWindow(parent, IDD_MSWORD, module),
+      fileData(OFN_FILEMUSTEXIST, kWordFilter, nullptr, nullptr, 1, kPathLength + 1) {
   new TEdit(this, IDC_EDIT_WORDFILE, kPathLength);
   pathWarning_ = new vmPathWarning(this, IDC_EDIT_WORDFILE);
   reference_.RecordTemplate(*this);
