@@ -159,6 +159,26 @@ TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
   EXPECT_EQ(Ticks(), ticks);
 }
 
+TEST_F(UserInputTest, CtrlPageDownAndUpGoRoundThePagesInTheToolBoxOrderFromAnyControl) {
+  Choose(ids::CM_PAGE_DIALOG);
+  vmIntCfgClient& c = Client();
+  // The page table is in the tool box's order.
+  std::vector<const vmCfgWindow*> order;
+  for (const vmPageRow& row : PageRows()) order.push_back(&c.PageOf(row.group));
+  const std::size_t n = order.size();
+  for (std::size_t i = 1; i <= n; ++i) {
+    SCOPED_TRACE(i);
+    // From a radio button, a template box, a check box, a list, an edit.
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(c.currentPage, order[i % n]);
+    EXPECT_TRUE(IsInside(TWindow::GetFocus(), c.currentPage)) << "the page's own control has the keyboard";
+  }
+  Key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(c.currentPage, order[n - 1]) << "round from the first page to the last";
+  Key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(c.currentPage, order[n - 2]);
+}
+
 TEST_F(UserInputTest, AltEscapeEscapeLeavesTheProgramAsItWas) {
   Choose(ids::CM_PAGE_GENERAL);
   TWindow* focus = TWindow::GetFocus();
