@@ -136,7 +136,9 @@ TE2ESession::TStart TE2ESession::Start(const std::string& settings, std::string&
       return TStart::Unavailable;
     }
     if (StartEditor()) return TStart::Ready;
-    const bool lostDisplay = !Running() && ProgramLog().find("could not connect to display") != std::string::npos;
+    const std::string log = ProgramLog();
+    const bool lostDisplay = !Running() && (log.find("could not connect to display") != std::string::npos ||
+                                            log.find("cannot open the display") != std::string::npos);
     if (!lostDisplay || attempt == kAttempts) break;
     End(program_);
     End(server_);
