@@ -2,7 +2,7 @@
 the About emblem 26000, a larger drawing of the same."""
 import math
 
-from canvas import Canvas, BLACK, NAVY, GREY, SILVER, WHITE, TEAL, YELLOW, OLIVE
+from canvas import Canvas, drawing, BLACK, NAVY, GREY, SILVER, WHITE, TEAL, YELLOW, OLIVE
 
 
 def sheet(c, x0, y0, x1, y1, fold):
@@ -59,9 +59,11 @@ def text_lines(c, x0, x1, ys, colour):
             x += n + 2
 
 
-def program_icon(size=32):
-    """The icon drawn size pixels square: the same drawing, redrawn finer."""
-    c = Canvas(32, 32, scale=size / 32)
+@drawing
+def program_icon(scale):
+    """The icon, 32 pixels square at scale 1; the desktop's sizes are the same
+    drawing redrawn at their scale."""
+    c = Canvas(32, 32, scale=scale)
     sheet(c, 2, 1, 23, 29, 6)
     text_lines(c, 5, 17, [5, 8], NAVY)
     text_lines(c, 5, 14, [11, 14, 17, 20], GREY)
@@ -69,7 +71,8 @@ def program_icon(size=32):
     return c
 
 
-def about_emblem(scale=1):
+@drawing
+def about_emblem(scale):
     c = Canvas(66, 66, scale=scale)
     sheet(c, 6, 3, 44, 60, 10)
     text_lines(c, 11, 34, [9, 13], NAVY)
