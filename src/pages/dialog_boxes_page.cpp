@@ -6,20 +6,11 @@
 #include "pages/page_controls.h"
 #include "platform/base/response_table.h"
 #include "resources/ids.h"
+#include "settings/settings_catalog.h"
 
 using namespace ids;
 
 namespace {
-
-using Page = vmConfigDialogDlg;
-using R = TResponseRow<Page>;
-constexpr R kResponses[] = {
-    R::Command(IDC_RADIO_NEWDLG, &Page::CmNewKind),
-    R::Command(IDC_RADIO_OPENDLG, &Page::CmOpenKind),
-    R::Command(IDC_RADIO_SAVEASDLG, &Page::CmSaveAsKind),
-    R::Command(IDOK, &Page::CmOk),
-    R::Command(IDC_TESTDIALOG, &Page::CmTestDialog),
-};
 
 // A check box and the mask value it stands for.
 struct KindBox {
@@ -38,6 +29,27 @@ constexpr KindBox kSaveAsBoxes[] = {
 
 constexpr vmDialogKind kKinds[] = {vmDialogKind::Open, vmDialogKind::New, vmDialogKind::SaveAs};
 
+// Every button of a kind, as the catalog holds it.
+constexpr std::int16_t AllButtonsOf(vmDialogKind kind) {
+  switch (kind) {
+    case vmDialogKind::Open: return std::int16_t(FixedSetting(vm_keys::kOpenButtons).limit);
+    case vmDialogKind::New: return std::int16_t(FixedSetting(vm_keys::kNewButtons).limit);
+    case vmDialogKind::SaveAs: return std::int16_t(FixedSetting(vm_keys::kSaveAsButtons).limit);
+  }
+  return 0;
+}
+
+// The boxes of a kind are its buttons, each once.
+template <std::size_t N>
+constexpr bool BoxesMake(const KindBox (&boxes)[N], vmDialogKind kind) {
+  int sum = 0;
+  for (const KindBox& box : boxes) sum += box.value;
+  return sum == AllButtonsOf(kind);
+}
+static_assert(BoxesMake(kOpenBoxes, vmDialogKind::Open));
+static_assert(BoxesMake(kNewBoxes, vmDialogKind::New));
+static_assert(BoxesMake(kSaveAsBoxes, vmDialogKind::SaveAs));
+
 std::span<const KindBox> BoxesOf(vmDialogKind kind) {
   switch (kind) {
     case vmDialogKind::Open: return kOpenBoxes;
@@ -47,10 +59,24 @@ std::span<const KindBox> BoxesOf(vmDialogKind kind) {
   return {};
 }
 
-// Choosing the kind and testing it change no setting.
-bool MarksPageChanged(int id) {
-  return id != IDC_RADIO_OPENDLG && id != IDC_RADIO_NEWDLG && id != IDC_RADIO_SAVEASDLG && id != IDC_TESTDIALOG;
+// Only the kinds' boxes hold settings: choosing the kind and testing it
+// change nothing.
+bool IsKindBox(int id) {
+  for (const vmDialogKind kind : kKinds)
+    for (const KindBox& box : BoxesOf(kind))
+      if (box.id == id) return true;
+  return false;
 }
+
+using Page = vmConfigDialogDlg;
+using R = TResponseRow<Page>;
+constexpr R kResponses[] = {
+    R::Command(IDC_RADIO_NEWDLG, &Page::CmNewKind),
+    R::Command(IDC_RADIO_OPENDLG, &Page::CmOpenKind),
+    R::Command(IDC_RADIO_SAVEASDLG, &Page::CmSaveAsKind),
+    R::Command(IDC_TESTDIALOG, &Page::CmTestDialog),
+    R::CommandIn(&IsKindBox, &Page::CmKindBox),
+};
 
 }  // namespace
 
@@ -59,24 +85,17 @@ vmConfigDialogDlg::vmConfigDialogDlg(TWindow* parent, TModule* module)
 
 bool vmConfigDialogDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
-bool vmConfigDialogDlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_COMMAND && MarksPageChanged(LOWORD(w))) isModified = 1;
-  return vmCfgWindow::DialogFunction(msg, w, l);
+void vmConfigDialogDlg::CmKindBox(int) { isModified = true; }
+
+int vmConfigDialogDlg::FocusControlId(int preset) const {
+  for (const int radio : {IDC_RADIO_SAVEASDLG, IDC_RADIO_NEWDLG})
+    if (IsTicked(*this, radio)) return radio;
+  return preset;
 }
 
-void vmConfigDialogDlg::SetupWindow() {
-  vmCfgWindow::SetupWindow();
-  FillIfLoaded();
-}
+std::int16_t vmConfigDialogDlg::AllButtonsMask(vmDialogKind kind) { return AllButtonsOf(kind); }
 
-std::int16_t vmConfigDialogDlg::AllButtonsMask(vmDialogKind kind) {
-  std::int16_t mask = 0;
-  for (const KindBox& box : BoxesOf(kind)) mask = std::int16_t(mask + box.value);
-  return mask;
-}
-
-void vmConfigDialogDlg::FillControls() {
-  const std::int16_t wasModified = isModified;
+void vmConfigDialogDlg::FillPage() {
   SetTicked(*this, IDC_RADIO_OPENDLG, true);
   SetTicked(*this, IDC_RADIO_NEWDLG, false);
   SetTicked(*this, IDC_RADIO_SAVEASDLG, false);
@@ -84,8 +103,6 @@ void vmConfigDialogDlg::FillControls() {
   FillKind(vmDialogKind::Open, settings.openMask);
   FillKind(vmDialogKind::New, settings.newMask);
   FillKind(vmDialogKind::SaveAs, settings.saveAsMask);
-  isModified = wasModified;
-  isFilled = 1;
 }
 
 void vmConfigDialogDlg::FillKind(vmDialogKind kind, std::int16_t mask) {
