@@ -91,8 +91,7 @@ sleep 1
 mkdir -p "$screenshots/install"
 DISPLAY=$display import -window root "$screenshots/install/installed-editor-$mode.png"
 kill -0 "$editor" 2>/dev/null || fail "the installed editor ended on its own"
-kill -KILL "$editor"
-wait "$editor" 2>/dev/null || true
+{ kill -KILL "$editor"; wait "$editor"; } 2>/dev/null || true
 editor=
 
 # A broken copy of the install: a missing host library is named on standard
