@@ -4,7 +4,7 @@
 
 #include "cli/console_text.h"
 #include "cli/exit_status.h"
-#include "cli/scratch_directory.h"
+#include "settings/scratch_directory.h"
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_copy.h"
 #include "platform/profile/profile_file.h"

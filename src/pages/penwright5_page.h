@@ -8,7 +8,8 @@
 // Both paths are taken from the edits cut to kPathLength characters, and
 // typing stops there; a longer path from the file is kept as it was loaded
 // unless the user changes that path. (StoreControls takes the program path
-// cut to kStoredProgramLength.)
+// cut to kStoredProgramLength.) A warning sign beside either path says when
+// its file does not exist on this machine (pages/path_warning.h).
 #include <cstdint>
 
 #include "pages/cfg_window.h"
@@ -17,6 +18,7 @@
 #include "settings/penwright5_settings.h"
 
 class TListBox;
+class vmPathWarning;
 
 class vmPenwright5Dlg : public vmCfgWindow {
  public:
@@ -55,8 +57,11 @@ class vmPenwright5Dlg : public vmCfgWindow {
  private:
   // The event of the selected line, -1 when none is selected.
   int SelectedEvent() const;
+  void FollowWarnings();
 
   TListBox* list_;
+  vmPathWarning* programWarning_;  // child windows, owned by the page
+  vmPathWarning* macroWarning_;
   vmLayoutReference reference_;
   std::int16_t bottomGap_ = 0;
   bool programEdited_ = false;  // the user changed the program path since the fill

@@ -7,6 +7,11 @@
 // a field code can be dragged with the mouse within a box, into the other
 // box, or out of both frames (which deletes it; title/code_drag_drop.h).
 //
+// Under each box, the title the host would build from the template for a
+// sample document (settings/title_preview.h), from the template as a save
+// would store it, brought up to date whenever the program is idle after
+// input.
+//
 // A box the user did not change keeps its template exactly as it was read,
 // so a template holding what the syntax drops (a % that starts no known code,
 // a single @) survives a save. When the host lists no fields, each box holds
@@ -20,6 +25,7 @@
 #include "pages/control_layout.h"
 #include "settings/settings_catalog.h"
 #include "settings/title_bars_settings.h"
+#include "settings/title_preview.h"
 #include "settings/title_template.h"
 #include "title/code_drag_drop.h"
 #include "title/editor_item_data.h"
@@ -43,6 +49,8 @@ class vmConfigTitleDlg : public vmCfgWindow {
   ~vmConfigTitleDlg() override;
 
   bool Find(TEventInfo& info) override;
+  // The labels' mnemonics lead into the boxes they name.
+  bool PreProcessMnemonic(TWindow* from, char ch, bool alt) override;
 
   virtual void InsertField();
   virtual void ListDoubleClicked();
@@ -59,6 +67,12 @@ class vmConfigTitleDlg : public vmCfgWindow {
   // with an empty list the box holds the template as it is written.
   void ParseTemplate(vmCodeEditBox& box, const vmString& text);
   vmString ComposeTemplate(const vmEditorItemList& items) const;
+  // What StoreControls would make of box, whose template was read as loaded.
+  vmString StoredTemplate(vmCodeEditBox& box, const vmString& loaded) const;
+  // The previews follow the boxes; idle time and every fill bring them up
+  // to date.
+  void UpdatePreviews();
+  bool IdleAction(long idleCount) override;
   // The fields of the list, from its top.
   std::vector<vmTemplateField> Fields() const;
 
@@ -85,6 +99,8 @@ class vmConfigTitleDlg : public vmCfgWindow {
   vmCodeEditBox* spareBox;
   TButton* insertButton;
   TButton* defaultButton;
+  TStatic* profiledPreview;
+  TStatic* nonProfiledPreview;
   TSize minTrackSize;
 
  protected:
@@ -102,6 +118,8 @@ class vmConfigTitleDlg : public vmCfgWindow {
   vmLayoutReference reference_;
   std::int16_t bottomGap_ = 0;
   std::vector<std::unique_ptr<vmString>> fieldCodes_;
+  // The host's sample value of each field, for the previews.
+  std::vector<vmFieldSample> samples_;
   // The list holds the note that the host lists no fields.
   bool noteShown_ = false;
 };

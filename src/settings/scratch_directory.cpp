@@ -1,4 +1,4 @@
-#include "cli/scratch_directory.h"
+#include "settings/scratch_directory.h"
 
 #include <stdlib.h>
 
@@ -9,7 +9,7 @@ vmScratchDirectory::vmScratchDirectory() {
   std::error_code error;
   std::filesystem::path base = std::filesystem::temp_directory_path(error);
   if (error) base = "/tmp";
-  std::string pattern = (base / "quorvane-settings-XXXXXX").string();
+  std::string pattern = (base / "quorvane-XXXXXX").string();
   if (mkdtemp(pattern.data())) path_ = pattern;
 }
 
