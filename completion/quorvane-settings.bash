@@ -31,7 +31,7 @@ _quorvane_settings_offer() {
 _quorvane_settings() {
   COMPREPLY=()
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local options="--file --dry-run --json --verbose --stored --help --version --code --keys --action --"
+  local options="--file --dry-run --json --verbose --stored --unset --help --version --code --keys --action --"
 
   case $prev in
     -f | --file)
@@ -39,6 +39,10 @@ _quorvane_settings() {
       return ;;
     --action)
       mapfile -t COMPREPLY < <(compgen -W "prompt profile caller" -- "$cur")
+      return ;;
+    --unset)
+      _quorvane_settings_offer "$(_quorvane_settings_keys)
+AppTable/" "$cur"
       return ;;
     --code | --keys)
       return ;;
@@ -48,7 +52,7 @@ _quorvane_settings() {
   local words=() i
   for ((i = 1; i < COMP_CWORD; i++)); do
     case ${COMP_WORDS[i]} in
-      -f | --file | --code | --keys | --action) ((i++)) ;;
+      -f | --file | --code | --keys | --action | --unset) ((i++)) ;;
       -*) ;;
       *) words+=("${COMP_WORDS[i]}") ;;
     esac

@@ -15,9 +15,10 @@ description:
   - Applies the settings that the Quorvane editor edits to a Velmora settings file,
     through the command-line tool C(quorvane-settings), with the same checks as the
     editor's pages.
-  - The module calls C(quorvane-settings apply), C(unset) and nothing else, always with
-    C(--json); the tool checks every value, writes the file atomically and leaves every
-    line it does not own byte for byte.
+  - The module calls C(quorvane-settings apply) (with C(--unset) for the removals) and
+    nothing else, always with C(--json), once with C(--dry-run) to check everything and
+    then once to write; the tool checks every value, writes the file atomically, all of
+    the task's changes at once, and leaves every line it does not own byte for byte.
   - A run that changes nothing leaves the file untouched (bytes, inode and modification
     time) and reports C(changed=false).
   - Everything is checked before anything is written; a refused value fails the task
@@ -186,7 +187,7 @@ def _fragment(module):
     for section, entries in sections.items():
         lines.append("[%s]" % section)
         lines.extend(entries)
-    return "\n".join(lines) + "\n" if lines else ""
+    return "\n".join(lines) + "\n"
 
 
 def _unset_keys(module):
@@ -234,33 +235,30 @@ def main():
     )
     executable = module.params["executable"] or module.get_bin_path("quorvane-settings", required=True)
 
-    calls = []
+    # One apply makes the whole task one checked write: the fragment's settings
+    # and applications, and every removal.
+    command = ["apply", "-"]
+    for key in _unset_keys(module):
+        command.extend(["--unset", key])
     fragment = _fragment(module)
-    if fragment:
-        calls.append((["apply", "-"], fragment))
-    keys = _unset_keys(module)
-    if keys:
-        calls.append((["unset", "--"] + keys, None))
 
-    # Every call is checked first, so that a refused value fails the task
-    # before anything is written.
-    answers = [_run(module, executable, command, data, True) for command, data in calls]
-    changed = any(answer["changed"] for answer in answers)
-    result = dict(changed=changed)
-    if changed and not module.check_mode:
+    # Checked first, so that a refused value fails the task before anything is
+    # written (and a backup is only taken when the write will happen).
+    answer = _run(module, executable, command, fragment, True)
+    result = dict(changed=answer["changed"])
+    if answer["changed"] and not module.check_mode:
         if module.params["backup"]:
             result["backup_file"] = module.backup_local(module.params["path"])
-        answers = [_run(module, executable, command, data, False) for command, data in calls]
-        result["changed"] = any(answer["changed"] for answer in answers)
+        answer = _run(module, executable, command, fragment, False)
+        result["changed"] = answer["changed"]
 
-    warnings = [w for answer in answers for w in answer["warnings"]]
+    warnings = answer["warnings"]
     for w in warnings:
         module.warn("%s/%s %s" % (w["section"], w["key"], w["what"]))
     result["tool_warnings"] = warnings
     if module._diff:
         path = module.params["path"]
-        result["diff"] = dict(before_header=path, after_header=path,
-                              prepared="".join(answer["diff"] for answer in answers))
+        result["diff"] = dict(before_header=path, after_header=path, prepared=answer["diff"])
     module.exit_json(**result)
 
 

@@ -48,7 +48,8 @@ constexpr const char* kUsage =
     "  apply [FILE|-]                sets what an INI fragment holds (sections and keys as in\n"
     "                                the settings file; entries NAME=CODE,KEYSTROKES,ACTION of\n"
     "                                [AppTable] are added or replaced), read from FILE or, when\n"
-    "                                FILE is - or missing, from standard input\n"
+    "                                FILE is - or missing, from standard input; each\n"
+    "                                --unset KEY is removed in the same write\n"
     "  check                         the editor's load warnings: where a save changes the file\n"
     "                                although nobody edits anything, and the lines it leaves alone\n"
     "  app list                      the application table\n"
@@ -245,6 +246,7 @@ int vmSettingsTool::Expect(std::size_t leastWords, std::size_t mostWords, const 
     return Refuse(std::string(options_.dryRun ? "--dry-run" : "--verbose") + " is for commands that write");
   if (!details && options_.HasDetails()) return Refuse("--code, --keys and --action are for app add and app set");
   if (!stored && options_.stored) return Refuse("--stored is for get");
+  if (!options_.unsets.empty() && options_.words[0] != "apply") return Refuse("--unset is for apply");
   return kDone;
 }
 
@@ -364,23 +366,27 @@ int vmSettingsTool::Set() {
 int vmSettingsTool::Unset() {
   if (const int status = Expect(2, options_.words.size(), "unset KEY...", true); status != kDone) return status;
   Edit edit;
-  for (std::size_t i = 1; i < options_.words.size(); ++i) {
-    std::string appName;
-    if (IsAppTableKey(options_.words[i], appName)) {
-      std::string name;
-      if (const int status = AppNameArg(appName, name); status != kDone) return status;
-      edit.removeEntries.push_back(name);
-      continue;
-    }
-    const vmFixedSetting* setting = nullptr;
-    if (const int status = FindKey(options_.words[i], setting); status != kDone) return status;
-    edit.unsets.push_back(setting);
-  }
+  for (std::size_t i = 1; i < options_.words.size(); ++i)
+    if (const int status = AddUnset(options_.words[i], edit); status != kDone) return status;
   return Write(edit);
 }
 
+int vmSettingsTool::AddUnset(const std::string& word, Edit& edit) {
+  std::string appName;
+  if (IsAppTableKey(word, appName)) {
+    std::string name;
+    if (const int status = AppNameArg(appName, name); status != kDone) return status;
+    edit.removeEntries.push_back(name);
+    return kDone;
+  }
+  const vmFixedSetting* setting = nullptr;
+  if (const int status = FindKey(word, setting); status != kDone) return status;
+  edit.unsets.push_back(setting);
+  return kDone;
+}
+
 int vmSettingsTool::ApplyFragment() {
-  if (const int status = Expect(1, 2, "apply [FILE|-]", true); status != kDone) return status;
+  if (const int status = Expect(1, 2, "apply [FILE|-] [--unset KEY]...", true); status != kDone) return status;
   const bool fromInput = options_.words.size() == 1 || options_.words[1] == "-";
   const std::string source = fromInput ? std::string("standard input") : options_.words[1];
   std::string text;
@@ -415,6 +421,16 @@ int vmSettingsTool::ApplyFragment() {
     if (const int status = CheckValue(*setting, entry.value, stored); status != kDone) return status;
     edit.writes.emplace_back(setting, std::move(stored));
   }
+  // Removals in the same write: what is set may not also be removed.
+  for (const std::string& word : options_.unsets)
+    if (const int status = AddUnset(word, edit); status != kDone) return status;
+  for (const vmFixedSetting* setting : edit.unsets)
+    if (std::any_of(edit.writes.begin(), edit.writes.end(), [&](const auto& write) { return write.first == setting; }))
+      return Refuse(SettingName(*setting) + " is both set and removed");
+  for (const std::string& name : edit.removeEntries)
+    if (std::any_of(edit.putEntries.begin(), edit.putEntries.end(),
+                    [&](const vmAppTableItem& entry) { return name == entry.name.Text(); }))
+      return Refuse(std::string(vm_keys::kAppTable) + "/" + Shown(name) + " is both set and removed");
   return Write(edit);
 }
 

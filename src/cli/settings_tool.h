@@ -90,6 +90,8 @@ class vmSettingsTool {
   // Checks the typed value for setting; stored receives the file's form.
   int CheckValue(const vmFixedSetting& setting, const std::string& typed, std::string& stored);
   int FindKey(const std::string& name, const vmFixedSetting*& setting);
+  // A key to remove, AppTable/NAME included, added to edit.
+  int AddUnset(const std::string& word, Edit& edit);
   // One calling application from the stored form of its value, as apply
   // takes it: code, keystrokes and action word, the last two optional.
   int EntryFromValue(const std::string& name, const std::string& value, vmAppTableItem& entry);

@@ -59,6 +59,14 @@ bool ParseToolOptions(const std::vector<std::string>& args, vmToolOptions& optio
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
+    if (name == "--unset") {
+      if (equals == std::string::npos && i + 1 >= args.size()) {
+        why = "--unset needs a value";
+        return false;
+      }
+      options.unsets.push_back(equals != std::string::npos ? arg.substr(equals + 1) : args[++i]);
+      continue;
+    }
     bool known = false;
     for (const TValueOption& option : kValueOptions) {
       if (!Names(name, option.longName, option.shortName)) continue;

@@ -15,6 +15,7 @@ struct vmToolOptions {
   bool stored = false;
   bool help = false;
   bool version = false;
+  std::vector<std::string> unsets;  // apply --unset KEY, in order
   std::string code, keystrokes, action;
   bool hasCode = false, hasKeystrokes = false, hasAction = false;
 

@@ -28,7 +28,7 @@ constexpr const char* kBrowseTitle = "Find Document";
 constexpr const char* kHeader = "HEADER";
 constexpr const char* kFooter = "FOOTER";
 // Not "NO": what the host reads as an unticked document type.
-constexpr const char* kDocTypeOff = "FALSE";
+constexpr const char* kDocTypeOff = FixedSetting(vm_keys::kUseDocType).noWord;
 
 }  // namespace
 

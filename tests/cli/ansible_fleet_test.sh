@@ -8,6 +8,8 @@ set -euo pipefail
 source_dir=$1
 tool=$(realpath "$2")
 skip() { echo "SKIPPED: $*"; exit 77; }
+# Nothing compiled is left beside the module in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 
 command -v ansible-playbook >/dev/null || skip "ansible-playbook is not installed (Debian package ansible-core)"
 [[ -x /usr/sbin/sshd ]] || skip "sshd is not installed (Debian package openssh-server)"
@@ -81,6 +83,12 @@ changed_hosts() {
        END { print changed + 0, failed + 0 }'
 }
 fail() { echo "FAILED: $*"; exit 1; }
+
+# The module documents itself to ansible-doc: every option, check and diff mode.
+ansible-doc -M "$source_dir/ansible/library" quorvane_settings >"$work/doc.out" 2>&1 || { cat "$work/doc.out"; fail "ansible-doc cannot read the module"; }
+for word in path settings unset apps executable backup backup_file check_mode diff_mode; do
+  grep -q "$word" "$work/doc.out" || fail "ansible-doc shows no $word"
+done
 
 # --check --diff shows the change and writes nothing.
 before=$(snapshot)

@@ -35,7 +35,7 @@ TEST(ManPages, RenderWithoutAWarningAndDescribeTheTool) {
   const std::string text = RunShell("LC_ALL=C.UTF-8 MANWIDTH=200 groff -man -Tutf8 -P-cbou " + kSource + "/man/quorvane-settings.1", status);
   ASSERT_EQ(status, 0) << text;
   for (const char* part : {"show", "get KEY", "set KEY VALUE", "unset KEY", "apply [FILE|-]", "check", "app list", "app add",
-                           "app set", "app rename", "app remove", "--file", "--stored", "--dry-run", "--json", "--verbose",
+                           "app set", "app rename", "app remove", "--file", "--stored", "--unset", "--dry-run", "--json", "--verbose",
                            "--code", "--keys", "--action", "QUORVANE_HOST_DIR", "WINDIR"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_NE(text.find("\"format\": " + std::to_string(vmSettingsTool::kJsonFormat)), std::string::npos);
@@ -61,6 +61,7 @@ TEST(BashCompletion, OffersEveryKeyQuotedAndTheCommands) {
   EXPECT_EQ(offered("quorvane-settings get \"\""), keys);
   EXPECT_EQ(offered("quorvane-settings -f x.ini set Integration/AutoLoad YES \"\""), keys);
   EXPECT_EQ(offered("quorvane-settings \"\""), "show\nget\nset\nunset\napply\ncheck\napp\n");
+  EXPECT_EQ(offered("quorvane-settings apply - --unset \"\""), keys + "AppTable/\n");
   EXPECT_EQ(offered("quorvane-settings set \"MS Word/Header/Footer\" \"\""), "HEADER\nFOOTER\nNEITHER\n");
 }
 

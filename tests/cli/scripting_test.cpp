@@ -125,6 +125,10 @@ TEST_F(ScriptingTest, OneBadPartOfABatchWritesNothing) {
       {{"apply"}, "[AppTable]\n=CL\n", "may not be empty"},
       {{"apply"}, "AutoLoad=yes\n", "line 1: an entry before the first [section]"},
       {{"apply"}, "[Integration]\nAutoLoad\n", "line 2: neither"},
+      {{"apply", "--unset", "Integration/AutoLoad"}, "[Integration]\nAutoLoad=yes\n", "both set and removed"},
+      {{"apply", "--unset", "AppTable/calc"}, "[AppTable]\ncalc=CL\n", "AppTable/CALC is both set and removed"},
+      {{"apply", "--unset", "Integration/Bogus"}, "[Integration]\nAutoLoad=yes\n", "no setting Integration/Bogus"},
+      {{"set", "Integration/AutoLoad", "yes", "--unset", "Integration/OpenButtons"}, "", "--unset is for apply"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RunOnFile(c.args, c.input), vmSettingsTool::kRefused) << ::testing::PrintToString(c.args);
@@ -142,8 +146,8 @@ TEST_F(ScriptingTest, BatchesWriteEverythingAtOnce) {
                                          "[AppTable]\r\n"
                                          "word=WW\r\n"
                                          "calc = cl,%fe,profile\r\n");
-  ASSERT_EQ(RunOnFile({"apply", fragment}), 0) << err.str();
-  ASSERT_EQ(RunOnFile({"unset", "MS Word/SaveNormal", "AppTable/Excel", "AppTable/nobody"}), 0) << err.str();
+  ASSERT_EQ(RunOnFile({"apply", fragment, "--unset", "AppTable/Excel"}), 0) << err.str();
+  ASSERT_EQ(RunOnFile({"unset", "MS Word/SaveNormal", "AppTable/nobody"}), 0) << err.str();
   EXPECT_EQ(ReadFile(file),
             "; kept by hand\r\n[Integration]\r\nAutoLoad=YES\r\nOpenButtons=-1\r\nUnknown=kept\r\n"
             "[AppTable]\r\nWORD=WW,%FO,PROMPT\r\nCALC=CL,%FE,PROFILE\r\n[Other]\r\nKey=value\r\n[MS Word]\r\n");

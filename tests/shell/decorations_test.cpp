@@ -160,22 +160,22 @@ TEST_F(DecorationsTest, MouseOnAControlBarButtonShowsItsHint) {
 }
 
 TEST_F(DecorationsTest, PicturesOfTheMainWindowOnEachPage) {
-  struct {
-    int command;
-    const char* name;
-  } pages[] = {
-      {ids::CM_PAGE_DIALOG, "dialog_boxes"}, {ids::CM_PAGE_TITLE, "title_bars"}, {ids::CM_PAGE_GENERAL, "general"},
-      {ids::CM_PAGE_APPTABLE, "app_table"},  {ids::CM_PAGE_MSWORD, "ms_word"},   {ids::CM_PAGE_PW60, "penwright6"},
-      {ids::CM_PAGE_PW5X, "penwright5"},
-  };
+  const std::span<const vmPageRow> rows = PageRows();
   ControlBar().EnableGadgets();
   ToolBox().EnableGadgets();
-  for (const auto& page : pages) {
-    if (auto* button = dynamic_cast<TButtonGadget*>(ToolBox().GadgetWithId(page.command)))
+  std::vector<QImage> pictures;
+  for (const vmPageRow& row : rows) {
+    const std::string name = PictureName(row.group);
+    if (auto* button = dynamic_cast<TButtonGadget*>(ToolBox().GadgetWithId(row.command)))
       button->SetButtonState(TState::Down);
-    Choose(page.command);
-    EXPECT_FALSE(SaveScreenshot(Frame(), std::string("main_") + page.name).empty()) << page.name;
+    Choose(row.command);
+    EXPECT_FALSE(SaveScreenshot(Frame(), "main_" + name).empty()) << name;
+    pictures.push_back(RenderWindow(Frame()));
+    EXPECT_EQ(pictures.back().size(), pictures.front().size()) << name;
   }
+  // Each page shows in front: no two pictures are alike.
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(pictures[i], pictures[j]) << rows[i].command << " " << rows[j].command;
 }
 
 }  // namespace
