@@ -31,7 +31,9 @@ bool vmInterpreter::TranslateKeyText(const char* text, char* out, int capacity) 
   // The number is found before the host writes, since out may be text itself.
   const std::uint16_t number = FindTextKey(std::string_view(text + 2));
   if (number == 0) return false;
-  FetchHostText(number, out, std::size_t(capacity));
+  const std::uint16_t status = FetchHostText(number, out, std::size_t(capacity));
+  const char* fallback = ProgramTextFallback(number);
+  if (fallback && (status != kHostTextDelivered || out[0] == '\0')) CopyCut(out, fallback, std::size_t(capacity));
   ExpandTabEscape(out);
   return true;
 }

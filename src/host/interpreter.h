@@ -16,7 +16,8 @@ class vmInterpreter {
   // When text is "##" followed by a key of TextKeyTable, fetches that key's
   // host text into out (at most capacity characters and a NUL), expands its
   // tab escape and returns true; the host's status is not looked at, so out
-  // may be empty. Otherwise (no text or out, no "##", unknown key, negative
+  // may be empty, but for the program's own keys, whose fallback stands in
+  // for a text the host lacks. Otherwise (no text or out, no "##", unknown key, negative
   // capacity) returns false and leaves out untouched. text and out may be the
   // same buffer.
   bool TranslateKeyText(const char* text, char* out, int capacity) const;

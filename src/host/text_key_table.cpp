@@ -120,21 +120,27 @@ const std::array<vmTextKey, kTextKeyCount + 1> TextKeyTable{{
     {nullptr, 0},
 }};
 
-const std::array<vmTextKey, kProgramTextKeyCount> ProgramTextKeyTable{{
-    {"DP_REVIEW", 4010},
-    {"DH_REVIEW", 4011},
-    {"DM_REVIEW", 4012},
-    {"DP_REVIEWSAVE", 4013},
-    {"DP_REVIEWBACK", 4014},
-    {"DH_PATHMISSING", 4020},
+const std::array<vmProgramTextKey, kProgramTextKeyCount> ProgramTextKeyTable{{
+    {"DP_REVIEW", 4010, "[?]Re&view Changes..."},
+    {"DH_REVIEW", 4011, "[?]Shows what Save would change in the file."},
+    {"DM_REVIEW", 4012, "[?]Review Changes"},
+    {"DP_REVIEWSAVE", 4013, "[?]&Save"},
+    {"DP_REVIEWBACK", 4014, "[?]&Back"},
+    {"DH_PATHMISSING", 4020, "[?]This file does not exist on this machine."},
 }};
+
+const char* ProgramTextFallback(std::uint16_t number) {
+  for (const vmProgramTextKey& entry : ProgramTextKeyTable)
+    if (entry.number == number) return entry.fallback;
+  return nullptr;
+}
 
 std::uint16_t FindTextKey(std::string_view name) {
   for (const vmTextKey& entry : TextKeyTable) {
     if (entry.number == 0) break;
     if (name == entry.key) return entry.number;
   }
-  for (const vmTextKey& entry : ProgramTextKeyTable)
+  for (const vmProgramTextKey& entry : ProgramTextKeyTable)
     if (name == entry.key) return entry.number;
   return 0;
 }

@@ -19,9 +19,19 @@ extern const std::array<vmTextKey, kTextKeyCount + 1> TextKeyTable;
 
 // The program's own keys, for what it offers beyond the classic texts (Review
 // Changes, the path warning); their texts are numbered past the host's, from
-// 4000 on, and are looked up after the fixed table.
+// 4000 on, and are looked up after the fixed table. A host that has no such
+// text gets the key's fallback, marked "[?]" as every fallback is.
+struct vmProgramTextKey {
+  const char* key = nullptr;
+  std::uint16_t number = 0;
+  const char* fallback = nullptr;
+};
 constexpr std::size_t kProgramTextKeyCount = 6;
-extern const std::array<vmTextKey, kProgramTextKeyCount> ProgramTextKeyTable;
+extern const std::array<vmProgramTextKey, kProgramTextKeyCount> ProgramTextKeyTable;
+
+// The fallback of the program's own key of that number; null for any other
+// number.
+const char* ProgramTextFallback(std::uint16_t number);
 
 // The number of the first entry of the fixed table, then of the program's
 // own, whose key equals name exactly (case matters, the whole name, no

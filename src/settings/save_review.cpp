@@ -19,11 +19,17 @@ vmSaveReview Failed(std::string reason) {
 }
 
 // The copy starts as the file is on disk; a file not there yet is not
-// copied, so that the save makes it new as the real save would.
+// copied, so that the save makes it new as the real save would. The copy is
+// the review's own to write, so a file the real save may not write is
+// refused here as the save would refuse it.
 bool PrepareCopy(const std::string& source, const std::string& copy, std::string& error) {
-  TProfileFileStamp stamp;
-  if (!StatProfileFile(source, stamp, error)) return false;
-  if (!stamp.exists) return true;
+  TProfileFileStatus status;
+  if (!StatProfileFile(source, status, error)) return false;
+  if (!status.stamp.exists) return true;
+  if (ProfileFileIsReadOnly(source, status)) {
+    error = "cannot write " + source + ": the file is read-only";
+    return false;
+  }
   std::string made;
   return CreateProfileCopy(source.c_str(), copy.c_str(), made, error);
 }

@@ -47,8 +47,8 @@ struct vmSaveReview {
 using vmSaveRun = std::function<vmSaveResult(const char* file)>;
 
 // file is named as the profile operations take it. A save that fails on the
-// copy gives ok false with its reason: the real save would fail the same way
-// (but for the file's own permissions, which the copy does not have).
+// copy, or a file its user may not write, gives ok false with the reason the
+// real save would give.
 vmSaveReview ReviewSave(const char* file, const vmSaveRun& save, int context = 3);
 
 // The review as the lines of a unified view: for each hunk its "@@ -a,b

@@ -9,6 +9,7 @@
 #include "platform/modal/message_box.h"
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_copy.h"
+#include "platform/profile/profile_path.h"
 #include "platform/window/application.h"
 #include "settings/ascii_case.h"
 #include "settings/load_warnings.h"
@@ -171,7 +172,10 @@ vmSaveReview vmSettingsDocument::ReviewSave() {
 void vmSettingsDocument::ReviewChanges() {
   if (!configuration.IsFileOpen()) return;
   const vmSaveReview review = ReviewSave();
-  vmReviewChangesDlg dialog(Owner(), review, configuration.fileName.Text(), Owner() ? Owner()->GetModule() : nullptr);
+  // The file by its whole path: a bare name says nothing of where it is.
+  std::string shown, error;
+  if (!ResolveProfilePath(configuration.fileName.Text(), shown, error)) shown = configuration.fileName.Text();
+  vmReviewChangesDlg dialog(Owner(), review, shown, Owner() ? Owner()->GetModule() : nullptr);
   if (dialog.Execute() == IDOK) Save();
 }
 

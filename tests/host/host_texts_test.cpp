@@ -46,7 +46,7 @@ TEST_F(StandInTexts, EveryNumberTheProgramAsksForIsDeliveredAndFits) {
   // Key texts are read into window-text buffers, the smallest of their callers.
   for (std::size_t i = 0; i < kTextKeyCount; ++i)
     asked.push_back({TextKeyTable[i].number, TextKeyTable[i].number, 119});
-  for (const vmTextKey& key : ProgramTextKeyTable) asked.push_back({key.number, key.number, 119});
+  for (const vmProgramTextKey& key : ProgramTextKeyTable) asked.push_back({key.number, key.number, 119});
 
   for (const Asked& a : asked)
     for (int number = a.first; number <= a.last; ++number) {

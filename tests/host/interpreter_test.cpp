@@ -18,6 +18,7 @@ class InterpreterTest : public ::testing::Test {
     host.OverrideText(3019, "OK");
     host.OverrideText(3028, "&Open...\\tCtrl+O");
     host.OverrideText(3701, "");  // delivered but empty
+    host.OverrideText(4013, "Save it");
     vmHostBinding::SetCurrent(&host);
   }
   void TearDown() override { vmHostBinding::SetCurrent(nullptr); }
@@ -59,6 +60,9 @@ TEST_F(InterpreterTest, TranslatesOnlyExactKeysAfterTwoNumberSigns) {
       {"#", false, "untouched"},
       {"", false, "untouched"},
       {"Application Table", false, "untouched"},
+      // The program's own keys: the host's text, else their fallback.
+      {"##DP_REVIEWSAVE", true, "Save it"},
+      {"##DP_REVIEWBACK", true, "[?]&Back"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Translate(c.text), c.out) << c.text;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,17 @@ TEST_F(ReviewChangesTest, AFileASaveWouldLeaveAsItIsShowsNoChanges) {
   EXPECT_TRUE(shown.lines.empty());
   EXPECT_FALSE(shown.linesEnabled);
   EXPECT_EQ(SavedFile(), file);
+}
+
+TEST_F(ReviewChangesTest, ASaveThatWouldFailSaysWhyInsteadOfListingLines) {
+  Open(RealisticSettings());
+  EditPages();
+  ASSERT_EQ(::chmod(SettingsPath().c_str(), 0444), 0);
+  const TShownReview shown = ChooseReview(Qt::Key_Escape);
+  EXPECT_EQ(shown.heading, HostText(4017) + "\n" + SettingsPath());
+  ASSERT_EQ(shown.lines.size(), 1u);
+  EXPECT_EQ(shown.lines[0], "cannot write " + SettingsPath() + ": the file is read-only");
+  EXPECT_TRUE(app->AnyPageModified());
 }
 
 }  // namespace

@@ -176,6 +176,14 @@ TEST_F(SaveReviewTest, ASaveTheEngineRefusesIsReportedAndTheFileStaysAsItWas) {
   EXPECT_FALSE(review.NoChanges());
   EXPECT_NE(review.reason, "");
   EXPECT_EQ(ReadFile(file), "[Integration]\nAutoLoad=YES\n");
+
+  // A file nobody may write: the save would be refused, and so is the review.
+  settings.penwright6.compareRite.Assign("one line");
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  const vmSaveReview readOnly = ReviewSave(file.c_str(), SaveOf(settings));
+  EXPECT_FALSE(readOnly.ok);
+  EXPECT_NE(readOnly.reason.find("read-only"), std::string::npos) << readOnly.reason;
+  EXPECT_NE(SaveAllSettings(file.c_str(), settings).reason.find(readOnly.reason), std::string::npos);
 }
 
 }  // namespace
