@@ -75,8 +75,8 @@ constexpr HostText kTexts[] = {
     {3043, "&General"},
     {3044, "&MS Word"},
     {3045, "Penwright &6.0"},
-    // Also the Penwright 5.x page's caption, where a mnemonic would show.
-    {3046, "Penwright 5.x"},
+    // Also the Penwright 5.x page's caption, which shows no mnemonic.
+    {3046, "Penwright &5.x"},
     {3047, "&Start Velmora with the application"},
     {3048, "Allow &non-profiled documents"},
     {3049, "Always use the &home library"},

@@ -23,7 +23,8 @@ constexpr const char* kBrowseTitle = "Find CompareRite Application";
 }  // namespace
 
 vmPenwrightDlg::vmPenwrightDlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, IDD_PW60, module), fileData(OFN_FILEMUSTEXIST, kProgramFilter) {
+    : vmCfgWindow(parent, IDD_PW60, module),
+      fileData(OFN_FILEMUSTEXIST, kProgramFilter, nullptr, nullptr, 1, kPathLength + 1) {
   new TEdit(this, IDC_EDIT_PW6COMPARERITE, kPathLength);
   pathWarning_ = new vmPathWarning(this, IDC_EDIT_PW6COMPARERITE);
   reference_.RecordTemplate(*this);

@@ -6,7 +6,8 @@
 // when its file does not exist on this machine (pages/path_warning.h).
 //
 // The path is stored cut to kPathLength characters, and typing stops there;
-// a longer path from the file is stored as it was loaded unless the user
+// the file dialog refuses a longer path with a message (its buffer holds no
+// more); a longer path from the file is stored as it was loaded unless the user
 // changes it.
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"

@@ -37,6 +37,10 @@ constexpr int CM_HELPCONTENTS = 24381;
 constexpr int CM_HELPUSING = 24382;
 constexpr int CM_HELPABOUT = 24389;
 constexpr int CM_PAGE_APPTABLE = 24600;
+// The next and the previous page, in the tool box's order (Ctrl+PgDn,
+// Ctrl+PgUp).
+constexpr int CM_PAGE_NEXT = 24610;
+constexpr int CM_PAGE_PREVIOUS = 24611;
 constexpr int CM_PAGE_TITLE = 25000;
 constexpr int CM_PAGE_DIALOG = 25001;
 

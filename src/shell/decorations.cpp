@@ -59,3 +59,13 @@ void BuildToolBox(TDecoratedFrame& frame) {
   // Inserted after the status bar, it comes to lie between it and the client.
   frame.Insert(*MakeToolBox(&frame), TDecoratedFrame::Bottom);
 }
+
+void PressPageButton(TDecoratedFrame& frame, int command) {
+  for (TWindow* decoration : frame.GetBottomDecorations()) {
+    auto* box = dynamic_cast<TToolBox*>(decoration);
+    if (!box) continue;
+    for (TGadget* g = box->FirstGadget(); g; g = g->NextGadget())
+      if (auto* button = dynamic_cast<TButtonGadget*>(g))
+        button->SetButtonState(g->GetId() == command ? TState::Down : TState::Up);
+  }
+}

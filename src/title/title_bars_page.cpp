@@ -15,6 +15,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
+#include "settings/ascii_case.h"
 #include "title/code_edit_box.h"
 #include "title/editor_code.h"
 #include "title/editor_colors.h"
@@ -58,6 +59,19 @@ TPoint PointOf(LPARAM l) {
   return {std::int16_t(LOWORD(std::uintptr_t(l))), std::int16_t(HIWORD(std::uintptr_t(l)))};
 }
 
+char UpperAscii(char c) { return UpperCaseAscii(std::string_view(&c, 1)).front(); }
+
+// The letter after the first single '&' of a control's text, upper case; 0
+// when there is none.
+char MnemonicOf(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return UpperAscii(text[i + 1]);
+    ++i;
+  }
+  return 0;
+}
+
 vmString LoadedString(const TModule* module, int id) {
   char text[kLabelTextLimit] = "";
   if (module) module->LoadString(id, text, kLabelTextLimit);
@@ -77,6 +91,8 @@ vmConfigTitleDlg::vmConfigTitleDlg(TWindow* parent, TModule* module) : vmCfgWind
   profiledBox = new vmCodeEditBox(this, profiledFrame, font);
   nonProfiledBox = new vmCodeEditBox(this, nonProfiledFrame, font);
   spareBox = new vmCodeEditBox(this, spareFrame, font);
+  profiledFrame->heldBox = profiledBox;
+  nonProfiledFrame->heldBox = nonProfiledBox;
   insertButton = new TButton(this, ids::IDC_INSERTFIELD);
   defaultButton = new TButton(this, ids::IDC_DEFAULTTITLES);
   new vmStatic(this, ids::IDC_LBL_TITLEPROFILED, kLabelTextLimit);
@@ -98,6 +114,24 @@ bool vmConfigTitleDlg::Find(TEventInfo& info) { return FindResponse(kResponses, 
 void vmConfigTitleDlg::SetupPage() {
   insertButton->EnableWindow(false);
   bottomGap_ = GapBelow(*this, ids::IDC_LIST_FIELDS);
+}
+
+bool vmConfigTitleDlg::PreProcessMnemonic(TWindow* from, char ch, bool alt) {
+  // In the template both labels stand before both frames, so the dialog's
+  // own rule (the next control after the label) would lead both into the
+  // first box.
+  const std::pair<int, vmStatic*> labels[] = {{ids::IDC_LBL_TITLEPROFILED, profiledFrame},
+                                              {ids::IDC_LBL_TITLENONPRO, nonProfiledFrame}};
+  if (alt) {
+    for (const auto& [id, frame] : labels) {
+      const TWindow* label = ChildWithId(id);
+      if (label && MnemonicOf(label->GetText()) == UpperAscii(ch) && frame->IsWindowEnabled()) {
+        frame->heldBox->FocusAtEnd();
+        return true;
+      }
+    }
+  }
+  return vmCfgWindow::PreProcessMnemonic(from, ch, alt);
 }
 
 // Filling and storing.
@@ -239,10 +273,12 @@ void vmConfigTitleDlg::InsertField() {
   // A code that would make the template longer than the file holds is not
   // inserted, as an edit refuses typing past its limit.
   if (code && box->CanTakeCode(*code)) {
-    box->InsertItem(new vmEditorCode(*box, *code, vmString(fieldList->GetString(line).c_str())),
-                    vmCodeEditBox::kAtCaret);
+    auto* item = new vmEditorCode(*box, *code, vmString(fieldList->GetString(line).c_str()));
+    box->InsertItem(item, vmCodeEditBox::kAtCaret);
     box->LayoutSession();
     box->edited = true;
+    // Typing goes on after the new code, in the box it went into.
+    box->PutCaretAfter(*item);
   }
   SetOwnModified();
 }

@@ -49,6 +49,8 @@ class vmConfigTitleDlg : public vmCfgWindow {
   ~vmConfigTitleDlg() override;
 
   bool Find(TEventInfo& info) override;
+  // The labels' mnemonics lead into the boxes they name.
+  bool PreProcessMnemonic(TWindow* from, char ch, bool alt) override;
 
   virtual void InsertField();
   virtual void ListDoubleClicked();

@@ -63,7 +63,10 @@ TEST_F(PageBaseTest, EveryKeyTextIsTranslatedAndEveryOtherTextKept) {
     ASSERT_TRUE(page->Create()) << row.command;
     const TDialogTemplate* tmpl = page->GetTemplate();
     ASSERT_NE(tmpl, nullptr);
-    EXPECT_EQ(page->GetText(), host_.KeyText(tmpl->caption)) << tmpl->id;
+    // A caption shows the host's text without the mnemonic its menu item marks.
+    std::string caption = host_.KeyText(tmpl->caption);
+    if (const std::size_t amp = caption.find('&'); amp != std::string::npos) caption.erase(amp, 1);
+    EXPECT_EQ(page->GetText(), caption) << tmpl->id;
     int index = 0;
     for (TWindow* child = page->GetFirstChild(); child; child = child->Next()) {
       // Beyond the template's controls a page may have windows of its own

@@ -55,7 +55,7 @@ TEST(MainMenu, HasItsPopupsItemsAndInitiallyGrayedItems) {
   }
 }
 
-TEST(Accelerators, TableOneNamedMdiMenuHoldsTheEightKeys) {
+TEST(Accelerators, TableOneNamedMdiMenuHoldsTheEightKeysAndTheTwoPageKeys) {
   const TAcceleratorTable* table = Program().FindAccelerators(ids::IDA_MAIN);
   ASSERT_NE(table, nullptr);
   EXPECT_STREQ(table->name, "MDI_MENU");
@@ -68,6 +68,8 @@ TEST(Accelerators, TableOneNamedMdiMenuHoldsTheEightKeys) {
       {A::Virtual | A::Shift, VK_INSERT, 24324},  {A::Virtual | A::Control, VK_DELETE, 24326},
       {A::Virtual | A::Alt, VK_BACK, 24321},      {A::Virtual, VK_F3, 24353},
       {0, 15, 24332},                             {0, 19, 24333},
+      // Ctrl+PgDn and Ctrl+PgUp: the next and the previous page.
+      {A::Virtual | A::Control, 0x22, ids::CM_PAGE_NEXT}, {A::Virtual | A::Control, 0x21, ids::CM_PAGE_PREVIOUS},
   };
   ASSERT_EQ(table->entries.size(), std::size(want));
   for (std::size_t i = 0; i < std::size(want); ++i) {

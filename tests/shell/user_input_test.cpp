@@ -29,6 +29,7 @@
 #include "resources/ids.h"
 #include "platform/gadgets/tool_box.h"
 #include "shell/status_bar.h"
+#include "shell/page_table.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"
 #include "support/user_input.h"
@@ -39,16 +40,6 @@ namespace {
 
 using namespace shell_test;
 
-struct TPageCommand {
-  int command;
-  const char* name;
-};
-
-constexpr TPageCommand kPages[] = {
-    {ids::CM_PAGE_DIALOG, "Dialog Boxes"}, {ids::CM_PAGE_TITLE, "Title Bars"},  {ids::CM_PAGE_GENERAL, "General"},
-    {ids::CM_PAGE_APPTABLE, "Application Table"}, {ids::CM_PAGE_MSWORD, "MS Word"}, {ids::CM_PAGE_PW60, "Penwright 6.0"},
-    {ids::CM_PAGE_PW5X, "Penwright 5.x"},
-};
 
 // The letter a control's text marks with "&", upper-cased; 0 for none.
 char MarkedLetter(const std::string& text) {
@@ -121,9 +112,9 @@ class UserInputTest : public ShellTest {
 
 TEST_F(UserInputTest, TheMenusOpenFromEveryPageThatShowsNoControlWithTheirLetter) {
   const char letters[] = {'F', 'E', 'C', 'H'};
-  for (const TPageCommand& page : kPages) {
+  for (const vmPageRow& page : PageRows()) {
     for (const char letter : letters) {
-      SCOPED_TRACE(testing::Message() << page.name << ", Alt+" << letter);
+      SCOPED_TRACE(testing::Message() << PageName(page.group) << ", Alt+" << letter);
       Choose(page.command);
       vmCfgWindow* shown = Client().currentPage;
       ASSERT_NE(shown, nullptr);
@@ -166,6 +157,26 @@ TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
   auto& onOff = ticks[{GeneralPageOf(Client()), ids::IDC_CHK_ONOFFMESSAGE}];
   onOff = onOff == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED;
   EXPECT_EQ(Ticks(), ticks);
+}
+
+TEST_F(UserInputTest, CtrlPageDownAndUpGoRoundThePagesInTheToolBoxOrderFromAnyControl) {
+  Choose(ids::CM_PAGE_DIALOG);
+  vmIntCfgClient& c = Client();
+  // The page table is in the tool box's order.
+  std::vector<const vmCfgWindow*> order;
+  for (const vmPageRow& row : PageRows()) order.push_back(&c.PageOf(row.group));
+  const std::size_t n = order.size();
+  for (std::size_t i = 1; i <= n; ++i) {
+    SCOPED_TRACE(i);
+    // From a radio button, a template box, a check box, a list, an edit.
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(c.currentPage, order[i % n]);
+    EXPECT_TRUE(IsInside(TWindow::GetFocus(), c.currentPage)) << "the page's own control has the keyboard";
+  }
+  Key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(c.currentPage, order[n - 1]) << "round from the first page to the last";
+  Key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(c.currentPage, order[n - 2]);
 }
 
 TEST_F(UserInputTest, AltEscapeEscapeLeavesTheProgramAsItWas) {
@@ -232,7 +243,7 @@ TEST_F(UserInputTest, WhileTheAboutBoxIsOpenThePageButtonsStayAsTheyWere) {
     QTest::keyClick(about.focusWidget() ? about.focusWidget() : &about, Qt::Key_Escape);
   });
   Choose(ids::CM_HELPABOUT);
-  ASSERT_EQ(during.size(), std::size(kPages));
+  ASSERT_EQ(during.size(), PageRows().size());
   for (const auto& [id, enabled] : during) EXPECT_TRUE(enabled) << id;
 }
 
