@@ -192,6 +192,7 @@ bool TDialog::Create() {
   SendMessage(WM_INITDIALOG);
   if (!IsCreated()) return false;
   SetupWindow();
+  if (IsCreated()) NameByLabels();
   if (IsCreated() && (modal_ || (Attr.Style & WS_VISIBLE))) Peer()->Outer()->show();
   if (IsCreated() && modal_) MoveFocus(nullptr, false);
   return IsCreated();
@@ -273,6 +274,16 @@ LRESULT TDialog::DialogDefault(UINT msg, WPARAM w, LPARAM l) {
       SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(this));
       return 0;
     default: return TWindow::DefWindowProc(msg, w, l);
+  }
+}
+
+void TDialog::NameByLabels() {
+  for (std::size_t i = 1; i < children_.size(); ++i) {
+    TWindow* control = children_[i];
+    const TWindow* label = children_[i - 1];
+    const std::string& cls = control->GetClassName();
+    if ((cls != "edit" && cls != "listbox") || !control->Peer() || label->GetClassName() != "static") continue;
+    SetAccessibleLabel(control->Peer()->Outer(), label->GetText());
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/gadgets/gadget_accessible_impl.h"
 #include "platform/gadgets/gadget_paint_impl.h"
+#include "platform/window/window_bridge.h"
 #include "platform/gadgets/gadget_window_font.h"
 #include "platform/gdi/memory_dc.h"
 #include "platform/gadgets/message_bar.h"
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr int kHintCapacity = 128;  // a hint holds at most 127 characters
+
+TGadgetWindow::TCommandNamer commandNamer = nullptr;
 
 TPoint PointOf(LPARAM lParam) {
   return TPoint{std::int16_t(LOWORD(std::uintptr_t(lParam))), std::int16_t(HIWORD(std::uintptr_t(lParam)))};
@@ -29,6 +33,7 @@ TGadgetWindow::TGadgetWindow(TWindow* parent, TDirection direction, const TFont*
     : TWindow(parent, nullptr, module), direction_(direction), font_(font ? *font : TGadgetWindowFont()) {
   Attr.Style = (parent ? WS_CHILD : 0) | WS_VISIBLE;
   SetBkgndSysColor(COLOR_BTNFACE);
+  RegisterAccessibleMaker(&MakeGadgetWindowAccessible);
 }
 
 TGadgetWindow::~TGadgetWindow() {
@@ -196,10 +201,18 @@ void TGadgetWindow::SetHintCommand(int id) {
     hintTarget_->SetHintText(nullptr);
     return;
   }
-  char hint[kHintCapacity] = "";
-  if (const TModule* module = GetModule()) module->LoadString(id, hint, kHintCapacity);
-  hintTarget_->SetHintText(hint);
+  hintTarget_->SetHintText(GetHintText(id).c_str());
 }
+
+std::string TGadgetWindow::GetHintText(int id) const {
+  char hint[kHintCapacity] = "";
+  if (const TModule* module = GetModule(); module && id > 0) module->LoadString(id, hint, kHintCapacity);
+  return hint;
+}
+
+void TGadgetWindow::SetCommandNamer(TCommandNamer namer) { commandNamer = namer; }
+
+std::string TGadgetWindow::GetCommandName(int id) const { return commandNamer ? commandNamer(*this, id) : std::string(); }
 
 void TGadgetWindow::GadgetSetCapture(TGadget& gadget) {
   captureGadget_ = &gadget;
