@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
     std::cerr << "quorvane: " << why << '\n';
     return 2;
   }
+  if (!vmIntConfigurationApp::CanOpenDisplay(why)) {
+    std::cerr << "quorvane: " << why << '\n';
+    return 2;
+  }
   TModule module("quorvane", ProgramResources());
   vmIntConfigurationApp app(&module);
   if (!line.file.empty()) app.SetStartFile(line.file);

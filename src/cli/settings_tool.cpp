@@ -11,7 +11,7 @@
 
 #include "cli/console_text.h"
 #include "cli/json_text.h"
-#include "cli/unified_diff.h"
+#include "settings/unified_diff.h"
 #include "host/host_binding.h"
 #include "host/host_fields.h"
 #include "platform/profile/profile.h"

@@ -1,7 +1,10 @@
 #include "host/host_binding.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/base/program_directories.h"
 
 namespace {
 
@@ -14,12 +17,31 @@ vmHostBinding* currentBinding = nullptr;
 
 template <std::size_t N>
 HINSTANCE BindLibrary(const char* fileName, const std::array<const char*, N>& names,
-                      std::array<FARPROC, N>& entries) {
+                      std::array<FARPROC, N>& entries, std::string& failure) {
   entries.fill(nullptr);
+  failure.clear();
   const HINSTANCE library = LoadLibrary(fileName);
-  if (library < 32) return 0;
+  if (library < 32) {
+    failure = vmHostBinding::DescribeBindFailure(fileName, library);
+    return 0;
+  }
   for (std::size_t i = 0; i < N; ++i) entries[i] = GetProcAddress(library, names[i]);
   return library;
+}
+
+std::string HostDirClause() {
+  const char* hostDir = std::getenv("QUORVANE_HOST_DIR");
+  if (!hostDir || !*hostDir) return "QUORVANE_HOST_DIR is not set";
+  return std::string("QUORVANE_HOST_DIR=") + hostDir;
+}
+
+std::string JoinedDirectories() {
+  std::string joined;
+  for (const std::string& directory : GetLibraryDirectories()) {
+    if (!joined.empty()) joined += ", ";
+    joined += directory;
+  }
+  return joined;
 }
 
 template <std::size_t N>
@@ -38,6 +60,23 @@ void ReleaseLibrary(HINSTANCE& library, auto& entries) {
 
 }  // namespace
 
+std::string vmHostBinding::DescribeBindFailure(std::string_view fileName, HINSTANCE failure) {
+  const std::string library = "host library " + std::string(fileName);
+  if (!IsPlainFileName(fileName)) return library + " not looked for: not a plain file name";
+  const std::string directories = JoinedDirectories();
+  if (directories.empty()) {
+    const char* hostDir = std::getenv("QUORVANE_HOST_DIR");
+    if (hostDir && *hostDir)
+      return library + " not looked for: " + HostDirClause() + " is not an absolute directory";
+    return library + " not looked for: the program's own directory cannot be read (" +
+           HostDirClause() + ")";
+  }
+  if (failure == kLibraryNotLoadable)
+    return library + " does not load: " + GetLibraryLoadError() + " (searched " + directories + "; " +
+           HostDirClause() + ")";
+  return library + " not found in " + directories + " (" + HostDirClause() + ")";
+}
+
 vmHostBinding::~vmHostBinding() {
   if (currentBinding == this) currentBinding = nullptr;
   Release();
@@ -45,13 +84,13 @@ vmHostBinding::~vmHostBinding() {
 
 HINSTANCE vmHostBinding::BindVmInt() {
   ReleaseLibrary(vmintHandle_, vmintEntries_);
-  vmintHandle_ = BindLibrary(kVmIntFileName, kVmIntEntryNames, vmintEntries_);
+  vmintHandle_ = BindLibrary(kVmIntFileName, kVmIntEntryNames, vmintEntries_, vmintFailure_);
   return vmintHandle_;
 }
 
 HINSTANCE vmHostBinding::BindVmAppInt() {
   ReleaseLibrary(vmappintHandle_, vmappintEntries_);
-  vmappintHandle_ = BindLibrary(kVmAppIntFileName, kVmAppIntEntryNames, vmappintEntries_);
+  vmappintHandle_ = BindLibrary(kVmAppIntFileName, kVmAppIntEntryNames, vmappintEntries_, vmappintFailure_);
   return vmappintHandle_;
 }
 

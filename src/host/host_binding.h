@@ -59,6 +59,18 @@ class vmHostBinding {
   HINSTANCE BindVmAppInt();
   void Release();
 
+  // Why the last bind of the library failed, in words for the person who
+  // installed the program: the file, the directories searched and what
+  // QUORVANE_HOST_DIR says, e.g. "host library vmint.so not found in
+  // /opt/q/bin, /opt/q/lib/quorvane (QUORVANE_HOST_DIR is not set)". Empty
+  // when the last bind succeeded or none was made.
+  const std::string& VmIntFailure() const { return vmintFailure_; }
+  const std::string& VmAppIntFailure() const { return vmappintFailure_; }
+
+  // The same words for a LoadLibrary of fileName that returned failure,
+  // asked right after it (a library that does not load says why only then).
+  static std::string DescribeBindFailure(std::string_view fileName, HINSTANCE failure);
+
   HINSTANCE VmIntHandle() const { return vmintHandle_; }
   HINSTANCE VmAppIntHandle() const { return vmappintHandle_; }
 
@@ -101,6 +113,8 @@ class vmHostBinding {
 
   HINSTANCE vmintHandle_ = 0;
   HINSTANCE vmappintHandle_ = 0;
+  std::string vmintFailure_;
+  std::string vmappintFailure_;
   std::array<FARPROC, kVmIntEntryNames.size()> vmintEntries_{};
   std::array<FARPROC, kVmAppIntEntryNames.size()> vmappintEntries_{};
   std::map<std::uint16_t, TextOverride> textOverrides_;

@@ -17,14 +17,6 @@ using namespace ids;
 
 namespace {
 
-using Page = vmOpenActionDlg;
-using R = TResponseRow<Page>;
-constexpr R kResponses[] = {
-    R::Command(IDC_ADDAPP, &Page::AddApplication),
-    R::Command(IDC_REMOVEAPP, &Page::RemoveApplication),
-    R::Command(IDC_EDITAPP, &Page::EditApplication),
-};
-
 constexpr const char* kErrorCaption = "Error";
 constexpr const char* kNotUnique = "Application must be unique.";
 // A comma would split the stored value on the next load.
@@ -35,6 +27,20 @@ constexpr int kDetailIds[] = {IDC_EDIT_APPCODE,     IDC_LBL_APPCODE,       IDC_E
                               IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, IDC_RADIO_OPENCALLER, IDC_REMOVEAPP,
                               IDC_EDITAPP,          IDC_GRP_OPENACTION};
 constexpr int kActionRadios[] = {IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, IDC_RADIO_OPENCALLER};
+
+bool IsActionRadio(int id) { return std::ranges::find(kActionRadios, id) != std::end(kActionRadios); }
+
+using Page = vmOpenActionDlg;
+using R = TResponseRow<Page>;
+constexpr R kResponses[] = {
+    R::Command(IDC_ADDAPP, &Page::AddApplication),
+    R::Command(IDC_REMOVEAPP, &Page::RemoveApplication),
+    R::Command(IDC_EDITAPP, &Page::EditApplication),
+    R::Notify(IDC_LIST_APPS, LBN_SELCHANGE, &Page::EntrySelected),
+    R::Notify(IDC_LIST_APPS, LBN_DBLCLK, &Page::EntryDoubleClicked),
+    R::NotifyAny(EN_CHANGE, &Page::TextChanged),
+    R::CommandIn(&IsActionRadio, &Page::CmOpenAction),
+};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -77,10 +83,8 @@ vmOpenActionDlg::vmOpenActionDlg(TWindow* parent, TModule* module)
 
 bool vmOpenActionDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
-void vmOpenActionDlg::SetupWindow() {
-  vmCfgWindow::SetupWindow();
+void vmOpenActionDlg::SetupPage() {
   bottomGap_ = GapBelow(*this, IDC_LIST_APPS);
-  FillIfLoaded();
   EnableDetails(false);
 }
 
@@ -94,16 +98,13 @@ vmAppTableItem* vmOpenActionDlg::SelectedEntry() const {
   return selected >= 0 ? EntryAt(selected) : nullptr;
 }
 
-void vmOpenActionDlg::FillControls() {
-  const std::int16_t wasModified = isModified;
+void vmOpenActionDlg::FillPage() {
   list_->ClearList();
   for (const auto& entry : settings.table)
     list_->SetItemData(list_->AddString(entry->name.Text()), reinterpret_cast<std::intptr_t>(entry.get()));
   ShowEntry(false);
   reference_.Record(*this);
   bottomGap_ = GapBelow(*this, IDC_LIST_APPS);
-  isModified = wasModified;
-  isFilled = 1;
 }
 
 void vmOpenActionDlg::StoreControls() {
@@ -130,7 +131,7 @@ void vmOpenActionDlg::EnableDetails(bool enable) {
 }
 
 void vmOpenActionDlg::ShowEntry(bool show) {
-  const std::int16_t wasModified = isModified;
+  const bool wasModified = isModified;
   const vmAppTableItem* entry = show ? SelectedEntry() : nullptr;
   if (entry) {
     EnableDetails(true);
@@ -178,7 +179,7 @@ void vmOpenActionDlg::AddApplication() {
   settings.table.push_front(std::move(entry));
   list_->SetSelIndex(line);
   ShowEntry(true);
-  isModified = 1;
+  isModified = true;
 }
 
 void vmOpenActionDlg::EditApplication() {
@@ -188,14 +189,14 @@ void vmOpenActionDlg::EditApplication() {
     vmString name = entry->name;
     const vmString old = entry->name;
     if (AskName(dialog, name, &old) == NameAnswer::Chosen) {
-      isModified = 1;
+      isModified = true;
       entry->name = name;
       list_->DeleteString(selected);
       const int line = list_->AddString(name.Text());
       list_->SetItemData(line, reinterpret_cast<std::intptr_t>(entry));
       list_->SetSelIndex(line);
       ShowEntry(true);
-      isModified = 1;
+      isModified = true;
     }
   }
   if (list_->GetCount() == 0) ShowEntry(false);
@@ -204,7 +205,7 @@ void vmOpenActionDlg::EditApplication() {
 void vmOpenActionDlg::RemoveApplication() {
   int selected = list_->GetSelIndex();
   if (selected >= 0) {
-    isModified = 1;
+    isModified = true;
     const vmAppTableItem* entry = EntryAt(selected);
     // The line goes first, so that no line is ever bound to a destroyed entry.
     list_->DeleteString(selected);
@@ -216,35 +217,25 @@ void vmOpenActionDlg::RemoveApplication() {
   if (list_->GetCount() == 0) ShowEntry(false);
 }
 
-bool vmOpenActionDlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_COMMAND) {
-    const int id = LOWORD(w);
-    const unsigned code = HIWORD(w);
-    if (id == IDC_LIST_APPS && code == LBN_SELCHANGE) {
-      if (list_->GetSelIndex() >= 0) ShowEntry(true);
-    } else if (id == IDC_LIST_APPS && code == LBN_DBLCLK) {
-      if (list_->GetSelIndex() >= 0) EditApplication();
-    } else if (code == EN_CHANGE) {
-      OnTextChanged(id);
-      return true;
-    } else if (std::ranges::find(kActionRadios, id) != std::end(kActionRadios)) {
-      OnOpenActionClicked();
-    }
-  }
-  return vmCfgWindow::DialogFunction(msg, w, l);
+void vmOpenActionDlg::EntrySelected() {
+  if (list_->GetSelIndex() >= 0) ShowEntry(true);
 }
 
-void vmOpenActionDlg::OnTextChanged(int id) {
+void vmOpenActionDlg::EntryDoubleClicked() {
+  if (list_->GetSelIndex() >= 0) EditApplication();
+}
+
+void vmOpenActionDlg::TextChanged(int id) {
   // The details shown by the program are the entry's own values already.
   if (IsProgramText()) return;
-  isModified = 1;
+  isModified = true;
   vmAppTableItem* entry = SelectedEntry();
   if (!entry) return;
   if (id == IDC_EDIT_APPCODE) entry->appCode = ControlText(*this, id, kDetailLength);
   if (id == IDC_EDIT_KEYSTROKES) entry->keystrokes = ControlText(*this, id, kDetailLength);
 }
 
-void vmOpenActionDlg::OnOpenActionClicked() {
+void vmOpenActionDlg::CmOpenAction(int) {
   if (vmAppTableItem* entry = SelectedEntry()) {
     if (IsTicked(*this, IDC_RADIO_PROMPTUSER))
       entry->openAction = vmAppTableItem::kPrompt;
@@ -253,7 +244,7 @@ void vmOpenActionDlg::OnOpenActionClicked() {
     else
       entry->openAction = vmAppTableItem::kOpenCaller;
   }
-  isModified = 1;
+  isModified = true;
 }
 
 void vmOpenActionDlg::LayoutControls() {

@@ -32,16 +32,9 @@ class vmOpenActionDlg : public vmCfgWindow {
   explicit vmOpenActionDlg(TWindow* parent, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
-  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
-  void SetupWindow() override;
-  // Settings to controls: one line per entry, none selected; sets isFilled.
-  // Filling never marks the page changed.
-  void FillControls() override;
   // The table becomes the lines' entries in reverse list order.
   void StoreControls() override;
   void ReleaseControls() override;
-  bool IsModified() const override { return isModified != 0; }
-  void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
 
   // The selected line's entry in the details (show, and a line selected),
   // or empty, disabled details with "prompt" ticked.
@@ -51,10 +44,19 @@ class vmOpenActionDlg : public vmCfgWindow {
   void EditApplication();
   void RemoveApplication();
   void LayoutControls() override;
-
+  // The notifications: a line selected or double-clicked, a detail edit's
+  // text changed, an open action chosen.
+  void EntrySelected();
+  void EntryDoubleClicked();
+  void TextChanged(int id);
+  void CmOpenAction(int id);
 
   vmAppTableSettings settings;
-  std::int16_t isModified = 0;
+
+ protected:
+  void SetupPage() override;
+  // Settings to controls: one line per entry, none selected.
+  void FillPage() override;
 
  private:
   // The entry bound to line index, null when there is none.
@@ -66,8 +68,6 @@ class vmOpenActionDlg : public vmCfgWindow {
   // name equals kept (letter case ignored), the name the entry has now.
   NameAnswer AskName(vmCallingAppDlg& dialog, vmString& name, const vmString* kept);
   void ShowNameError(const char* text);
-  void OnTextChanged(int id);
-  void OnOpenActionClicked();
 
   TListBox* list_;
   vmLayoutReference reference_;

@@ -11,6 +11,7 @@ namespace {
 using R = TResponseRow<vmCfgWindow>;
 constexpr R kResponses[] = {
     R::Message(WM_SIZE, &vmCfgWindow::EvSize),
+    R::Command(IDOK, &vmCfgWindow::CmOk),
     R::Enabler(ids::CM_EDITCUT, &vmCfgWindow::CeDisable),
     R::Enabler(ids::CM_EDITCOPY, &vmCfgWindow::CeDisable),
     R::Enabler(ids::CM_EDITDELETE, &vmCfgWindow::CeDisable),
@@ -45,6 +46,8 @@ void vmCfgWindow::SetupWindow() {
   TDialog::SetupWindow();
   TranslateWindow(this);
   SetWindowPos(nullptr, kParkedX, kParkedY, 0, 0, SWP_NOSIZE);
+  SetupPage();
+  if (isLoaded) FillControls();
 }
 
 void vmCfgWindow::TranslateWindow(TWindow* window) {
@@ -54,8 +57,11 @@ void vmCfgWindow::TranslateWindow(TWindow* window) {
     TranslateWindow(child);
 }
 
-void vmCfgWindow::FillIfLoaded() {
-  if (isLoaded) FillControls();
+void vmCfgWindow::FillControls() {
+  const bool wasModified = IsModified();
+  FillPage();
+  SetModified(wasModified);
+  isFilled = 1;
 }
 
 void vmCfgWindow::SetProgramText(int id, const char* text) {

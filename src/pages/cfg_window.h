@@ -6,6 +6,11 @@
 // isLoaded: the page's settings hold a loaded file's values.
 // isFilled: the controls were filled from the settings since the last load,
 // so the controls, not the settings, hold the page's current values.
+// isModified: the user changed the page since the last load or save.
+//
+// What every page does alike lives here: filling keeps the modified flag as
+// it was, a page set up after a load fills at once, OK closes, and the
+// clipboard commands are disabled while the focus is in a page.
 #include <cstdint>
 
 #include "host/interpreter.h"
@@ -21,24 +26,31 @@ class vmCfgWindow : public TDialog {
 
   bool Find(TEventInfo& info) override;
   bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
-  void SetupWindow() override;
+  // The platform's set-up, the texts translated, the page parked, the page's
+  // own SetupPage, then a fill when the page is loaded already.
+  void SetupWindow() final;
   // Translates the window's text, then each descendant's through this same
   // virtual operation.
   virtual void TranslateWindow(TWindow* window);
-  // Settings to controls; sets isFilled. The client window calls it when it
-  // shows a page that is loaded but not filled.
-  virtual void FillControls() = 0;
+  // Settings to controls (the page's FillPage); sets isFilled and leaves the
+  // modified flag as it was. The client window calls it when it shows a page
+  // that is loaded but not filled.
+  void FillControls();
   // Controls to settings; the saver calls it while isFilled is set.
   virtual void StoreControls() = 0;
   // Whether the user changed the page since the last load or save.
-  virtual bool IsModified() const = 0;
-  virtual void SetModified(bool modified) = 0;
+  virtual bool IsModified() const { return isModified; }
+  virtual void SetModified(bool modified) { isModified = modified; }
   // Called before a load replaces the page's settings: the controls let go
   // of whatever of the settings they are bound to, so that nothing reaches
   // a setting that is gone. The page stays unfilled until it is next shown.
   virtual void ReleaseControls() {}
+  // The control that takes the focus when the client shows the page;
+  // preset is the one the page table names.
+  virtual int FocusControlId(int preset) const { return preset; }
   // Every page disables the clipboard commands while the focus is in it.
   void CeDisable(TCommandEnabler& enabler);
+  void CmOk() { CloseWindow(IDOK); }
   // A size change: the platform's handling of it, then LayoutControls, which
   // pages whose controls follow their size override.
   LRESULT EvSize(WPARAM w, LPARAM l);
@@ -47,10 +59,13 @@ class vmCfgWindow : public TDialog {
   vmInterpreter interpreter;
   std::int16_t isLoaded = 0;
   std::int16_t isFilled = 0;
+  bool isModified = false;
 
  protected:
-  // A page's set-up ends with this: a page created after a load fills at once.
-  void FillIfLoaded();
+  // The page's part of the set-up, before a loaded page is filled.
+  virtual void SetupPage() {}
+  // The page's own settings-to-controls step.
+  virtual void FillPage() = 0;
   // Sets the text of control id as the program, not the user: the change
   // notification it raises comes while IsProgramText() holds.
   void SetProgramText(int id, const char* text);

@@ -11,16 +11,6 @@ using namespace ids;
 
 namespace {
 
-using Page = vmConfigDialogDlg;
-using R = TResponseRow<Page>;
-constexpr R kResponses[] = {
-    R::Command(IDC_RADIO_NEWDLG, &Page::CmNewKind),
-    R::Command(IDC_RADIO_OPENDLG, &Page::CmOpenKind),
-    R::Command(IDC_RADIO_SAVEASDLG, &Page::CmSaveAsKind),
-    R::Command(IDOK, &Page::CmOk),
-    R::Command(IDC_TESTDIALOG, &Page::CmTestDialog),
-};
-
 // A check box and the mask value it stands for.
 struct KindBox {
   int id;
@@ -47,10 +37,24 @@ std::span<const KindBox> BoxesOf(vmDialogKind kind) {
   return {};
 }
 
-// Choosing the kind and testing it change no setting.
-bool MarksPageChanged(int id) {
-  return id != IDC_RADIO_OPENDLG && id != IDC_RADIO_NEWDLG && id != IDC_RADIO_SAVEASDLG && id != IDC_TESTDIALOG;
+// Only the kinds' boxes hold settings: choosing the kind and testing it
+// change nothing.
+bool IsKindBox(int id) {
+  for (const vmDialogKind kind : kKinds)
+    for (const KindBox& box : BoxesOf(kind))
+      if (box.id == id) return true;
+  return false;
 }
+
+using Page = vmConfigDialogDlg;
+using R = TResponseRow<Page>;
+constexpr R kResponses[] = {
+    R::Command(IDC_RADIO_NEWDLG, &Page::CmNewKind),
+    R::Command(IDC_RADIO_OPENDLG, &Page::CmOpenKind),
+    R::Command(IDC_RADIO_SAVEASDLG, &Page::CmSaveAsKind),
+    R::Command(IDC_TESTDIALOG, &Page::CmTestDialog),
+    R::CommandIn(&IsKindBox, &Page::CmKindBox),
+};
 
 }  // namespace
 
@@ -59,14 +63,12 @@ vmConfigDialogDlg::vmConfigDialogDlg(TWindow* parent, TModule* module)
 
 bool vmConfigDialogDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
-bool vmConfigDialogDlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_COMMAND && MarksPageChanged(LOWORD(w))) isModified = 1;
-  return vmCfgWindow::DialogFunction(msg, w, l);
-}
+void vmConfigDialogDlg::CmKindBox(int) { isModified = true; }
 
-void vmConfigDialogDlg::SetupWindow() {
-  vmCfgWindow::SetupWindow();
-  FillIfLoaded();
+int vmConfigDialogDlg::FocusControlId(int preset) const {
+  for (const int radio : {IDC_RADIO_SAVEASDLG, IDC_RADIO_NEWDLG})
+    if (IsTicked(*this, radio)) return radio;
+  return preset;
 }
 
 std::int16_t vmConfigDialogDlg::AllButtonsMask(vmDialogKind kind) {
@@ -75,8 +77,7 @@ std::int16_t vmConfigDialogDlg::AllButtonsMask(vmDialogKind kind) {
   return mask;
 }
 
-void vmConfigDialogDlg::FillControls() {
-  const std::int16_t wasModified = isModified;
+void vmConfigDialogDlg::FillPage() {
   SetTicked(*this, IDC_RADIO_OPENDLG, true);
   SetTicked(*this, IDC_RADIO_NEWDLG, false);
   SetTicked(*this, IDC_RADIO_SAVEASDLG, false);
@@ -84,8 +85,6 @@ void vmConfigDialogDlg::FillControls() {
   FillKind(vmDialogKind::Open, settings.openMask);
   FillKind(vmDialogKind::New, settings.newMask);
   FillKind(vmDialogKind::SaveAs, settings.saveAsMask);
-  isModified = wasModified;
-  isFilled = 1;
 }
 
 void vmConfigDialogDlg::FillKind(vmDialogKind kind, std::int16_t mask) {

@@ -21,14 +21,9 @@ class vmConfigDialogDlg : public vmCfgWindow {
   explicit vmConfigDialogDlg(TWindow* parent, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
-  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
-  void SetupWindow() override;
-  // Settings to controls, in the Open kind; sets isFilled. Filling never
-  // marks the page changed.
-  void FillControls() override;
   void StoreControls() override;
-  bool IsModified() const override { return isModified != 0; }
-  void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
+  // The ticked dialog-kind radio button: Save As, else New, else preset (Open).
+  int FocusControlId(int preset) const override;
 
   // The mask of the ticked boxes of kind; the all-buttons mask when none is
   // ticked.
@@ -42,11 +37,15 @@ class vmConfigDialogDlg : public vmCfgWindow {
   void CmOpenKind() { ShowKindSet(vmDialogKind::Open); }
   void CmNewKind() { ShowKindSet(vmDialogKind::New); }
   void CmSaveAsKind() { ShowKindSet(vmDialogKind::SaveAs); }
-  void CmOk() { CloseWindow(IDOK); }
   void CmTestDialog();
+  // A box of a kind was clicked.
+  void CmKindBox(int id);
 
   vmDialogBoxesSettings settings;
-  std::int16_t isModified = 0;
+
+ protected:
+  // Settings to controls, in the Open kind.
+  void FillPage() override;
 
  private:
   void FillKind(vmDialogKind kind, std::int16_t mask);

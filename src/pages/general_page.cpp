@@ -9,11 +9,6 @@ using namespace ids;
 
 namespace {
 
-using R = TResponseRow<vmGeneralDlg>;
-constexpr R kResponses[] = {
-    R::Command(IDOK, &vmGeneralDlg::CmOk),
-};
-
 // Each check box and the setting it shows.
 struct Option {
   int id;
@@ -32,27 +27,21 @@ bool IsOption(int id) {
   return false;
 }
 
+using R = TResponseRow<vmGeneralDlg>;
+constexpr R kResponses[] = {
+    R::CommandIn(&IsOption, &vmGeneralDlg::CmOption),
+};
+
 }  // namespace
 
 vmGeneralDlg::vmGeneralDlg(TWindow* parent, TModule* module) : vmCfgWindow(parent, IDD_GENERAL, module) {}
 
 bool vmGeneralDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
-bool vmGeneralDlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_COMMAND && IsOption(LOWORD(w))) isModified = 1;
-  return vmCfgWindow::DialogFunction(msg, w, l);
-}
+void vmGeneralDlg::CmOption(int) { isModified = true; }
 
-void vmGeneralDlg::SetupWindow() {
-  vmCfgWindow::SetupWindow();
-  FillIfLoaded();
-}
-
-void vmGeneralDlg::FillControls() {
-  const std::int16_t wasModified = isModified;
+void vmGeneralDlg::FillPage() {
   for (const Option& option : kOptions) SetTicked(*this, option.id, settings.*option.setting == vm_keys::kYes);
-  isModified = wasModified;
-  isFilled = 1;
 }
 
 void vmGeneralDlg::StoreControls() {

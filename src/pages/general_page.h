@@ -3,8 +3,6 @@
 // (dialog resource 21). A setting is on when its text is "YES" in any letter
 // case; the page stores exactly "YES" or "NO". Its default button lies above
 // the page's top edge and has no handler, so Enter does nothing here.
-#include <cstdint>
-
 #include "pages/cfg_window.h"
 #include "settings/general_settings.h"
 
@@ -13,16 +11,12 @@ class vmGeneralDlg : public vmCfgWindow {
   explicit vmGeneralDlg(TWindow* parent, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
-  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
-  void SetupWindow() override;
-  // Settings to controls; sets isFilled. Filling never marks the page changed.
-  void FillControls() override;
   void StoreControls() override;
-  bool IsModified() const override { return isModified != 0; }
-  void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
-
-  void CmOk() { CloseWindow(IDOK); }
+  // A check box was clicked.
+  void CmOption(int id);
 
   vmGeneralSettings settings;
-  std::int16_t isModified = 0;
+
+ protected:
+  void FillPage() override;
 };

@@ -14,8 +14,13 @@ namespace {
 using Page = vmPenwright5Dlg;
 using R = TResponseRow<Page>;
 constexpr R kResponses[] = {
-    R::Command(IDOK, &Page::CmOk),
     R::Command(IDC_BROWSE, &Page::CmBrowse),
+    R::Notify(IDC_LIST_EVENTS, LBN_SELCHANGE, &Page::EventSelected),
+    R::Notify(IDC_LIST_EVENTS, LBN_DBLCLK, &Page::CmBrowse),
+    R::NotifyAny(EN_CHANGE, &Page::TextChanged),
+    // Browse serves the edit that had the focus last.
+    R::Notify(IDC_EDIT_PW5COMPARERITE, EN_SETFOCUS, &Page::ProgramFocused),
+    R::Notify(IDC_EDIT_MACROFILE, EN_SETFOCUS, &Page::MacroFocused),
 };
 
 // How Browse looks for each target's file.
@@ -41,11 +46,7 @@ vmPenwright5Dlg::vmPenwright5Dlg(TWindow* parent, TModule* module)
 
 bool vmPenwright5Dlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
-void vmPenwright5Dlg::SetupWindow() {
-  vmCfgWindow::SetupWindow();
-  bottomGap_ = GapBelow(*this, IDC_LIST_EVENTS);
-  FillIfLoaded();
-}
+void vmPenwright5Dlg::SetupPage() { bottomGap_ = GapBelow(*this, IDC_LIST_EVENTS); }
 
 int vmPenwright5Dlg::SelectedEvent() const {
   const int selected = list_->GetSelIndex();
@@ -54,8 +55,7 @@ int vmPenwright5Dlg::SelectedEvent() const {
   return data >= 0 && data < settings.eventCount ? int(data) : -1;
 }
 
-void vmPenwright5Dlg::FillControls() {
-  const std::int16_t wasModified = isModified;
+void vmPenwright5Dlg::FillPage() {
   SetProgramText(IDC_EDIT_PW5COMPARERITE, settings.docCompare.Text());
   programEdited_ = false;
   // The list first: with no line selected the macro edit stores nothing.
@@ -66,8 +66,6 @@ void vmPenwright5Dlg::FillControls() {
     list_->SetItemData(list_->AddString(settings.events[std::size_t(i)].eventName.Text()), i);
   reference_.Record(*this);
   bottomGap_ = GapBelow(*this, IDC_LIST_EVENTS);
-  isFilled = 1;
-  isModified = wasModified;
 }
 
 void vmPenwright5Dlg::StoreControls() {
@@ -77,29 +75,7 @@ void vmPenwright5Dlg::StoreControls() {
     settings.events[std::size_t(event)].macroFile = ControlText(*this, IDC_EDIT_MACROFILE, kPathLength);
 }
 
-LRESULT vmPenwright5Dlg::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_COMMAND && OnCommand(LOWORD(w), HIWORD(w))) return 0;
-  return vmCfgWindow::DefWindowProc(msg, w, l);
-}
-
-bool vmPenwright5Dlg::OnCommand(int id, unsigned code) {
-  if (id == IDC_LIST_EVENTS && code == LBN_SELCHANGE) {
-    OnSelectionChanged();
-  } else if (id == IDC_LIST_EVENTS && code == LBN_DBLCLK) {
-    CmBrowse();
-  } else if (code == EN_CHANGE) {
-    OnTextChanged(id);
-  } else if (id == IDC_EDIT_PW5COMPARERITE) {
-    browseTarget = BrowseTarget::Program;
-  } else if (id == IDC_EDIT_MACROFILE) {
-    browseTarget = BrowseTarget::Macro;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-void vmPenwright5Dlg::OnSelectionChanged() {
+void vmPenwright5Dlg::EventSelected() {
   browseTarget = BrowseTarget::Macro;
   const int event = SelectedEvent();
   if (event < 0) return;
@@ -107,10 +83,10 @@ void vmPenwright5Dlg::OnSelectionChanged() {
   macroEdited_ = false;
 }
 
-void vmPenwright5Dlg::OnTextChanged(int id) {
+void vmPenwright5Dlg::TextChanged(int id) {
   // A text the program shows is the setting itself; taking it back would cut it.
   if (IsProgramText()) return;
-  isModified = 1;
+  isModified = true;
   if (id == IDC_EDIT_PW5COMPARERITE) {
     programEdited_ = true;
     settings.docCompare = ControlText(*this, id, kPathLength);
@@ -130,7 +106,7 @@ void vmPenwright5Dlg::CmBrowse() {
   data.SetFileName(search.preset);
   data.title = search.title;
   // The path reaches the settings as the edit's change.
-  if (BrowseInto(*this, data, program ? IDC_EDIT_PW5COMPARERITE : IDC_EDIT_MACROFILE)) isModified = 1;
+  if (BrowseInto(*this, data, program ? IDC_EDIT_PW5COMPARERITE : IDC_EDIT_MACROFILE)) isModified = true;
   if (focus) focus->SetFocus();
 }
 

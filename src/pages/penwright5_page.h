@@ -27,29 +27,29 @@ class vmPenwright5Dlg : public vmCfgWindow {
   explicit vmPenwright5Dlg(TWindow* parent, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
-  LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
-  void SetupWindow() override;
-  // Settings to controls: the program path and one line per event, none
-  // selected; sets isFilled. Filling never marks the page changed.
-  void FillControls() override;
   void StoreControls() override;
-  bool IsModified() const override { return isModified != 0; }
-  void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
   void LayoutControls() override;
 
-  void CmOk() { CloseWindow(IDOK); }
   void CmBrowse();
+  // The notifications: a line of the list selected (the macro edit shows
+  // its file), an edit's text changed, an edit took the focus.
+  void EventSelected();
+  void TextChanged(int id);
+  void ProgramFocused() { browseTarget = BrowseTarget::Program; }
+  void MacroFocused() { browseTarget = BrowseTarget::Macro; }
 
   vmPenwright5Settings settings;
-  std::int16_t isModified = 0;
   BrowseTarget browseTarget = BrowseTarget::Program;
+
+ protected:
+  void SetupPage() override;
+  // Settings to controls: the program path and one line per event, none
+  // selected.
+  void FillPage() override;
 
  private:
   // The event of the selected line, -1 when none is selected.
   int SelectedEvent() const;
-  bool OnCommand(int id, unsigned code);
-  void OnSelectionChanged();
-  void OnTextChanged(int id);
 
   TListBox* list_;
   vmLayoutReference reference_;

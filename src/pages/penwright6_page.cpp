@@ -12,8 +12,8 @@ namespace {
 using Page = vmPenwrightDlg;
 using R = TResponseRow<Page>;
 constexpr R kResponses[] = {
-    R::Command(IDOK, &Page::CmOk),
     R::Command(IDC_BROWSE, &Page::CmBrowse),
+    R::Notify(IDC_EDIT_PW6COMPARERITE, EN_CHANGE, &Page::PathChanged),
 };
 
 constexpr const char* kProgramFilter = "Program Files (*.EXE)|*.EXE|";
@@ -29,37 +29,27 @@ vmPenwrightDlg::vmPenwrightDlg(TWindow* parent, TModule* module)
 
 bool vmPenwrightDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
-void vmPenwrightDlg::SetupWindow() {
-  vmCfgWindow::SetupWindow();
-  FillIfLoaded();
-}
-
-void vmPenwrightDlg::FillControls() {
-  const std::int16_t wasModified = isModified;
+void vmPenwrightDlg::FillPage() {
   SetProgramText(IDC_EDIT_PW6COMPARERITE, settings.compareRite.Text());
   pathEdited_ = false;
   reference_.Record(*this);
-  isModified = wasModified;
-  isFilled = 1;
 }
 
 void vmPenwrightDlg::StoreControls() {
   if (pathEdited_) settings.compareRite = ControlText(*this, IDC_EDIT_PW6COMPARERITE, kPathLength);
 }
 
-bool vmPenwrightDlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_COMMAND && HIWORD(w) == EN_CHANGE && LOWORD(w) == IDC_EDIT_PW6COMPARERITE && !IsProgramText()) {
-    isModified = 1;
-    pathEdited_ = true;
-  }
-  return vmCfgWindow::DialogFunction(msg, w, l);
+void vmPenwrightDlg::PathChanged() {
+  if (IsProgramText()) return;
+  isModified = true;
+  pathEdited_ = true;
 }
 
 void vmPenwrightDlg::CmBrowse() {
   fileData.ClearFileName();
   fileData.title = kBrowseTitle;
   if (!BrowseInto(*this, fileData, IDC_EDIT_PW6COMPARERITE)) return;
-  isModified = 1;
+  isModified = true;
   settings.compareRite.Assign(fileData.FileName());
 }
 

@@ -5,8 +5,6 @@
 // The path is stored cut to kPathLength characters, and typing stops there;
 // a longer path from the file is stored as it was loaded unless the user
 // changes it.
-#include <cstdint>
-
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"
 #include "platform/modal/open_save_dialog.h"
@@ -19,22 +17,19 @@ class vmPenwrightDlg : public vmCfgWindow {
   explicit vmPenwrightDlg(TWindow* parent, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
-  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
-  void SetupWindow() override;
-  // Settings to controls; sets isFilled. Filling never marks the page changed.
-  void FillControls() override;
   void StoreControls() override;
-  bool IsModified() const override { return isModified != 0; }
-  void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
   void LayoutControls() override;
 
-  void CmOk() { CloseWindow(IDOK); }
   void CmBrowse();
+  // The path's text changed, by the user or the program.
+  void PathChanged();
 
   vmPenwright6Settings settings;
   // Kept from one Browse to the next.
   TOpenSaveDialogData fileData;
-  std::int16_t isModified = 0;
+
+ protected:
+  void FillPage() override;
 
  private:
   vmLayoutReference reference_;

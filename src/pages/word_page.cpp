@@ -10,11 +10,16 @@ using namespace ids;
 
 namespace {
 
+bool IsPlacement(int id) { return id == IDC_RADIO_HEADER || id == IDC_RADIO_FOOTER || id == IDC_RADIO_NEITHER; }
+bool IsOption(int id) { return id == IDC_CHK_USEDOCTYPE || id == IDC_CHK_SAVENORMAL; }
+
 using Page = vmWord6Dlg;
 using R = TResponseRow<Page>;
 constexpr R kResponses[] = {
-    R::Command(IDOK, &Page::CmOk),
     R::Command(IDC_BROWSE, &Page::CmBrowse),
+    R::Notify(IDC_EDIT_WORDFILE, EN_CHANGE, &Page::PathChanged),
+    R::CommandIn(&IsPlacement, &Page::CmPlacement),
+    R::CommandIn(&IsOption, &Page::CmOption),
 };
 
 constexpr const char* kWordFilter = "Word Files (*.DOC)|*.DOC|";
@@ -34,17 +39,11 @@ vmWord6Dlg::vmWord6Dlg(TWindow* parent, TModule* module)
 
 bool vmWord6Dlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
-void vmWord6Dlg::SetupWindow() {
-  vmCfgWindow::SetupWindow();
-  FillIfLoaded();
-}
-
 void vmWord6Dlg::EnablePath(bool enable) {
   for (const int id : {IDC_LBL_WORDFILE, IDC_EDIT_WORDFILE, IDC_BROWSE}) EnableControl(*this, id, enable);
 }
 
-void vmWord6Dlg::FillControls() {
-  const std::int16_t wasModified = isModified;
+void vmWord6Dlg::FillPage() {
   SetTicked(*this, IDC_CHK_USEDOCTYPE, settings.useDocType == vm_keys::kYes);
   const bool footer = settings.headerFooter == kFooter;
   const bool header = !footer && settings.headerFooter == kHeader;
@@ -56,8 +55,6 @@ void vmWord6Dlg::FillControls() {
   pathEdited_ = false;
   SetTicked(*this, IDC_CHK_SAVENORMAL, settings.saveNormal == vm_keys::kYes);
   reference_.Record(*this);
-  isFilled = 1;
-  isModified = wasModified;
 }
 
 void vmWord6Dlg::StoreControls() {
@@ -72,28 +69,23 @@ void vmWord6Dlg::StoreControls() {
   settings.saveNormal.Assign(IsTicked(*this, IDC_CHK_SAVENORMAL) ? vm_keys::kYes : vm_keys::kNo);
 }
 
-bool vmWord6Dlg::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_COMMAND) {
-    const int id = LOWORD(w);
-    if (HIWORD(w) == EN_CHANGE) {
-      if (!IsProgramText()) {
-        isModified = 1;
-        pathEdited_ = true;
-      }
-    } else if (id == IDC_RADIO_HEADER || id == IDC_RADIO_FOOTER || id == IDC_RADIO_NEITHER) {
-      EnablePath(id != IDC_RADIO_NEITHER);
-      isModified = 1;
-    } else if (id == IDC_CHK_USEDOCTYPE || id == IDC_CHK_SAVENORMAL) {
-      isModified = 1;
-    }
-  }
-  return vmCfgWindow::DialogFunction(msg, w, l);
+void vmWord6Dlg::PathChanged() {
+  if (IsProgramText()) return;
+  isModified = true;
+  pathEdited_ = true;
 }
+
+void vmWord6Dlg::CmPlacement(int id) {
+  EnablePath(id != IDC_RADIO_NEITHER);
+  isModified = true;
+}
+
+void vmWord6Dlg::CmOption(int) { isModified = true; }
 
 void vmWord6Dlg::CmBrowse() {
   fileData.ClearFileName();
   fileData.title = kBrowseTitle;
-  if (BrowseInto(*this, fileData, IDC_EDIT_WORDFILE)) isModified = 1;
+  if (BrowseInto(*this, fileData, IDC_EDIT_WORDFILE)) isModified = true;
 }
 
 void vmWord6Dlg::LayoutControls() {

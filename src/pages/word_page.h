@@ -7,8 +7,6 @@
 // The path is stored cut to kPathLength characters, and typing stops there;
 // a longer path from the file is stored as it was loaded unless the user
 // changes it.
-#include <cstdint>
-
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"
 #include "platform/modal/open_save_dialog.h"
@@ -21,22 +19,23 @@ class vmWord6Dlg : public vmCfgWindow {
   explicit vmWord6Dlg(TWindow* parent, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
-  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
-  void SetupWindow() override;
-  // Settings to controls; sets isFilled. Filling never marks the page changed.
-  void FillControls() override;
   void StoreControls() override;
-  bool IsModified() const override { return isModified != 0; }
-  void SetModified(bool modified) override { isModified = modified ? 1 : 0; }
   void LayoutControls() override;
 
-  void CmOk() { CloseWindow(IDOK); }
   void CmBrowse();
+  // Header, Footer or Neither was chosen.
+  void CmPlacement(int id);
+  // A check box was clicked.
+  void CmOption(int id);
+  // The path's text changed, by the user or the program.
+  void PathChanged();
 
   vmWordSettings settings;
-  std::int16_t isModified = 0;
   // Kept from one Browse to the next.
   TOpenSaveDialogData fileData;
+
+ protected:
+  void FillPage() override;
 
  private:
   void EnablePath(bool enable);

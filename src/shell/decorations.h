@@ -4,15 +4,15 @@
 // as parent; Build* also inserts it at its edge of the frame.
 class TControlBar;
 class TDecoratedFrame;
+class TToolBox;
 class TWindow;
-class vmFocusToolBox;
 
 // Open, Save | Copy, Cut, Paste | Exit | Help contents: icon-only buttons
 // whose glyphs carry their command numbers, initially disabled.
 TControlBar* MakeControlBar(TWindow* frame);
 void BuildControlBar(TDecoratedFrame& frame);
 
-// One exclusive button per page, seven to a row, captioned with the host's
-// page names; all start up and disabled.
-vmFocusToolBox* MakeToolBox(TWindow* frame);
+// One exclusive button per row of the page table, all in one row, captioned
+// with the host's page names; all start up and disabled.
+TToolBox* MakeToolBox(TWindow* frame);
 void BuildToolBox(TDecoratedFrame& frame);

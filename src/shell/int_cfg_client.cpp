@@ -1,94 +1,46 @@
 #include "shell/int_cfg_client.h"
 
-#include <algorithm>
-
-#include "pages/app_table_page.h"
-#include "pages/dialog_boxes_page.h"
-#include "pages/general_page.h"
-#include "pages/penwright5_page.h"
-#include "pages/penwright6_page.h"
-#include "pages/word_page.h"
-#include "platform/controls/radio_button.h"
+#include "pages/cfg_window.h"
 #include "platform/base/response_table.h"
 #include "resources/ids.h"
-#include "title/title_bars_page.h"
+#include "shell/page_table.h"
 
 namespace {
 
 using R = TResponseRow<vmIntCfgClient>;
 constexpr R kResponses[] = {
-    R::Command(ids::CM_PAGE_DIALOG, &vmIntCfgClient::CmDialogBoxes),
-    R::Command(ids::CM_PAGE_TITLE, &vmIntCfgClient::CmTitleBars),
-    R::Command(ids::CM_PAGE_PW60, &vmIntCfgClient::CmPenwright6),
-    R::Command(ids::CM_PAGE_MSWORD, &vmIntCfgClient::CmWord),
-    R::Command(ids::CM_PAGE_GENERAL, &vmIntCfgClient::CmGeneral),
-    R::Command(ids::CM_PAGE_PW5X, &vmIntCfgClient::CmPenwright5),
-    R::Command(ids::CM_PAGE_APPTABLE, &vmIntCfgClient::CmAppTable),
+    R::CommandIn(&IsPageCommand, &vmIntCfgClient::CmPage),
 };
 
-bool IsTicked(const TWindow& page, int id) {
-  const auto* radio = dynamic_cast<const TRadioButton*>(page.ChildWithId(id));
-  return radio && radio->GetCheck() == BF_CHECKED;
-}
+std::size_t IndexOf(vmSettingsGroup group) { return std::size_t(group); }
 
 }  // namespace
 
 vmIntCfgClient::vmIntCfgClient(TWindow* parent, const char* title, TModule* module)
     : vmCfgClient(parent, title, module) {
   Attr.Style &= ~(WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
-  dialogBoxesPage = new vmConfigDialogDlg(this, module);
-  titleBarsPage = new vmConfigTitleDlg(this, module);
-  penwright5Page = new vmPenwright5Dlg(this, module);
-  generalPage = new vmGeneralDlg(this, module);
-  wordPage = new vmWord6Dlg(this, module);
-  penwright6Page = new vmPenwrightDlg(this, module);
-  appTablePage = new vmOpenActionDlg(this, module);
-  CreatePagesInWindowOrder();
+  // The children's windows are created in the order of the child list.
+  const std::span<const vmPageRow> rows = PageRows();
+  for (int rank = 0; rank < int(rows.size()); ++rank)
+    for (const vmPageRow& row : rows)
+      if (row.windowRank == rank) pages_[IndexOf(row.group)] = row.make(this, module);
 }
 
 bool vmIntCfgClient::Find(TEventInfo& info) {
   return FindResponse(kResponses, info) || vmCfgClient::Find(info);
 }
 
-void vmIntCfgClient::CreatePagesInWindowOrder() {
-  // The children's windows are created in the order of the child list; the
-  // pages' windows come in this order, whatever order the objects were made.
-  const TWindow* order[] = {titleBarsPage, penwright6Page, wordPage, generalPage,
-                            penwright5Page, dialogBoxesPage, appTablePage};
-  std::stable_sort(children_.begin(), children_.end(), [&](TWindow* a, TWindow* b) {
-    auto rank = [&](TWindow* w) { return std::find(std::begin(order), std::end(order), w) - std::begin(order); };
-    return rank(a) < rank(b);
-  });
+void vmIntCfgClient::CmPage(int command) {
+  const vmPageRow* row = PageRowOfCommand(command);
+  if (!row) return;
+  vmCfgWindow& page = PageOf(row->group);
+  ShowPage(page, page.FocusControlId(row->focusControl));
 }
 
-vmCfgWindow& vmIntCfgClient::PageOf(vmSettingsGroup group) const {
-  switch (group) {
-    case vmSettingsGroup::DialogBoxes: return *dialogBoxesPage;
-    case vmSettingsGroup::TitleBars: return *titleBarsPage;
-    case vmSettingsGroup::General: return *generalPage;
-    case vmSettingsGroup::Penwright6: return *penwright6Page;
-    case vmSettingsGroup::Penwright5: return *penwright5Page;
-    case vmSettingsGroup::Word: return *wordPage;
-    case vmSettingsGroup::AppTable: return *appTablePage;
-  }
-  return *dialogBoxesPage;
-}
+void vmIntCfgClient::CmDialogBoxes() { CmPage(ids::CM_PAGE_DIALOG); }
+
+vmCfgWindow& vmIntCfgClient::PageOf(vmSettingsGroup group) const { return *pages_[IndexOf(group)]; }
 
 vmSettingsRefs vmIntCfgClient::Settings() const {
-  return {dialogBoxesPage->settings, titleBarsPage->settings, generalPage->settings, appTablePage->settings,
-          wordPage->settings,        penwright6Page->settings, penwright5Page->settings};
+  return PageSettings([this](vmSettingsGroup group) -> vmCfgWindow& { return PageOf(group); });
 }
-
-int vmIntCfgClient::DialogBoxesFocusId() const {
-  if (IsTicked(*dialogBoxesPage, ids::IDC_RADIO_SAVEASDLG)) return ids::IDC_RADIO_SAVEASDLG;
-  if (IsTicked(*dialogBoxesPage, ids::IDC_RADIO_NEWDLG)) return ids::IDC_RADIO_NEWDLG;
-  return ids::IDC_RADIO_OPENDLG;
-}
-
-void vmIntCfgClient::CmDialogBoxes() { ShowPage(*dialogBoxesPage, DialogBoxesFocusId()); }
-void vmIntCfgClient::CmTitleBars() { ShowPage(*titleBarsPage, ids::IDC_FRAME_PROFILED); }
-void vmIntCfgClient::CmPenwright6() { ShowPage(*penwright6Page, ids::IDC_EDIT_PW6COMPARERITE); }
-void vmIntCfgClient::CmWord() { ShowPage(*wordPage, ids::IDC_CHK_USEDOCTYPE); }
-void vmIntCfgClient::CmGeneral() { ShowPage(*generalPage, ids::IDC_CHK_AUTOLOAD); }
-void vmIntCfgClient::CmPenwright5() { ShowPage(*penwright5Page, ids::IDC_EDIT_PW5COMPARERITE); }
-void vmIntCfgClient::CmAppTable() { ShowPage(*appTablePage, ids::IDC_LIST_APPS); }

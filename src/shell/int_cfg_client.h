@@ -1,20 +1,15 @@
 #pragma once
 // The client window of this program: makes the seven configuration pages at
-// its construction, creates their windows with its own, and shows them on the
-// page commands (25001 Dialog Boxes, 25000 Title Bars, 24002 Penwright 6.0,
-// 24003 MS Word, 24004 General, 24005 Penwright 5.x, 24600 Application Table).
+// its construction (in the order their windows are to be made), creates
+// their windows with its own, and shows a page on its command. The pages and
+// their commands come from the page table (shell/page_table.h).
+#include <array>
+
 #include "settings/settings.h"
 #include "settings/settings_group.h"
 #include "shell/cfg_client.h"
 
 class vmCfgWindow;
-class vmConfigDialogDlg;
-class vmConfigTitleDlg;
-class vmGeneralDlg;
-class vmOpenActionDlg;
-class vmPenwright5Dlg;
-class vmPenwrightDlg;
-class vmWord6Dlg;
 
 class vmIntCfgClient : public vmCfgClient {
  public:
@@ -22,31 +17,17 @@ class vmIntCfgClient : public vmCfgClient {
 
   bool Find(TEventInfo& info) override;
 
-  // The page commands' handlers.
+  // The page commands' handler: shows the page of command.
+  void CmPage(int command);
+  // Shows the Dialog Boxes page, as start-up and Open do after a load.
   void CmDialogBoxes();
-  void CmTitleBars();
-  void CmPenwright6();
-  void CmWord();
-  void CmGeneral();
-  void CmPenwright5();
-  void CmAppTable();
 
   // The page that holds a group of settings.
   vmCfgWindow& PageOf(vmSettingsGroup group) const;
   // Every group of settings, where the pages hold them.
   vmSettingsRefs Settings() const;
 
-  // Owned as child windows: destroyed with the client.
-  vmConfigDialogDlg* dialogBoxesPage = nullptr;
-  vmConfigTitleDlg* titleBarsPage = nullptr;
-  vmPenwright5Dlg* penwright5Page = nullptr;
-  vmGeneralDlg* generalPage = nullptr;
-  vmWord6Dlg* wordPage = nullptr;
-  vmPenwrightDlg* penwright6Page = nullptr;
-  vmOpenActionDlg* appTablePage = nullptr;
-
  private:
-  void CreatePagesInWindowOrder();
-  // The Dialog Boxes page's focus goes to its ticked dialog-kind radio button.
-  int DialogBoxesFocusId() const;
+  // By group; owned as child windows, destroyed with the client.
+  std::array<vmCfgWindow*, kSettingsGroups.size()> pages_{};
 };

@@ -1,7 +1,6 @@
 #include "title/title_bars_page.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,6 @@
 #include "platform/controls/list_box.h"
 #include "platform/gadgets/gadget_window_font.h"
 #include "platform/gdi/dc.h"
-#include "platform/gdi/global_cursor.h"
 #include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
 #include "title/code_edit_box.h"
@@ -25,14 +23,20 @@
 
 namespace {
 
-using R = TResponseRow<vmConfigTitleDlg>;
+using Page = vmConfigTitleDlg;
+using R = TResponseRow<Page>;
 constexpr R kResponses[] = {
-    R::Command(IDOK, &vmConfigTitleDlg::CmOk),
-    R::Notify(ids::IDC_LIST_FIELDS, LBN_DBLCLK, &vmConfigTitleDlg::ListDoubleClicked),
-    R::Command(ids::IDC_DEFAULTTITLES, &vmConfigTitleDlg::RestoreDefaults),
-    R::Command(ids::IDC_INSERTFIELD, &vmConfigTitleDlg::InsertField),
-    R::Message(WM_SIZE, &vmConfigTitleDlg::EvSize),
-    // The clipboard commands' enablers come from the page base.
+    R::Notify(ids::IDC_LIST_FIELDS, LBN_DBLCLK, &Page::ListDoubleClicked),
+    R::Notify(ids::IDC_LIST_FIELDS, LBN_SELCHANGE, &Page::FieldSelected),
+    R::Command(ids::IDC_DEFAULTTITLES, &Page::RestoreDefaults),
+    R::Command(ids::IDC_INSERTFIELD, &Page::InsertField),
+    R::Message(WM_CTLCOLORSTATIC, &Page::EvCtlColorStatic),
+    R::Message(WM_GETMINMAXINFO, &Page::EvGetMinMaxInfo),
+    R::Message(WM_DRAWITEM, &Page::EvDrawItem),
+    R::Message(WM_MOUSEMOVE, &Page::EvMouseMove),
+    R::Message(WM_LBUTTONDOWN, &Page::EvLButtonDown),
+    R::Message(WM_LBUTTONUP, &Page::EvLButtonUp),
+    // The size, OK and the clipboard commands' enablers come from the page base.
 };
 
 constexpr int kFrameTextLimit = 200;
@@ -51,10 +55,6 @@ TPoint PointOf(LPARAM l) {
   return {std::int16_t(LOWORD(std::uintptr_t(l))), std::int16_t(HIWORD(std::uintptr_t(l)))};
 }
 
-TRect Intersection(const TRect& a, const TRect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 vmString LoadedString(const TModule* module, int id) {
   char text[kLabelTextLimit] = "";
   if (module) module->LoadString(id, text, kLabelTextLimit);
@@ -64,7 +64,6 @@ vmString LoadedString(const TModule* module, int id) {
 }  // namespace
 
 vmConfigTitleDlg::vmConfigTitleDlg(TWindow* parent, TModule* module) : vmCfgWindow(parent, ids::IDD_TITLE, module) {
-  if (const TModule* m = GetModule()) handCursor_ = TCursor(*m, ids::IDCUR_HAND_NAME);
   fieldList = new TListBox(this, ids::IDC_LIST_FIELDS);
   profiledFrame = new vmStatic(this, ids::IDC_FRAME_PROFILED, kFrameTextLimit);
   nonProfiledFrame = new vmStatic(this, ids::IDC_FRAME_NONPROFILED, kFrameTextLimit);
@@ -82,35 +81,24 @@ vmConfigTitleDlg::vmConfigTitleDlg(TWindow* parent, TModule* module) : vmCfgWind
   new vmStatic(this, ids::IDC_LBL_AVAILFIELDS, kLabelTextLimit);
   for (vmCodeEditBox* box : {profiledBox, nonProfiledBox, spareBox})
     box->InsertItem(new vmEditorCode(*box, "Temp", "Temp"), vmCodeEditBox::kAfter);
+  drag_ = std::make_unique<vmCodeDragDrop>(*this, GetModule(), *profiledBox, *nonProfiledBox,
+                                           [this] { SetOwnModified(); });
+  reference_.RecordTemplate(*this);
 }
 
-vmConfigTitleDlg::~vmConfigTitleDlg() {
-  // Only while dragging is the dragged item the page's own copy.
-  if (dragState == kDragging) delete draggedItem;
-  if (dragImage_.IsActive()) ::SetCursor(cursorBeforeDrag_);
-}
+vmConfigTitleDlg::~vmConfigTitleDlg() = default;
 
 bool vmConfigTitleDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 
-void vmConfigTitleDlg::SetupWindow() {
-  vmCfgWindow::SetupWindow();
-  const int arrows[] = {ids::IDC_ARROW_PROFILED_RIGHT, ids::IDC_ARROW_NONPROFILED_RIGHT,
-                        ids::IDC_ARROW_PROFILED_LEFT, ids::IDC_ARROW_NONPROFILED_LEFT};
-  for (std::size_t i = 0; i < std::size(arrows); ++i) arrowButtons_[i] = ChildWithId(arrows[i]);
+void vmConfigTitleDlg::SetupPage() {
   insertButton->EnableWindow(false);
-  // The controls are placed for this size until a fill records its own.
-  const TRect client = GetClientRect();
-  referenceWidth_ = std::int16_t(client.Width());
-  referenceHeight_ = std::int16_t(client.Height());
-  bottomGap_ = std::int16_t(client.Height() - RectInPage(*fieldList).bottom);
-  FillIfLoaded();
+  bottomGap_ = GapBelow(*this, ids::IDC_LIST_FIELDS);
 }
 
 // Filling and storing.
 
-void vmConfigTitleDlg::FillControls() {
-  const std::uint16_t ownFlag = flags & kModifiedFlag;
-  ForgetHover();
+void vmConfigTitleDlg::FillPage() {
+  drag_->ForgetHover();
   for (vmCodeEditBox* box : {profiledBox, nonProfiledBox, spareBox}) box->ClearItems();
   if (fieldList->GetCount() == 0 || noteShown_) FillFieldList();
   ParseTemplate(*profiledBox, settings.profiled);
@@ -119,14 +107,10 @@ void vmConfigTitleDlg::FillControls() {
     box->Invalidate();
     box->LayoutSession();
   }
-  const TRect client = GetClientRect();
-  referenceWidth_ = std::int16_t(client.Width());
-  referenceHeight_ = std::int16_t(client.Height());
-  bottomGap_ = std::int16_t(client.Height() - RectInPage(*fieldList).bottom);
+  reference_.Record(*this);
+  bottomGap_ = GapBelow(*this, ids::IDC_LIST_FIELDS);
   const TRect window = GetWindowRect();
   minTrackSize = {window.Width() - kTrackSlack.cx, window.Height() - kTrackSlack.cy};
-  isFilled = 1;
-  flags = std::uint16_t((flags & ~kModifiedFlag) | ownFlag);
 }
 
 void vmConfigTitleDlg::FillFieldList() {
@@ -201,18 +185,16 @@ void vmConfigTitleDlg::StoreControls() {
 }
 
 bool vmConfigTitleDlg::IsModified() const {
-  return (flags & kModifiedFlag) != 0 || profiledBox->changed || nonProfiledBox->changed;
+  return isModified || profiledBox->changed || nonProfiledBox->changed;
 }
 
 void vmConfigTitleDlg::SetModified(bool value) {
-  flags = value ? std::uint16_t(flags | kModifiedFlag) : std::uint16_t(flags & ~kModifiedFlag);
+  isModified = value;
   profiledBox->changed = value;
   nonProfiledBox->changed = value;
 }
 
 // Buttons and the list.
-
-void vmConfigTitleDlg::CmOk() { CloseWindow(1); }
 
 void vmConfigTitleDlg::InsertField() {
   vmCodeEditBox*& box = vmCodeEditBox::activeBox;
@@ -236,7 +218,7 @@ void vmConfigTitleDlg::InsertField() {
 void vmConfigTitleDlg::ListDoubleClicked() { InsertField(); }
 
 void vmConfigTitleDlg::RestoreDefaults() {
-  ForgetHover();
+  drag_->ForgetHover();
   for (vmCodeEditBox* box : {profiledBox, nonProfiledBox}) {
     box->ClearItems();
     box->Invalidate();
@@ -252,71 +234,46 @@ void vmConfigTitleDlg::RestoreDefaults() {
 
 // Size.
 
-LRESULT vmConfigTitleDlg::EvSize(WPARAM w, LPARAM l) {
-  vmCfgWindow::DefWindowProc(WM_SIZE, w, l);
-  // The window hears its first size while it is being made, before its
-  // controls are placed for a size; those follow only later changes.
-  if (referenceWidth_ > 0 || referenceHeight_ > 0) LayoutControls();
-  return 0;
-}
-
-TRect vmConfigTitleDlg::RectInPage(const TWindow& window) const {
-  const TRect r = window.GetWindowRect();
-  TPoint topLeft = r.TopLeft();
-  ScreenToClient(topLeft);
-  return TRect::FromSize(topLeft.x, topLeft.y, r.Width(), r.Height());
-}
-
-void vmConfigTitleDlg::MoveBy(TWindow* window, int dx, int dy, int dw, int dh) {
-  if (!window) return;
-  const TRect r = RectInPage(*window);
-  window->MoveWindow(r.left + dx, r.top + dy, r.Width() + dw, r.Height() + dh, false);
-}
-
 void vmConfigTitleDlg::LayoutControls() {
-  const TRect client = GetClientRect();
-  const int dx = client.Width() - referenceWidth_;
-  const int dy = client.Height() - referenceHeight_;
-  referenceWidth_ = std::int16_t(client.Width());
-  referenceHeight_ = std::int16_t(client.Height());
-  MoveBy(insertButton, dx, dy, 0, 0);
-  MoveBy(defaultButton, dx, dy, 0, 0);
-  MoveBy(arrowButtons_[0], dx, 0, 0, 0);
-  MoveBy(arrowButtons_[1], dx, 0, 0, 0);
-  for (TWindow* frame : {static_cast<TWindow*>(profiledFrame), static_cast<TWindow*>(nonProfiledFrame),
-                         static_cast<TWindow*>(profiledOuterFrame), static_cast<TWindow*>(nonProfiledOuterFrame)})
-    MoveBy(frame, 0, 0, dx, 0);
-  const TRect list = RectInPage(*fieldList);
-  fieldList->MoveWindow(list.left, list.top, list.Width() + dx, client.Height() - bottomGap_ - list.top, false);
+  const TSize d = reference_.Advance(*this);
+  if (d == TSize{}) return;
+  for (const int id : {ids::IDC_INSERTFIELD, ids::IDC_DEFAULTTITLES}) ShiftControl(*this, id, d.cx, d.cy);
+  for (const int id : {ids::IDC_ARROW_PROFILED_RIGHT, ids::IDC_ARROW_NONPROFILED_RIGHT})
+    ShiftControl(*this, id, d.cx, 0);
+  for (const int id : {ids::IDC_FRAME_PROFILED, ids::IDC_FRAME_NONPROFILED, ids::IDC_FRAME_PROFILED_OUTER,
+                       ids::IDC_FRAME_NONPROFILED_OUTER})
+    ShiftControl(*this, id, 0, 0, d.cx, 0);
+  StretchToBottom(*this, ids::IDC_LIST_FIELDS, d.cx, bottomGap_);
   Invalidate(true);
 }
 
-// Default processing.
+// Messages.
 
-LRESULT vmConfigTitleDlg::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
-  switch (msg) {
-    case WM_CTLCOLORSTATIC:
-      if (w && l && StaticColor(*reinterpret_cast<TDC*>(w), *reinterpret_cast<const TWindow*>(l)))
-        return reinterpret_cast<LRESULT>(&GreyBrush());
-      break;
-    case WM_GETMINMAXINFO: {
-      const LRESULT result = vmCfgWindow::DefWindowProc(msg, w, l);
-      if (l) reinterpret_cast<TMinMaxInfo*>(l)->ptMinTrackSize = {minTrackSize.cx, minTrackSize.cy};
-      return result;
-    }
-    case WM_DRAWITEM:
-      DrawArrow(reinterpret_cast<const void*>(l));
-      return 1;
-    case WM_COMMAND:
-      if (LOWORD(w) == ids::IDC_LIST_FIELDS && HIWORD(w) == LBN_SELCHANGE) insertButton->EnableWindow(true);
-      break;
-    case WM_MOUSEMOVE: return TrackMouseMove(unsigned(w), PointOf(l));
-    case WM_LBUTTONDOWN: return TrackButtonDown(unsigned(w), PointOf(l));
-    case WM_LBUTTONUP: return TrackButtonUp(unsigned(w), PointOf(l));
-    default: break;
-  }
-  return vmCfgWindow::DefWindowProc(msg, w, l);
+LRESULT vmConfigTitleDlg::EvCtlColorStatic(WPARAM w, LPARAM l) {
+  if (w && l && StaticColor(*reinterpret_cast<TDC*>(w), *reinterpret_cast<const TWindow*>(l)))
+    return reinterpret_cast<LRESULT>(&GreyBrush());
+  return vmCfgWindow::DefWindowProc(WM_CTLCOLORSTATIC, w, l);
 }
+
+LRESULT vmConfigTitleDlg::EvGetMinMaxInfo(WPARAM w, LPARAM l) {
+  const LRESULT result = vmCfgWindow::DefWindowProc(WM_GETMINMAXINFO, w, l);
+  if (l) reinterpret_cast<TMinMaxInfo*>(l)->ptMinTrackSize = {minTrackSize.cx, minTrackSize.cy};
+  return result;
+}
+
+LRESULT vmConfigTitleDlg::EvDrawItem(WPARAM, LPARAM l) {
+  DrawArrow(reinterpret_cast<const void*>(l));
+  return 1;
+}
+
+// The drag takes the mouse; the toolkit's own handling never runs for it.
+LRESULT vmConfigTitleDlg::EvMouseMove(WPARAM w, LPARAM l) { return drag_->TrackMouseMove(unsigned(w), PointOf(l)); }
+LRESULT vmConfigTitleDlg::EvLButtonDown(WPARAM w, LPARAM l) {
+  return drag_->TrackButtonDown(unsigned(w), PointOf(l));
+}
+LRESULT vmConfigTitleDlg::EvLButtonUp(WPARAM w, LPARAM l) { return drag_->TrackButtonUp(unsigned(w), PointOf(l)); }
+
+void vmConfigTitleDlg::FieldSelected() { insertButton->EnableWindow(true); }
 
 bool vmConfigTitleDlg::StaticColor(TDC& dc, const TWindow& control) const {
   const int id = control.GetId();
@@ -354,197 +311,4 @@ void vmConfigTitleDlg::DrawArrow(const void* drawItem) const {
     dc.LineTo(r.right - 1, middle);
   }
   dc.RestoreDC(saved);
-}
-
-// Hovering, drag and drop.
-
-vmCodeEditBox* vmConfigTitleDlg::BoxAt(TPoint screen) const {
-  for (vmCodeEditBox* box : {profiledBox, nonProfiledBox}) {
-    // Only the part of the box that its frame shows.
-    const TRect shown = Intersection(box->GetWindowRect(), box->GetParent()->GetWindowRect());
-    if (shown.Contains(screen)) return box;
-  }
-  return nullptr;
-}
-
-void vmConfigTitleDlg::ShowCursorOver(vmCodeEditBox* box, const TCursor* cursor) {
-  for (vmCodeEditBox* b : {profiledBox, nonProfiledBox}) b->SetCursor(b == box ? cursor : nullptr);
-}
-
-void vmConfigTitleDlg::Hover(TPoint point) {
-  TPoint screen = point;
-  ClientToScreen(screen);
-  hoverBox = BoxAt(screen);
-  draggedItem = nullptr;
-  dragState = kIdle;
-  if (!hoverBox) {
-    ShowCursorOver(nullptr, nullptr);
-    return;
-  }
-  hoverBox->ScreenToClient(screen);
-  TGadget* item = hoverBox->ItemAtX(screen.x);
-  if (vmEditorCode* code = AsCode(item)) {
-    draggedItem = code;
-    dragState = kOverCode;
-    ShowCursorOver(hoverBox, &handCursor_);
-  } else if (AsPiece(item)) {
-    static const TCursor textBeam(TCursor::Stock::TextBeam);
-    ShowCursorOver(hoverBox, &textBeam);
-  } else {
-    ShowCursorOver(nullptr, nullptr);
-  }
-}
-
-bool vmConfigTitleDlg::TrackMouseMove(unsigned keys, TPoint point) {
-  switch (dragState) {
-    case kIdle:
-    case kOverCode: Hover(point); break;
-    case kPressed:
-      if (keys & MK_LBUTTON)
-        StartDrag(point);
-      else
-        dragState = kOverCode;
-      break;
-    case kDragging:
-      // A release the page never heard of (the mouse was taken from it)
-      // ends the drag where the mouse is; the screen must not stay still.
-      if (!(keys & MK_LBUTTON)) return TrackButtonUp(keys, point);
-      dragImage_.MoveTo(point);
-      break;
-    default: return false;
-  }
-  return dragState != kIdle;
-}
-
-void vmConfigTitleDlg::ForgetHover() {
-  if (dragState == kDragging) return;
-  dragState = kIdle;
-  draggedItem = nullptr;
-  hoverBox = nullptr;
-}
-
-bool vmConfigTitleDlg::InBoxRow(const vmEditorCode* item) const {
-  for (const vmCodeEditBox* box : {profiledBox, nonProfiledBox})
-    for (TGadget* g = box->FirstGadget(); g; g = g->NextGadget())
-      if (g == item) return true;
-  return false;
-}
-
-bool vmConfigTitleDlg::TrackButtonDown(unsigned, TPoint point) {
-  // The button goes down where the mouse is now, whether or not a move
-  // over the code came first (the window that held the mouse before may
-  // have taken that move).
-  if (dragState == kIdle || dragState == kOverCode) Hover(point);
-  if (dragState != kOverCode) {
-    draggedItem = nullptr;
-    return false;
-  }
-  dragState = kPressed;
-  vmCodeEditBox::activeBox = hoverBox;
-  return true;
-}
-
-bool vmConfigTitleDlg::TrackButtonUp(unsigned, TPoint point) {
-  switch (dragState) {
-    case kPressed: dragState = kOverCode; return true;
-    case kDragging:
-      if (draggedItem) Drop(point);
-      dragState = kIdle;
-      return true;
-    default: return false;
-  }
-}
-
-void vmConfigTitleDlg::StartDrag(TPoint point) {
-  SetOwnModified();
-  vmCodeEditBox* target = vmCodeEditBox::activeBox;
-  // The code may have left its row since the button went down.
-  if (!target || !InBoxRow(draggedItem)) {
-    dragState = kIdle;
-    draggedItem = nullptr;
-    return;
-  }
-  vmCodeEditBox& source = *draggedItem->box;
-  SetCapture();
-  TPoint topLeft = draggedItem->GetBounds().TopLeft();
-  source.ClientToScreen(topLeft);
-  TPoint inPage = topLeft;
-  ScreenToClient(inPage);
-  grabOffset_ = {point.x - inPage.x, point.y - inPage.y};
-  draggedHeight_ = draggedItem->GetBounds().Height();
-  auto* copy = new vmEditorCode(*target, draggedItem->Code(), draggedItem->Name());
-  dragImage_.Take(*draggedItem, topLeft);
-  dragSource_ = &source;
-  sourceRow_ = source.Row();
-  source.RemoveItem(draggedItem);
-  source.LayoutSession();
-  source.Invalidate();
-  source.UpdateWindow();
-  draggedItem = copy;
-  dragImage_.Start(point);
-  dragState = kDragging;
-  cursorBeforeDrag_ = ::SetCursor(&handCursor_);
-}
-
-void vmConfigTitleDlg::Drop(TPoint point) {
-  TPoint drop{point.x - grabOffset_.x, point.y - grabOffset_.y + draggedHeight_ / 2};
-  ClientToScreen(drop);
-  const bool inProfiled = profiledFrame->GetWindowRect().Contains(drop);
-  const bool inNonProfiled = !inProfiled && nonProfiledFrame->GetWindowRect().Contains(drop);
-  if (inProfiled) vmCodeEditBox::activeBox = profiledBox;
-  if (inNonProfiled) vmCodeEditBox::activeBox = nonProfiledBox;
-  dragImage_.End();
-  ReleaseCapture();
-  ::SetCursor(cursorBeforeDrag_);
-  vmCodeEditBox* target = vmCodeEditBox::activeBox;
-  // Dropped outside both frames, the code is gone.
-  if (target && (inProfiled || inNonProfiled)) {
-    if (target->CanTakeCode(draggedItem->Code())) {
-      DropInto(*target, drop);
-    } else if (dragSource_) {
-      // No room there: the code's own box is put back as it was.
-      dragSource_->ClearItems();
-      dragSource_->AppendRow(sourceRow_);
-      dragSource_->LayoutSession();
-      dragSource_->edited = true;
-    }
-  }
-  delete draggedItem;
-  draggedItem = nullptr;
-  dragSource_ = nullptr;
-  sourceRow_.clear();
-  SetOwnModified();
-}
-
-void vmConfigTitleDlg::DropInto(vmCodeEditBox& box, TPoint screen) {
-  auto* item = new vmEditorCode(box, draggedItem->Code(), draggedItem->Name());
-  TPoint p = screen;
-  box.ScreenToClient(p);
-  TGadget* under = box.ItemAtX(p.x);
-  if (!under && p.x < 0 && box.FirstGadget()) {
-    // Left of the row inside the frame: at its front.
-    TGadget* first = box.FirstGadget();
-    box.InsertItem(item, vmCodeEditBox::kBefore, first);
-    if (AsCode(first)) box.InsertItem(new vmEditorString(box, ""), vmCodeEditBox::kAfter, item);
-  } else {
-    // Right of the row inside the frame: at its end.
-    if (!under) under = box.LastGadget();
-    if (vmEditorString* piece = AsPiece(under)) {
-      box.InsertCodeAtPoint(item, piece, p.x - piece->GetBounds().left);
-      if (AsCode(item->NextGadget())) box.InsertItem(new vmEditorString(box, ""), vmCodeEditBox::kAfter, item);
-    } else if (vmEditorCode* code = AsCode(under)) {
-      DropOnCode(box, *code, item);
-    } else {
-      box.InsertItem(item, vmCodeEditBox::kAfter);
-    }
-  }
-  box.LayoutSession();
-  box.edited = true;
-}
-
-void vmConfigTitleDlg::DropOnCode(vmCodeEditBox& box, vmEditorCode& code, vmEditorCode* item) {
-  TGadget* next = code.NextGadget();
-  if (!next || AsCode(next)) box.InsertItem(new vmEditorString(box, ""), vmCodeEditBox::kAfter, &code);
-  box.InsertItem(item, vmCodeEditBox::kAfter, &code);
-  box.InsertItem(new vmEditorString(box, ""), vmCodeEditBox::kAfter, &code);
 }

@@ -174,3 +174,50 @@ TEST(HostBinding, DestroyedCurrentBindingUninstallsItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the person who installed the program reads when a library is missing
+// or broken: the file, every directory searched and what QUORVANE_HOST_DIR says.
+TEST(HostBinding, AFailedBindSaysWhereItLookedAndWhatTheHostDirSays) {
+  const std::string prefix = std::string(QV_BIN_DIR).substr(0, std::string(QV_BIN_DIR).rfind('/'));
+  struct Case {
+    const char* hostDir;
+    std::string vmint;
+  } cases[] = {
+      {nullptr, "host library vmint.so not found in " QV_BIN_DIR ", " + prefix +
+                    "/lib/quorvane (QUORVANE_HOST_DIR is not set)"},
+      {QV_EMPTY_HOST_DIR, "host library vmint.so not found in " QV_EMPTY_HOST_DIR
+                          " (QUORVANE_HOST_DIR=" QV_EMPTY_HOST_DIR ")"},
+      {"relative/dir", "host library vmint.so not looked for: QUORVANE_HOST_DIR=relative/dir "
+                       "is not an absolute directory"},
+  };
+  for (const Case& c : cases) {
+    HostDirScope scope(c.hostDir);
+    vmHostBinding host;
+    // With no host dir the stand-in is found; ask for the words directly.
+    if (!c.hostDir) {
+      EXPECT_EQ(vmHostBinding::DescribeBindFailure("vmint.so", kLibraryNotFound), c.vmint);
+      continue;
+    }
+    EXPECT_EQ(host.BindVmInt(), 0u);
+    EXPECT_EQ(host.VmIntFailure(), c.vmint);
+    EXPECT_EQ(host.VmAppIntFailure(), "");  // not tried yet
+  }
+}
+
+TEST(HostBinding, ALibraryThatDoesNotLoadIsNamedWithTheLoadersReason) {
+  HostDirScope scope(QV_BROKEN_HOST_DIR);
+  vmHostBinding host;
+  EXPECT_EQ(host.BindVmAppInt(), 0u);
+  const std::string& failure = host.VmAppIntFailure();
+  EXPECT_EQ(failure.rfind("host library vmappint.so does not load: " QV_BROKEN_HOST_DIR "/vmappint.so", 0), 0u)
+      << failure;
+  EXPECT_TRUE(failure.ends_with("(searched " QV_BROKEN_HOST_DIR "; QUORVANE_HOST_DIR=" QV_BROKEN_HOST_DIR ")"))
+      << failure;
+  HostDirScope found(QV_BIN_DIR);
+  EXPECT_GE(host.BindVmAppInt(), 32u);
+  EXPECT_EQ(host.VmAppIntFailure(), "");
+}
+
+}  // namespace

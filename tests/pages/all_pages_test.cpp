@@ -47,9 +47,9 @@ constexpr PageShown kPages[] = {
 TEST_F(AllPagesTest, ShowingChoosingKindsAndSelectingLinesMarkNothing) {
   Open(RealisticSettings());
   for (const PageShown& page : kPages) ShowPage(page.command);
-  Click(Client().dialogBoxesPage->ChildWithId(IDC_RADIO_SAVEASDLG));
-  SelectLine(*Client().appTablePage, IDC_LIST_APPS, "NOTEPAD");
-  SelectLine(*Client().penwright5Page, IDC_LIST_EVENTS, "File Close");
+  Click(DialogBoxesPageOf(Client())->ChildWithId(IDC_RADIO_SAVEASDLG));
+  SelectLine(*AppTablePageOf(Client()), IDC_LIST_APPS, "NOTEPAD");
+  SelectLine(*Penwright5PageOf(Client()), IDC_LIST_EVENTS, "File Close");
   EXPECT_FALSE(app->AnyPageModified());
   EXPECT_FALSE(IsEnabled(CM_FILESAVE));
   // Saving nothing changed keeps every line of the file.
@@ -60,9 +60,9 @@ TEST_F(AllPagesTest, ShowingChoosingKindsAndSelectingLinesMarkNothing) {
 TEST_F(AllPagesTest, AfterAnotherFileIsOpenedEveryPageShowsThatFilesValues) {
   Open(RealisticSettings());
   for (const PageShown& page : kPages) ShowPage(page.command);
-  SelectLine(*Client().appTablePage, IDC_LIST_APPS, "WINWORD");
-  SelectLine(*Client().penwright5Page, IDC_LIST_EVENTS, "File Open");
-  Click(Client().generalPage->ChildWithId(IDC_CHK_AUTOLOAD));
+  SelectLine(*AppTablePageOf(Client()), IDC_LIST_APPS, "WINWORD");
+  SelectLine(*Penwright5PageOf(Client()), IDC_LIST_EVENTS, "File Open");
+  Click(GeneralPageOf(Client())->ChildWithId(IDC_CHK_AUTOLOAD));
 
   Open(IniLines({"[Integration]", "OpenButtons=4", "AutoLoad=NO", "OnOffMessage=NO", "[PWWIN 6.0]",
                  "CompareRite=D:\\CR6.EXE", "[PW Integration]", "DocCompare=D:\\CR5.EXE", "FileOpen=D:\\O.PWM",
@@ -71,24 +71,24 @@ TEST_F(AllPagesTest, AfterAnotherFileIsOpenedEveryPageShowsThatFilesValues) {
   EXPECT_FALSE(app->AnyPageModified());
   for (const PageShown& page : kPages) ShowPage(page.command);
 
-  const vmConfigDialogDlg& dialogs = *Client().dialogBoxesPage;
+  const vmConfigDialogDlg& dialogs = *DialogBoxesPageOf(Client());
   EXPECT_TRUE(Ticked(dialogs, IDC_CHK_FULLTEXT));
   EXPECT_FALSE(Ticked(dialogs, IDC_CHK_WORKLIST));
-  EXPECT_FALSE(Ticked(*Client().generalPage, IDC_CHK_AUTOLOAD));
-  EXPECT_FALSE(Ticked(*Client().generalPage, IDC_CHK_ONOFFMESSAGE));
-  EXPECT_FALSE(Ticked(*Client().generalPage, IDC_CHK_HOMEDEFAULT));
-  TListBox& apps = ListOf(*Client().appTablePage, IDC_LIST_APPS);
+  EXPECT_FALSE(Ticked(*GeneralPageOf(Client()), IDC_CHK_AUTOLOAD));
+  EXPECT_FALSE(Ticked(*GeneralPageOf(Client()), IDC_CHK_ONOFFMESSAGE));
+  EXPECT_FALSE(Ticked(*GeneralPageOf(Client()), IDC_CHK_HOMEDEFAULT));
+  TListBox& apps = ListOf(*AppTablePageOf(Client()), IDC_LIST_APPS);
   ASSERT_EQ(apps.GetCount(), 1);
   EXPECT_EQ(apps.GetString(0), "OTHER");
   EXPECT_EQ(apps.GetSelIndex(), -1);
-  EXPECT_FALSE(Ticked(*Client().wordPage, IDC_CHK_USEDOCTYPE));
-  EXPECT_TRUE(Ticked(*Client().wordPage, IDC_RADIO_HEADER));
-  EXPECT_EQ(Text(*Client().wordPage, IDC_EDIT_WORDFILE), "D:\\H.DOC");
-  EXPECT_EQ(Text(*Client().penwright6Page, IDC_EDIT_PW6COMPARERITE), "D:\\CR6.EXE");
-  EXPECT_EQ(Text(*Client().penwright5Page, IDC_EDIT_PW5COMPARERITE), "D:\\CR5.EXE");
-  EXPECT_EQ(Text(*Client().penwright5Page, IDC_EDIT_MACROFILE), "");
-  SelectLine(*Client().penwright5Page, IDC_LIST_EVENTS, "File Open");
-  EXPECT_EQ(Text(*Client().penwright5Page, IDC_EDIT_MACROFILE), "D:\\O.PWM");
+  EXPECT_FALSE(Ticked(*WordPageOf(Client()), IDC_CHK_USEDOCTYPE));
+  EXPECT_TRUE(Ticked(*WordPageOf(Client()), IDC_RADIO_HEADER));
+  EXPECT_EQ(Text(*WordPageOf(Client()), IDC_EDIT_WORDFILE), "D:\\H.DOC");
+  EXPECT_EQ(Text(*Penwright6PageOf(Client()), IDC_EDIT_PW6COMPARERITE), "D:\\CR6.EXE");
+  EXPECT_EQ(Text(*Penwright5PageOf(Client()), IDC_EDIT_PW5COMPARERITE), "D:\\CR5.EXE");
+  EXPECT_EQ(Text(*Penwright5PageOf(Client()), IDC_EDIT_MACROFILE), "");
+  SelectLine(*Penwright5PageOf(Client()), IDC_LIST_EVENTS, "File Open");
+  EXPECT_EQ(Text(*Penwright5PageOf(Client()), IDC_EDIT_MACROFILE), "D:\\O.PWM");
   EXPECT_FALSE(app->AnyPageModified());
 }
 
@@ -96,9 +96,9 @@ TEST_F(AllPagesTest, EachPageFilledFromARealisticFileIsPictured) {
   Open(RealisticSettings());
   for (const PageShown& page : kPages) {
     ShowPage(page.command);
-    if (page.command == CM_PAGE_APPTABLE) SelectLine(*Client().appTablePage, IDC_LIST_APPS, "NOTEPAD");
-    if (page.command == CM_PAGE_PW5X) SelectLine(*Client().penwright5Page, IDC_LIST_EVENTS, "File Open");
-    if (page.command == CM_PAGE_DIALOG) Click(Client().dialogBoxesPage->ChildWithId(IDC_RADIO_NEWDLG));
+    if (page.command == CM_PAGE_APPTABLE) SelectLine(*AppTablePageOf(Client()), IDC_LIST_APPS, "NOTEPAD");
+    if (page.command == CM_PAGE_PW5X) SelectLine(*Penwright5PageOf(Client()), IDC_LIST_EVENTS, "File Open");
+    if (page.command == CM_PAGE_DIALOG) Click(DialogBoxesPageOf(Client())->ChildWithId(IDC_RADIO_NEWDLG));
     EXPECT_FALSE(SaveScreenshot(Frame(), std::string("page_filled_") + page.name).empty()) << page.name;
   }
 }

@@ -32,7 +32,7 @@ class AppTablePageTest : public PageTest {
     ShowPage(CM_PAGE_APPTABLE);
   }
 
-  vmOpenActionDlg& Page() const { return *Client().appTablePage; }
+  vmOpenActionDlg& Page() const { return *AppTablePageOf(Client()); }
   TListBox& List() const { return *ControlOf<TListBox>(Page(), IDC_LIST_APPS); }
   TWindow* Control(int id) const { return Page().ChildWithId(id); }
   std::vector<std::string> Lines() const {

@@ -23,6 +23,7 @@
 #include "platform/base/resource_types.h"
 #include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
+#include "shell/page_table.h"
 #include "support/gui_environment.h"
 #include "support/host_fixture.h"
 #include "support/screenshot.h"
@@ -55,23 +56,10 @@ class PageBaseTest : public testing::Test {
   std::unique_ptr<TWindow> parent_;
 };
 
-std::unique_ptr<vmCfgWindow> Build(int which, TWindow* parent) {
-  TModule* m = &ProgramModule();
-  switch (which) {
-    case 0: return std::make_unique<vmConfigDialogDlg>(parent, m);
-    case 1: return std::make_unique<vmConfigTitleDlg>(parent, m);
-    case 2: return std::make_unique<vmGeneralDlg>(parent, m);
-    case 3: return std::make_unique<vmOpenActionDlg>(parent, m);
-    case 4: return std::make_unique<vmWord6Dlg>(parent, m);
-    case 5: return std::make_unique<vmPenwrightDlg>(parent, m);
-    default: return std::make_unique<vmPenwright5Dlg>(parent, m);
-  }
-}
-
 TEST_F(PageBaseTest, EveryKeyTextIsTranslatedAndEveryOtherTextKept) {
-  for (int which = 0; which < 7; ++which) {
-    auto page = Build(which, parent_.get());
-    ASSERT_TRUE(page->Create()) << which;
+  for (const vmPageRow& row : PageRows()) {
+    std::unique_ptr<vmCfgWindow> page(row.make(parent_.get(), &ProgramModule()));
+    ASSERT_TRUE(page->Create()) << row.command;
     const TDialogTemplate* tmpl = page->GetTemplate();
     ASSERT_NE(tmpl, nullptr);
     EXPECT_EQ(page->GetText(), host_.KeyText(tmpl->caption)) << tmpl->id;
@@ -153,11 +141,17 @@ TEST_F(PageBaseTest, ADialogIsCentredWithAThirdOfTheSpareHeightAbove) {
   }
 }
 
-TEST_F(PageBaseTest, PagesAreScreenshotted) {
-  for (int which = 0; which < 7; ++which) {
-    auto page = Build(which, parent_.get());
+TEST_F(PageBaseTest, EachPageIsPicturedAtItsTemplateSizeOnTheButtonFace) {
+  for (const vmPageRow& row : PageRows()) {
+    std::unique_ptr<vmCfgWindow> page(row.make(parent_.get(), &ProgramModule()));
     ASSERT_TRUE(page->Create());
     page->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE);
+    const QImage picture = RenderWindow(*page);
+    const TRect r = page->GetWindowRect();
+    EXPECT_EQ(picture.width(), r.Width()) << row.command;
+    EXPECT_EQ(picture.height(), r.Height()) << row.command;
+    // Inside the lower right corner nothing but the page's own background.
+    EXPECT_EQ(picture.pixel(picture.width() - 6, picture.height() - 6) & 0xFFFFFF, 0xC0C0C0u) << row.command;
     SaveScreenshot(*page, "page_template_" + std::to_string(page->GetResourceId()));
     page.reset();
     ProcessPendingEvents();
@@ -186,8 +180,8 @@ TEST_F(PageBaseTest, EveryTranslatedLabelFitsItsControl) {
   dc.SelectObject(surface);
   const TFont font;
   dc.SelectObject(font);
-  for (int which = 0; which < 7; ++which) {
-    auto page = Build(which, parent_.get());
+  for (const vmPageRow& row : PageRows()) {
+    std::unique_ptr<vmCfgWindow> page(row.make(parent_.get(), &ProgramModule()));
     ASSERT_TRUE(page->Create());
     for (TWindow* child = page->GetFirstChild(); child; child = child->Next()) {
       const std::uint32_t kind = child->GetStyle() & BS_TYPEMASK;

@@ -24,7 +24,7 @@ constexpr int kSaveAsBoxes[] = {IDC_CHK_SAVENEW, IDC_CHK_SAVECOPY, IDC_CHK_SAVEV
 
 class DialogBoxesPageTest : public PageTest {
  protected:
-  vmConfigDialogDlg& Page() const { return *Client().dialogBoxesPage; }
+  vmConfigDialogDlg& Page() const { return *DialogBoxesPageOf(Client()); }
   bool Ticked(int id) const { return ControlOf<TCheckBox>(Page(), id)->GetCheck() == BF_CHECKED; }
   bool Visible(int id) const { return Page().ChildWithId(id)->IsWindowVisible(); }
   // The ticked boxes among ids.

@@ -19,7 +19,7 @@ constexpr int kBoxes[] = {IDC_CHK_AUTOLOAD, IDC_CHK_NONPROFILED, IDC_CHK_HOMEDEF
 
 class GeneralPageTest : public PageTest {
  protected:
-  vmGeneralDlg& Page() const { return *Client().generalPage; }
+  vmGeneralDlg& Page() const { return *GeneralPageOf(Client()); }
   bool Ticked(int id) const { return ControlOf<TCheckBox>(Page(), id)->GetCheck() == BF_CHECKED; }
 };
 

@@ -26,7 +26,7 @@ class Penwright5PageTest : public PageTest {
     Open(file);
     ShowPage(CM_PAGE_PW5X);
   }
-  vmPenwright5Dlg& Page() const { return *Client().penwright5Page; }
+  vmPenwright5Dlg& Page() const { return *Penwright5PageOf(Client()); }
   TWindow* Control(int id) const { return Page().ChildWithId(id); }
   TListBox& List() const { return *ControlOf<TListBox>(Page(), IDC_LIST_EVENTS); }
   TWindow* ProgramEdit() const { return Control(IDC_EDIT_PW5COMPARERITE); }

@@ -22,7 +22,7 @@ class Penwright6PageTest : public PageTest {
     Open(file);
     ShowPage(CM_PAGE_PW60);
   }
-  vmPenwrightDlg& Page() const { return *Client().penwright6Page; }
+  vmPenwrightDlg& Page() const { return *Penwright6PageOf(Client()); }
   TWindow* Control(int id) const { return Page().ChildWithId(id); }
   TWindow* Edit() const { return Control(IDC_EDIT_PW6COMPARERITE); }
 };

@@ -24,7 +24,7 @@ class WordPageTest : public PageTest {
     Open(file);
     ShowPage(CM_PAGE_MSWORD);
   }
-  vmWord6Dlg& Page() const { return *Client().wordPage; }
+  vmWord6Dlg& Page() const { return *WordPageOf(Client()); }
   TWindow* Control(int id) const { return Page().ChildWithId(id); }
   bool Ticked(int id) const { return ControlOf<TCheckBox>(Page(), id)->GetCheck() == BF_CHECKED; }
   bool PathEnabled() const {

@@ -18,7 +18,9 @@
 #include "platform/gdi/system_metrics.h"
 #include "platform/window/window_bridge.h"
 #include "resources/ids.h"
+#include "client_pages.h"
 #include "shell/int_cfg_client.h"
+#include "shell/page_table.h"
 #include "support/gui_environment.h"
 #include "support/host_fixture.h"
 #include "title/title_bars_page.h"
@@ -64,9 +66,10 @@ class ClientTest : public testing::Test {
 };
 
 TEST_F(ClientTest, PageWindowsAreCreatedInTheirOrderAndWaitOffScreen) {
-  const std::vector<TWindow*> expected = {client_->titleBarsPage, client_->penwright6Page, client_->wordPage,
-                                          client_->generalPage,   client_->penwright5Page, client_->dialogBoxesPage,
-                                          client_->appTablePage};
+  using G = vmSettingsGroup;
+  std::vector<TWindow*> expected;
+  for (const G group : {G::TitleBars, G::Penwright6, G::Word, G::General, G::Penwright5, G::DialogBoxes, G::AppTable})
+    expected.push_back(&client_->PageOf(group));
   std::vector<TWindow*> actual;
   for (TWindow* page = client_->GetFirstChild(); page; page = page->Next()) actual.push_back(page);
   EXPECT_EQ(actual, expected);
@@ -81,33 +84,24 @@ TEST_F(ClientTest, AShownPageCoversTheClientWithItsCaptionAboveIt) {
   ASSERT_EQ(GetSystemMetrics(SM_CYCAPTION), 20);
   ASSERT_EQ(client_->GetClientRect().Width(), 500);
   client_->SendMessage(WM_COMMAND, MAKELONG(ids::CM_PAGE_GENERAL, 0));
-  const TRect r = InClient(*client_->generalPage);
+  const TRect r = InClient(*GeneralPageOf(*client_));
   EXPECT_EQ(r.left, -1);
   EXPECT_EQ(r.top, -20);
   EXPECT_EQ(r.Width(), 502);
   EXPECT_EQ(r.Height(), 321);
-  EXPECT_EQ(client_->currentPage, client_->generalPage);
+  EXPECT_EQ(client_->currentPage, GeneralPageOf(*client_));
 }
 
 TEST_F(ClientTest, EachPageCommandShowsItsPageFillsItWhenDueAndFocusesItsControl) {
   LoadAll();
-  struct Case { int command; vmCfgWindow* page; int focus; };
-  const Case cases[] = {
-      {ids::CM_PAGE_DIALOG, client_->dialogBoxesPage, ids::IDC_RADIO_OPENDLG},
-      {ids::CM_PAGE_TITLE, client_->titleBarsPage, ids::IDC_FRAME_PROFILED},
-      {ids::CM_PAGE_PW60, client_->penwright6Page, ids::IDC_EDIT_PW6COMPARERITE},
-      {ids::CM_PAGE_MSWORD, client_->wordPage, ids::IDC_CHK_USEDOCTYPE},
-      {ids::CM_PAGE_GENERAL, client_->generalPage, ids::IDC_CHK_AUTOLOAD},
-      {ids::CM_PAGE_PW5X, client_->penwright5Page, ids::IDC_EDIT_PW5COMPARERITE},
-      {ids::CM_PAGE_APPTABLE, client_->appTablePage, ids::IDC_LIST_APPS},
-  };
-  for (const Case& c : cases) {
+  for (const vmPageRow& row : PageRows()) {
+    vmCfgWindow* page = &client_->PageOf(row.group);
     for (int time = 0; time < 2; ++time) {
-      client_->SendMessage(WM_COMMAND, MAKELONG(std::uint16_t(c.command), 0));
-      EXPECT_EQ(client_->currentPage, c.page) << c.command;
-      EXPECT_EQ(c.page->isFilled, 1) << c.command;
-      ASSERT_NE(TWindow::GetFocus(), nullptr) << c.command;
-      EXPECT_EQ(TWindow::GetFocus(), c.page->ChildWithId(c.focus)) << c.command;
+      client_->SendMessage(WM_COMMAND, MAKELONG(std::uint16_t(row.command), 0));
+      EXPECT_EQ(client_->currentPage, page) << row.command;
+      EXPECT_EQ(page->isFilled, 1) << row.command;
+      ASSERT_NE(TWindow::GetFocus(), nullptr) << row.command;
+      EXPECT_EQ(TWindow::GetFocus(), page->ChildWithId(row.focusControl)) << row.command;
     }
   }
 }
@@ -121,23 +115,23 @@ TEST_F(ClientTest, TheShownPageLiesOnTopAndNoPageIsEverHidden) {
       if (hit && (hit == QtWidgetOf(page) || QtWidgetOf(page)->isAncestorOf(hit))) return page;
     return nullptr;
   };
-  client_->CmWord();
-  client_->CmGeneral();
-  EXPECT_EQ(pageOnTop(), client_->generalPage);
-  client_->CmWord();
-  EXPECT_EQ(pageOnTop(), client_->wordPage);
+  client_->CmPage(ids::CM_PAGE_MSWORD);
+  client_->CmPage(ids::CM_PAGE_GENERAL);
+  EXPECT_EQ(pageOnTop(), GeneralPageOf(*client_));
+  client_->CmPage(ids::CM_PAGE_MSWORD);
+  EXPECT_EQ(pageOnTop(), WordPageOf(*client_));
   client_->MoveWindow(0, 0, 450, 280);
-  EXPECT_EQ(pageOnTop(), client_->wordPage);
+  EXPECT_EQ(pageOnTop(), WordPageOf(*client_));
   for (TWindow* page = client_->GetFirstChild(); page; page = page->Next()) EXPECT_TRUE(page->IsWindowVisible());
 }
 
 TEST_F(ClientTest, APageNotLoadedIsShownWithoutFilling) {
   client_->SendMessage(WM_COMMAND, MAKELONG(ids::CM_PAGE_GENERAL, 0));
-  EXPECT_EQ(client_->generalPage->isFilled, 0);
+  EXPECT_EQ(GeneralPageOf(*client_)->isFilled, 0);
 }
 
 TEST_F(ClientTest, TheDialogBoxesFocusFollowsTheTickedDialogKind) {
-  auto* page = client_->dialogBoxesPage;
+  auto* page = DialogBoxesPageOf(*client_);
   auto radio = [&](int id) { return static_cast<TRadioButton*>(page->ChildWithId(id)); };
   radio(ids::IDC_RADIO_NEWDLG)->SetCheck(BF_CHECKED);
   client_->CmDialogBoxes();
@@ -148,16 +142,16 @@ TEST_F(ClientTest, TheDialogBoxesFocusFollowsTheTickedDialogKind) {
 }
 
 TEST_F(ClientTest, ResizingTheClientResizesOnlyTheCurrentPage) {
-  client_->CmWord();
-  client_->CmGeneral();
+  client_->CmPage(ids::CM_PAGE_MSWORD);
+  client_->CmPage(ids::CM_PAGE_GENERAL);
   client_->MoveWindow(0, 0, 400, 250);
-  const TRect general = InClient(*client_->generalPage);
+  const TRect general = InClient(*GeneralPageOf(*client_));
   EXPECT_EQ(general.Width(), 402);
   EXPECT_EQ(general.Height(), 271);
   EXPECT_EQ(general.left, -1);
-  EXPECT_EQ(InClient(*client_->wordPage).Width(), 502);
-  client_->CmWord();
-  EXPECT_EQ(InClient(*client_->wordPage).Width(), 402);
+  EXPECT_EQ(InClient(*WordPageOf(*client_)).Width(), 502);
+  client_->CmPage(ids::CM_PAGE_MSWORD);
+  EXPECT_EQ(InClient(*WordPageOf(*client_)).Width(), 402);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(ShellTest, TheFileNamedAtStartIsTheOneLoaded) {
   app->SetStartFile(other);
   ASSERT_TRUE(app->StartInstance());
   EXPECT_EQ(app->GetConfiguration().fileName.Text(), other);
-  EXPECT_STREQ(Client().generalPage->settings.autoLoad.Text(), "NO");
+  EXPECT_STREQ(GeneralPageOf(Client())->settings.autoLoad.Text(), "NO");
 }
 
 }  // namespace

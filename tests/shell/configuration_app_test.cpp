@@ -66,7 +66,7 @@ TEST(ApplicationLifecycleTest, StartsAndEndsInOrder) {
       const bool ok = TestApp::StartInstance();
       if (GetMainWindow()->IsWindowVisible()) trace.push_back("main window shown");
       if (GetConfiguration().IsFileOpen()) trace.push_back("settings loaded");
-      if (GetClient()->currentPage == GetClient()->dialogBoxesPage) trace.push_back("Dialog Boxes shown");
+      if (GetClient()->currentPage == DialogBoxesPageOf(*GetClient())) trace.push_back("Dialog Boxes shown");
       QTimer::singleShot(0, [this] {
         trace.push_back("loop runs");
         GetMainWindow()->PostMessage(WM_COMMAND, CM_EXIT, 0);
@@ -98,7 +98,7 @@ TEST(ApplicationLifecycleTest, StartsAndEndsInOrder) {
 // A host directory holding only the libraries named.
 struct HostDir {
   explicit HostDir(std::initializer_list<const char*> names) {
-    const std::string bin = GetLibraryDirectory();
+    const std::string bin = QV_BIN_DIR;
     for (const char* name : names) std::filesystem::create_symlink(bin + "/" + name, dir.File(name));
   }
   TempDir dir;
@@ -123,7 +123,9 @@ TEST(ApplicationLifecycleTest, EachMissingLibraryIsReportedAndNoWindowIsMade) {
     EXPECT_EQ(app.GetMainWindow(), nullptr);
     std::vector<std::string> texts;
     for (const TMessageBoxCall& box : script.MessageBoxes()) {
-      texts.push_back(box.text);
+      // The headline, then where the library was looked for.
+      texts.push_back(box.text.substr(0, box.text.find('\n')));
+      EXPECT_NE(box.text.find("not found in " + host.dir.Path().string()), std::string::npos) << box.text;
       EXPECT_EQ(box.caption, "ERROR");
       EXPECT_EQ(box.flags, MB_ICONEXCLAMATION | MB_OK);
     }
@@ -184,12 +186,12 @@ TEST_F(ShellTest, TitleIsHostTextAndTheUpperCasedFileName) {
 
 TEST_F(ShellTest, LoadingMakesEveryPageLoadedUnfilledAndUnmodified) {
   Choose(ids::CM_PAGE_GENERAL);
-  ASSERT_EQ(Client().generalPage->isFilled, 1);
-  Client().titleBarsPage->SetModified(true);
-  Client().wordPage->isModified = 1;
+  ASSERT_EQ(GeneralPageOf(Client())->isFilled, 1);
+  TitleBarsPageOf(Client())->SetModified(true);
+  WordPageOf(Client())->isModified = 1;
   app->LoadSettings(nullptr);
   EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI") << "a null name loads nothing";
-  EXPECT_EQ(Client().generalPage->isFilled, 1);
+  EXPECT_EQ(GeneralPageOf(Client())->isFilled, 1);
 
   const std::string other = dir.File("OTHER.INI");
   WriteFile(other, "[PW Integration]\r\nFileOpen=OPEN.WCM\r\n");
@@ -197,14 +199,12 @@ TEST_F(ShellTest, LoadingMakesEveryPageLoadedUnfilledAndUnmodified) {
   EXPECT_STREQ(app->GetOpenData().FileName(), other.c_str());
   EXPECT_EQ(app->GetConfiguration().status, 1);
   EXPECT_FALSE(app->AnyPageModified());
-  vmCfgWindow* pages[] = {Client().dialogBoxesPage, Client().titleBarsPage, Client().generalPage,
-                          Client().penwright6Page,  Client().penwright5Page, Client().wordPage,
-                          Client().appTablePage};
-  for (vmCfgWindow* page : pages) {
+  for (const vmSettingsGroup group : kSettingsGroups) {
+    const vmCfgWindow* page = &Client().PageOf(group);
     EXPECT_EQ(page->isLoaded, 1) << page->GetText();
     EXPECT_EQ(page->isFilled, 0) << page->GetText();
   }
-  const vmPenwright5Settings& pw5 = Client().penwright5Page->settings;
+  const vmPenwright5Settings& pw5 = Penwright5PageOf(Client())->settings;
   EXPECT_EQ(pw5.eventCount, 12);
   EXPECT_STREQ(pw5.events[0].macroFile.Text(), "OPEN.WCM");
   for (int k = 0; k < 12; ++k) {
@@ -220,23 +220,23 @@ TEST_F(ShellTest, SaveIsEnabledOnlyWhileSomePageIsModified) {
   for (int command : {ids::CM_FILESAVEAS, ids::CM_FILECLOSE, ids::CM_PAGE_GENERAL, ids::CM_PAGE_TITLE,
                       ids::CM_PAGE_APPTABLE, ids::CM_FILEOPEN, ids::CM_HELPABOUT})
     EXPECT_TRUE(IsEnabled(command)) << command;
-  Client().generalPage->isModified = 1;
+  GeneralPageOf(Client())->isModified = 1;
   EXPECT_TRUE(IsEnabled(ids::CM_FILESAVE));
   Choose(ids::CM_FILESAVE);
   EXPECT_FALSE(IsEnabled(ids::CM_FILESAVE));
-  Client().titleBarsPage->SetModified(true);
+  TitleBarsPageOf(Client())->SetModified(true);
   EXPECT_TRUE(IsEnabled(ids::CM_FILESAVE)) << "the Title Bars page is asked through its own flag";
 }
 
 TEST_F(ShellTest, EscapeNeverClosesAPage) {
   Choose(ids::CM_PAGE_GENERAL);
-  TWindow* box = Client().generalPage->ChildWithId(ids::IDC_CHK_AUTOLOAD);
+  TWindow* box = GeneralPageOf(Client())->ChildWithId(ids::IDC_CHK_AUTOLOAD);
   ASSERT_NE(box, nullptr);
   box->SetFocus();
   QTest::keyClick(QtWidgetOf(box), Qt::Key_Escape);
   ProcessPendingEvents();
-  EXPECT_TRUE(Client().generalPage->IsCreated());
-  EXPECT_EQ(Client().currentPage, Client().generalPage);
+  EXPECT_TRUE(GeneralPageOf(Client())->IsCreated());
+  EXPECT_EQ(Client().currentPage, GeneralPageOf(Client()));
   EXPECT_TRUE(Frame().IsCreated());
 }
 
@@ -256,7 +256,7 @@ TEST_F(ShellTest, EscapeStillCancelsAModalDialog) {
 }
 
 TEST_F(ShellTest, ShiftF1ThenACommandShowsItsHelpTopicInstead) {
-  QWidget* widget = QtWidgetOf(Client().dialogBoxesPage);
+  QWidget* widget = QtWidgetOf(DialogBoxesPageOf(Client()));
   ShiftClick(widget, Qt::Key_F1);
   EXPECT_TRUE(app->IsHelpMode());
   ASSERT_NE(GetCursor(), nullptr);
@@ -272,7 +272,7 @@ TEST_F(ShellTest, ShiftF1ThenACommandShowsItsHelpTopicInstead) {
 }
 
 TEST_F(ShellTest, EscapeLeavesHelpMode) {
-  QWidget* widget = QtWidgetOf(Client().dialogBoxesPage);
+  QWidget* widget = QtWidgetOf(DialogBoxesPageOf(Client()));
   ShiftClick(widget, Qt::Key_F1);
   QTest::keyClick(widget, Qt::Key_Escape);
   EXPECT_FALSE(app->IsHelpMode());
@@ -282,7 +282,7 @@ TEST_F(ShellTest, EscapeLeavesHelpMode) {
 }
 
 TEST_F(ShellTest, F1HeldInAnOpenMenuEntersHelpModeAndChoosesTheItem) {
-  QWidget* widget = QtWidgetOf(Client().dialogBoxesPage);
+  QWidget* widget = QtWidgetOf(DialogBoxesPageOf(Client()));
   QTest::keyPress(widget, Qt::Key_F1);
   Frame().PostMessage(WM_ENTERIDLE, MSGF_MENU, 0);
   ProcessPendingEvents();
@@ -296,7 +296,7 @@ TEST_F(ShellTest, F1HeldInAnOpenMenuEntersHelpModeAndChoosesTheItem) {
 }
 
 TEST_F(ShellTest, F1ShowsTheIndexAndNeedsNoQuitAtClose) {
-  QTest::keyClick(QtWidgetOf(Client().dialogBoxesPage), Qt::Key_F1);
+  QTest::keyClick(QtWidgetOf(DialogBoxesPageOf(Client())), Qt::Key_F1);
   ASSERT_EQ(script->HelpCalls().size(), 1u);
   EXPECT_EQ(script->HelpCalls()[0].command, HELP_INDEX);
   EXPECT_TRUE(app->CanClose());
@@ -348,7 +348,7 @@ TEST_F(ShellTest, StatusBarShowsTranslatedHintsOnly) {
 }
 
 TEST_F(ShellTest, OpenAsksToSaveFirstAndCancelKeepsTheFile) {
-  Client().generalPage->isModified = 1;
+  GeneralPageOf(Client())->isModified = 1;
   script->AnswerMessageBox(IDCANCEL);
   Choose(ids::CM_FILEOPEN);
   ASSERT_EQ(script->MessageBoxes().size(), 1u);
@@ -357,15 +357,15 @@ TEST_F(ShellTest, OpenAsksToSaveFirstAndCancelKeepsTheFile) {
   EXPECT_EQ(script->MessageBoxes()[0].flags, MB_ICONQUESTION | MB_YESNOCANCEL);
   EXPECT_TRUE(script->FileDialogs().empty());
   EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI");
-  EXPECT_EQ(Client().generalPage->isModified, 1);
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 1);
   EXPECT_EQ(ReadFile(SettingsPath()), kSettings);
 }
 
 TEST_F(ShellTest, OpenWithNoDropsTheEditsAndLoadsTheChosenFile) {
   const std::string other = dir.File("OTHER.INI");
   WriteFile(other, "[Integration]\r\nAutoLoad=MAYBE\r\n[AppTable]\r\nWORD=WW,%FO,OPEN\r\n");
-  Client().generalPage->isModified = 1;
-  Client().generalPage->settings.autoLoad.Assign("EDITED");
+  GeneralPageOf(Client())->isModified = 1;
+  GeneralPageOf(Client())->settings.autoLoad.Assign("EDITED");
   script->AnswerMessageBox(IDNO);
   script->AnswerFileDialog(other);
   Choose(ids::CM_FILEOPEN);
@@ -377,12 +377,12 @@ TEST_F(ShellTest, OpenWithNoDropsTheEditsAndLoadsTheChosenFile) {
   EXPECT_EQ(call.flags, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
   EXPECT_EQ(call.fileName, "");
   EXPECT_STREQ(app->GetConfiguration().fileName.Text(), other.c_str());
-  EXPECT_STREQ(Client().generalPage->settings.autoLoad.Text(), "MAYBE");
-  EXPECT_STREQ(Client().generalPage->settings.onOffMessage.Text(), "YES") << "defaults where the file has none";
-  EXPECT_EQ(Client().dialogBoxesPage->settings.openMask, -1) << "the first file's 7 is gone";
-  EXPECT_EQ(Client().appTablePage->settings.table.size(), 1u);
-  EXPECT_EQ(Client().generalPage->isModified, 0);
-  EXPECT_EQ(Client().currentPage, Client().dialogBoxesPage);
+  EXPECT_STREQ(GeneralPageOf(Client())->settings.autoLoad.Text(), "MAYBE");
+  EXPECT_STREQ(GeneralPageOf(Client())->settings.onOffMessage.Text(), "YES") << "defaults where the file has none";
+  EXPECT_EQ(DialogBoxesPageOf(Client())->settings.openMask, -1) << "the first file's 7 is gone";
+  EXPECT_EQ(AppTablePageOf(Client())->settings.table.size(), 1u);
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 0);
+  EXPECT_EQ(Client().currentPage, DialogBoxesPageOf(Client()));
   EXPECT_EQ(ReadFile(SettingsPath()), kSettings) << "the dropped edits were not saved";
 }
 
@@ -395,7 +395,7 @@ TEST_F(ShellTest, AShownPageCoversTheClientWithItsCaptionAbove) {
   ASSERT_EQ(Client().GetClientRect().Size(), (TSize{500, 300}));
   ASSERT_EQ(GetSystemMetrics(SM_CYCAPTION), 20);
   Choose(ids::CM_PAGE_PW60);
-  TRect r = Client().penwright6Page->GetWindowRect();
+  TRect r = Penwright6PageOf(Client())->GetWindowRect();
   TPoint topLeft = r.TopLeft();
   Client().ScreenToClient(topLeft);
   EXPECT_EQ(TRect::FromSize(topLeft.x, topLeft.y, r.Width(), r.Height()), TRect::FromSize(-1, -20, 502, 321));
@@ -403,15 +403,15 @@ TEST_F(ShellTest, AShownPageCoversTheClientWithItsCaptionAbove) {
 
 TEST_F(ShellTest, APageShownTwiceIsFilledOnce) {
   Choose(ids::CM_PAGE_GENERAL);
-  EXPECT_EQ(Client().generalPage->isFilled, 1);
-  auto* box = dynamic_cast<TCheckBox*>(Client().generalPage->ChildWithId(ids::IDC_CHK_AUTOLOAD));
+  EXPECT_EQ(GeneralPageOf(Client())->isFilled, 1);
+  auto* box = dynamic_cast<TCheckBox*>(GeneralPageOf(Client())->ChildWithId(ids::IDC_CHK_AUTOLOAD));
   ASSERT_NE(box, nullptr);
   box->Toggle();
   const int changed = box->GetCheck();
   Choose(ids::CM_PAGE_DIALOG);
   Choose(ids::CM_PAGE_GENERAL);
   EXPECT_EQ(box->GetCheck(), changed) << "the user's change stays";
-  EXPECT_EQ(Client().currentPage, Client().generalPage);
+  EXPECT_EQ(Client().currentPage, GeneralPageOf(Client()));
 }
 
 }  // namespace

@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/gadgets/control_bar.h"
+#include "platform/base/menu.h"
 #include "platform/frame/decorated_frame.h"
 #include "platform/gadgets/message_bar.h"
 #include "platform/gadgets/separator_gadget.h"
 #include "resources/ids.h"
 #include "pages/general_page.h"
-#include "shell/focus_tool_box.h"
+#include "platform/gadgets/tool_box.h"
 #include "shell/icon_gadget.h"
+#include "shell/page_table.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"
 #include "support/screenshot.h"
@@ -26,45 +32,69 @@ class DecorationsTest : public ShellTest {
  protected:
   TDecoratedFrame& Decorated() { return static_cast<TDecoratedFrame&>(Frame()); }
   TGadgetWindow& ControlBar() { return *dynamic_cast<TGadgetWindow*>(Decorated().GetTopDecorations().at(0)); }
-  vmFocusToolBox& ToolBox() { return *dynamic_cast<vmFocusToolBox*>(Decorated().GetBottomDecorations().at(1)); }
+  TToolBox& ToolBox() { return *dynamic_cast<TToolBox*>(Decorated().GetBottomDecorations().at(1)); }
   static vmIconGadget& Icon(TGadget* gadget) { return *dynamic_cast<vmIconGadget*>(gadget); }
 };
 
-TEST_F(DecorationsTest, ToolBoxHoldsOneExclusiveButtonPerPageInOrder) {
-  struct {
-    int command, glyph, text;
-    const char* fallback;
-  } rows[] = {
-      {ids::CM_PAGE_DIALOG, ids::IDB_TOOL_DIALOG, 3063, "[?]&Dialog Boxes"},
-      {ids::CM_PAGE_TITLE, ids::IDB_TOOL_TITLE, 3064, "[?]&Title Bars"},
-      {ids::CM_PAGE_GENERAL, ids::IDB_TOOL_GENERAL, 3065, "[?]&General"},
-      {ids::CM_PAGE_APPTABLE, ids::IDB_TOOL_APPTABLE, 3077, "[?]AppTable"},
-      {ids::CM_PAGE_MSWORD, ids::IDB_TOOL_MSWORD, 3066, "[?]&MS Word"},
-      {ids::CM_PAGE_PW60, ids::IDB_TOOL_PW60, 3067, "[?]&Penwright 6.0"},
-      {ids::CM_PAGE_PW5X, ids::IDB_TOOL_PW5X, 3068, "[?]P&enwright 5.x"},
-  };
-  vmFocusToolBox& box = ToolBox();
-  EXPECT_EQ(box.GetNumColumns(), 7);
+// The page commands of the Configure menu, in its order.
+std::vector<int> ConfigureMenuCommands(HMENU bar) {
+  const TMenu menuBar(bar);
+  for (int pos = 0; pos < menuBar.GetMenuItemCount(); ++pos) {
+    const TMenu popup(menuBar.GetSubMenu(pos));
+    std::vector<int> commands;
+    for (int item = 0; item < popup.GetMenuItemCount(); ++item)
+      if (IsPageCommand(popup.GetMenuItemID(item))) commands.push_back(popup.GetMenuItemID(item));
+    if (!commands.empty()) return commands;
+  }
+  return {};
+}
+
+TEST_F(DecorationsTest, ThePageTableDrivesTheToolBoxAndTheMenu) {
+  TToolBox& box = ToolBox();
+  const std::span<const vmPageRow> rows = PageRows();
+  EXPECT_EQ(box.GetNumColumns(), int(rows.size()));
   EXPECT_EQ(box.GetNumRows(), 1);
   EXPECT_EQ(box.GetHintMode(), TGadgetWindow::THintMode::EnterHints);
-  ASSERT_EQ(box.GadgetCount(), 7);
+  ASSERT_EQ(box.GadgetCount(), int(rows.size()));
+  std::vector<int> rowCommands;
+  for (const vmPageRow& row : rows) rowCommands.push_back(row.command);
+  EXPECT_EQ(ConfigureMenuCommands(Decorated().GetMenu()), rowCommands) << "the menu lists the pages as the tool box does";
+
+  box.EnableGadgets();
   TGadget* g = box.FirstGadget();
-  for (const auto& row : rows) {
+  for (const vmPageRow& row : rows) {
     vmIconGadget& button = Icon(g);
-    EXPECT_EQ(button.GetId(), row.command);
     EXPECT_EQ(button.GetGlyphResId(), row.glyph);
     EXPECT_EQ(button.flags, vmIconGadget::ShowCaption | vmIconGadget::FramedGlyph);
     EXPECT_EQ(button.GetButtonType(), TType::Exclusive);
-    EXPECT_EQ(button.GetButtonState(), TState::Up);
-    EXPECT_STREQ(button.caption.Text(), HostText(row.text, row.fallback).c_str());
+    EXPECT_STREQ(button.caption.Text(), HostText(row.captionText, row.captionFallback).c_str());
+    // The button and the menu item show the page of the row.
+    const TRect b = g->GetBounds();
+    const LPARAM at = LPARAM(MAKELONG((b.left + b.right) / 2, (b.top + b.bottom) / 2));
+    box.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    box.SendMessage(WM_LBUTTONUP, 0, at);
+    ProcessPendingEvents();
+    EXPECT_EQ(Client().currentPage, &Client().PageOf(row.group)) << row.command;
+    EXPECT_EQ(button.GetButtonState(), TState::Down) << row.command;
+    Choose(ids::CM_PAGE_DIALOG);
+    Choose(row.command);
+    EXPECT_EQ(Client().currentPage, &Client().PageOf(row.group)) << row.command;
     g = g->NextGadget();
   }
+  // The last row's button is latched: it is the one cell drawn sunken.
+  const QImage picture = RenderWindow(box);
+  SaveScreenshot(box, "tool_box_from_page_table");
+  const int cell = picture.width() / int(rows.size());
+  ASSERT_GT(cell, 0);
+  auto fill = [&](int index) { return picture.pixel(index * cell + cell / 2, 4) & 0xFFFFFF; };
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) EXPECT_EQ(fill(int(i)), fill(0)) << i;
+  EXPECT_NE(fill(int(rows.size()) - 1), fill(0));
 }
 
 TEST_F(DecorationsTest, MissingCaptionTextsShowTheirFallbacks) {
   app->HostBinding().OverrideText(3063, "");
   app->HostBinding().OverrideText(3077, "", kHostTextUnavailable);
-  std::unique_ptr<vmFocusToolBox> box(MakeToolBox(nullptr));
+  std::unique_ptr<TToolBox> box(MakeToolBox(nullptr));
   EXPECT_STREQ(Icon(box->FirstGadget()).caption.Text(), "[?]&Dialog Boxes");
   EXPECT_STREQ(Icon(box->GadgetWithId(ids::CM_PAGE_APPTABLE)).caption.Text(), "[?]AppTable");
   app->HostBinding().ClearTextOverrides();
@@ -89,7 +119,7 @@ TEST_F(DecorationsTest, ClickingAPageButtonLatchesItAndShowsItsPage) {
   ToolBox().SendMessage(WM_LBUTTONUP, 0, at);
   ProcessPendingEvents();
   EXPECT_EQ(Icon(general).GetButtonState(), TState::Down);
-  EXPECT_EQ(Client().currentPage, static_cast<vmCfgWindow*>(Client().generalPage));
+  EXPECT_EQ(Client().currentPage, static_cast<vmCfgWindow*>(GeneralPageOf(Client())));
   Choose(ids::CM_PAGE_MSWORD);
   EXPECT_EQ(Icon(general).GetButtonState(), TState::Down) << "the menu leaves the buttons alone";
 }

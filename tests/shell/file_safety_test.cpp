@@ -19,8 +19,8 @@ using namespace shell_test;
 class FileSafetyTest : public ShellTest {
  protected:
   void ChangeAPage(const char* autoLoad = "YES") {
-    Client().generalPage->settings.autoLoad.Assign(autoLoad);
-    Client().generalPage->isModified = 1;
+    GeneralPageOf(Client())->settings.autoLoad.Assign(autoLoad);
+    GeneralPageOf(Client())->isModified = 1;
   }
   std::string BackupPath() const { return dir.File("VELMORAW.BAK"); }
 };
@@ -40,7 +40,7 @@ TEST_F(FileSafetyTest, AnotherProgramsWriteIsAskedAboutAndNothingIsWrittenBefore
   EXPECT_NE(question.text.find("VELMORAW.INI"), std::string::npos);
   EXPECT_EQ(ReadFile(SettingsPath()), kTheirs) << "No writes nothing";
   EXPECT_FALSE(std::filesystem::exists(BackupPath()));
-  EXPECT_EQ(Client().generalPage->isModified, 1);
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 1);
 
   script->AnswerMessageBox(IDYES);
   EXPECT_TRUE(app->SaveSettings());
@@ -71,7 +71,7 @@ TEST_F(FileSafetyTest, AFailedBackupStopsTheSaveAndLeavesTheFileUntouched) {
   EXPECT_EQ(ReadFile(SettingsPath()), kSettings);
   ASSERT_EQ(script->MessageBoxes().size(), 1u);
   EXPECT_NE(script->MessageBoxes()[0].text.find(HostText(4003)), std::string::npos) << script->MessageBoxes()[0].text;
-  EXPECT_EQ(Client().generalPage->isModified, 1);
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 1);
 }
 
 TEST_F(FileSafetyTest, AFileMadeBySaveAsGetsNoBackup) {
@@ -107,7 +107,7 @@ TEST_F(FileSafetyTest, ALoadTellsInOneMessageWhatASaveWouldChangeUnasked) {
                             "[AppTable] WORD: has more than three parts"})
     EXPECT_NE(box.text.find(place), std::string::npos) << box.text;
   EXPECT_STREQ(app->GetConfiguration().fileName.Text(), other.c_str()) << "the load goes on";
-  EXPECT_EQ(Client().appTablePage->settings.table.size(), 1u);
+  EXPECT_EQ(AppTablePageOf(Client())->settings.table.size(), 1u);
 
   app->LoadSettings("VELMORAW.INI");
   EXPECT_EQ(script->MessageBoxes().size(), 1u) << "a file with nothing to tell brings no message";

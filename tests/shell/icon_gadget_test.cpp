@@ -7,7 +7,7 @@
 #include "platform/gdi/memory_dc.h"
 #include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
-#include "shell/focus_tool_box.h"
+#include "platform/gadgets/tool_box.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"
 
@@ -62,7 +62,7 @@ class ToolBoxButtonTest : public testing::Test {
     return TPoint{o.x, o.y - th / 2};
   }
 
-  vmFocusToolBox box{nullptr, 7, TToolBox::AS_MANY_AS_NEEDED, TGadgetWindow::TDirection::Horizontal, &Module()};
+  TToolBox box{nullptr, 7, TToolBox::AS_MANY_AS_NEEDED, TGadgetWindow::TDirection::Horizontal, &Module()};
   vmIconGadget* button = nullptr;
 };
 
@@ -144,7 +144,7 @@ TEST_F(ToolBoxButtonTest, CaptionLiesBelowTheGlyphFrameInTextColour) {
 // Held down, an exclusive button's bevels are two lines thick; its glyph
 // stays where it was, and it is dark from the moment the mouse goes down.
 TEST(IconGadgetTest, PressedToolBoxButtonIsDarkWithATwoLineFrame) {
-  vmFocusToolBox box(nullptr, 7, TToolBox::AS_MANY_AS_NEEDED, TGadgetWindow::TDirection::Horizontal, &Module());
+  TToolBox box(nullptr, 7, TToolBox::AS_MANY_AS_NEEDED, TGadgetWindow::TDirection::Horizontal, &Module());
   auto* button = new vmIconGadget(ids::IDB_TOOL_GENERAL, ids::CM_PAGE_GENERAL,
                                   vmIconGadget::ShowCaption | vmIconGadget::FramedGlyph, "&General",
                                   TType::Exclusive, true);

@@ -29,8 +29,8 @@ class SaveSettingsTest : public ShellTest {
     };
   }
   void ChangeAPage() {
-    Client().generalPage->settings.autoLoad.Assign("YES");
-    Client().generalPage->isModified = 1;
+    GeneralPageOf(Client())->settings.autoLoad.Assign("YES");
+    GeneralPageOf(Client())->isModified = 1;
   }
   const TMessageBoxCall& LastBox() const { return script->MessageBoxes().back(); }
 };
@@ -44,7 +44,7 @@ TEST_F(SaveSettingsTest, SaveWritesEveryFixedKeyAndKeepsForeignLines) {
                            "[MS Word]\r\n", "Header/Footer=NEITHER\r\n"})
     EXPECT_NE(saved.find(line), std::string::npos) << line;
   EXPECT_EQ(saved.find("[AppTable]"), std::string::npos) << "an empty table adds no section";
-  EXPECT_EQ(Client().generalPage->isModified, 0);
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 0);
   EXPECT_TRUE(script->MessageBoxes().empty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(SaveSettingsTest, FailedSaveSaysWhyAndKeepsThePagesModified) {
   } cases[] = {
       {"full disk", [](vmIntCfgClient&) { FailFlushes(); }, "No space left on device"},
       {"refused value",
-       [](vmIntCfgClient& client) { client.penwright6Page->settings.compareRite.Assign("C:\\CR.EXE\r\n[Evil]"); },
+       [](vmIntCfgClient& client) { Penwright6PageOf(client)->settings.compareRite.Assign("C:\\CR.EXE\r\n[Evil]"); },
        "line break"},
   };
   for (const auto& c : cases) {
@@ -75,11 +75,11 @@ TEST_F(SaveSettingsTest, FailedSaveSaysWhyAndKeepsThePagesModified) {
     EXPECT_NE(LastBox().text.find("VELMORAW.INI"), std::string::npos) << LastBox().text;
     EXPECT_NE(LastBox().text.find(c.reason), std::string::npos) << LastBox().text;
     EXPECT_EQ(LastBox().flags, MB_ICONEXCLAMATION | MB_OK);
-    EXPECT_EQ(Client().generalPage->isModified, 1) << c.what;
+    EXPECT_EQ(GeneralPageOf(Client())->isModified, 1) << c.what;
     EXPECT_TRUE(IsEnabled(ids::CM_FILESAVE)) << c.what;
     EXPECT_EQ(ReadFile(SettingsPath()), kSettings) << c.what;
     ResetProfileFlushSteps();
-    Client().penwright6Page->settings.compareRite.Assign("");
+    Penwright6PageOf(Client())->settings.compareRite.Assign("");
   }
 }
 
@@ -133,7 +133,7 @@ TEST_F(SaveSettingsTest, SaveAsToANewFileStartsFromTheOpenFile) {
   EXPECT_EQ(app->GetConfiguration().fileName.Text(), target);
   EXPECT_EQ(app->GetConfiguration().status, 1) << "the file stays open";
   EXPECT_NE(Frame().GetText().find("COPY.INI]"), std::string::npos);
-  EXPECT_EQ(Client().generalPage->isModified, 0);
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 0);
 }
 
 TEST_F(SaveSettingsTest, SaveAsIntoAnExistingFileKeepsItsOwnLines) {
@@ -169,7 +169,7 @@ TEST_F(SaveSettingsTest, FailedSaveAsKeepsTheOldFileAndTitleAndLeavesNoFileBehin
     EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI") << c.chosen;
     EXPECT_EQ(Frame().GetText(), title);
     EXPECT_FALSE(std::filesystem::exists(c.made)) << c.chosen;
-    EXPECT_EQ(Client().generalPage->isModified, 1);
+    EXPECT_EQ(GeneralPageOf(Client())->isModified, 1);
     ASSERT_EQ(script->MessageBoxes().size(), 1u);
     EXPECT_NE(script->MessageBoxes()[0].text.find(c.chosen), std::string::npos);
   }
@@ -188,7 +188,7 @@ TEST_F(SaveSettingsTest, SaveAsFromAFileThatCannotBeReadSaysWhyAndMakesNothing) 
       << script->MessageBoxes()[0].text;
   EXPECT_FALSE(std::filesystem::exists(target));
   EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI");
-  EXPECT_EQ(Client().generalPage->isModified, 1);
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 1);
 }
 
 TEST_F(SaveSettingsTest, CancelledSaveAsChangesNothing) {
@@ -198,7 +198,7 @@ TEST_F(SaveSettingsTest, CancelledSaveAsChangesNothing) {
   Choose(ids::CM_FILESAVEAS);
   EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI");
   EXPECT_EQ(Frame().GetText(), title);
-  EXPECT_EQ(Client().generalPage->isModified, 1);
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 1);
   EXPECT_EQ(ReadFile(SettingsPath()), kSettings);
 }
 

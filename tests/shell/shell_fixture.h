@@ -15,6 +15,7 @@ class QWidget;
 #include "platform/base/module.h"
 #include "support/modal_script.h"
 #include "platform/window/window.h"
+#include "client_pages.h"
 #include "shell/int_cfg_client.h"
 #include "shell/configuration_app.h"
 

@@ -27,7 +27,7 @@
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/window/window_bridge.h"
 #include "resources/ids.h"
-#include "shell/focus_tool_box.h"
+#include "platform/gadgets/tool_box.h"
 #include "shell/status_bar.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"
@@ -89,7 +89,7 @@ class UserInputTest : public ShellTest {
   TDecoratedFrame& Decorated() { return static_cast<TDecoratedFrame&>(Frame()); }
   TGadgetWindow& ControlBar() { return *dynamic_cast<TGadgetWindow*>(Decorated().GetTopDecorations().at(0)); }
   vmStatusBar& StatusBar() { return *dynamic_cast<vmStatusBar*>(Decorated().GetBottomDecorations().at(0)); }
-  vmFocusToolBox& ToolBox() { return *dynamic_cast<vmFocusToolBox*>(Decorated().GetBottomDecorations().at(1)); }
+  TToolBox& ToolBox() { return *dynamic_cast<TToolBox*>(Decorated().GetBottomDecorations().at(1)); }
   QMenuBar* Bar() { return QtWidgetOf(&Frame())->findChild<QMenuBar*>(); }
   QMenu* OpenPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
   QWindow* Window() { return QtWidgetOf(&Frame())->windowHandle(); }
@@ -147,13 +147,13 @@ TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
   // MS Word's "&Footer" lies over Dialog Boxes' "&Full Text Search".
   Choose(ids::CM_PAGE_DIALOG);
   Choose(ids::CM_PAGE_MSWORD);
-  ASSERT_TRUE(Client().dialogBoxesPage->IsWindowVisible());
+  ASSERT_TRUE(DialogBoxesPageOf(Client())->IsWindowVisible());
   auto ticks = Ticks();
   Key(Qt::Key_F, Qt::AltModifier);
-  EXPECT_EQ(TWindow::GetFocus(), Client().wordPage->ChildWithId(ids::IDC_RADIO_FOOTER));
+  EXPECT_EQ(TWindow::GetFocus(), WordPageOf(Client())->ChildWithId(ids::IDC_RADIO_FOOTER));
   // The radio group moves its tick from Neither, the file's choice.
-  ticks[{Client().wordPage, ids::IDC_RADIO_FOOTER}] = BF_CHECKED;
-  ticks[{Client().wordPage, ids::IDC_RADIO_NEITHER}] = BF_UNCHECKED;
+  ticks[{WordPageOf(Client()), ids::IDC_RADIO_FOOTER}] = BF_CHECKED;
+  ticks[{WordPageOf(Client()), ids::IDC_RADIO_NEITHER}] = BF_UNCHECKED;
   EXPECT_EQ(Ticks(), ticks);
 
   // General shows no W, Dialog Boxes' "&Worklist" lies under it.
@@ -163,7 +163,7 @@ TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
   EXPECT_EQ(Ticks(), ticks);
   EXPECT_EQ(OpenPopup(), nullptr);
   Key(Qt::Key_D, Qt::AltModifier);  // General's own "&Display the integration ..."
-  auto& onOff = ticks[{Client().generalPage, ids::IDC_CHK_ONOFFMESSAGE}];
+  auto& onOff = ticks[{GeneralPageOf(Client()), ids::IDC_CHK_ONOFFMESSAGE}];
   onOff = onOff == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED;
   EXPECT_EQ(Ticks(), ticks);
 }
@@ -186,7 +186,7 @@ TEST_F(UserInputTest, AltEscapeEscapeLeavesTheProgramAsItWas) {
   Key(Qt::Key_Escape);
   Key(Qt::Key_Tab);
   EXPECT_NE(TWindow::GetFocus(), focus);
-  EXPECT_TRUE(IsInside(TWindow::GetFocus(), Client().generalPage));
+  EXPECT_TRUE(IsInside(TWindow::GetFocus(), GeneralPageOf(Client())));
 }
 
 TEST_F(UserInputTest, AltFThenXExits) {
@@ -214,7 +214,7 @@ TEST_F(UserInputTest, AButtonsHintShowsWhileTheMouseIsOverItButtonOrNot) {
   Hover(bar, QPoint(bar.GetClientRect().right - 2, bounds.top + 3));
   EXPECT_EQ(Hint(), "") << "off the button";
 
-  vmFocusToolBox& box = ToolBox();
+  TToolBox& box = ToolBox();
   TGadget* general = box.GadgetWithId(ids::CM_PAGE_GENERAL);
   ASSERT_NE(general, nullptr);
   Hover(box, QPoint(general->GetBounds().left + 10, general->GetBounds().top + 10));
@@ -238,7 +238,7 @@ TEST_F(UserInputTest, WhileTheAboutBoxIsOpenThePageButtonsStayAsTheyWere) {
 
 TEST_F(UserInputTest, TabShowsTheFocusFrameOnAPage) {
   Choose(ids::CM_PAGE_GENERAL);
-  TWindow* second = Client().generalPage->ChildWithId(ids::IDC_CHK_NONPROFILED);
+  TWindow* second = GeneralPageOf(Client())->ChildWithId(ids::IDC_CHK_NONPROFILED);
   const QImage before = QtWidgetOf(second)->grab().toImage();
   Key(Qt::Key_Tab);
   ASSERT_EQ(TWindow::GetFocus(), second);

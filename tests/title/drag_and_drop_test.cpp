@@ -49,12 +49,12 @@ class DragTest : public TitlePageTest {
     grab_ = CentreOf(Profiled(), *library);
     libraryHeight_ = library->GetBounds().Height();
     MoveMouse(grab_);
-    ASSERT_EQ(page->dragState, vmConfigTitleDlg::kOverCode);
+    ASSERT_EQ(page->Drag().GetState(), vmCodeDragDrop::State::OverCode);
     Press(grab_);
-    ASSERT_EQ(page->dragState, vmConfigTitleDlg::kPressed);
+    ASSERT_EQ(page->Drag().GetState(), vmCodeDragDrop::State::Pressed);
     dragStart_ = grab_ + QPoint(4, 3);
     MoveMouse(dragStart_);
-    ASSERT_EQ(page->dragState, vmConfigTitleDlg::kDragging);
+    ASSERT_EQ(page->Drag().GetState(), vmCodeDragDrop::State::Dragging);
   }
   // Where to let go so that the picture's drop point (the left end of its
   // middle line) lands on target: the picture keeps its place under the
@@ -84,14 +84,14 @@ class DragTest : public TitlePageTest {
 TEST_F(DragTest, HoveringShowsTheHandOverACodeAndTheTextBeamOverText) {
   QWidget* box = Profiled().Peer()->Client();
   MoveMouse(CentreOf(Profiled(), *Code(Profiled(), 0)));
-  EXPECT_EQ(page->dragState, vmConfigTitleDlg::kOverCode);
+  EXPECT_EQ(page->Drag().GetState(), vmCodeDragDrop::State::OverCode);
   EXPECT_EQ(box->cursor().shape(), Qt::BitmapCursor) << "the hand";
   MoveMouse(CentreOf(Profiled(), *Piece(Profiled(), 1)));
-  EXPECT_EQ(page->dragState, vmConfigTitleDlg::kIdle);
+  EXPECT_EQ(page->Drag().GetState(), vmCodeDragDrop::State::Idle);
   EXPECT_EQ(box->cursor().shape(), Qt::IBeamCursor);
   MoveMouse(OnScreen(*page, {5, 5}));
   EXPECT_FALSE(box->testAttribute(Qt::WA_SetCursor)) << "the arrow again";
-  EXPECT_EQ(page->draggedItem, nullptr);
+  EXPECT_EQ(page->Drag().DraggedItem(), nullptr);
 }
 
 TEST_F(DragTest, ACodeDroppedOnTextOfTheOtherBoxMovesThere) {
@@ -102,7 +102,7 @@ TEST_F(DragTest, ACodeDroppedOnTextOfTheOtherBoxMovesThere) {
   EXPECT_EQ(Describe(Profiled()), "\\|{%N}|-|{%V}| |{%M}");
   EXPECT_EQ(Describe(NonProfiled()), "{%P}||{%F}| Non^|{%D}|-Profiled");
   EXPECT_TRUE(page->IsModified());
-  EXPECT_EQ(page->dragState, vmConfigTitleDlg::kIdle);
+  EXPECT_EQ(page->Drag().GetState(), vmCodeDragDrop::State::Idle);
   EXPECT_EQ(TWindow::GetCapture(), nullptr);
   EXPECT_EQ(GetCursor(), nullptr) << "the cursor from before the drag";
   EXPECT_EQ(TScreenSurface::Window(), nullptr) << "the screen shows the windows again";
@@ -143,7 +143,7 @@ TEST_F(DragTest, AClickOnACodeWithoutMovingChangesNothing) {
   MoveMouse(at);
   Press(at);
   Release(at);
-  EXPECT_EQ(page->dragState, vmConfigTitleDlg::kOverCode);
+  EXPECT_EQ(page->Drag().GetState(), vmCodeDragDrop::State::OverCode);
   EXPECT_EQ(Describe(Profiled()), kProfiledRow);
   EXPECT_FALSE(page->IsModified());
   EXPECT_EQ(TWindow::GetCapture(), nullptr);
@@ -190,7 +190,7 @@ TEST_F(DragTest, ADragWhoseReleaseWentElsewhereEndsAtTheNextMove) {
   QMouseEvent move(QEvent::MouseMove, QPointF(pageClient->mapFromGlobal(over)), QPointF(over), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(pageClient, &move);
-  EXPECT_EQ(page->dragState, vmConfigTitleDlg::kIdle);
+  EXPECT_EQ(page->Drag().GetState(), vmCodeDragDrop::State::Idle);
   EXPECT_EQ(Describe(Profiled()), "\\|{%N}|-|{%V}| |{%M}") << "dropped outside both frames";
   EXPECT_EQ(TWindow::GetCapture(), nullptr);
   EXPECT_EQ(TScreenSurface::Window(), nullptr);
@@ -198,7 +198,7 @@ TEST_F(DragTest, ADragWhoseReleaseWentElsewhereEndsAtTheNextMove) {
 
 TEST_F(DragTest, APageGoesWithTheMouseOverACode) {
   MoveMouse(CentreOf(Profiled(), *Code(Profiled(), 0)));
-  ASSERT_EQ(page->dragState, vmConfigTitleDlg::kOverCode);
+  ASSERT_EQ(page->Drag().GetState(), vmCodeDragDrop::State::OverCode);
   client.reset();  // the code under the mouse belongs to its box, not to the page
 }
 

@@ -134,7 +134,7 @@ TEST_F(TitlePageTest, ThePageIsModifiedByItsOwnFlagOrEitherBoxAndFillingKeepsIt)
   page->isFilled = 0;
   ShowPage();
   EXPECT_TRUE(page->IsModified()) << "filling keeps the flag";
-  EXPECT_EQ(page->flags, vmConfigTitleDlg::kModifiedFlag);
+  EXPECT_TRUE(page->isModified);
 }
 
 TEST_F(TitlePageTest, ABoxLeftAloneKeepsItsTemplateExactlyAsItWasRead) {

@@ -18,22 +18,51 @@ SILVER, RED, GREEN, YELLOW, BLUE, MAGENTA, CYAN, WHITE = range(8, 16)
 
 
 class Canvas:
-    def __init__(self, w, h, bg=SILVER):
-        self.w, self.h = w, h
-        self.px = [[bg] * w for _ in range(h)]
+    """A picture w x h pixels as drawn, held at scale device pixels per drawn
+    pixel. At scale 1 every call sets whole pixels, exactly as drawn; at other
+    scales the same drawing is redrawn finer: straight edges stay on the grid,
+    diagonals and curves are sampled at every device pixel, pixel art is
+    enlarged by its edges (see sprite)."""
+
+    def __init__(self, w, h, bg=SILVER, scale=1):
+        self.w, self.h, self.scale = w, h, scale
+        self.dw, self.dh = round(w * scale), round(h * scale)
+        self.px = [[bg] * self.dw for _ in range(self.dh)]
+
+    def _span(self, a0, a1, size):
+        """Device pixels covering the drawn pixels a0..a1 inclusive."""
+        d0 = int(a0 * self.scale // 1)
+        d1 = max(d0 + 1, round((a1 + 1) * self.scale))
+        return range(max(d0, 0), min(d1, size))
+
+    def block(self, x0, y0, x1, y1, c):
+        for y in self._span(y0, y1, self.dh):
+            row = self.px[y]
+            for x in self._span(x0, x1, self.dw):
+                row[x] = c
+
+    def each(self, colour_at):
+        """Calls colour_at(u, v) for every device pixel, (u, v) being where it
+        lies in drawn pixels (a pixel's centre at whole numbers); sets the
+        colour it returns, leaves the pixel when it returns None."""
+        s = self.scale
+        for y in range(self.dh):
+            v = (y + 0.5) / s - 0.5
+            for x in range(self.dw):
+                c = colour_at((x + 0.5) / s - 0.5, v)
+                if c is not None:
+                    self.px[y][x] = c
 
     def set(self, x, y, c):
         if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
+            self.block(x, y, x, y, c)
 
     def get(self, x, y):
         return self.px[y][x]
 
     def fill(self, x0, y0, x1, y1, c):
         """Fills the rectangle with corners (x0, y0) and (x1, y1), inclusive."""
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.set(x, y, c)
+        self.block(max(x0, 0), max(y0, 0), min(x1, self.w - 1), min(y1, self.h - 1), c)
 
     def frame(self, x0, y0, x1, y1, c):
         self.hline(x0, x1, y0, c)
@@ -48,14 +77,14 @@ class Canvas:
         self.vline(x1, y0, y1, dark)
 
     def hline(self, x0, x1, y, c):
-        for x in range(min(x0, x1), max(x0, x1) + 1):
-            self.set(x, y, c)
+        self.fill(min(x0, x1), y, max(x0, x1), y, c)
 
     def vline(self, x, y0, y1, c):
-        for y in range(min(y0, y1), max(y0, y1) + 1):
-            self.set(x, y, c)
+        self.fill(x, min(y0, y1), x, max(y0, y1), c)
 
     def line(self, x0, y0, x1, y1, c):
+        if self.scale != 1:
+            return self._fine_line(x0, y0, x1, y1, c)
         dx, dy = abs(x1 - x0), -abs(y1 - y0)
         sx = 1 if x0 < x1 else -1
         sy = 1 if y0 < y1 else -1
@@ -72,45 +101,61 @@ class Canvas:
                 err += dx
                 y0 += sy
 
+    def _fine_line(self, x0, y0, x1, y1, c):
+        """A line one drawn pixel wide through the centres of its end pixels."""
+        lx, ly = x1 - x0, y1 - y0
+        length2 = lx * lx + ly * ly
+        def on_line(u, v):
+            t = 0 if length2 == 0 else max(0.0, min(1.0, ((u - x0) * lx + (v - y0) * ly) / length2))
+            du, dv = u - (x0 + t * lx), v - (y0 + t * ly)
+            # Chebyshev distance, so that the line is as heavy as a drawn pixel.
+            return c if max(abs(du), abs(dv)) <= 0.5 else None
+        self.each(on_line)
+
     def disc(self, cx, cy, r, c):
-        for y in range(self.h):
-            for x in range(self.w):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                    self.set(x, y, c)
+        self.each(lambda u, v: c if (u - cx) ** 2 + (v - cy) ** 2 <= r * r else None)
 
     def ring(self, cx, cy, r0, r1, c):
-        for y in range(self.h):
-            for x in range(self.w):
-                d = (x - cx) ** 2 + (y - cy) ** 2
-                if r0 * r0 <= d <= r1 * r1:
-                    self.set(x, y, c)
+        self.each(lambda u, v: c if r0 * r0 <= (u - cx) ** 2 + (v - cy) ** 2 <= r1 * r1 else None)
 
     def sprite(self, x0, y0, art, keys=None):
         """Draws ASCII art: hex digits are colours, '.' and ' ' leave pixels alone;
-        keys maps other characters to colours."""
+        keys maps other characters to colours. At scale 2 the art is enlarged
+        by its edges (each pixel becomes four that follow the diagonals of its
+        neighbours), so a stroke keeps its shape instead of becoming steps."""
         keys = keys or {}
-        for dy, row in enumerate(art.strip("\n").split("\n")):
-            for dx, ch in enumerate(row):
-                if ch in keys:
-                    self.set(x0 + dx, y0 + dy, keys[ch])
-                elif ch in "0123456789ABCDEF":
-                    self.set(x0 + dx, y0 + dy, int(ch, 16))
+        grid = [[keys.get(ch, int(ch, 16) if ch in "0123456789ABCDEF" else None) for ch in row]
+                for row in art.strip("\n").split("\n")]
+        if self.scale == 2:
+            for dy, row in enumerate(edge_doubled(grid)):
+                for dx, colour in enumerate(row):
+                    x, y = 2 * x0 + dx, 2 * y0 + dy
+                    if colour is not None and 0 <= x < self.dw and 0 <= y < self.dh:
+                        self.px[y][x] = colour
+            return
+        for dy, row in enumerate(grid):
+            for dx, colour in enumerate(row):
+                if colour is not None:
+                    self.set(x0 + dx, y0 + dy, colour)
 
     def rows(self):
         return ["".join("%X" % c for c in row) for row in self.px]
 
-    def png(self, path, scale=4):
+    def png(self, path, scale=4, clear=None):
+        """Writes the device pixels, each scale x scale; pixels of the colour
+        clear are transparent."""
         raw = bytearray()
         for row in self.px:
             line = bytearray()
             for c in row:
-                line += bytes(PALETTE[c]) * scale
+                alpha = b"\0" if c == clear else b"\xff"
+                line += (bytes(PALETTE[c]) + alpha) * scale
             for _ in range(scale):
                 raw += b"\0" + line
         def chunk(tag, data):
             return (struct.pack(">I", len(data)) + tag + data +
                     struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF))
-        ihdr = struct.pack(">IIBBBBB", self.w * scale, self.h * scale, 8, 2, 0, 0, 0)
+        ihdr = struct.pack(">IIBBBBB", self.dw * scale, self.dh * scale, 8, 6, 0, 0, 0)
         with open(path, "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
                     chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b""))
@@ -134,10 +179,7 @@ def _inside(points, x, y):
 def poly(canvas, points, fill=None, outline=None):
     """Fills a polygon given by pixel corners and outlines its edges by pixel."""
     if fill is not None:
-        for y in range(canvas.h):
-            for x in range(canvas.w):
-                if _inside(points, x, y):
-                    canvas.set(x, y, fill)
+        canvas.each(lambda u, v: fill if _inside(points, u, v) else None)
     if outline is not None:
         n = len(points)
         for i in range(n):
@@ -148,13 +190,37 @@ def poly(canvas, points, fill=None, outline=None):
 
 def sheet(canvases, gap=4, bg=WHITE):
     """Lays pictures side by side on one canvas, for looking at them together."""
-    w = sum(c.w for c in canvases) + gap * (len(canvases) + 1)
-    h = max(c.h for c in canvases) + 2 * gap
+    w = sum(c.dw for c in canvases) + gap * (len(canvases) + 1)
+    h = max(c.dh for c in canvases) + 2 * gap
     out = Canvas(w, h, bg)
     x = gap
     for c in canvases:
-        for y in range(c.h):
-            for dx in range(c.w):
+        for y in range(c.dh):
+            for dx in range(c.dw):
                 out.set(x + dx, gap + y, c.get(dx, y))
-        x += c.w + gap
+        x += c.dw + gap
+    return out
+
+
+def edge_doubled(grid):
+    """Each cell of grid (colours or None) as a 2 x 2 block whose corners take
+    the colour of the two neighbours they touch when those agree and the
+    opposite two do not: the classic rule that doubles pixel art along its
+    diagonals."""
+    h, w = len(grid), max(len(r) for r in grid)
+    def at(x, y):
+        if 0 <= y < h and 0 <= x < len(grid[y]):
+            return grid[y][x]
+        return None
+    out = [[None] * (2 * w) for _ in range(2 * h)]
+    for y in range(h):
+        for x in range(w):
+            p = at(x, y)
+            a, b, c, d = at(x, y - 1), at(x + 1, y), at(x - 1, y), at(x, y + 1)
+            e1 = a if a == c and a != d and a != b else p
+            e2 = b if a == b and a != c and b != d else p
+            e3 = c if d == c and d != b and c != a else p
+            e4 = d if b == d and b != a and d != c else p
+            out[2 * y][2 * x], out[2 * y][2 * x + 1] = e1, e2
+            out[2 * y + 1][2 * x], out[2 * y + 1][2 * x + 1] = e3, e4
     return out

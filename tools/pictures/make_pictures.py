@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes src/resources/bitmaps.cpp and src/resources/cursors.cpp from the
+"""Writes src/resources/bitmaps.cpp and src/resources/cursors.cpp, and the
+program's icon for the desktop at every size (packaging/icons/), from the
 drawings in this folder. The written files are what the program uses; run
 this again after changing a drawing, and look at the pictures that the
 resource tests save (build/screenshots/resources/).
@@ -15,7 +16,7 @@ sys.path.insert(0, HERE)
 import canvas  # noqa: E402
 from bar_glyphs import BAR_GLYPHS  # noqa: E402
 from cursors import CURSORS  # noqa: E402
-from program_pictures import PROGRAM_PICTURES  # noqa: E402
+from program_pictures import ICON_SIZES, PROGRAM_PICTURES, program_icon  # noqa: E402
 from tool_glyphs import TOOL_GLYPHS  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -108,6 +109,10 @@ def main():
         f.write(bitmaps_cpp())
     with open(os.path.join(ROOT, "src", "resources", "cursors.cpp"), "w") as f:
         f.write(cursors_cpp())
+    icons = os.path.join(ROOT, "packaging", "icons")
+    os.makedirs(icons, exist_ok=True)
+    for size in ICON_SIZES:
+        program_icon(size).png(os.path.join(icons, "quorvane-%d.png" % size), 1, clear=canvas.SILVER)
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":
         os.makedirs(sys.argv[2], exist_ok=True)
         canvas.sheet([c for _, _, c in TOOL_GLYPHS]).png(os.path.join(sys.argv[2], "tool.png"), 5)

@@ -8,45 +8,43 @@ from canvas import Canvas, BLACK, NAVY, GREY, SILVER, WHITE, TEAL, YELLOW, OLIVE
 def sheet(c, x0, y0, x1, y1, fold):
     """A white sheet whose top right corner is folded down; no silver inside,
     so that silver can stand for the background."""
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            if x - (x1 - fold) > y - y0:
-                continue  # cut away by the fold
-            c.set(x, y, WHITE)
+    def paper(u, v):
+        inside = x0 - 0.5 <= u < x1 + 0.5 and y0 - 0.5 <= v < y1 + 0.5
+        return WHITE if inside and u - (x1 - fold) <= v - y0 else None
+    c.each(paper)
     c.hline(x0, x1 - fold, y0, BLACK)
     c.vline(x0, y0, y1, BLACK)
     c.hline(x0, x1, y1, BLACK)
     c.vline(x1, y0 + fold, y1, BLACK)
     c.line(x1 - fold, y0, x1, y0 + fold, BLACK)
     # The flap, seen from its back.
-    for i in range(1, fold):
-        for x in range(x1 - fold + 1, x1 - fold + i):
-            c.set(x, y0 + i, GREY)
+    def flap(u, v):
+        a, b = u - (x1 - fold), v - y0
+        return GREY if 0.5 <= a <= b - 0.5 and b <= fold - 0.5 else None
+    c.each(flap)
     c.vline(x1 - fold, y0, y0 + fold, BLACK)
     c.hline(x1 - fold, x1, y0 + fold, BLACK)
 
 
 def gear(c, cx, cy, outer, inner, hub, teeth, face=GREY, lit=WHITE, shade=BLACK, hole=SILVER):
-    """A gear wheel lit from the top left, with a hole in its hub."""
+    """A gear wheel lit from the top left, with a hole in its hub; its rim is
+    one drawn pixel wide at any scale."""
     def inside(x, y):
         dx, dy = x - cx, y - cy
         r = math.hypot(dx, dy)
         t = (math.atan2(dy, dx) / (2 * math.pi) * teeth + 0.25) % 1.0
         edge = outer if 0.25 <= t < 0.75 else inner
         return r <= edge and r > hub
-    for y in range(c.h):
-        for x in range(c.w):
-            if not inside(x, y):
-                continue
-            around = [inside(x + 1, y), inside(x - 1, y), inside(x, y + 1), inside(x, y - 1)]
-            if not all(around):
-                c.set(x, y, shade)
-            elif not inside(x - 1, y - 1):
-                c.set(x, y, lit)
-            else:
-                c.set(x, y, face)
-            if math.hypot(x - cx, y - cy) <= hub + 1.0:
-                c.set(x, y, shade)
+    def colour(u, v):
+        if not inside(u, v):
+            return None
+        if math.hypot(u - cx, v - cy) <= hub + 1.0:
+            return shade
+        around = [inside(u + 1, v), inside(u - 1, v), inside(u, v + 1), inside(u, v - 1)]
+        if not all(around):
+            return shade
+        return lit if not inside(u - 1, v - 1) else face
+    c.each(colour)
     if hole is not None:
         c.disc(cx, cy, hub, hole)
 
@@ -61,8 +59,9 @@ def text_lines(c, x0, x1, ys, colour):
             x += n + 2
 
 
-def program_icon():
-    c = Canvas(32, 32)
+def program_icon(size=32):
+    """The icon drawn size pixels square: the same drawing, redrawn finer."""
+    c = Canvas(32, 32, scale=size / 32)
     sheet(c, 2, 1, 23, 29, 6)
     text_lines(c, 5, 17, [5, 8], NAVY)
     text_lines(c, 5, 14, [11, 14, 17, 20], GREY)
@@ -70,8 +69,8 @@ def program_icon():
     return c
 
 
-def about_emblem():
-    c = Canvas(66, 66)
+def about_emblem(scale=1):
+    c = Canvas(66, 66, scale=scale)
     sheet(c, 6, 3, 44, 60, 10)
     text_lines(c, 11, 34, [9, 13], NAVY)
     # Settings on the sheet: boxes and lines like the pages show.
@@ -86,6 +85,9 @@ def about_emblem():
     gear(c, 42, 44, 18.5, 14.5, 5.0, 12, face=TEAL, lit=WHITE, shade=BLACK)
     return c
 
+
+# The sizes the desktop's icon theme holds the program's icon in.
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
 PROGRAM_PICTURES = [
     ("IDB_PROGRAM_ICON", "The program's icon: a settings sheet with a gear", program_icon()),

@@ -1,40 +1,29 @@
 #include "platform/base/library.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <string_view>
 #include <sys/stat.h>
 
+#include "platform/base/program_directories.h"
+
+#ifndef QV_INSTALL_HOSTDIR
+#define QV_INSTALL_HOSTDIR "lib/quorvane"
+#endif
+
 namespace {
 
-bool IsPlainFileName(std::string_view name) {
-  return !name.empty() && name.find('/') == std::string_view::npos &&
-         name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
-}
+thread_local std::string lastLoadError;
 
-std::string ExecutableDirectory() {
-  std::array<char, 4096> path{};
-  const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (n <= 0) return {};
-  const std::string_view exe(path.data(), std::size_t(n));
-  const std::size_t slash = exe.rfind('/');
-  if (slash == std::string_view::npos || exe.front() != '/') return {};
-  return std::string(exe.substr(0, slash == 0 ? 1 : slash));
-}
-
-std::string JoinPath(const std::string& directory, std::string_view name) {
-  std::string path = directory;
-  if (path.back() != '/') path += '/';
-  path += name;
-  return path;
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
 
-std::string GetLibraryDirectory() {
+std::vector<std::string> GetLibraryDirectories() {
   const char* override = std::getenv("QUORVANE_HOST_DIR");
   if (override && *override) {
     // A relative directory would be resolved against the current directory,
@@ -42,25 +31,35 @@ std::string GetLibraryDirectory() {
     if (*override != '/') return {};
     std::string directory = override;
     while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
-    return directory;
+    return {directory};
   }
-  return ExecutableDirectory();
+  std::vector<std::string> directories;
+  if (std::string beside = ExecutableDirectory(); !beside.empty()) directories.push_back(beside);
+  if (std::string prefix = InstallPrefix(); !prefix.empty())
+    directories.push_back(JoinPath(prefix, QV_INSTALL_HOSTDIR));
+  return directories;
 }
 
+std::string GetLibraryLoadError() { return lastLoadError; }
+
 HINSTANCE LoadLibrary(const char* fileName) {
+  lastLoadError.clear();
   if (!fileName || !IsPlainFileName(fileName)) return kLibraryBadPath;
-  const std::string directory = GetLibraryDirectory();
-  if (directory.empty()) return kLibraryBadPath;
+  const std::vector<std::string> directories = GetLibraryDirectories();
+  if (directories.empty()) return kLibraryBadPath;
 
-  // The loader only skips its search path for names that contain a slash, so
-  // it is always handed the full path.
-  const std::string path = JoinPath(directory, fileName);
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return kLibraryNotFound;
-
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) return kLibraryNotLoadable;
-  return reinterpret_cast<HINSTANCE>(handle);
+  for (const std::string& directory : directories) {
+    // The loader only skips its search path for names that contain a slash,
+    // so it is always handed the full path.
+    const std::string path = JoinPath(directory, fileName);
+    if (!IsRegularFile(path)) continue;
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle) return reinterpret_cast<HINSTANCE>(handle);
+    const char* reason = dlerror();
+    lastLoadError = reason ? reason : path + ": cannot be loaded";
+    return kLibraryNotLoadable;
+  }
+  return kLibraryNotFound;
 }
 
 FARPROC GetProcAddress(HINSTANCE library, const char* name) {

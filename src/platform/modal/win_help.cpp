@@ -9,6 +9,7 @@
 #include "platform/modal/message_box.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/modal/modal_services.h"
+#include "platform/base/program_directories.h"
 #include "platform/base/window_constants.h"
 #include "platform/window/window.h"
 
@@ -20,14 +21,15 @@ std::optional<std::string> Cp1252Of(const QString& text) {
   return bytes;
 }
 
-// Next to the executable, so that a help file planted in the current
-// directory is never shown instead of ours.
+// A plain name is the program's own file, next to the executable or in the
+// install prefix's data folder, so that a help file planted in the current
+// directory is never shown instead of ours. A name not found there is still
+// looked for beside the executable, so the reason names a place.
 std::optional<std::string> HelpFilePath(const std::string& name) {
   const QString file = QStringFromCp1252(name);
-  const QString path = QFileInfo(file).isAbsolute()
-                           ? file
-                           : QDir(QCoreApplication::applicationDirPath()).filePath(file);
-  return Cp1252Of(QDir::cleanPath(path));
+  if (QFileInfo(file).isAbsolute()) return Cp1252Of(QDir::cleanPath(file));
+  if (std::string found = FindDataFile(name); !found.empty()) return found;
+  return Cp1252Of(QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(file)));
 }
 
 // The help engine itself says why it shows nothing, as the classic one did;

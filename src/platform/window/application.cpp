@@ -10,6 +10,7 @@
 #include "platform/window/program_call_impl.h"
 #include "platform/window/window.h"
 #include "platform/window/window_impl.h"
+#include "platform/window/x11_display_impl.h"
 
 namespace {
 TApplication* current = nullptr;
@@ -47,6 +48,13 @@ TApplication::~TApplication() {
 }
 
 TApplication* TApplication::Current() { return current; }
+
+bool TApplication::CanOpenDisplay(std::string& why) {
+  if (QCoreApplication::instance()) return true;
+  const std::optional<std::string> problem = X11DisplayProblem();
+  if (problem) why = *problem;
+  return !problem;
+}
 
 int TApplication::Run() {
   bool started = false;

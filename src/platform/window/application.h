@@ -34,6 +34,11 @@ class TApplication : public TEventHandler {
   // The application object that exists, or null.
   static TApplication* Current();
 
+  // Whether the toolkit can reach a display; false, with the reason in why,
+  // where it would otherwise end the process at its start. Asked before the
+  // first application object is made.
+  static bool CanOpenDisplay(std::string& why);
+
   const char* GetName() const { return name_.c_str(); }
   TModule* GetModule() const { return module_; }
   void SetModule(TModule* module) { module_ = module; }

@@ -1,4 +1,5 @@
 #include "platform/base/library.h"
+#include "platform/base/program_directories.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -42,17 +44,21 @@ int ProbeOrigin(const char* fileName) {
   return result;
 }
 
-TEST(LoadLibrary, FindsLibraryNextToExecutableWhenNoHostDirIsSet) {
+// The test runs from <build>/bin, so <build> is its install prefix and
+// <build>/lib/quorvane the prefix's library folder.
+TEST(LoadLibrary, LooksBesideTheExecutableThenInThePrefixWhenNoHostDirIsSet) {
   HostDirScope scope(nullptr);
-  EXPECT_EQ(ProbeOrigin("qvprobe.so"), 1);
-  EXPECT_EQ(GetLibraryDirectory(), QV_BIN_DIR);
+  EXPECT_EQ(GetLibraryDirectories(), (std::vector<std::string>{QV_BIN_DIR, QV_PREFIX_HOST_DIR}));
+  EXPECT_EQ(ProbeOrigin("qvprobe.so"), 1);  // also in the prefix: the one beside wins
+  EXPECT_EQ(ProbeOrigin("qvprobe_prefix_only.so"), 4);
 }
 
-TEST(LoadLibrary, HostDirReplacesExecutableDirectory) {
+TEST(LoadLibrary, HostDirAloneReplacesBothDirectories) {
   HostDirScope scope(QV_PROBE_DIR "/");
-  EXPECT_EQ(GetLibraryDirectory(), QV_PROBE_DIR);
+  EXPECT_EQ(GetLibraryDirectories(), std::vector<std::string>{QV_PROBE_DIR});
   EXPECT_EQ(ProbeOrigin("qvprobe.so"), 2);
   EXPECT_EQ(ProbeOrigin("qvprobe_env_only.so"), 3);
+  EXPECT_EQ(LoadLibrary("qvprobe_prefix_only.so"), kLibraryNotFound);
 }
 
 TEST(LoadLibrary, EmptyHostDirMeansExecutableDirectory) {
@@ -65,7 +71,10 @@ TEST(LoadLibrary, ReportsFailureCodesBelow32) {
   EXPECT_EQ(LoadLibrary("absent.so"), kLibraryNotFound);
   EXPECT_EQ(LoadLibrary("sub"), kLibraryNotFound);  // a directory is no library
   EXPECT_EQ(LoadLibrary("not_a_library.so"), kLibraryNotLoadable);
+  EXPECT_NE(GetLibraryLoadError().find(QV_PROBE_DIR "/not_a_library.so"), std::string::npos)
+      << GetLibraryLoadError();
   EXPECT_EQ(LoadLibrary(nullptr), kLibraryBadPath);
+  EXPECT_EQ(GetLibraryLoadError(), "");
 }
 
 TEST(LoadLibrary, RefusesNamesWithADirectoryPart) {
@@ -90,7 +99,7 @@ TEST(LoadLibrary, RelativeHostDirLoadsNothing) {
   std::filesystem::current_path(std::filesystem::path(QV_PROBE_DIR).parent_path());
   {
     HostDirScope scope("library_probe");
-    EXPECT_EQ(GetLibraryDirectory(), "");
+    EXPECT_TRUE(GetLibraryDirectories().empty());
     EXPECT_EQ(LoadLibrary("qvprobe.so"), kLibraryBadPath);
   }
   std::filesystem::current_path(previous);
@@ -116,6 +125,18 @@ TEST(LoadLibrary, SameLibraryTwiceGivesSameHandle) {
   EXPECT_EQ(first, second);
   FreeLibrary(second);
   FreeLibrary(first);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FindDataFile, LooksBesideTheExecutableThenInThePrefixsDataFolder) {
+  EXPECT_EQ(DataFileDirectories(), (std::vector<std::string>{QV_BIN_DIR, QV_PREFIX_DATA_DIR}));
+  EXPECT_EQ(FindDataFile("qvprobe.dat"), QV_PREFIX_DATA_DIR "/qvprobe.dat");
+  EXPECT_EQ(FindDataFile("qvprobe.so"), QV_BIN_DIR "/qvprobe.so");
+  for (const char* name : {"absent.dat", "", "../quorvane/qvprobe.dat", QV_PREFIX_DATA_DIR "/qvprobe.dat"})
+    EXPECT_EQ(FindDataFile(name), "") << name;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/window/application.h"
 #include "platform/base/command_enabler.h"
@@ -144,6 +145,60 @@ TEST_F(RoutingTest, WithoutAFocusInsideRoutingStartsAtTheWindowAsked) {
   trace_.clear();
   EXPECT_FALSE(client_->RouteCommand(1));
   EXPECT_EQ(trace_, "client frame app ");
+}
+
+}  // namespace
+
+namespace {
+
+// A window whose rows each stand for many ids: commands 10 to 19, the
+// enablers of the same, and EN_CHANGE from any child; the handlers note the
+// id that came.
+class TManyIdsWindow : public TWindow {
+ public:
+  TManyIdsWindow() : TWindow(nullptr, "many") {}
+  bool Find(TEventInfo& info) override;
+  void CmRange(int id) { trace += "command " + std::to_string(id) + " "; }
+  void TextChanged(int id) { trace += "changed " + std::to_string(id) + " "; }
+  void CmExact() { trace += "exact "; }
+  void CeRange(TCommandEnabler& ce) { ce.Enable(ce.GetId() % 2 == 0); }
+
+  std::string trace;
+};
+
+bool InRange(int id) { return id >= 10 && id < 20; }
+
+using MR = TResponseRow<TManyIdsWindow>;
+constexpr MR kManyRows[] = {
+    MR::Command(12, &TManyIdsWindow::CmExact),  // an earlier row wins
+    MR::CommandIn(&InRange, &TManyIdsWindow::CmRange),
+    MR::EnablerIn(&InRange, &TManyIdsWindow::CeRange),
+    MR::NotifyAny(EN_CHANGE, &TManyIdsWindow::TextChanged),
+};
+
+bool TManyIdsWindow::Find(TEventInfo& info) { return FindResponse(kManyRows, info) || TWindow::Find(info); }
+
+TEST(ManyIdsRowsTest, ARowOfManyIdsRoutesEachIdToItsHandlerWithTheId) {
+  TManyIdsWindow window;
+  TEdit edit(&window, 701, "", 0, 0, 50, 20);
+  ASSERT_TRUE(window.Create());
+  const LPARAM from = reinterpret_cast<LPARAM>(&edit);
+  window.SendMessage(WM_COMMAND, MAKELONG(15, BN_CLICKED), from);  // a button's click
+  window.SendMessage(WM_COMMAND, MAKELONG(12, BN_CLICKED), from);
+  window.SendMessage(WM_COMMAND, MAKELONG(20, BN_CLICKED), from);   // outside the set: nobody
+  window.SendMessage(WM_COMMAND, MAKELONG(701, EN_CHANGE), from);
+  window.SendMessage(WM_COMMAND, MAKELONG(42, EN_CHANGE), from);
+  window.SendMessage(WM_COMMAND, MAKELONG(701, EN_SETFOCUS), from);  // another code: nobody
+  EXPECT_EQ(window.trace, "command 15 exact changed 701 changed 42 ");
+
+  // The enabler row answers before the command row would enable the id.
+  const std::pair<int, bool> enabled[] = {{10, true}, {19, false}, {20, false}};
+  for (const auto& [id, expected] : enabled) {
+    TCommandEnabler enabler(id);
+    window.RouteCommandEnable(enabler);
+    EXPECT_EQ(enabler.IsEnabled(), expected) << id;
+  }
+  window.Destroy();
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Private to the platform layer: whether the toolkit will find an X display,
+// asked before it starts, in a source of its own, apart from the toolkit's
+// headers, whose names the X headers would clash with.
+#include <optional>
+#include <string>
+
+// Why the toolkit could not start on X: DISPLAY unset or naming a display
+// that does not answer. nullopt when it can, or when the toolkit is to use
+// another platform (QT_QPA_PLATFORM, or a Wayland session without X), which
+// it then reports itself.
+std::optional<std::string> X11DisplayProblem();

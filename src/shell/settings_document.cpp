@@ -1,0 +1,229 @@
+#include "shell/settings_document.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/host_binding.h"
+#include "host/host_fields.h"
+#include "pages/cfg_window.h"
+#include "platform/modal/message_box.h"
+#include "platform/profile/profile.h"
+#include "platform/profile/profile_copy.h"
+#include "platform/window/application.h"
+#include "settings/ascii_case.h"
+#include "settings/load_warnings.h"
+#include "settings/settings_file.h"
+#include "shell/int_cfg_client.h"
+
+namespace {
+
+// Host texts asked for by number.
+constexpr std::uint16_t kTextNoFileOpen = 3400;
+constexpr std::uint16_t kTextSaveChanges = 3401;
+constexpr std::uint16_t kTextTitle = 3904;
+constexpr std::uint16_t kTextSaveChangesCaption = 3905;
+constexpr std::uint16_t kTextNoFileOpenCaption = 3906;
+constexpr std::uint16_t kTextOpenDialogTitle = 3912;
+// The program's own texts, beyond the host's ranges.
+constexpr std::uint16_t kTextChangedOnDisk = 4000;
+constexpr std::uint16_t kTextSaveAnyway = 4001;
+constexpr std::uint16_t kTextChangedOnDiskCaption = 4002;
+constexpr std::uint16_t kTextBackupFailed = 4003;
+constexpr std::uint16_t kTextLoadWarnings = 4004;
+constexpr std::uint16_t kTextLoadWarningsCaption = 4005;
+// A load warning lists at most this many places, then how many more.
+constexpr std::size_t kWarningsListed = 12;
+
+constexpr const char* kErrorCaption = "ERROR";
+constexpr const char* kSaveAsInitialDir = "\\windows";
+constexpr const char* kSaveAsDefaultExt = "INI";
+
+}  // namespace
+
+vmSettingsDocument::vmSettingsDocument(TApplication& app, vmHostBinding& binding) : app(app), binding(binding) {}
+
+TWindow* vmSettingsDocument::Owner() const { return app.GetMainWindow(); }
+
+void vmSettingsDocument::HostText(std::uint16_t number, char* out, const char* fallback) const {
+  interpreter.GetHostText(number, out, fallback);
+}
+
+// Loading.
+
+void vmSettingsDocument::Load(const char* name) {
+  if (!name) return;
+  const std::string file(name);  // name may be the Open dialog's own buffer
+  openData.SetFileName(file);
+  configuration.fileName.Assign(file.c_str());
+  configuration.status = vmConfiguration::kFileOpen;
+  ClearPagesModified();
+  UpdateTitle();
+  if (!client) return;
+  // The pages' controls may be bound to the settings that the load replaces.
+  for (const vmSettingsGroup group : kSettingsGroups) client->PageOf(group).ReleaseControls();
+
+  const vmHostTextSource hostTexts = [this](int number, char* buffer, int size) {
+    if (size > 0) binding.GetString(std::uint16_t(number), buffer, std::size_t(size - 1));
+  };
+  fileState.Remember(configuration.fileName.Text());
+  LoadAllSettings(configuration.fileName.Text(), client->Settings(), hostTexts, [this](vmSettingsGroup group) {
+    vmCfgWindow& page = client->PageOf(group);
+    page.isLoaded = 1;
+    page.isFilled = 0;
+  });
+  ShowLoadWarnings();
+}
+
+void vmSettingsDocument::ShowLoadWarnings() {
+  std::vector<vmTemplateField> fields;
+  for (const vmHostField& field : HostFields(binding)) fields.push_back({field.description, field.code});
+  const std::vector<vmLoadWarning> warnings = FindLoadWarnings(configuration.fileName.Text(), fields);
+  if (warnings.empty()) return;
+  char heading[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+  HostText(kTextLoadWarnings, heading,
+           "[?]A save will change this file in places nobody edited, or leave lines alone that look like its own:");
+  HostText(kTextLoadWarningsCaption, caption, "[?]Settings File");
+  std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n";
+  for (std::size_t i = 0; i < warnings.size() && i < kWarningsListed; ++i)
+    text += "\n[" + warnings[i].section + "] " + warnings[i].key + ": " + warnings[i].what;
+  if (warnings.size() > kWarningsListed) text += "\n... and " + std::to_string(warnings.size() - kWarningsListed) + " more.";
+  MessageBox(Owner(), text.c_str(), caption, MB_ICONINFORMATION | MB_OK);
+}
+
+// Saving.
+
+bool vmSettingsDocument::Save() {
+  if (!configuration.IsFileOpen()) {
+    char text[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+    HostText(kTextNoFileOpen, text);
+    HostText(kTextNoFileOpenCaption, caption);
+    MessageBox(Owner(), text, caption, MB_OK);
+    return false;
+  }
+  const char* file = configuration.fileName.Text();
+  if (fileState.ChangedOnDisk(file) && !AskSaveOverOutsideChanges()) return false;
+  std::string reason;
+  if (!fileState.KeepBackup(file, reason)) {
+    char text[vmInterpreter::kHostTextSize];
+    HostText(kTextBackupFailed, text, "[?]The backup of the settings file could not be written, so nothing was saved.");
+    ReportSaveFailure(std::string(text) + "\n\n" + reason);
+    return false;
+  }
+  if (!SavePages(file, reason)) {
+    ReportSaveFailure(reason);
+    return false;
+  }
+  fileState.Remember(file);
+  ClearPagesModified();
+  return true;
+}
+
+bool vmSettingsDocument::AskSaveOverOutsideChanges() {
+  char changed[vmInterpreter::kHostTextSize], question[vmInterpreter::kHostTextSize],
+      caption[vmInterpreter::kHostTextSize];
+  HostText(kTextChangedOnDisk, changed, "[?]Another program changed the settings file since it was loaded or saved:");
+  HostText(kTextSaveAnyway, question,
+           "[?]Save anyway? Your settings replace its changes to them; everything else it wrote is kept.");
+  HostText(kTextChangedOnDiskCaption, caption, "[?]Settings File Changed");
+  const std::string text = std::string(changed) + "\n\n" + configuration.fileName.Text() + "\n\n" + question;
+  return MessageBox(Owner(), text.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
+bool vmSettingsDocument::SavePages(const char* file, std::string& reason) {
+  if (!client) return true;
+  const vmSaveResult result = SaveAllSettings(file, client->Settings(), [this](vmSettingsGroup group) {
+    vmCfgWindow& page = client->PageOf(group);
+    if (page.isFilled) page.StoreControls();
+  });
+  if (!result) reason = result.reason;
+  return result.ok;
+}
+
+void vmSettingsDocument::ReportSaveFailure(const std::string& reason) {
+  std::string text = std::string("The settings could not be saved to ") + configuration.fileName.Text() + ".\n\n" +
+                     reason;
+  // The reason says so itself in the one case where the file did change.
+  if (reason.find(kProfileFileMayBeIncomplete) == std::string::npos) text += "\n\nThe file was left as it was.";
+  MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
+}
+
+bool vmSettingsDocument::AnyPageModified() const {
+  if (!client) return false;
+  return std::any_of(kSettingsGroups.begin(), kSettingsGroups.end(),
+                     [this](vmSettingsGroup group) { return client->PageOf(group).IsModified(); });
+}
+
+void vmSettingsDocument::ClearPagesModified() {
+  if (!client) return;
+  for (const vmSettingsGroup group : kSettingsGroups) client->PageOf(group).SetModified(false);
+}
+
+// The file commands.
+
+bool vmSettingsDocument::Open() {
+  openData.ClearFileName();
+  if (!app.CanClose()) return false;
+  char title[vmInterpreter::kHostTextSize];
+  HostText(kTextOpenDialogTitle, title, "[?]Open Configuration File");
+  openData.title = title;
+  openData.flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+  openData.filter = kIniFilter;
+  openData.initialDir.clear();
+  if (!GetOpenFileName(Owner(), openData)) return false;
+  Load(openData.FileName());
+  return true;
+}
+
+void vmSettingsDocument::SaveAs() {
+  // Replacing an existing file is asked in the dialog itself.
+  TOpenSaveDialogData data(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kIniFilter, kSaveAsInitialDir,
+                           kSaveAsDefaultExt);
+  if (!GetSaveFileName(Owner(), data)) return;
+  const std::string target = data.FileName();
+  std::string createdPath;
+  if (!PrepareNewTarget(target, createdPath)) return;
+  const vmString previous = configuration.fileName;
+  configuration.fileName.Assign(target.c_str());
+  if (!Save()) {
+    // The file being edited is still the one the settings came from.
+    configuration.fileName = previous;
+    // The file made for the save, not the name chosen: a link chosen as the
+    // target stays and its new target goes.
+    RemoveProfileCopy(createdPath);
+  }
+  UpdateTitle();
+}
+
+bool vmSettingsDocument::PrepareNewTarget(const std::string& target, std::string& createdPath) {
+  std::string error;
+  const char* source = configuration.IsFileOpen() ? configuration.fileName.Text() : nullptr;
+  if (CreateProfileCopy(source, target.c_str(), createdPath, error)) {
+    if (!createdPath.empty()) fileState.NoteCreated(createdPath);
+    return true;
+  }
+  const std::string text = "The settings could not be saved to " + target + ".\n\n" + error;
+  MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
+  return false;
+}
+
+void vmSettingsDocument::UpdateTitle() {
+  TWindow* main = Owner();
+  if (!main) return;
+  char text[vmInterpreter::kHostTextSize];
+  HostText(kTextTitle, text);
+  std::string title = text;
+  if (configuration.IsFileOpen()) title += " [" + UpperCaseAscii(configuration.fileName.Text()) + "]";
+  main->SetWindowText(title.c_str());
+}
+
+bool vmSettingsDocument::AskSaveChanges() {
+  if (!AnyPageModified()) return true;
+  char text[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+  HostText(kTextSaveChanges, text);
+  HostText(kTextSaveChangesCaption, caption);
+  switch (MessageBox(Owner(), text, caption, MB_ICONQUESTION | MB_YESNOCANCEL)) {
+    case IDYES: return Save();  // a failed save keeps the changes and the program
+    case IDNO: return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The settings file the program edits, between the pages and the disk: the
+// record of the open file, the load with its warnings, the save with the
+// question about changes made outside and the backup, Save As, Open, the
+// question to save changes and the window title. Its message boxes and
+// dialogs belong to the application's main window.
+//
+// Saving is checked: a save that the profile refuses or cannot flush leaves
+// the file as it was, says why in a message box and keeps every page
+// modified; the question to save changes then keeps the program open.
+#include <cstdint>
+#include <string>
+
+#include "host/interpreter.h"
+#include "platform/modal/open_save_dialog.h"
+#include "settings/configuration.h"
+#include "shell/settings_file_state.h"
+
+class TApplication;
+class vmHostBinding;
+class vmIntCfgClient;
+
+class vmSettingsDocument {
+ public:
+  static constexpr const char* kIniFilter = "INI Files (*.INI)|*.INI|";
+
+  vmSettingsDocument(TApplication& app, vmHostBinding& binding);
+
+  // The pages the settings go to and come from; none until it is set.
+  void SetClient(vmIntCfgClient* pages) { client = pages; }
+
+  // Pages <-> settings file.
+  void Load(const char* name);
+  // True when every setting reached the file. Failure (no file open, a
+  // refused value, a failed flush) has been shown to the user and leaves
+  // the pages modified.
+  bool Save();
+  bool AnyPageModified() const;
+  void ClearPagesModified();
+
+  // The file commands. Open asks the application's CanClose before it shows
+  // its dialog, and answers whether a file was loaded.
+  bool Open();
+  void SaveAs();
+  void UpdateTitle();
+  // True when the program may go on to close or replace the file: nothing
+  // changed, the user drops the changes, or they were saved.
+  bool AskSaveChanges();
+
+  const vmConfiguration& Configuration() const { return configuration; }
+  const TOpenSaveDialogData& OpenData() const { return openData; }
+
+ private:
+  void HostText(std::uint16_t number, char* out, const char* fallback = nullptr) const;
+  TWindow* Owner() const;
+  // The saver's steps, each a page's StoreControls (when filled) and writes.
+  bool SavePages(const char* file, std::string& reason);
+  void ReportSaveFailure(const std::string& reason);
+  // After a load: one message listing what a save would change although
+  // nobody edits anything, and the lines that stay although they look like
+  // the editor's own; none when there is nothing to tell.
+  void ShowLoadWarnings();
+  // The file changed on disk since it was loaded or saved: true when the
+  // user wants it saved over all the same.
+  bool AskSaveOverOutsideChanges();
+  // A Save As target that does not exist starts as a copy of the open file;
+  // createdPath is then the file made (links followed), else empty.
+  bool PrepareNewTarget(const std::string& target, std::string& createdPath);
+
+  TApplication& app;
+  vmHostBinding& binding;
+  vmInterpreter interpreter;
+  vmIntCfgClient* client = nullptr;  // owned by the frame
+  TOpenSaveDialogData openData{OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kIniFilter};
+  vmConfiguration configuration;
+  vmSettingsFileState fileState;
+};

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The editor as an administrator gets it: installed under a prefix, started
+# from there under Xvfb with none of the variables a build tree needs
+# (QUORVANE_HOST_DIR, LD_LIBRARY_PATH, QT_*), its desktop entry valid.
+#
+#   installed_editor_test.sh install BUILD_DIR SCREENSHOT_DIR
+#       cmake --install BUILD_DIR into a temporary prefix and checks that,
+#       also what a broken install and a missing display say.
+#   installed_editor_test.sh system PREFIX SCREENSHOT_DIR
+#       checks what a package installed under PREFIX (/usr), changing nothing.
+#
+# Exit status 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+
+mode=$1 where=$2 screenshots=$3
+data_dir=$(cd "$(dirname "$0")/../data" && pwd)
+work=$(mktemp -d)
+server=
+editor=
+cleanup() {
+  [[ -n $editor ]] && kill -KILL "$editor" 2>/dev/null || true
+  [[ -n $server ]] && kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in Xvfb xdotool import desktop-file-validate; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+# Only what a desktop session gives every program; the sanitizer's own
+# options pass through, leak checks stay with the rest of the suite.
+clean_env=(env -i PATH=/usr/bin:/bin HOME="$work/home")
+for v in ASAN_OPTIONS UBSAN_OPTIONS; do
+  [[ -n ${!v:-} ]] && clean_env+=("$v=${!v}:detect_leaks=0")
+done
+mkdir -p "$work/home"
+
+case $mode in
+  install)
+    prefix=$work/prefix
+    cmake --install "$where" --prefix "$prefix" >/dev/null
+    ;;
+  system) prefix=$where ;;
+  *) fail "unknown mode $mode" ;;
+esac
+
+# Every file in its place.
+for file in bin/quorvane bin/quorvane-settings lib/quorvane/vmint.so lib/quorvane/vmappint.so \
+            lib/quorvane/vmtestdlg.so share/quorvane/vmintmgr.hlp \
+            share/applications/quorvane.desktop share/mime/packages/quorvane.xml; do
+  [[ -f $prefix/$file ]] || fail "$prefix/$file is not installed"
+done
+for size in 16 24 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/quorvane.png
+  [[ -f $icon ]] || fail "$icon is not installed"
+  [[ $(identify -format '%wx%h' "$icon") == "${size}x${size}" ]] || fail "$icon is not $size pixels square"
+done
+desktop-file-validate "$prefix/share/applications/quorvane.desktop" || fail "the desktop entry is not valid"
+
+# The command-line companion runs from the prefix too.
+cp "$data_dir/pages/VELMORAW.INI" "$work/VELMORAW.INI"
+"${clean_env[@]}" "$prefix/bin/quorvane-settings" get Integration/AutoLoad "$work/VELMORAW.INI" >/dev/null \
+  || fail "the installed quorvane-settings does not read a settings file"
+
+# Without a display: a sentence and status 2, not the toolkit's abort.
+status=0
+"${clean_env[@]}" "$prefix/bin/quorvane" "$work/VELMORAW.INI" 2>"$work/stderr" || status=$?
+[[ $status == 2 ]] || fail "without a display the editor ended with $status, not 2"
+grep -q 'DISPLAY' "$work/stderr" || fail "without a display the editor said: $(cat "$work/stderr")"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+exec 3>&-
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "skipped: Xvfb gave no display"; exit 77; }
+display=:$(head -n1 "$work/display")
+
+# The installed editor comes up with its window.
+"${clean_env[@]}" DISPLAY="$display" "$prefix/bin/quorvane" "$work/VELMORAW.INI" >"$work/editor.log" 2>&1 &
+editor=$!
+if ! DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --pid "$editor" >/dev/null 2>&1; then
+  cat "$work/editor.log" >&2
+  fail "the installed editor showed no window"
+fi
+sleep 1
+mkdir -p "$screenshots/install"
+DISPLAY=$display import -window root "$screenshots/install/installed-editor-$mode.png"
+kill -0 "$editor" 2>/dev/null || fail "the installed editor ended on its own"
+kill -KILL "$editor"
+wait "$editor" 2>/dev/null || true
+editor=
+
+# A broken copy of the install: a missing host library is named on standard
+# error with where it was looked for, status 2.
+if [[ $mode == install ]]; then
+  rm "$prefix/lib/quorvane/vmint.so"
+  status=0
+  "${clean_env[@]}" DISPLAY="$display" "$prefix/bin/quorvane" "$work/VELMORAW.INI" \
+    >/dev/null 2>"$work/stderr" </dev/null &
+  broken=$!
+  # Its message box waits for an answer; Return gives it.
+  for _ in $(seq 100); do
+    DISPLAY=$display xdotool search --onlyvisible --pid "$broken" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  DISPLAY=$display xdotool key Return >/dev/null 2>&1 || true
+  wait "$broken" || status=$?
+  [[ $status == 2 ]] || fail "with vmint.so missing the editor ended with $status, not 2"
+  expected="host library vmint.so not found in $prefix/bin, $prefix/lib/quorvane (QUORVANE_HOST_DIR is not set)"
+  grep -qF "$expected" "$work/stderr" || fail "with vmint.so missing the editor said: $(cat "$work/stderr")"
+fi
+echo "the editor installed under $prefix starts with no variables set"
