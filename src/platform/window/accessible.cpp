@@ -193,14 +193,16 @@ QAccessibleInterface* MakeRegisteredAccessible(TWindow& window, QWidget* outer) 
 }
 
 QAccessibleInterface* MakeWindowAccessible(TWindow& window, QWidget* outer) {
-  if (QAccessibleInterface* made = MakeRegisteredAccessible(window, outer)) return made;
+  // The program's word comes first: a window that reads as text does so
+  // whatever kind of window of the layer it is built on.
   if (dynamic_cast<TAccessibleText*>(&window)) return new TAccessibleTextWindow(outer);
+  if (QAccessibleInterface* made = MakeRegisteredAccessible(window, outer)) return made;
   const TAccessibleTraits titled{[outer] { return WindowTitle(outer); }, {}, {}, {}};
   if (outer->isWindow()) {
     const bool dialog = outer->windowType() == Qt::Dialog || outer->windowModality() != Qt::NonModal;
     return new TAccessibleWindow(outer, dialog ? QAccessible::Dialog : QAccessible::Window, titled);
   }
-  if (window.HasCaption()) return new TAccessibleWindow(outer, QAccessible::Pane, titled);
+  if (window.HasCaption()) return new TAccessibleWindow(outer, QAccessible::PropertyPage, titled);
   return new TAccessibleWindow(outer, QAccessible::Client);
 }
 

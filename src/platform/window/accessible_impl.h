@@ -53,7 +53,7 @@ QAccessibleInterface* MakeRegisteredAccessible(TWindow& window, QWidget* outer);
 
 // The interface of a window of the layer's own kind (TFrameWidget): the main
 // window as a frame with its title, a modal dialog as a dialog, a child with
-// a caption (a page) as a panel named by its caption, a program window that
+// a caption (a page) as a property page named by its caption, a program window that
 // is a TAccessibleText as editable text, any other as a plain container.
 QAccessibleInterface* MakeWindowAccessible(TWindow& window, QWidget* outer);
 // The interface of a client area: a container that is not showing while

@@ -66,7 +66,7 @@ TEST_F(AccessibleTest, EachControlHasTheRoleOfItsKindAndAPlainName) {
     EXPECT_EQ(control->role(), c.role);
     EXPECT_EQ(control->text(QAccessible::Name).toStdString(), c.name);
   }
-  EXPECT_EQ(Accessible(dialog)->role(), QAccessible::Pane);
+  EXPECT_EQ(Accessible(dialog)->role(), QAccessible::PropertyPage);
   EXPECT_EQ(Accessible(dialog)->text(QAccessible::Name), "Sample");
   // The list follows a check box, not a label: it takes no name of another control.
   EXPECT_EQ(Accessible(dialog->ChildWithId(500))->text(QAccessible::Name), "");
