@@ -13,9 +13,11 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/radio_button.h"
 #include "platform/controls/static.h"
+#include "platform/gdi/system_metrics.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/window_bridge.h"
 #include "support/gui_environment.h"
+#include "support/screenshot.h"
 #include "support/user_input.h"
 
 namespace {
@@ -164,6 +166,20 @@ TEST_F(ControlsTest, EditSelectionAndInsert) {
   edit_->GetSelection(start, end);
   EXPECT_EQ(start, 2);
   EXPECT_EQ(end, 2);
+}
+
+TEST_F(ControlsTest, ADisabledEditShowsTheButtonFaceBehindGreyText) {
+  edit_->SetText("C:\\VELMORA\\MACROS");
+  // Inside the frame, below the text.
+  const QWidget* widget = QtWidgetOf(edit_);
+  const QPoint inside = widget->mapTo(QtWidgetOf(dialog_), QPoint(widget->width() - 4, widget->height() - 3));
+  const auto pixelInEdit = [&] { return RenderWindow(*dialog_).pixelColor(inside); };
+  EXPECT_EQ(pixelInEdit(), QtColorOf(GetSysColor(COLOR_WINDOW)));
+  edit_->EnableWindow(false);
+  EXPECT_EQ(pixelInEdit(), QtColorOf(GetSysColor(COLOR_BTNFACE)));
+  SaveScreenshot(*dialog_, "disabled_edit");
+  edit_->EnableWindow(true);
+  EXPECT_EQ(pixelInEdit(), QtColorOf(GetSysColor(COLOR_WINDOW)));
 }
 
 TEST_F(ControlsTest, SortedListIgnoresLetterCaseAndFindsExactStrings) {
