@@ -41,6 +41,14 @@ TControl* MakeControlFor(TWindow* parent, const TDialogItemTemplate& item) {
 
 bool CanTakeFocus(const TWindow* w) { return w->IsWindowVisible() && w->IsWindowEnabled(); }
 
+// A control placed wholly outside its dialog (a default button above a
+// page's top edge, there only to take Enter) cannot be seen, so Tab passes
+// it by.
+bool LiesOutside(const TWindow* control, const TRect& client) {
+  const TWindowAttr& a = control->Attr;
+  return a.X + a.W <= client.left || a.X >= client.right || a.Y + a.H <= client.top || a.Y >= client.bottom;
+}
+
 // The radio group a Tab leaves as a whole, or none when from is no radio
 // button.
 std::vector<TWindow*> RadioGroupOf(TWindow* from) {
@@ -387,10 +395,11 @@ void TDialog::MoveFocus(TWindow* from, bool backward) {
   // The other stops of the group being left would only lead back to its
   // ticked button.
   const std::vector<TWindow*> leaving = RadioGroupOf(from);
+  const TRect client = GetClientRect();
   for (int k = 1; k <= n; ++k) {
     int i = start < 0 ? (backward ? n - k : k - 1) : (start + (backward ? -k : k) % n + n) % n;
     TWindow* c = children_[std::size_t(i)];
-    if (!(c->GetStyle() & WS_TABSTOP) || !CanTakeFocus(c)) continue;
+    if (!(c->GetStyle() & WS_TABSTOP) || !CanTakeFocus(c) || LiesOutside(c, client)) continue;
     if (std::find(leaving.begin(), leaving.end(), c) != leaving.end()) continue;
     FocusByKeyboard(TabEntryOf(c));
     return;

@@ -130,6 +130,22 @@ TEST_F(DialogTest, EscapeOnAPageLeavesItOpen) {
   EXPECT_TRUE(page->IsWindowVisible());
 }
 
+// The page's default button lies above its top edge, there only to take
+// Enter: Tab passes it by both ways.
+TEST_F(DialogTest, TabPassesByAButtonPlacedOutsideTheDialogWhichStillTakesEnter) {
+  auto* page = new TRecordingDialog(&host_, kPageDialog, trace_);
+  ASSERT_TRUE(page->Create());
+  host_.Show(SW_SHOW);
+  TWindow* option = page->ChildWithId(300);
+  option->SetFocus();
+  for (auto [key, modifiers] : {std::pair(Qt::Key_Tab, Qt::NoModifier), std::pair(Qt::Key_Backtab, Qt::ShiftModifier)}) {
+    QTest::keyClick(QtWidgetOf(TWindow::GetFocus()), key, modifiers);
+    EXPECT_EQ(TWindow::GetFocus(), option);
+  }
+  QTest::keyClick(QtWidgetOf(option), Qt::Key_Return);
+  EXPECT_TRUE(Contains(trace_, "command:105:0"));
+}
+
 TEST_F(DialogTest, SampleDialogScreenshot) {
   auto* dialog = new TRecordingDialog(&host_, kSampleDialog, trace_);
   dialog->Attr.Style = kPageStyle;
