@@ -261,6 +261,7 @@ LRESULT TGadgetWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: ButtonDown(unsigned(wParam), PointOf(lParam)); break;
     case WM_LBUTTONUP: ButtonUp(unsigned(wParam), PointOf(lParam)); break;
     case WM_SYSCOLORCHANGE: SysColorChanged(); break;
+    case WM_CANCELMODE: CancelMouse(); break;
     default: break;
   }
   return TWindow::WindowProc(message, wParam, lParam);
@@ -297,6 +298,14 @@ void TGadgetWindow::MouseMoved(unsigned modKeys, const TPoint& point) {
   TGadget* under = inside ? GadgetFromPoint(point) : nullptr;
   if (under != atMouse_) ChangeGadgetAtMouse(under, modKeys, point);
   else if (under) under->MouseMove(modKeys, LocalTo(*under, point));
+}
+
+void TGadgetWindow::CancelMouse() {
+  // A modal box takes the mouse: no gadget stays pressed, the hint goes,
+  // and the next move over the window starts watching it again.
+  captureGadget_ = nullptr;
+  trackingMouse_ = false;
+  if (atMouse_) ChangeGadgetAtMouse(nullptr, 0, TPoint{-1, -1});
 }
 
 void TGadgetWindow::ChangeGadgetAtMouse(TGadget* gadget, unsigned modKeys, const TPoint& point) {

@@ -124,6 +124,7 @@ class TGadgetWindow : public TWindow {
   void ButtonDown(unsigned modKeys, const TPoint& point);
   void ButtonUp(unsigned modKeys, const TPoint& point);
   void ChangeGadgetAtMouse(TGadget* gadget, unsigned modKeys, const TPoint& point);
+  void CancelMouse();
   void SysColorChanged();
   TRect LayoutArea() const;
   TTextMetric MeasureFont() const;

@@ -119,6 +119,16 @@ TEST_F(DialogTest, AModalDialogReturnsTheValueItEndsWith) {
   EXPECT_EQ(dialog.Execute(), 42);
 }
 
+TEST_F(DialogTest, AltF4ClosesAModalDialogAsItsCancel) {
+  TRecordingDialog dialog(&host_, kModalDialog, trace_);
+  QTimer::singleShot(0, [&] {
+    QTest::keyClick(QtWidgetOf(TWindow::GetFocus()), Qt::Key_F4, Qt::AltModifier);
+    if (!Contains(trace_, "command:2:0")) dialog.EndDialog(42);  // Alt+F4 did nothing
+  });
+  EXPECT_EQ(dialog.Execute(), IDCANCEL);
+  EXPECT_TRUE(Contains(trace_, "command:2:0"));
+}
+
 TEST_F(DialogTest, EscapeOnAPageLeavesItOpen) {
   auto* page = new TRecordingDialog(&host_, kPageDialog, trace_);
   ASSERT_TRUE(page->Create());
