@@ -75,8 +75,7 @@ constexpr HostText kTexts[] = {
     {3043, "&General"},
     {3044, "&MS Word"},
     {3045, "Penwright &6.0"},
-    // The Configure menu's item, and the Penwright 5.x page's caption, whose
-    // bar shows it without the marker.
+    // Also the Penwright 5.x page's caption, which shows no mnemonic.
     {3046, "Penwright &5.x"},
     {3047, "&Start Velmora with the application"},
     {3048, "Allow &non-profiled documents"},
@@ -204,6 +203,33 @@ constexpr HostText kTexts[] = {
     {4003, "The backup of the settings file could not be written, so nothing was saved."},
     {4004, "A save will change this file in places nobody edited, or leave lines alone that look like its own:"},
     {4005, "Settings File"},
+    // Review Changes.
+    {4010, "Re&view Changes..."},
+    {4011, "Shows what Save would change in the file."},
+    {4012, "Review Changes"},
+    {4013, "&Save"},
+    {4014, "&Back"},
+    {4015, "Saving would change these lines of"},
+    {4016, "No changes: saving would leave the file exactly as it is."},
+    {4017, "Saving would fail, and the file would stay as it is:"},
+    // The path warning and the title previews.
+    {4020, "This file does not exist on this machine."},
+    {4021, "Shows as:"},
+
+    // A sample document's value of each title field, in the field list's
+    // order, for the Title Bars page's previews.
+    {4100, "ACCOUNTS"},
+    {4101, "104233"},
+    {4102, "2"},
+    {4103, "Lease agreement"},
+    {4104, "JSMITH"},
+    {4105, "MJONES"},
+    {4106, "MEMO"},
+    {4107, "ACME"},
+    {4108, "0042"},
+    {4109, "EDITOR"},
+    {4110, "C:\\DOCS\\"},
+    {4111, "LEASE.DOC"},
 };
 
 constexpr bool IsSortedByNumber() {

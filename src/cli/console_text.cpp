@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -83,6 +84,22 @@ std::optional<std::string> Cp1252FromUtf8(std::string_view text) {
     const std::optional<char> byte = ByteOf(*c);
     if (!byte) return std::nullopt;
     out += *byte;
+  }
+  return out;
+}
+
+std::string EscapedForTerminal(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b != 0x7F) {
+      out += c;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", b);
+    out += escaped;
   }
   return out;
 }

@@ -54,6 +54,12 @@ vmJsonText& vmJsonText::Bool(bool value) {
   return *this;
 }
 
+vmJsonText& vmJsonText::Null() {
+  BeforeValue();
+  text_ += "null";
+  return *this;
+}
+
 void vmJsonText::BeforeValue() {
   // A value right after its key takes no comma; the key had its own.
   if (afterKey_) {

@@ -16,6 +16,7 @@ class vmJsonText {
   vmJsonText& String(std::string_view text);
   vmJsonText& Number(long long value);
   vmJsonText& Bool(bool value);
+  vmJsonText& Null();
 
   const std::string& Text() const { return text_; }
 

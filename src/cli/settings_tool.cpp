@@ -1,24 +1,23 @@
 #include "cli/settings_tool.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <iomanip>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
-#include <sstream>
 
 #include "cli/console_text.h"
+#include "cli/ini_fragment.h"
 #include "cli/json_text.h"
-#include "settings/unified_diff.h"
 #include "host/host_binding.h"
 #include "host/host_fields.h"
 #include "platform/profile/profile.h"
-#include "platform/profile/profile_copy.h"
 #include "platform/profile/profile_file.h"
 #include "settings/app_table_rules.h"
-#include "settings/settings_catalog.h"
+#include "settings/ascii_case.h"
+#include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 
 namespace {
@@ -28,24 +27,37 @@ constexpr const char* kVersion = QV_VERSION;
 constexpr const char* kDefaultFile = "VELMORAW.INI";
 
 constexpr const char* kUsage =
-    "Usage: quorvane-settings [--dry-run] [--json] COMMAND [ARGUMENTS] [FILE]\n"
+    "Usage: quorvane-settings [OPTIONS] COMMAND [ARGUMENTS]\n"
     "\n"
     "Reads and changes the settings that the Quorvane editor edits, checked as its pages\n"
-    "check them. FILE is VELMORAW.INI when not given; a name without a directory is looked\n"
-    "for in $WINDIR, else in the current directory (a name differing only in letter case\n"
-    "is used when no file of exactly that name exists).\n"
+    "check them. The file is VELMORAW.INI unless --file names another; a name without a\n"
+    "directory is looked for in $WINDIR, else in the current directory (a name differing\n"
+    "only in letter case is used when no file of exactly that name exists). It must exist.\n"
+    "A command checks everything before it writes and writes once or not at all; one that\n"
+    "changes nothing leaves the file untouched.\n"
     "\n"
     "Commands:\n"
-    "  show [FILE]                      every setting, grouped by page, with its value;\n"
-    "                                   \"(default)\" where the file lacks the key\n"
-    "  get KEY [FILE]                   one setting's value; KEY is Section/Key,\n"
-    "                                   for example Integration/AutoLoad\n"
-    "  set KEY VALUE [FILE]             changes one setting\n"
-    "  app list [FILE]                  the application table\n"
-    "  app add NAME [DETAILS] [FILE]    adds a calling application\n"
-    "  app set NAME DETAILS [FILE]      changes a calling application's details\n"
-    "  app rename NAME NEW-NAME [FILE]  renames a calling application\n"
-    "  app remove NAME [FILE]           removes a calling application\n"
+    "  show                          every setting, grouped by page, with its value;\n"
+    "                                \"(default)\" where the file lacks the key\n"
+    "  get KEY                       the value that applies (the default when the file lacks\n"
+    "                                the key); with --stored only what the file holds\n"
+    "  set KEY VALUE [KEY VALUE]...  changes settings\n"
+    "  unset KEY...                  removes keys, so that their defaults apply again;\n"
+    "                                AppTable/NAME removes a calling application\n"
+    "  apply [FILE|-]                sets what an INI fragment holds (sections and keys as in\n"
+    "                                the settings file; entries NAME=CODE,KEYSTROKES,ACTION of\n"
+    "                                [AppTable] are added or replaced), read from FILE or, when\n"
+    "                                FILE is - or missing, from standard input; each\n"
+    "                                --unset KEY is removed in the same write\n"
+    "  check                         the editor's load warnings: where a save changes the file\n"
+    "                                although nobody edits anything, and the lines it leaves alone\n"
+    "  app list                      the application table\n"
+    "  app add NAME [DETAILS]        adds a calling application\n"
+    "  app set NAME DETAILS          changes a calling application's details\n"
+    "  app rename NAME NEW-NAME      renames a calling application\n"
+    "  app remove NAME               removes a calling application\n"
+    "\n"
+    "KEY is Section/Key, for example Integration/AutoLoad.\n"
     "\n"
     "Details of a calling application:\n"
     "  --code CODE          application code, at most 7 characters, no comma\n"
@@ -53,23 +65,35 @@ constexpr const char* kUsage =
     "                       (a new entry gets %FO)\n"
     "  --action ACTION      prompt, profile or caller (a new entry gets prompt)\n"
     "\n"
-    "Options:\n"
-    "  --dry-run   make no change; print the lines that would change as a unified diff\n"
-    "  --json      show and app list print JSON\n"
-    "  --help      prints this text\n"
-    "  --version   prints the version\n"
+    "Options (before or after the command):\n"
+    "  -f, --file FILE  the settings file\n"
+    "  --stored         get: only what the file holds; status 3 when it lacks the key\n"
+    "  --dry-run        writes nothing: prints the lines that would change as a unified diff,\n"
+    "                   after every check the write would make\n"
+    "  --json           prints JSON (every form is described in quorvane-settings(1))\n"
+    "  --verbose        a writing command says whether it changed the file\n"
+    "  -h, --help       prints this text\n"
+    "  --version        prints the version\n"
+    "  --               ends the options, for a value that begins with - (a negative number\n"
+    "                   needs none)\n"
     "\n"
     "Values: OpenButtons, NewButtons and SaveAsButtons take -1 (every button) or a sum of\n"
     "the buttons' values; the yes/no settings YES or NO in any letter case; Header/Footer\n"
-    "HEADER, FOOTER or NEITHER; paths at most as long as their page stores them.\n"
+    "HEADER, FOOTER or NEITHER; paths at most as long as their page stores them; templates\n"
+    "the host's field codes, with %% @@ [[ ]] ^^ for a literal % @ [ ] ^. No value may have\n"
+    "blanks at either end or hold a control character: the file would not give it back.\n"
     "\n"
-    "Exit status: 0 done, 1 refused input (nothing was written), 2 the file could not be\n"
-    "read or written.\n";
+    "Exit status: 0 done; 1 refused input, nothing written (check: the file has warnings);\n"
+    "2 the file, the host libraries or the output failed; 3 get --stored: no such key in\n"
+    "the file.\n";
 
 std::string PadRight(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
 }
+
+// A text of the settings file for a terminal.
+std::string Shown(std::string_view bytes) { return EscapedForTerminal(Utf8FromCp1252(bytes)); }
 
 // The entries as the page lists them: sorted by name.
 std::vector<const vmAppTableItem*> SortedEntries(const vmAppTableSettings& table) {
@@ -97,143 +121,152 @@ void WriteAppTableJson(vmJsonText& json, const vmAppTableSettings& table) {
   json.EndArray();
 }
 
+// Every JSON form begins alike.
+vmJsonText JsonForm(const std::string& path) {
+  vmJsonText json;
+  json.BeginObject().Key("format").Number(vmSettingsTool::kJsonFormat).Key("file").String(Utf8FromCp1252(path));
+  return json;
+}
+
 vmAppTableItem* FindEntry(vmAppTableSettings& table, const std::string& name) {
   for (const auto& entry : table.table)
     if (name == entry->name.Text()) return entry.get();
   return nullptr;
 }
 
-// A temporary directory removed with everything in it when the owner goes.
-class TScratchDirectory {
- public:
-  TScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-settings-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TScratchDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TScratchDirectory(const TScratchDirectory&) = delete;
-  TScratchDirectory& operator=(const TScratchDirectory&) = delete;
+// Names and stored forms in table order: equal when a rewrite would write
+// the same entries.
+std::vector<std::string> TableContent(const vmAppTableSettings& table) {
+  std::vector<std::string> content;
+  for (const auto& entry : table.table) content.push_back(std::string(entry->name.Text()) + "=" + entry->StoredForm().Text());
+  return content;
+}
 
-  const std::string& Path() const { return path_; }
+// The sections and keys the editor knows, for a refused key.
+std::string KnownSettings() {
+  std::string list = "the settings are:";
+  std::string section;
+  for (const vmFixedSetting& setting : SettingsCatalog()) {
+    if (section != setting.section) {
+      section = setting.section;
+      list.append("\n  [").append(section).append("] ");
+    } else {
+      list.append(", ");
+    }
+    list.append(setting.key);
+  }
+  list.append("\n  [").append(vm_keys::kAppTable).append("] one key per calling application (the app commands)");
+  return list;
+}
 
- private:
-  std::string path_;
-};
+bool IsAppTableKey(std::string_view name, std::string& appName) {
+  const std::size_t slash = name.find('/');
+  if (slash == std::string_view::npos || !EqualIgnoringAsciiCase(name.substr(0, slash), vm_keys::kAppTable)) return false;
+  appName = name.substr(slash + 1);
+  return true;
+}
+
+bool ReadWhole(std::istream& in, std::string& bytes) {
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
 
 }  // namespace
 
 const char* vmSettingsTool::Usage() { return kUsage; }
 
+bool vmSettingsTool::Edit::Touches(const vmLoadWarning& warning) const {
+  if (EqualIgnoringAsciiCase(warning.section, vm_keys::kAppTable)) return TouchesTable();
+  const vmFixedSetting* setting = FindSetting(warning.section + "/" + warning.key);
+  const auto same = [&](const vmFixedSetting* other) { return other == setting; };
+  return setting && (std::any_of(writes.begin(), writes.end(), [&](const auto& write) { return same(write.first); }) ||
+                     std::any_of(unsets.begin(), unsets.end(), same));
+}
+
 int vmSettingsTool::Run(const std::vector<std::string>& args) {
-  Options options;
-  if (const int status = ParseOptions(args, options); status != kDone) return status;
-  if (options.help) {
+  const int status = RunCommand(args);
+  errno = 0;
+  out_.flush();
+  if (!out_) {
+    const int error = errno;
+    err_ << kProgram << ": cannot write standard output" << (error ? std::string(": ") + std::strerror(error) : "")
+         << (committed_ ? " (the settings file was changed)" : "") << '\n';
+    return kFileFailed;
+  }
+  return status;
+}
+
+int vmSettingsTool::RunCommand(const std::vector<std::string>& args) {
+  options_ = {};
+  committed_ = false;
+  std::string why;
+  if (!ParseToolOptions(args, options_, why)) return Refuse(why);
+  if (options_.help) {
     out_ << kUsage;
     return kDone;
   }
-  if (options.version) {
+  if (options_.version) {
     out_ << kProgram << ' ' << kVersion << '\n';
     return kDone;
   }
-  if (options.words.empty()) {
+  if (options_.words.empty()) {
     err_ << kUsage;
     return kRefused;
   }
-  return Dispatch(options);
+  return Dispatch();
 }
 
-int vmSettingsTool::ParseOptions(const std::vector<std::string>& args, Options& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](std::string& into, bool& given) {
-      if (i + 1 >= args.size()) return false;
-      into = args[++i];
-      given = true;
-      return true;
-    };
-    bool ok = true;
-    if (arg == "--dry-run") options.dryRun = true;
-    else if (arg == "--json") options.json = true;
-    else if (arg == "--help" || arg == "-h") options.help = true;
-    else if (arg == "--version") options.version = true;
-    else if (arg == "--code") ok = value(options.code, options.hasCode);
-    else if (arg == "--keys") ok = value(options.keystrokes, options.hasKeystrokes);
-    else if (arg == "--action") ok = value(options.action, options.hasAction);
-    else if (arg == "--") options.words.insert(options.words.end(), args.begin() + long(i) + 1, args.end()), i = args.size();
-    else if (arg.size() > 1 && arg[0] == '-' && arg != "-1") return Refuse("unknown option " + arg + "; see --help");
-    else options.words.push_back(arg);
-    if (!ok) return Refuse(arg + " needs a value");
-  }
-  return kDone;
-}
-
-int vmSettingsTool::Dispatch(const Options& options) {
-  const std::string& command = options.words[0];
-  if (command == "show") return Show(options);
-  if (command == "get") return Get(options);
-  if (command == "set") return Set(options);
+int vmSettingsTool::Dispatch() {
+  const std::string& command = options_.words[0];
+  if (command == "show") return Show();
+  if (command == "get") return Get();
+  if (command == "set") return Set();
+  if (command == "unset") return Unset();
+  if (command == "apply") return ApplyFragment();
+  if (command == "check") return Check();
   if (command != "app") return Refuse("unknown command " + command + "; see --help");
-  const std::string sub = options.words.size() > 1 ? options.words[1] : "";
-  if (sub == "list") return AppList(options);
-  if (sub == "add") return AppAdd(options);
-  if (sub == "set") return AppSet(options);
-  if (sub == "rename") return AppRename(options);
-  if (sub == "remove") return AppRemove(options);
+  const std::string sub = options_.words.size() > 1 ? options_.words[1] : "";
+  if (sub == "list") return AppList();
+  if (sub == "add") return AppAdd();
+  if (sub == "set") return AppSet();
+  if (sub == "rename") return AppRename();
+  if (sub == "remove") return AppRemove();
   return Refuse("app needs list, add, set, rename or remove; see --help");
 }
 
-int vmSettingsTool::OpenFile(const Options& options, std::size_t first, File& file) {
-  if (options.words.size() > first + 1) return Refuse("too many arguments; see --help");
+int vmSettingsTool::Expect(std::size_t leastWords, std::size_t mostWords, const char* form, bool writes, bool details,
+                           bool stored) {
+  const std::vector<std::string>& words = options_.words;
+  if (words.size() < leastWords) return Refuse(std::string("usage: ") + form + "; see --help");
+  if (words.size() > mostWords)
+    return Refuse("unexpected argument " + words[mostWords] + " (usage: " + form +
+                  "; a settings file is named with --file)");
+  if (!writes && (options_.dryRun || options_.verbose))
+    return Refuse(std::string(options_.dryRun ? "--dry-run" : "--verbose") + " is for commands that write");
+  if (!details && options_.HasDetails()) return Refuse("--code, --keys and --action are for app add and app set");
+  if (!stored && options_.stored) return Refuse("--stored is for get");
+  if (!options_.unsets.empty() && options_.words[0] != "apply") return Refuse("--unset is for apply");
+  return kDone;
+}
+
+int vmSettingsTool::OpenFile(File& file) {
   std::string name = kDefaultFile;
-  if (options.words.size() == first + 1 && !FromConsole(options.words[first], name)) return kRefused;
+  if (options_.hasFile && !FromConsole(options_.file, name)) return kRefused;
   std::string error;
-  if (!ReadExistingProfileFile(name.c_str(), file.path, file.bytes, error)) return FileFailure(Utf8FromCp1252(error));
+  if (!ReadExistingProfileFile(name.c_str(), file.path, file.bytes, error)) return Fail(Utf8FromCp1252(error));
   return kDone;
 }
 
-int vmSettingsTool::Apply(const Options& options, const File& file, const Change& change) {
-  if (!options.dryRun) {
-    vmSaveResult result = change(file.path.c_str());
-    if (result) result = FlushSettingsFile(file.path.c_str());
-    if (!result) {
-      DiscardPrivateProfileChanges(file.path.c_str());
-      return FileFailure(Utf8FromCp1252(result.reason));
-    }
-    return kDone;
-  }
-  // The change is made by the same engine, on a copy in a directory of its
-  // own, so that the difference shown is exactly what a real run writes.
-  const TScratchDirectory scratch;
-  if (scratch.Path().empty()) return FileFailure("cannot make a temporary directory");
-  const std::string copy = scratch.Path() + "/" + std::filesystem::path(file.path).filename().string();
-  std::string made, error;
-  if (!CreateProfileCopy(file.path.c_str(), copy.c_str(), made, error)) return FileFailure(error);
-  vmSaveResult result = change(copy.c_str());
-  if (result) result = FlushSettingsFile(copy.c_str());
-  DiscardPrivateProfileChanges(copy.c_str());
-  if (!result) return FileFailure(Utf8FromCp1252(result.reason));
-  std::string after;
-  TProfileFileStamp stamp;
-  if (!ReadProfileFile(copy, after, stamp, error)) return FileFailure(error);
-  const std::string label = Utf8FromCp1252(file.path);
-  out_ << Utf8FromCp1252(UnifiedDiff(file.bytes, after, label, label));
-  return kDone;
-}
-
-int vmSettingsTool::Show(const Options& options) {
+int vmSettingsTool::Show() {
+  if (const int status = Expect(1, 1, "show", false); status != kDone) return status;
   File file;
-  if (const int status = OpenFile(options, 1, file); status != kDone) return status;
+  if (const int status = OpenFile(file); status != kDone) return status;
   const char* path = file.path.c_str();
   vmAppTableSettings table;
   LoadAppTable(path, table);
 
-  if (options.json) {
-    vmJsonText json;
-    json.BeginObject();
-    json.Key("file").String(Utf8FromCp1252(file.path));
+  if (options_.json) {
+    vmJsonText json = JsonForm(file.path);
     json.Key("pages").BeginArray();
     for (const vmSettingsGroup group : kSettingsGroups) {
       if (group == vmSettingsGroup::AppTable) continue;
@@ -259,20 +292,20 @@ int vmSettingsTool::Show(const Options& options) {
     return kDone;
   }
 
-  out_ << Utf8FromCp1252(file.path) << '\n';
+  out_ << Shown(file.path) << '\n';
   for (const vmSettingsGroup group : kSettingsGroups) {
     out_ << '\n' << PageName(group) << '\n';
     if (group == vmSettingsGroup::AppTable) {
       if (table.table.empty()) out_ << "  (no calling applications)\n";
       for (const vmAppTableItem* entry : SortedEntries(table))
-        out_ << "  " << PadRight(Utf8FromCp1252(entry->name.Text()), 20) << " code " << PadRight(Utf8FromCp1252(entry->appCode.Text()), 8)
-             << " keystrokes " << PadRight(Utf8FromCp1252(entry->keystrokes.Text()), 20) << " action "
+        out_ << "  " << PadRight(Shown(entry->name.Text()), 20) << " code " << PadRight(Shown(entry->appCode.Text()), 8)
+             << " keystrokes " << PadRight(Shown(entry->keystrokes.Text()), 20) << " action "
              << vmAppTableItem::ActionWord(entry->openAction) << '\n';
       continue;
     }
     for (const vmFixedSetting& setting : SettingsCatalog()) {
       if (setting.group != group) continue;
-      out_ << "  " << PadRight(SettingName(setting), 34) << ' ' << Utf8FromCp1252(ReadSetting(path, setting));
+      out_ << "  " << PadRight(SettingName(setting), 34) << ' ' << Shown(ReadSetting(path, setting));
       if (!FileHasSetting(path, setting)) out_ << "  (default)";
       out_ << '\n';
     }
@@ -280,166 +313,394 @@ int vmSettingsTool::Show(const Options& options) {
   return kDone;
 }
 
-int vmSettingsTool::Get(const Options& options) {
-  if (options.words.size() < 2) return Refuse("get needs a KEY; see --help");
-  const vmFixedSetting* setting = FindSetting(options.words[1]);
-  if (!setting) return Refuse("no setting " + options.words[1] + "; show lists them all");
+int vmSettingsTool::Get() {
+  if (const int status = Expect(2, 2, "get [--stored] KEY", false, false, true); status != kDone) return status;
+  const vmFixedSetting* setting = nullptr;
+  if (const int status = FindKey(options_.words[1], setting); status != kDone) return status;
   File file;
-  if (const int status = OpenFile(options, 2, file); status != kDone) return status;
-  out_ << Utf8FromCp1252(ReadSetting(file.path.c_str(), *setting)) << '\n';
-  return kDone;
-}
-
-int vmSettingsTool::Set(const Options& options) {
-  if (options.words.size() < 3) return Refuse("set needs a KEY and a VALUE; see --help");
-  const vmFixedSetting* setting = FindSetting(options.words[1]);
-  if (!setting) return Refuse("no setting " + options.words[1] + "; show lists them all");
-  std::string value;
-  if (!FromConsole(options.words[2], value)) return kRefused;
-  const vmValueCheck check =
-      CheckSettingValue(*setting, value, setting->kind == vmValueKind::Template ? std::span(TemplateFields()) : std::span<const vmTemplateField>());
-  if (!check.ok) return Refuse(SettingName(*setting) + ": " + Utf8FromCp1252(value) + " refused; " + check.why);
-  File file;
-  if (const int status = OpenFile(options, 3, file); status != kDone) return status;
-  return Apply(options, file, [&](const char* path) -> vmSaveResult {
-    if (WritePrivateProfileString(setting->section, setting->key, check.stored.c_str(), path)) return {};
-    return {false, std::string("cannot write ") + SettingName(*setting) + " in " + path + ": " + GetProfileErrorText()};
-  });
-}
-
-int vmSettingsTool::AppList(const Options& options) {
-  File file;
-  if (const int status = OpenFile(options, 2, file); status != kDone) return status;
-  vmAppTableSettings table;
-  LoadAppTable(file.path.c_str(), table);
-  if (options.json) {
-    vmJsonText json;
-    WriteAppTableJson(json, table);
+  if (const int status = OpenFile(file); status != kDone) return status;
+  const char* path = file.path.c_str();
+  const bool present = FileHasSetting(path, *setting);
+  std::string value = ReadSetting(path, *setting);
+  if (options_.stored && present) {
+    // What the line holds, whole and unconverted: the first copy of the key.
+    for (const TProfileEntry& entry : GetPrivateProfileEntries(setting->section, path))
+      if (EqualIgnoringAsciiCase(entry.key, setting->key)) {
+        value = entry.value;
+        break;
+      }
+  }
+  const bool absent = options_.stored && !present;
+  if (options_.json) {
+    vmJsonText json = JsonForm(file.path);
+    json.Key("key").String(SettingName(*setting)).Key("value");
+    if (absent) json.Null();
+    else json.String(Utf8FromCp1252(value));
+    json.Key("present").Bool(present).EndObject();
     out_ << json.Text() << '\n';
+  } else if (!absent) {
+    out_ << Shown(value) << '\n';
+  }
+  return absent ? kAbsent : kDone;
+}
+
+int vmSettingsTool::Set() {
+  if (const int status = Expect(3, options_.words.size(), "set KEY VALUE [KEY VALUE]...", true); status != kDone)
+    return status;
+  if (options_.words.size() % 2 == 0)
+    return Refuse("set needs a VALUE after " + options_.words.back() + " (a settings file is named with --file)");
+  Edit edit;
+  for (std::size_t i = 1; i + 1 < options_.words.size(); i += 2) {
+    const vmFixedSetting* setting = nullptr;
+    if (const int status = FindKey(options_.words[i], setting); status != kDone) return status;
+    for (const auto& write : edit.writes)
+      if (write.first == setting) return Refuse(SettingName(*setting) + " is given twice");
+    std::string stored;
+    if (const int status = CheckValue(*setting, options_.words[i + 1], stored); status != kDone) return status;
+    edit.writes.emplace_back(setting, std::move(stored));
+  }
+  return Write(edit);
+}
+
+int vmSettingsTool::Unset() {
+  if (const int status = Expect(2, options_.words.size(), "unset KEY...", true); status != kDone) return status;
+  Edit edit;
+  for (std::size_t i = 1; i < options_.words.size(); ++i)
+    if (const int status = AddUnset(options_.words[i], edit); status != kDone) return status;
+  return Write(edit);
+}
+
+int vmSettingsTool::AddUnset(const std::string& word, Edit& edit) {
+  std::string appName;
+  if (IsAppTableKey(word, appName)) {
+    std::string name;
+    if (const int status = AppNameArg(appName, name); status != kDone) return status;
+    edit.removeEntries.push_back(name);
     return kDone;
   }
-  for (const vmAppTableItem* entry : SortedEntries(table))
-    out_ << Utf8FromCp1252(entry->name.Text()) << '\t' << Utf8FromCp1252(entry->appCode.Text()) << '\t'
-         << Utf8FromCp1252(entry->keystrokes.Text()) << '\t' << vmAppTableItem::ActionWord(entry->openAction) << '\n';
+  const vmFixedSetting* setting = nullptr;
+  if (const int status = FindKey(word, setting); status != kDone) return status;
+  edit.unsets.push_back(setting);
   return kDone;
 }
 
-int vmSettingsTool::ChangeTable(const Options& options, std::size_t fileWord,
-                                const std::function<int(vmAppTableSettings& table)>& edit) {
-  File file;
-  if (const int status = OpenFile(options, fileWord, file); status != kDone) return status;
-  vmAppTableSettings table;
-  LoadAppTable(file.path.c_str(), table);
-  if (const int status = edit(table); status != kDone) return status;
-  // The page stores its lines from the first to the last, each to the front:
-  // the table is written in reverse order of the names.
-  std::vector<const vmAppTableItem*> sorted = SortedEntries(table);
-  vmAppTableSettings ordered;
-  for (const vmAppTableItem* entry : sorted) ordered.table.push_front(std::make_unique<vmAppTableItem>(*entry));
-  return Apply(options, file, [&](const char* path) {
-    vmSaveResult result = DeleteAppTableKeys(path);
-    if (result) result = SaveAppTable(path, ordered);
-    return result;
-  });
+int vmSettingsTool::ApplyFragment() {
+  if (const int status = Expect(1, 2, "apply [FILE|-] [--unset KEY]...", true); status != kDone) return status;
+  const bool fromInput = options_.words.size() == 1 || options_.words[1] == "-";
+  const std::string source = fromInput ? std::string("standard input") : options_.words[1];
+  std::string text;
+  if (fromInput) {
+    if (!ReadWhole(in_, text)) return Fail("cannot read standard input");
+  } else {
+    std::ifstream in(source, std::ios::binary);
+    if (!in || !ReadWhole(in, text)) return Fail("cannot read " + source + ": " + std::strerror(errno));
+  }
+  std::vector<vmFragmentEntry> entries;
+  std::string why;
+  if (!ParseIniFragment(text, entries, why)) return Refuse(source + ": " + why);
+
+  Edit edit;
+  std::map<std::string, int> seen;  // upper-cased Section/Key: its line
+  for (const vmFragmentEntry& entry : entries) {
+    const std::string where = source + ": line " + std::to_string(entry.line) + ": ";
+    const std::string name = entry.section + "/" + entry.key;
+    if (const auto [it, added] = seen.emplace(UpperCaseAscii(name), entry.line); !added)
+      return Refuse(where + name + " was given on line " + std::to_string(it->second) + " already");
+    if (EqualIgnoringAsciiCase(entry.section, vm_keys::kAppTable)) {
+      std::string appName;
+      if (const int status = AppNameArg(entry.key, appName); status != kDone) return status;
+      vmAppTableItem item;
+      if (const int status = EntryFromValue(appName, entry.value, item); status != kDone) return status;
+      edit.putEntries.push_back(std::move(item));
+      continue;
+    }
+    const vmFixedSetting* setting = FindSetting(name);
+    if (!setting) return Refuse(where + "no setting " + name + "; " + KnownSettings());
+    std::string stored;
+    if (const int status = CheckValue(*setting, entry.value, stored); status != kDone) return status;
+    edit.writes.emplace_back(setting, std::move(stored));
+  }
+  // Removals in the same write: what is set may not also be removed.
+  for (const std::string& word : options_.unsets)
+    if (const int status = AddUnset(word, edit); status != kDone) return status;
+  for (const vmFixedSetting* setting : edit.unsets)
+    if (std::any_of(edit.writes.begin(), edit.writes.end(), [&](const auto& write) { return write.first == setting; }))
+      return Refuse(SettingName(*setting) + " is both set and removed");
+  for (const std::string& name : edit.removeEntries)
+    if (std::any_of(edit.putEntries.begin(), edit.putEntries.end(),
+                    [&](const vmAppTableItem& entry) { return name == entry.name.Text(); }))
+      return Refuse(std::string(vm_keys::kAppTable) + "/" + Shown(name) + " is both set and removed");
+  return Write(edit);
 }
 
-int vmSettingsTool::SetDetails(const Options& options, vmAppTableItem& entry) {
-  auto field = [&](const std::string& word, std::size_t limit, const char* what, vmStringI& into) {
-    std::string bytes;
-    if (!FromConsole(word, bytes)) return false;
-    for (const char c : bytes) {
-      if (const char* why = RefusedInAppField(c)) {
-        Refuse(std::string(what) + " " + word + " refused: " + why);
-        return false;
-      }
-    }
-    if (bytes.size() > limit) {
-      Refuse(std::string(what) + " " + word + " refused: at most " + std::to_string(limit) + " characters");
-      return false;
-    }
-    into.Assign(bytes.c_str());
-    into.ToUpper();  // the stored value is read back upper-cased
-    return true;
-  };
-  if (options.hasCode && !field(options.code, kAppCodeLimit, "application code", entry.appCode)) return kRefused;
-  if (options.hasKeystrokes && !field(options.keystrokes, kAppKeystrokesLimit, "keystrokes", entry.keystrokes))
-    return kRefused;
-  if (options.hasAction) {
-    const int action = OpenActionOf(options.action);
-    if (action == 0) return Refuse("action " + options.action + " refused; accepted: prompt, profile or caller");
+int vmSettingsTool::Check() {
+  if (const int status = Expect(1, 1, "check", false); status != kDone) return status;
+  File file;
+  if (const int status = OpenFile(file); status != kDone) return status;
+  const std::vector<vmTemplateField>* fields = TemplateFields();
+  if (!fields) return kFileFailed;
+  const std::vector<vmLoadWarning> warnings = FindLoadWarnings(file.path.c_str(), *fields);
+  if (options_.json) {
+    vmJsonText json = JsonForm(file.path);
+    WriteWarningsJson(json, warnings);
+    json.EndObject();
+    out_ << json.Text() << '\n';
+  } else {
+    for (const vmLoadWarning& warning : warnings)
+      out_ << Shown(warning.section + "/" + warning.key) << ": " << Shown(warning.what) << '\n';
+  }
+  return warnings.empty() ? kDone : kRefused;
+}
+
+int vmSettingsTool::Write(const Edit& edit) {
+  File file;
+  if (const int status = OpenFile(file); status != kDone) return status;
+  std::vector<vmLoadWarning> warnings = FindLoadWarnings(file.path.c_str(), FieldsIfBound());
+  std::erase_if(warnings, [&](const vmLoadWarning& warning) { return !edit.Touches(warning); });
+
+  vmFileChange change(file.path);
+  const vmProfileChange make = [&](const char* path) { return MakeEdit(edit, path); };
+  if (vmChangeStep step = change.Try(make); step.status != kDone) return Fail(step);
+  if (change.Changed()) {
+    const vmChangeStep step = options_.dryRun ? change.CheckWritable() : change.Commit(make);
+    if (step.status != kDone) return Fail(step);
+    committed_ = !options_.dryRun;
+    for (const vmLoadWarning& warning : warnings)
+      err_ << kProgram << ": warning: " << Shown(warning.section + "/" + warning.key) << " " << Shown(warning.what) << '\n';
+  }
+  Report(file, change, change.Changed() ? warnings : std::vector<vmLoadWarning>());
+  return kDone;
+}
+
+vmChangeStep vmSettingsTool::MakeEdit(const Edit& edit, const char* path) {
+  const auto failed = [] { return vmChangeStep{kFileFailed, Utf8FromCp1252(GetProfileErrorText())}; };
+  for (const auto& [setting, value] : edit.writes)
+    if (!WritePrivateProfileString(setting->section, setting->key, value.c_str(), path)) return failed();
+  // Every copy of the key goes, or a later one would apply in its place.
+  for (const vmFixedSetting* setting : edit.unsets)
+    while (FileHasSetting(path, *setting))
+      if (!WritePrivateProfileString(setting->section, setting->key, nullptr, path)) return failed();
+  if (!edit.TouchesTable()) return {};
+
+  vmAppTableSettings table;
+  LoadAppTable(path, table);
+  const std::vector<std::string> before = TableContent(table);
+  for (const std::string& name : edit.removeEntries)
+    std::erase_if(table.table, [&](const auto& entry) { return name == entry->name.Text(); });
+  for (const vmAppTableItem& put : edit.putEntries) {
+    if (vmAppTableItem* entry = FindEntry(table, put.name.Text())) *entry = put;
+    else table.table.push_front(std::make_unique<vmAppTableItem>(put));
+  }
+  if (edit.tableEdit)
+    if (const int status = edit.tableEdit(table); status != kDone) return {status, {}};
+  if (TableContent(table) == before) return {};
+  // The page stores its lines from the first to the last, each to the front:
+  // the table is written in reverse order of the names.
+  vmAppTableSettings ordered;
+  for (const vmAppTableItem* entry : SortedEntries(table)) ordered.table.push_front(std::make_unique<vmAppTableItem>(*entry));
+  vmSaveResult result = DeleteAppTableKeys(path);
+  if (result) result = SaveAppTable(path, ordered);
+  if (!result) return {kFileFailed, Utf8FromCp1252(result.reason)};
+  return {};
+}
+
+void vmSettingsTool::Report(const File& file, const vmFileChange& change, const std::vector<vmLoadWarning>& warnings) {
+  if (options_.json) {
+    vmJsonText json = JsonForm(file.path);
+    json.Key("changed").Bool(change.Changed()).Key("dryRun").Bool(options_.dryRun);
+    json.Key("diff").String(Utf8FromCp1252(change.Diff()));
+    WriteWarningsJson(json, warnings);
+    json.EndObject();
+    out_ << json.Text() << '\n';
+    return;
+  }
+  if (options_.dryRun) out_ << Utf8FromCp1252(change.Diff());
+  if (options_.verbose)
+    out_ << Shown(file.path) << ": " << (change.Changed() ? "changed" : "unchanged")
+         << (options_.dryRun && change.Changed() ? " (dry run: nothing written)" : "") << '\n';
+}
+
+int vmSettingsTool::CheckValue(const vmFixedSetting& setting, const std::string& typed, std::string& stored) {
+  std::string value;
+  if (!FromConsole(typed, value)) return kRefused;
+  std::span<const vmTemplateField> fields;
+  if (setting.kind == vmValueKind::Template) {
+    const std::vector<vmTemplateField>* bound = TemplateFields();
+    if (!bound) return kFileFailed;
+    fields = *bound;
+  }
+  vmValueCheck check = CheckSettingValue(setting, value, fields);
+  if (!check.ok) return Refuse(SettingName(setting) + ": " + EscapedForTerminal(typed) + " refused; " + check.why);
+  stored = std::move(check.stored);
+  return kDone;
+}
+
+int vmSettingsTool::FindKey(const std::string& name, const vmFixedSetting*& setting) {
+  setting = FindSetting(name);
+  if (!setting) return Refuse("no setting " + EscapedForTerminal(name) + "; " + KnownSettings());
+  return kDone;
+}
+
+int vmSettingsTool::EntryFromValue(const std::string& name, const std::string& value, vmAppTableItem& entry) {
+  std::vector<std::string> parts(1);
+  for (const char c : value) {
+    if (c == ',') parts.emplace_back();
+    else parts.back() += c;
+  }
+  const std::string what = std::string(vm_keys::kAppTable) + "/" + Utf8FromCp1252(name);
+  if (parts.size() > 3)
+    return Refuse(what + ": " + EscapedForTerminal(value) + " refused; accepted: CODE,KEYSTROKES,ACTION (no comma inside a part)");
+  entry = vmAppTableItem();
+  entry.name.Assign(name.c_str());
+  if (const int status = CheckAppField(parts[0], kAppCodeLimit, "application code", entry.appCode); status != kDone)
+    return status;
+  if (parts.size() > 1)
+    if (const int status = CheckAppField(parts[1], kAppKeystrokesLimit, "keystrokes", entry.keystrokes); status != kDone)
+      return status;
+  if (parts.size() > 2) {
+    const int action = OpenActionOf(parts[2]);
+    if (action == 0)
+      return Refuse(what + ": action " + EscapedForTerminal(parts[2]) + " refused; accepted: PROMPT, PROFILE or CALLER");
     entry.openAction = static_cast<std::int16_t>(action);
   }
   return kDone;
 }
 
-int vmSettingsTool::AppAdd(const Options& options) {
-  if (options.words.size() < 3) return Refuse("app add needs a NAME; see --help");
+int vmSettingsTool::CheckAppField(const std::string& typed, std::size_t limit, const char* what, vmStringI& into) {
+  std::string bytes;
+  if (!FromConsole(typed, bytes)) return kRefused;
+  const std::string shown = EscapedForTerminal(typed);
+  for (const char c : bytes)
+    if (const char* why = RefusedInAppField(c)) return Refuse(std::string(what) + " " + shown + " refused: " + why);
+  if (!bytes.empty() && (bytes.front() == ' ' || bytes.back() == ' '))
+    return Refuse(std::string(what) + " " + shown + " refused: the file does not keep blanks at its ends");
+  if (bytes.size() > limit)
+    return Refuse(std::string(what) + " " + shown + " refused: at most " + std::to_string(limit) + " characters");
+  into.Assign(bytes.c_str());
+  into.ToUpper();  // the stored value is read back upper-cased
+  return kDone;
+}
+
+int vmSettingsTool::SetDetails(vmAppTableItem& entry) {
+  if (options_.hasCode)
+    if (const int status = CheckAppField(options_.code, kAppCodeLimit, "application code", entry.appCode); status != kDone)
+      return status;
+  if (options_.hasKeystrokes)
+    if (const int status = CheckAppField(options_.keystrokes, kAppKeystrokesLimit, "keystrokes", entry.keystrokes);
+        status != kDone)
+      return status;
+  if (options_.hasAction) {
+    const int action = OpenActionOf(options_.action);
+    if (action == 0)
+      return Refuse("action " + EscapedForTerminal(options_.action) + " refused; accepted: prompt, profile or caller");
+    entry.openAction = static_cast<std::int16_t>(action);
+  }
+  return kDone;
+}
+
+int vmSettingsTool::AppList() {
+  if (const int status = Expect(2, 2, "app list", false); status != kDone) return status;
+  File file;
+  if (const int status = OpenFile(file); status != kDone) return status;
+  vmAppTableSettings table;
+  LoadAppTable(file.path.c_str(), table);
+  if (options_.json) {
+    vmJsonText json = JsonForm(file.path);
+    json.Key("appTable");
+    WriteAppTableJson(json, table);
+    json.EndObject();
+    out_ << json.Text() << '\n';
+    return kDone;
+  }
+  for (const vmAppTableItem* entry : SortedEntries(table))
+    out_ << Shown(entry->name.Text()) << '\t' << Shown(entry->appCode.Text()) << '\t' << Shown(entry->keystrokes.Text())
+         << '\t' << vmAppTableItem::ActionWord(entry->openAction) << '\n';
+  return kDone;
+}
+
+int vmSettingsTool::ChangeTable(const std::function<int(vmAppTableSettings& table)>& edit) {
+  Edit change;
+  change.tableEdit = edit;
+  return Write(change);
+}
+
+int vmSettingsTool::AppAdd() {
+  if (const int status = Expect(3, 3, "app add NAME [DETAILS]", true, true); status != kDone) return status;
   std::string name;
-  if (const int status = AppNameArg(options, 2, name); status != kDone) return status;
-  return ChangeTable(options, 3, [&](vmAppTableSettings& table) {
-    if (FindEntry(table, name)) return Refuse("Application must be unique: " + Utf8FromCp1252(name));
-    auto entry = std::make_unique<vmAppTableItem>();
-    entry->name.Assign(name.c_str());
-    if (const int status = SetDetails(options, *entry); status != kDone) return status;
-    table.table.push_front(std::move(entry));
+  if (const int status = AppNameArg(options_.words[2], name); status != kDone) return status;
+  vmAppTableItem added;
+  added.name.Assign(name.c_str());
+  if (const int status = SetDetails(added); status != kDone) return status;
+  return ChangeTable([this, name, added](vmAppTableSettings& table) {
+    if (FindEntry(table, name)) return Refuse("Application must be unique: " + Shown(name));
+    table.table.push_front(std::make_unique<vmAppTableItem>(added));
     return kDone;
   });
 }
 
-int vmSettingsTool::AppSet(const Options& options) {
-  if (options.words.size() < 3) return Refuse("app set needs a NAME; see --help");
-  if (!options.hasCode && !options.hasKeystrokes && !options.hasAction)
-    return Refuse("app set needs --code, --keys or --action");
+int vmSettingsTool::AppSet() {
+  if (const int status = Expect(3, 3, "app set NAME DETAILS", true, true); status != kDone) return status;
+  if (!options_.HasDetails()) return Refuse("app set needs --code, --keys or --action");
   std::string name;
-  if (const int status = AppNameArg(options, 2, name); status != kDone) return status;
-  return ChangeTable(options, 3, [&](vmAppTableSettings& table) {
+  if (const int status = AppNameArg(options_.words[2], name); status != kDone) return status;
+  vmAppTableItem checked;
+  if (const int status = SetDetails(checked); status != kDone) return status;
+  return ChangeTable([this, name](vmAppTableSettings& table) {
     vmAppTableItem* entry = FindEntry(table, name);
-    if (!entry) return Refuse("no calling application " + Utf8FromCp1252(name));
-    return SetDetails(options, *entry);
+    if (!entry) return Refuse("no calling application " + Shown(name));
+    return SetDetails(*entry);
   });
 }
 
-int vmSettingsTool::AppRename(const Options& options) {
-  if (options.words.size() < 4) return Refuse("app rename needs a NAME and a NEW-NAME; see --help");
+int vmSettingsTool::AppRename() {
+  if (const int status = Expect(4, 4, "app rename NAME NEW-NAME", true); status != kDone) return status;
   std::string oldName, newName;
-  if (const int status = AppNameArg(options, 2, oldName); status != kDone) return status;
-  if (const int status = AppNameArg(options, 3, newName); status != kDone) return status;
-  return ChangeTable(options, 4, [&](vmAppTableSettings& table) {
+  if (const int status = AppNameArg(options_.words[2], oldName); status != kDone) return status;
+  if (const int status = AppNameArg(options_.words[3], newName); status != kDone) return status;
+  return ChangeTable([this, oldName, newName](vmAppTableSettings& table) {
     vmAppTableItem* entry = FindEntry(table, oldName);
-    if (!entry) return Refuse("no calling application " + Utf8FromCp1252(oldName));
-    if (newName != oldName && FindEntry(table, newName))
-      return Refuse("Application must be unique: " + Utf8FromCp1252(newName));
+    if (!entry) return Refuse("no calling application " + Shown(oldName));
+    if (newName != oldName && FindEntry(table, newName)) return Refuse("Application must be unique: " + Shown(newName));
     entry->name.Assign(newName.c_str());
     return kDone;
   });
 }
 
-int vmSettingsTool::AppRemove(const Options& options) {
-  if (options.words.size() < 3) return Refuse("app remove needs a NAME; see --help");
+int vmSettingsTool::AppRemove() {
+  if (const int status = Expect(3, 3, "app remove NAME", true); status != kDone) return status;
   std::string name;
-  if (const int status = AppNameArg(options, 2, name); status != kDone) return status;
-  return ChangeTable(options, 3, [&](vmAppTableSettings& table) {
-    auto it = std::find_if(table.table.begin(), table.table.end(),
-                           [&](const auto& entry) { return name == entry->name.Text(); });
-    if (it == table.table.end()) return Refuse("no calling application " + Utf8FromCp1252(name));
+  if (const int status = AppNameArg(options_.words[2], name); status != kDone) return status;
+  return ChangeTable([this, name](vmAppTableSettings& table) {
+    const auto it = std::find_if(table.table.begin(), table.table.end(),
+                                 [&](const auto& entry) { return name == entry->name.Text(); });
+    if (it == table.table.end()) return Refuse("no calling application " + Shown(name));
     table.table.erase(it);
     return kDone;
   });
 }
 
-const std::vector<vmTemplateField>& vmSettingsTool::TemplateFields() {
+const std::vector<vmTemplateField>* vmSettingsTool::TemplateFields() {
   if (!fieldsRead_) {
     fieldsRead_ = true;
     vmHostBinding host;
-    if (host.BindVmAppInt())
+    fieldsBound_ = host.BindVmAppInt() != 0;
+    if (fieldsBound_)
       for (const vmHostField& field : HostFields(host)) fields_.push_back({field.description, field.code});
+    else
+      hostFailure_ = host.VmAppIntFailure();
   }
-  return fields_;
+  if (!fieldsBound_) {
+    Fail("templates are checked against the host's field codes, but the " + hostFailure_);
+    return nullptr;
+  }
+  return &fields_;
 }
 
-int vmSettingsTool::AppNameArg(const Options& options, std::size_t index, std::string& name) {
+std::vector<vmTemplateField> vmSettingsTool::FieldsIfBound() { return fieldsBound_ ? fields_ : std::vector<vmTemplateField>(); }
+
+int vmSettingsTool::AppNameArg(const std::string& word, std::string& name) {
   std::string typed;
-  if (!FromConsole(options.words[index], typed)) return kRefused;
+  if (!FromConsole(word, typed)) return kRefused;
   const vmAppNameCheck check = CheckAppName(typed);
   if (!check.ok) return Refuse(check.why);
   name = check.name;
@@ -449,11 +710,25 @@ int vmSettingsTool::AppNameArg(const Options& options, std::size_t index, std::s
 bool vmSettingsTool::FromConsole(const std::string& word, std::string& bytes) {
   std::optional<std::string> converted = Cp1252FromUtf8(word);
   if (!converted) {
-    Refuse(word + " holds a character that the settings file cannot hold");
+    Refuse(EscapedForTerminal(word) + " holds a character that the settings file cannot hold");
     return false;
   }
   bytes = std::move(*converted);
   return true;
+}
+
+void vmSettingsTool::WriteWarningsJson(vmJsonText& json, const std::vector<vmLoadWarning>& warnings) const {
+  json.Key("warnings").BeginArray();
+  for (const vmLoadWarning& warning : warnings)
+    json.BeginObject()
+        .Key("section")
+        .String(Utf8FromCp1252(warning.section))
+        .Key("key")
+        .String(Utf8FromCp1252(warning.key))
+        .Key("what")
+        .String(Utf8FromCp1252(warning.what))
+        .EndObject();
+  json.EndArray();
 }
 
 int vmSettingsTool::Refuse(const std::string& why) {
@@ -461,7 +736,12 @@ int vmSettingsTool::Refuse(const std::string& why) {
   return kRefused;
 }
 
-int vmSettingsTool::FileFailure(const std::string& why) {
+int vmSettingsTool::Fail(const std::string& why) {
   err_ << kProgram << ": " << why << '\n';
   return kFileFailed;
+}
+
+int vmSettingsTool::Fail(const vmChangeStep& step) {
+  if (!step.why.empty()) err_ << kProgram << ": " << step.why << '\n';
+  return step.status;
 }

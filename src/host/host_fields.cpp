@@ -20,7 +20,9 @@ std::vector<vmHostField> HostFields(const vmHostBinding& host) {
     char code[kTextCapacity + 1] = "";
     if (!Fetch(host, number, description) || std::strcmp(description, kFieldListEnd) == 0) break;
     if (!Fetch(host, number + 1, code)) break;
-    fields.push_back({description, code});
+    char sample[kTextCapacity + 1] = "";
+    if (!Fetch(host, kFirstFieldSample + int(fields.size()), sample)) sample[0] = '\0';
+    fields.push_back({description, code, sample});
   }
   return fields;
 }

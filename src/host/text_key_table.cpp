@@ -120,10 +120,21 @@ const std::array<vmTextKey, kTextKeyCount + 1> TextKeyTable{{
     {nullptr, 0},
 }};
 
+const std::array<vmTextKey, kProgramTextKeyCount> ProgramTextKeyTable{{
+    {"DP_REVIEW", 4010},
+    {"DH_REVIEW", 4011},
+    {"DM_REVIEW", 4012},
+    {"DP_REVIEWSAVE", 4013},
+    {"DP_REVIEWBACK", 4014},
+    {"DH_PATHMISSING", 4020},
+}};
+
 std::uint16_t FindTextKey(std::string_view name) {
   for (const vmTextKey& entry : TextKeyTable) {
     if (entry.number == 0) break;
     if (name == entry.key) return entry.number;
   }
+  for (const vmTextKey& entry : ProgramTextKeyTable)
+    if (name == entry.key) return entry.number;
   return 0;
 }

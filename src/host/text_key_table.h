@@ -17,6 +17,13 @@ constexpr std::size_t kTextKeyCount = 114;
 // Two keys occur twice, each time with the same number (DM_CONFIGDLG, DP_EXIT).
 extern const std::array<vmTextKey, kTextKeyCount + 1> TextKeyTable;
 
-// The number of the first entry whose key equals name exactly (case matters,
-// the whole name, no prefix), or 0 when no entry does.
+// The program's own keys, for what it offers beyond the classic texts (Review
+// Changes, the path warning); their texts are numbered past the host's, from
+// 4000 on, and are looked up after the fixed table.
+constexpr std::size_t kProgramTextKeyCount = 6;
+extern const std::array<vmTextKey, kProgramTextKeyCount> ProgramTextKeyTable;
+
+// The number of the first entry of the fixed table, then of the program's
+// own, whose key equals name exactly (case matters, the whole name, no
+// prefix), or 0 when no entry does.
 std::uint16_t FindTextKey(std::string_view name);

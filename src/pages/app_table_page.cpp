@@ -52,16 +52,6 @@ vmString Trimmed(const vmString& text) {
   return text.SubString(begin, end - begin);
 }
 
-// Why a name cannot be a key of "AppTable"; null when it can. The name is
-// trimmed already.
-const char* NameProblem(const vmString& name) {
-  if (name.IsEmpty()) return "The application name must not be empty.";
-  if (name.FindChar('=', 0) >= 0) return "The application name must not contain \"=\".";
-  if (name.CharAt(0) == '[' || name.CharAt(0) == ';')
-    return "The application name must not begin with \"[\" or \";\".";
-  return nullptr;
-}
-
 int RadioOf(std::int16_t openAction) {
   switch (openAction) {
     case vmAppTableItem::kPrompt: return IDC_RADIO_PROMPTUSER;
@@ -156,10 +146,13 @@ vmOpenActionDlg::NameAnswer vmOpenActionDlg::AskName(vmCallingAppDlg& dialog, vm
   dialog.name = &name;
   for (;;) {
     if (dialog.Execute() != IDOK) return NameAnswer::Cancelled;
+    // The rules of the command-line tool too; a refused name comes back
+    // trimmed and upper-cased for the next try.
+    const vmAppNameCheck check = CheckAppName(name.Text());
     name = Trimmed(name);
     name.ToUpper();
-    if (const char* problem = NameProblem(name)) {
-      ShowNameError(problem);
+    if (!check.ok) {
+      ShowNameError(check.why.c_str());
       continue;
     }
     if (list_->FindExactString(name.Text(), -1) < 0) return NameAnswer::Chosen;

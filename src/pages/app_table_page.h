@@ -16,6 +16,7 @@
 
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"
+#include "settings/app_table_rules.h"
 #include "settings/app_table_settings.h"
 
 class TListBox;
@@ -24,8 +25,8 @@ class vmCallingAppDlg;
 class vmOpenActionDlg : public vmCfgWindow {
  public:
   // What the detail edits let the user type.
-  static constexpr int kAppCodeLimit = 7;
-  static constexpr int kKeystrokesLimit = 19;
+  static constexpr int kAppCodeLimit = int(::kAppCodeLimit);
+  static constexpr int kKeystrokesLimit = int(kAppKeystrokesLimit);
   // What the details take from the edits.
   static constexpr int kDetailLength = 176;
 

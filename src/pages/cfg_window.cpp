@@ -1,10 +1,13 @@
 #include "pages/cfg_window.h"
 
+#include <cstring>
+
 #include "pages/window_text.h"
 #include "platform/base/command_enabler.h"
 #include "platform/base/response_table.h"
 #include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
+#include "settings/strip_first_ampersand.h"
 
 namespace {
 
@@ -45,9 +48,20 @@ bool vmCfgWindow::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
 void vmCfgWindow::SetupWindow() {
   TDialog::SetupWindow();
   TranslateWindow(this);
+  ShowCaptionWithoutMnemonic();
   SetWindowPos(nullptr, kParkedX, kParkedY, 0, 0, SWP_NOSIZE);
   SetupPage();
   if (isLoaded) FillControls();
+}
+
+void vmCfgWindow::ShowCaptionWithoutMnemonic() {
+  // The host names a page with the text of its menu item, which marks the
+  // item's letter; a caption shows the marker as it is.
+  char caption[kWindowTextCapacity + 1] = {};
+  GetWindowText(caption, sizeof caption);
+  if (!std::strchr(caption, '&')) return;
+  StripFirstAmpersand(caption);
+  SetWindowText(caption);
 }
 
 void vmCfgWindow::TranslateWindow(TWindow* window) {

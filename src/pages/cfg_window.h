@@ -32,6 +32,8 @@ class vmCfgWindow : public TDialog {
   // Translates the window's text, then each descendant's through this same
   // virtual operation.
   virtual void TranslateWindow(TWindow* window);
+  // The caption without the first '&' of its text.
+  void ShowCaptionWithoutMnemonic();
   // Settings to controls (the page's FillPage); sets isFilled and leaves the
   // modified flag as it was. The client window calls it when it shows a page
   // that is loaded but not filled.

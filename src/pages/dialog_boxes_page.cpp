@@ -6,6 +6,7 @@
 #include "pages/page_controls.h"
 #include "platform/base/response_table.h"
 #include "resources/ids.h"
+#include "settings/settings_catalog.h"
 
 using namespace ids;
 
@@ -27,6 +28,27 @@ constexpr KindBox kSaveAsBoxes[] = {
     {IDC_CHK_SAVENEW, 2}, {IDC_CHK_SAVECOPY, 32}, {IDC_CHK_SAVEVERSION, 4}, {IDC_CHK_CURRENT, 8}};
 
 constexpr vmDialogKind kKinds[] = {vmDialogKind::Open, vmDialogKind::New, vmDialogKind::SaveAs};
+
+// Every button of a kind, as the catalog holds it.
+constexpr std::int16_t AllButtonsOf(vmDialogKind kind) {
+  switch (kind) {
+    case vmDialogKind::Open: return std::int16_t(FixedSetting(vm_keys::kOpenButtons).limit);
+    case vmDialogKind::New: return std::int16_t(FixedSetting(vm_keys::kNewButtons).limit);
+    case vmDialogKind::SaveAs: return std::int16_t(FixedSetting(vm_keys::kSaveAsButtons).limit);
+  }
+  return 0;
+}
+
+// The boxes of a kind are its buttons, each once.
+template <std::size_t N>
+constexpr bool BoxesMake(const KindBox (&boxes)[N], vmDialogKind kind) {
+  int sum = 0;
+  for (const KindBox& box : boxes) sum += box.value;
+  return sum == AllButtonsOf(kind);
+}
+static_assert(BoxesMake(kOpenBoxes, vmDialogKind::Open));
+static_assert(BoxesMake(kNewBoxes, vmDialogKind::New));
+static_assert(BoxesMake(kSaveAsBoxes, vmDialogKind::SaveAs));
 
 std::span<const KindBox> BoxesOf(vmDialogKind kind) {
   switch (kind) {
@@ -71,11 +93,7 @@ int vmConfigDialogDlg::FocusControlId(int preset) const {
   return preset;
 }
 
-std::int16_t vmConfigDialogDlg::AllButtonsMask(vmDialogKind kind) {
-  std::int16_t mask = 0;
-  for (const KindBox& box : BoxesOf(kind)) mask = std::int16_t(mask + box.value);
-  return mask;
-}
+std::int16_t vmConfigDialogDlg::AllButtonsMask(vmDialogKind kind) { return AllButtonsOf(kind); }
 
 void vmConfigDialogDlg::FillPage() {
   SetTicked(*this, IDC_RADIO_OPENDLG, true);

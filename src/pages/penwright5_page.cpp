@@ -1,6 +1,7 @@
 #include "pages/penwright5_page.h"
 
 #include "pages/page_controls.h"
+#include "pages/path_warning.h"
 #include "platform/base/response_table.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
@@ -41,6 +42,8 @@ vmPenwright5Dlg::vmPenwright5Dlg(TWindow* parent, TModule* module)
     : vmCfgWindow(parent, IDD_PW5X, module), list_(new TListBox(this, IDC_LIST_EVENTS)) {
   new TEdit(this, IDC_EDIT_PW5COMPARERITE, kPathLength);
   new TEdit(this, IDC_EDIT_MACROFILE, kPathLength);
+  programWarning_ = new vmPathWarning(this, IDC_EDIT_PW5COMPARERITE);
+  macroWarning_ = new vmPathWarning(this, IDC_EDIT_MACROFILE);
   reference_.RecordTemplate(*this);
 }
 
@@ -84,6 +87,7 @@ void vmPenwright5Dlg::EventSelected() {
 }
 
 void vmPenwright5Dlg::TextChanged(int id) {
+  FollowWarnings();
   // A text the program shows is the setting itself; taking it back would cut it.
   if (IsProgramText()) return;
   isModified = true;
@@ -120,5 +124,10 @@ void vmPenwright5Dlg::LayoutControls() {
   ShiftControl(*this, IDC_EDIT_MACROFILE, 0, d.cy, d.cx, 0);
   ShiftControl(*this, IDC_GRP_MACROS, 0, 0, d.cx, d.cy);
   StretchToBottom(*this, IDC_LIST_EVENTS, d.cx, bottomGap_);
+  FollowWarnings();
   Invalidate(true);
+}
+
+void vmPenwright5Dlg::FollowWarnings() {
+  for (vmPathWarning* warning : {programWarning_, macroWarning_}) warning->Follow();
 }

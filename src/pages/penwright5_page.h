@@ -8,19 +8,26 @@
 // Both paths are taken from the edits cut to kPathLength characters, and
 // typing stops there; a longer path from the file is kept as it was loaded
 // unless the user changes that path. (StoreControls takes the program path
-// cut to kStoredProgramLength.)
+// cut to kStoredProgramLength.) A warning sign beside either path says when
+// its file does not exist on this machine (pages/path_warning.h).
 #include <cstdint>
 
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"
+#include "settings/settings_catalog.h"
 #include "settings/penwright5_settings.h"
 
 class TListBox;
+class vmPathWarning;
 
 class vmPenwright5Dlg : public vmCfgWindow {
  public:
-  static constexpr int kPathLength = 176;
-  static constexpr int kStoredProgramLength = 177;
+  // The macro files share the program path's limit.
+  static constexpr int kPathLength = FixedSetting(vm_keys::kDocCompare).limit;
+  static_assert(kPathLength == FixedSetting(vm_keys::kMacroEventKeys[0]).limit);
+  // One more than the edit takes: a longer path loaded into it loses one
+  // character less.
+  static constexpr int kStoredProgramLength = kPathLength + 1;
   // Where Browse puts the path it finds.
   enum class BrowseTarget : std::int16_t { Program = 0, Macro = 1 };
 
@@ -50,8 +57,11 @@ class vmPenwright5Dlg : public vmCfgWindow {
  private:
   // The event of the selected line, -1 when none is selected.
   int SelectedEvent() const;
+  void FollowWarnings();
 
   TListBox* list_;
+  vmPathWarning* programWarning_;  // child windows, owned by the page
+  vmPathWarning* macroWarning_;
   vmLayoutReference reference_;
   std::int16_t bottomGap_ = 0;
   bool programEdited_ = false;  // the user changed the program path since the fill

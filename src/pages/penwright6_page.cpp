@@ -1,6 +1,7 @@
 #include "pages/penwright6_page.h"
 
 #include "pages/page_controls.h"
+#include "pages/path_warning.h"
 #include "platform/base/response_table.h"
 #include "platform/controls/edit.h"
 #include "resources/ids.h"
@@ -22,8 +23,10 @@ constexpr const char* kBrowseTitle = "Find CompareRite Application";
 }  // namespace
 
 vmPenwrightDlg::vmPenwrightDlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, IDD_PW60, module), fileData(OFN_FILEMUSTEXIST, kProgramFilter) {
+    : vmCfgWindow(parent, IDD_PW60, module),
+      fileData(OFN_FILEMUSTEXIST, kProgramFilter, nullptr, nullptr, 1, kPathLength + 1) {
   new TEdit(this, IDC_EDIT_PW6COMPARERITE, kPathLength);
+  pathWarning_ = new vmPathWarning(this, IDC_EDIT_PW6COMPARERITE);
   reference_.RecordTemplate(*this);
 }
 
@@ -40,6 +43,7 @@ void vmPenwrightDlg::StoreControls() {
 }
 
 void vmPenwrightDlg::PathChanged() {
+  pathWarning_->Follow();
   if (IsProgramText()) return;
   isModified = true;
   pathEdited_ = true;
@@ -59,5 +63,6 @@ void vmPenwrightDlg::LayoutControls() {
   ShiftControl(*this, IDC_BROWSE, d.cx, 0);
   ShiftControl(*this, IDC_GRP_DOCCOMPARE, 0, 0, d.cx, 0);
   ShiftControl(*this, IDC_EDIT_PW6COMPARERITE, 0, 0, d.cx, 0);
+  pathWarning_->Follow();
   Invalidate(true);
 }

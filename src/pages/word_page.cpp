@@ -1,6 +1,7 @@
 #include "pages/word_page.h"
 
 #include "pages/page_controls.h"
+#include "pages/path_warning.h"
 #include "platform/base/response_table.h"
 #include "platform/controls/edit.h"
 #include "resources/ids.h"
@@ -27,13 +28,15 @@ constexpr const char* kBrowseTitle = "Find Document";
 constexpr const char* kHeader = "HEADER";
 constexpr const char* kFooter = "FOOTER";
 // Not "NO": what the host reads as an unticked document type.
-constexpr const char* kDocTypeOff = "FALSE";
+constexpr const char* kDocTypeOff = FixedSetting(vm_keys::kUseDocType).noWord;
 
 }  // namespace
 
 vmWord6Dlg::vmWord6Dlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, IDD_MSWORD, module), fileData(OFN_FILEMUSTEXIST, kWordFilter) {
+    : vmCfgWindow(parent, IDD_MSWORD, module),
+      fileData(OFN_FILEMUSTEXIST, kWordFilter, nullptr, nullptr, 1, kPathLength + 1) {
   new TEdit(this, IDC_EDIT_WORDFILE, kPathLength);
+  pathWarning_ = new vmPathWarning(this, IDC_EDIT_WORDFILE);
   reference_.RecordTemplate(*this);
 }
 
@@ -41,6 +44,8 @@ bool vmWord6Dlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) 
 
 void vmWord6Dlg::EnablePath(bool enable) {
   for (const int id : {IDC_LBL_WORDFILE, IDC_EDIT_WORDFILE, IDC_BROWSE}) EnableControl(*this, id, enable);
+  // A path that neither a header nor a footer uses is not warned about.
+  pathWarning_->Follow();
 }
 
 void vmWord6Dlg::FillPage() {
@@ -70,6 +75,7 @@ void vmWord6Dlg::StoreControls() {
 }
 
 void vmWord6Dlg::PathChanged() {
+  pathWarning_->Follow();
   if (IsProgramText()) return;
   isModified = true;
   pathEdited_ = true;
@@ -94,5 +100,6 @@ void vmWord6Dlg::LayoutControls() {
   ShiftControl(*this, IDC_BROWSE, d.cx, 0);
   ShiftControl(*this, IDC_EDIT_WORDFILE, 0, 0, d.cx, 0);
   ShiftControl(*this, IDC_GRP_WORDHF, 0, 0, d.cx, 0);
+  pathWarning_->Follow();
   Invalidate(true);
 }

@@ -12,6 +12,9 @@ using Key = TAcceleratorEntry;
 // Ctrl+O and Ctrl+S arrive as the control characters the keyboard produces.
 constexpr int kCtrlO = 'O' - '@';
 constexpr int kCtrlS = 'S' - '@';
+// The virtual keys of Page Up and Page Down.
+constexpr int kPageUp = 0x21;
+constexpr int kPageDown = 0x22;
 
 constexpr TAcceleratorEntry kMainKeys[] = {
     {Key::Virtual | Key::Shift, VK_DELETE, CM_EDITCUT},
@@ -22,6 +25,8 @@ constexpr TAcceleratorEntry kMainKeys[] = {
     {Key::Virtual, VK_F3, CM_EDITFINDNEXT},
     {0, kCtrlO, CM_FILEOPEN},
     {0, kCtrlS, CM_FILESAVE},
+    {Key::Virtual | Key::Control, kPageDown, CM_PAGE_NEXT},
+    {Key::Virtual | Key::Control, kPageUp, CM_PAGE_PREVIOUS},
 };
 
 constexpr TAcceleratorTable kTables[] = {

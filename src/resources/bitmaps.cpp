@@ -456,6 +456,30 @@ constexpr const char* kBarHelp[] = {
     "88888888888888888888",
 };
 
+// Review Changes: a page with a removed and an added line under a lens.
+constexpr const char* kBarReview[] = {
+    "88888888888888888888",
+    "88000000000008888888",
+    "880FFFFFFFFF00888888",
+    "880F7777777F0F088888",
+    "880FFFFFFFFF00008888",
+    "880F7777777777F08888",
+    "880FFFFFFFFFFFF08888",
+    "880F999999999FF08888",
+    "880FFFFFFFFFFFF08888",
+    "880FAAAAAAAAAFF08888",
+    "880FFFFFFFFFFFF08888",
+    "880F7777700000F08888",
+    "880FFFFF0EEEEEF08888",
+    "880F7770EFEEEEEF0888",
+    "880FFFF0EEEEEEE00888",
+    "88000000EEEEEEE08888",
+    "88888880EEEEEE000888",
+    "88888888000000800088",
+    "88888888888888880008",
+    "88888888888888888008",
+};
+
 // The program's own pictures.
 
 // The program's icon: a settings sheet with a gear.
@@ -564,6 +588,26 @@ constexpr const char* kAbout[] = {
     "888888888888888888888888888888888888888888888888888888888888888888",
 };
 
+// A path whose file is not there: a warning triangle.
+constexpr const char* kPathWarning[] = {
+    "8888888008888888",
+    "8888880BB0888888",
+    "8888880BB0888888",
+    "888880BBBB088888",
+    "888880B00B088888",
+    "88880BB00BB08888",
+    "88880BB00BB08888",
+    "8880BBB00BBB0888",
+    "8880BBB00BBB0888",
+    "880BBBB00BBBB088",
+    "880BBBBBBBBBB088",
+    "80BBBBB00BBBBB08",
+    "80BBBBB00BBBBB08",
+    "0BBBBBBBBBBBBBB0",
+    "0000000000000000",
+    "8888888888888888",
+};
+
 constexpr TBitmapResource kBitmaps[] = {
     {IDB_TOOL_DIALOG, 32, 32, kPalette, kToolDialog},
     {IDB_TOOL_TITLE, 32, 32, kPalette, kToolTitle},
@@ -579,8 +623,10 @@ constexpr TBitmapResource kBitmaps[] = {
     {IDB_BAR_PASTE, 20, 20, kPalette, kBarPaste},
     {IDB_BAR_EXIT, 20, 20, kPalette, kBarExit},
     {IDB_BAR_HELP, 20, 20, kPalette, kBarHelp},
+    {IDB_BAR_REVIEW, 20, 20, kPalette, kBarReview},
     {IDB_PROGRAM_ICON, 32, 32, kPalette, kProgramIcon},
     {IDB_ABOUT, 66, 66, kPalette, kAbout},
+    {IDB_PATH_WARNING, 16, 16, kPalette, kPathWarning},
 };
 
 constexpr TIconResource kIcons[] = {

@@ -148,6 +148,8 @@ constexpr TDialogItemTemplate kCallingAppItems[] = {
     Label(IDC_STATIC, "##DH_APPNAMEHELP", 13, 51, 138, 31),
 };
 
+// The path edits leave room at their right for the warning sign of a path
+// whose file is not there (16 pixels, 11 dialog units with the gap).
 constexpr TDialogItemTemplate kMsWordItems[] = {
     Check(IDC_CHK_USEDOCTYPE, "##DP_WORDDOCCREATE", 12, 9, 142, 12),
     Check(IDC_CHK_SAVENORMAL, "##DP_WORDSAVENORMAL", 12, 26, 142, 12),
@@ -155,25 +157,25 @@ constexpr TDialogItemTemplate kMsWordItems[] = {
     Radio(IDC_RADIO_FOOTER, "##DP_WORDFOOTER", 50, 77, 142, 12),
     Radio(IDC_RADIO_NEITHER, "##DP_WORDNEITHER", 50, 91, 142, 12),
     RightLabel(IDC_LBL_WORDFILE, "##DP_WORDFILE", 19, 112, 26, 8, WS_GROUP),
-    Edit(IDC_EDIT_WORDFILE, 50, 110, 79, 12, Scroll::Horizontal),
+    Edit(IDC_EDIT_WORDFILE, 50, 110, 68, 12, Scroll::Horizontal),
     DefPush(IDC_BROWSE, "##DP_BROWSE", 135, 109, 50, 14),
     Group(IDC_GRP_WORDHF, "##DP_WORDHFGROUP", 10, 51, 186, 82),
 };
 
 constexpr TDialogItemTemplate kPw60Items[] = {
     Label(IDC_STATIC, "##DP_PW6COMPARERITE", 31, 31, 142, 8),
-    Edit(IDC_EDIT_PW6COMPARERITE, 31, 41, 111, 12, Scroll::Horizontal),
+    Edit(IDC_EDIT_PW6COMPARERITE, 31, 41, 100, 12, Scroll::Horizontal),
     DefPush(IDC_BROWSE, "##DP_BROWSE", 150, 40, 50, 14),
     Group(IDC_GRP_DOCCOMPARE, "##DP_DOCCOMPARE", 18, 14, 190, 54),
 };
 
 constexpr TDialogItemTemplate kPw5xItems[] = {
     Label(IDC_LBL_PW5COMPARERITE, "##DP_PW5COMPARERITE", 12, 121, 142, 8),
-    Edit(IDC_EDIT_PW5COMPARERITE, 12, 132, 186, 12, Scroll::Horizontal),
+    Edit(IDC_EDIT_PW5COMPARERITE, 12, 132, 175, 12, Scroll::Horizontal),
     Label(IDC_STATIC, "##DP_PW5EVENT", 24, 24, 60, 8),
     List(IDC_LIST_EVENTS, 24, 34, 102, 42),
     Label(IDC_LBL_MACROFILE, "##DP_PW5MACROFILE", 24, 82, 101, 8),
-    Edit(IDC_EDIT_MACROFILE, 24, 92, 102, 12, Scroll::Horizontal),
+    Edit(IDC_EDIT_MACROFILE, 24, 92, 91, 12, Scroll::Horizontal),
     DefPush(IDC_BROWSE, "##DP_BROWSE", 148, 98, 50, 14),
     Group(IDC_GRP_MACROS, "##DP_PW5MACROSGROUP", 12, 8, 129, 104),
 };
@@ -181,8 +183,8 @@ constexpr TDialogItemTemplate kPw5xItems[] = {
 constexpr TDialogItemTemplate kTitleItems[] = {
     Shade(IDC_FRAME_PROFILED_OUTER, 10, 17, 243, 19),
     Shade(IDC_FRAME_NONPROFILED_OUTER, 10, 57, 243, 19),
-    Label(IDC_LBL_AVAILFIELDS, "##DP_AVAILFIELDS", 9, 84, 145, 8),
-    List(IDC_LIST_FIELDS, 9, 94, 148, 82, LBS_HASSTRINGS),
+    Label(IDC_LBL_AVAILFIELDS, "##DP_AVAILFIELDS", 9, 88, 145, 8),
+    List(IDC_LIST_FIELDS, 9, 98, 148, 78, LBS_HASSTRINGS),
     DefPush(IDC_INSERTFIELD, "##DP_INSERT", 203, 145, 50, 14),
     Push(IDC_DEFAULTTITLES, "##DP_DEFAULT", 203, 161, 50, 14),
     Label(IDC_LBL_TITLEPROFILED, "##DP_TITLEPROFILED", 9, 7, 220, 8),
@@ -195,6 +197,21 @@ constexpr TDialogItemTemplate kTitleItems[] = {
     OwnerDrawnHidden(IDC_ARROW_NONPROFILED_RIGHT, 244, 59, 7, 15),
     // Above the page's top edge; the page turns it into a popup.
     Shade(IDC_FRAME_SPARE, 0, -35, 52, 15),
+    // The title each template gives a sample document, under its box.
+    Label(IDC_LBL_PREVIEW_PROFILED, "", 13, 37, 238, 9, SS_NOPREFIX),
+    Label(IDC_LBL_PREVIEW_NONPROFILED, "", 13, 77, 238, 9, SS_NOPREFIX),
+};
+
+// A list in the order its lines are added.
+constexpr TDialogItemTemplate UnsortedList(int id, int x, int y, int cx, int cy) {
+  return {id, "listbox", "", x, y, cx, cy, kShown | WS_TABSTOP | WS_VSCROLL | WS_BORDER};
+}
+
+constexpr TDialogItemTemplate kReviewItems[] = {
+    Label(IDC_REVIEW_HEADING, "", 7, 6, 326, 18, SS_NOPREFIX),
+    UnsortedList(IDC_REVIEW_LINES, 7, 26, 326, 142),
+    DefPush(IDOK, "##DP_REVIEWSAVE", 229, 174, 50, 14),
+    Push(IDCANCEL, "##DP_REVIEWBACK", 283, 174, 50, 14),
 };
 
 constexpr TDialogItemTemplate kAboutItems[] = {
@@ -216,6 +233,7 @@ constexpr TDialogTemplate kDialogs[] = {
     {IDD_TITLE, "##DM_TITLEDLG", 35, 45, 263, 187, kPageStyle, kFont, kPointSize, kTitleItems},
     {IDD_DIALOGBOXES, "##DM_CONFIGDLG", 38, 92, 264, 123, kPageStyle, kFont, kPointSize,
      kDialogBoxesItems},
+    {IDD_REVIEW, "##DM_REVIEW", 20, 20, 340, 194, kModalStyle, kFont, kPointSize, kReviewItems},
     {IDD_ABOUT, "##DM_ABOUTMGR", 54, 38, 199, 98, kModalStyle, kFont, kPointSize, kAboutItems},
 };
 

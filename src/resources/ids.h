@@ -26,6 +26,7 @@ constexpr int CM_NEWWINDOW = 24331;
 constexpr int CM_FILEOPEN = 24332;
 constexpr int CM_FILESAVE = 24333;
 constexpr int CM_FILESAVEAS = 24334;
+constexpr int CM_FILEREVIEW = 24335;
 constexpr int CM_FILECLOSE = 24339;
 constexpr int CM_SEARCH = 24350;
 constexpr int CM_EDITFIND = 24351;
@@ -36,6 +37,10 @@ constexpr int CM_HELPCONTENTS = 24381;
 constexpr int CM_HELPUSING = 24382;
 constexpr int CM_HELPABOUT = 24389;
 constexpr int CM_PAGE_APPTABLE = 24600;
+// The next and the previous page, in the tool box's order (Ctrl+PgDn,
+// Ctrl+PgUp).
+constexpr int CM_PAGE_NEXT = 24610;
+constexpr int CM_PAGE_PREVIOUS = 24611;
 constexpr int CM_PAGE_TITLE = 25000;
 constexpr int CM_PAGE_DIALOG = 25001;
 
@@ -43,13 +48,15 @@ constexpr int CM_PAGE_DIALOG = 25001;
 constexpr int IDS_EDIT_OPERATIONS = 24320;
 constexpr int IDS_INDICATORS = 32530;
 constexpr int IDS_TITLE_NOFIELDS = 32540;
+constexpr int IDS_PATH_MISSING = 32541;
 
 // Menus and accelerator tables.
 constexpr int IDM_MAIN = 100;
 constexpr int IDA_MAIN = 1;
 inline constexpr const char* IDA_MAIN_NAME = "MDI_MENU";
 
-// Dialogs: the seven pages, the calling-application dialog, About.
+// Dialogs: the seven pages, the calling-application dialog, Review Changes,
+// About.
 constexpr int IDD_PW60 = 20;
 constexpr int IDD_GENERAL = 21;
 constexpr int IDD_CALLINGAPP = 22;
@@ -58,6 +65,7 @@ constexpr int IDD_PW5X = 24;
 constexpr int IDD_MSWORD = 25;
 constexpr int IDD_TITLE = 26;
 constexpr int IDD_DIALOGBOXES = 27;
+constexpr int IDD_REVIEW = 28;
 constexpr int IDD_ABOUT = 22000;
 
 // Bitmaps: tool box glyphs (32 x 32).
@@ -76,9 +84,12 @@ constexpr int IDB_BAR_PASTE = CM_EDITPASTE;
 constexpr int IDB_BAR_OPEN = CM_FILEOPEN;
 constexpr int IDB_BAR_SAVE = CM_FILESAVE;
 constexpr int IDB_BAR_HELP = CM_HELPCONTENTS;
+constexpr int IDB_BAR_REVIEW = CM_FILEREVIEW;
 // The program's pictures: the icon's image and the About emblem (66 x 66).
 constexpr int IDB_PROGRAM_ICON = 1001;
 constexpr int IDB_ABOUT = 26000;
+// Beside a path whose file is not on this machine (16 x 16).
+constexpr int IDB_PATH_WARNING = 26001;
 
 // Icons and cursors.
 constexpr int IDI_PROGRAM = 1001;
@@ -176,9 +187,15 @@ constexpr int IDC_FRAME_NONPROFILED_OUTER = 704;
 constexpr int IDC_LBL_AVAILFIELDS = 800;
 constexpr int IDC_LBL_TITLENONPRO = 801;
 constexpr int IDC_LBL_TITLEPROFILED = 802;
+constexpr int IDC_LBL_PREVIEW_PROFILED = 806;
+constexpr int IDC_LBL_PREVIEW_NONPROFILED = 807;
 
 // About dialog (22000).
 constexpr int IDC_ABOUT_SECONDTEXT = 22002;
 constexpr int IDC_ABOUT_BLANK = 22003;
+
+// Review Changes (28).
+constexpr int IDC_REVIEW_LINES = 500;
+constexpr int IDC_REVIEW_HEADING = 800;
 
 }  // namespace ids

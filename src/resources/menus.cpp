@@ -28,6 +28,7 @@ constexpr TMenuItemTemplate kFileItems[] = {
     kSeparator,
     Grayed(CM_FILESAVE, "##DP_SAVE"),
     Grayed(CM_FILESAVEAS, "##DP_SAVEAS"),
+    Grayed(CM_FILEREVIEW, "##DP_REVIEW"),
     kSeparator,
     Item(CM_EXIT, "##DP_EXIT"),
 };

@@ -25,6 +25,7 @@ constexpr TStringResource kStrings[] = {
     {CM_FILEOPEN, "##DH_OPEN"},
     {CM_FILESAVE, "##DH_SAVE"},
     {CM_FILESAVEAS, "##DH_SAVEAS"},
+    {CM_FILEREVIEW, "##DH_REVIEW"},
     {CM_FILECLOSE, "##DH_CLOSE"},
     {CM_SEARCH, "Search and replace operations"},
     {CM_EDITFIND, "Finds the given text"},
@@ -38,6 +39,8 @@ constexpr TStringResource kStrings[] = {
     {CM_PAGE_TITLE, "##DH_CONFIGTITLE"},
     {CM_PAGE_DIALOG, "##DH_CONFIGDLG"},
     {IDS_INDICATORS, "EXT|CAPS|NUM|SCRL|OVR|REC"},
+    // The hint of the warning beside a path whose file is not there.
+    {IDS_PATH_MISSING, "##DH_PATHMISSING"},
     // Shown a line at a time in the Title Bars page's empty field list.
     {IDS_TITLE_NOFIELDS,
      "The host product lists no fields.\n"

@@ -1,11 +1,14 @@
 #include "settings/app_table_rules.h"
 
+#include <algorithm>
+
 #include "settings/app_table_item.h"
 #include "settings/ascii_case.h"
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -25,8 +28,8 @@ vmAppNameCheck CheckAppName(std::string_view typed) {
                    " characters.");
   if (name.find('=') != std::string_view::npos)
     return Refused("The name of a calling application may not contain \"=\".");
-  if (name.find_first_of("\r\n") != std::string_view::npos || name.find('\0') != std::string_view::npos)
-    return Refused("The name of a calling application may not contain a line break.");
+  if (std::any_of(name.begin(), name.end(), IsControl))
+    return Refused("The name of a calling application may not contain a line break or another control character.");
   if (name.front() == '[' || name.front() == ';')
     return Refused(std::string("The name of a calling application may not begin with \"") + name.front() + "\".");
   return {true, UpperCaseAscii(name), {}};
@@ -34,7 +37,7 @@ vmAppNameCheck CheckAppName(std::string_view typed) {
 
 const char* RefusedInAppField(char c) {
   if (c == ',') return "A comma separates the parts of the stored entry.";
-  if (c == '\r' || c == '\n' || c == '\0') return "A line break cannot be stored.";
+  if (IsControl(c)) return "A line break or another control character cannot be stored.";
   return nullptr;
 }
 

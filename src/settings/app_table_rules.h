@@ -20,11 +20,13 @@ struct vmAppNameCheck {
 // A calling application's name as typed: blanks at both ends are dropped and
 // the letters upper-cased. Refused: an empty name, one longer than the
 // dialog takes, one holding '=' or a line break, one beginning with '[' or
-// ';' (each would be read back as something else, or not at all).
+// ';', one holding a control character (each would be read back as
+// something else, or not at all).
 vmAppNameCheck CheckAppName(std::string_view typed);
 
 // Why a character may not be typed into the application code or the
-// keystrokes (a comma would split the stored value); null when it may.
+// keystrokes (a comma would split the stored value, a control character not
+// read back); null when it may.
 const char* RefusedInAppField(char c);
 
 // The open action for a word: PROMPT 1, PROFILE 2, CALLER 3 (letter case

@@ -35,6 +35,13 @@ std::string CutWarning(std::size_t length) {
   return "is " + std::to_string(length) + " characters long; a save keeps its first " + std::to_string(kLongestValue);
 }
 
+// A path the page shows whole but stores shorter once the user changes it.
+std::string PageLimitWarning(const vmFixedSetting& setting, std::size_t length) {
+  const std::string limit = std::to_string(setting.limit);
+  return "is " + std::to_string(length) + " characters long; the " + PageName(setting.group) + " page stores at most " +
+         limit + ": kept whole while it is not edited there, cut to " + limit + " when it is";
+}
+
 void CheckFixedSection(const char* file, const char* section, std::span<const vmTemplateField> fields,
                        std::vector<vmLoadWarning>& warnings) {
   std::map<std::string, int> seen;
@@ -47,6 +54,8 @@ void CheckFixedSection(const char* file, const char* section, std::span<const vm
     }
     if (line.value.size() > kLongestValue) {
       warnings.push_back({section, Shown(line.key), CutWarning(line.value.size())});
+    } else if (setting->kind == vmValueKind::Path && line.value.size() > std::size_t(setting->limit)) {
+      warnings.push_back({section, Shown(line.key), PageLimitWarning(*setting, line.value.size())});
     } else if (setting->kind == vmValueKind::Template && !fields.empty()) {
       std::vector<std::size_t> unknown;
       ParseTitleTemplate(line.value, fields, &unknown);

@@ -1,7 +1,8 @@
 #pragma once
 // What a load should tell the user before any save: places where a save will
 // change the file although nobody edits anything (a value cut to 255
-// characters, the rest of an "AppTable" value dropped, duplicate "AppTable"
+// characters, a path longer than its page stores, which the page keeps only
+// while the user does not edit it, the rest of an "AppTable" value dropped, duplicate "AppTable"
 // names folded into one entry, a mask that does not read as written, a
 // title template holding a % that starts no field code, which the Title Bars
 // page keeps only while the template is not edited), and

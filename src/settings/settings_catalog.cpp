@@ -18,50 +18,26 @@ namespace {
 using G = vmSettingsGroup;
 using K = vmValueKind;
 
-// The all-buttons masks of the three dialog kinds.
-constexpr int kOpenAll = 127;
-constexpr int kNewAll = 111;
-constexpr int kSaveAsAll = 46;
-// The longest path each page stores from its edits.
-constexpr int kWordPathLimit = 177;
-constexpr int kPenwright6PathLimit = 177;
-constexpr int kPenwright5PathLimit = 176;
 // A value is read through a 256-byte buffer.
 constexpr std::size_t kLongestValue = kValueBuffer - 1;
 // How much of a template is quoted where a % starts no field code: the % and
 // the character after it.
 constexpr std::size_t kUnknownCodeShown = 2;
 
-constexpr vmFixedSetting Macro(const char* key) {
-  return {G::Penwright5, kPenwright5, key, K::Path, kEmpty, kPenwright5PathLimit};
-}
-
-constexpr std::array<vmFixedSetting, 27> kCatalog = {{
-    {G::DialogBoxes, kIntegration, kOpenButtons, K::Mask, "-1", kOpenAll},
-    {G::DialogBoxes, kIntegration, kNewButtons, K::Mask, "-1", kNewAll},
-    {G::DialogBoxes, kIntegration, kSaveAsButtons, K::Mask, "-1", kSaveAsAll},
-    {G::TitleBars, kIntegration, kTitleProfiled, K::Template, kDefaultTitleProfiled},
-    {G::TitleBars, kIntegration, kTitleNonProfiled, K::Template, kDefaultTitleNonProfiled},
-    {G::General, kIntegration, kAutoLoad, K::YesNo, kYes},
-    {G::General, kIntegration, kOdmNonProfiled, K::YesNo, kNo},
-    {G::General, kIntegration, kDefaultHomeDs, K::YesNo, kNo},
-    {G::General, kIntegration, kOnOffMessage, K::YesNo, kYes},
-    {G::Penwright6, kPenwright6, kCompareRite, K::Path, kEmpty, kPenwright6PathLimit},
-    {G::Penwright5, kPenwright5, kDocCompare, K::Path, kEmpty, kPenwright5PathLimit},
-    Macro("FileOpen"), Macro("FileNew"), Macro("FileManager"), Macro("FileFind"),
-    Macro("FileClose"), Macro("FileExit"), Macro("FileRetrieveNew"), Macro("FileRetrieveIn"),
-    Macro("FileSaveAsClose"), Macro("FileSaveAsOpen"), Macro("FileSaveBlock"), Macro("FileSaveDoc"),
-    {G::Word, kWord, kUseDocType, K::YesNo, kNo, 0, "FALSE"},
-    {G::Word, kWord, kHeaderFooterPath, K::Path, kEmpty, kWordPathLimit},
-    {G::Word, kWord, kHeaderFooter, K::Choice, kNeither},
-    {G::Word, kWord, kSaveNormal, K::YesNo, kNo},
-}};
-
 vmValueCheck Accepted(std::string stored) { return {true, std::move(stored), {}}; }
 vmValueCheck Refused(std::string why) { return {false, {}, std::move(why)}; }
 
-bool HoldsLineBreakOrNul(std::string_view value) {
-  return value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
+
+// What every value must be to read back from the file as it was written:
+// reading ends a value at a line break and drops the blanks around it, and a
+// control character is no text any page can hold.
+std::string WhyNotReadBack(std::string_view value) {
+  if (std::any_of(value.begin(), value.end(), IsControl))
+    return "a value may not hold a line break, a NUL or another control character";
+  if (!value.empty() && (value.front() == ' ' || value.back() == ' '))
+    return "the file does not keep blanks at the start or end of a value; accepted: the value without them";
+  return {};
 }
 
 vmValueCheck CheckMask(const vmFixedSetting& setting, std::string_view value) {
@@ -90,7 +66,6 @@ vmValueCheck CheckChoice(std::string_view value) {
 }
 
 vmValueCheck CheckText(std::string_view value, std::size_t limit, const char* what) {
-  if (HoldsLineBreakOrNul(value)) return Refused(std::string(what) + " may not hold a line break");
   if (value.size() > limit)
     return Refused(std::string(what) + " of " + std::to_string(value.size()) + " characters; accepted: at most " +
                    std::to_string(limit));
@@ -98,17 +73,18 @@ vmValueCheck CheckText(std::string_view value, std::size_t limit, const char* wh
 }
 
 vmValueCheck CheckTemplate(std::string_view value, std::span<const vmTemplateField> fields) {
-  if (HoldsLineBreakOrNul(value)) return Refused("a template may not hold a line break");
   if (fields.empty()) return Refused("the host delivers no field list, so no template can be checked");
   std::string accepted = "accepted: text with the field codes";
   for (const vmTemplateField& field : fields) accepted.append(" ").append(field.code).append(" (").append(field.name).append(")");
   accepted.append("; %% for a %, and @@ [[ ]] ^^ for @ [ ] ^");
-  std::vector<std::size_t> unknown;
-  const vmTemplateRow row = ParseTitleTemplate(value, fields, &unknown);
+  std::vector<std::size_t> unknown, dropped;
+  const vmTemplateRow row = ParseTitleTemplate(value, fields, &unknown, &dropped);
   if (!unknown.empty()) {
     const std::string_view where = value.substr(unknown.front(), kUnknownCodeShown);
     return Refused(std::string("\"").append(where).append("\" starts no field code; ").append(accepted));
   }
+  if (!dropped.empty())
+    return Refused(std::string("a single ").append(1, value[dropped.front()]).append(" is dropped when the template is read (@ alone only ends a field code); ").append(accepted));
   std::string stored = ComposeStoredTitleTemplate(row);
   if (stored.size() > kLongestValue)
     return Refused(std::string("written, the template would have ")
@@ -120,14 +96,14 @@ vmValueCheck CheckTemplate(std::string_view value, std::span<const vmTemplateFie
 
 }  // namespace
 
-std::span<const vmFixedSetting> SettingsCatalog() { return kCatalog; }
+std::span<const vmFixedSetting> SettingsCatalog() { return kFixedSettings; }
 
 const vmFixedSetting* FindSetting(std::string_view name) {
   const std::size_t slash = name.find('/');
   if (slash == std::string_view::npos) return nullptr;
   const std::string_view section = name.substr(0, slash);
   const std::string_view key = name.substr(slash + 1);
-  for (const vmFixedSetting& setting : kCatalog)
+  for (const vmFixedSetting& setting : kFixedSettings)
     if (EqualIgnoringAsciiCase(section, setting.section) && EqualIgnoringAsciiCase(key, setting.key)) return &setting;
   return nullptr;
 }
@@ -149,6 +125,7 @@ const char* PageName(vmSettingsGroup group) {
 
 vmValueCheck CheckSettingValue(const vmFixedSetting& setting, std::string_view value,
                                std::span<const vmTemplateField> fields) {
+  if (std::string why = WhyNotReadBack(value); !why.empty()) return Refused(std::move(why));
   switch (setting.kind) {
     case K::Mask: return CheckMask(setting, value);
     case K::YesNo: return CheckYesNo(setting, value);
@@ -161,7 +138,8 @@ vmValueCheck CheckSettingValue(const vmFixedSetting& setting, std::string_view v
 
 std::string ReadSetting(const char* file, const vmFixedSetting& setting) {
   if (setting.kind == K::Mask)
-    return std::to_string(static_cast<std::int16_t>(GetPrivateProfileInt(setting.section, setting.key, kDefaultMask, file)));
+    return std::to_string(
+        static_cast<std::int16_t>(GetPrivateProfileInt(setting.section, setting.key, DefaultNumber(setting), file)));
   char buffer[kValueBuffer] = {};
   GetPrivateProfileString(setting.section, setting.key, setting.defaultValue, buffer, kValueBuffer, file);
   return buffer;

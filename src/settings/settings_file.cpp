@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "settings/settings_catalog.h"
 #include "settings/settings_keys.h"
 #include "settings/strip_first_ampersand.h"
 #include "settings/vm_string_i.h"
@@ -20,16 +21,18 @@ struct KeyValue {
   std::string value;
 };
 
-void ReadText(const char* file, const char* section, const char* key, const char* defaultValue,
-              vmString& into) {
+// A fixed setting's section and default come from the catalog.
+void ReadText(const char* file, const char* key, vmString& into) {
+  const vmFixedSetting& setting = FixedSetting(key);
   char buffer[kValueBuffer] = {};
-  GetPrivateProfileString(section, key, defaultValue, buffer, kValueBuffer, file);
+  GetPrivateProfileString(setting.section, setting.key, setting.defaultValue, buffer, kValueBuffer, file);
   buffer[kValueBuffer - 1] = '\0';
   into.Assign(buffer);
 }
 
 std::int16_t ReadMask(const char* file, const char* key) {
-  return static_cast<std::int16_t>(GetPrivateProfileInt(kIntegration, key, kDefaultMask, file));
+  const vmFixedSetting& setting = FixedSetting(key);
+  return static_cast<std::int16_t>(GetPrivateProfileInt(setting.section, setting.key, DefaultNumber(setting), file));
 }
 
 // The entries of "AppTable" that the saver can write back, in file order; none
@@ -56,9 +59,11 @@ vmSaveResult Failed(const char* file, std::string what) {
 
 vmSaveResult NoFile() { return {false, "No settings file is named."}; }
 
-vmSaveResult WriteKeys(const char* file, const char* section, std::initializer_list<KeyValue> entries) {
+// Each key into its section of the catalog.
+vmSaveResult WriteKeys(const char* file, std::initializer_list<KeyValue> entries) {
   if (file == nullptr) return NoFile();
   for (const KeyValue& entry : entries) {
+    const char* section = FixedSetting(entry.key).section;
     if (!WritePrivateProfileString(section, entry.key, entry.value.c_str(), file)) {
       return Failed(file, std::string("Could not write ") + entry.key + " of [" + section + "]");
     }
@@ -82,26 +87,26 @@ void LoadDialogBoxes(const char* file, vmDialogBoxesSettings& settings) {
 
 void LoadTitleBars(const char* file, vmTitleBarsSettings& settings) {
   if (file == nullptr) return;
-  ReadText(file, kIntegration, kTitleProfiled, kDefaultTitleProfiled, settings.profiled);
-  ReadText(file, kIntegration, kTitleNonProfiled, kDefaultTitleNonProfiled, settings.nonProfiled);
+  ReadText(file, kTitleProfiled, settings.profiled);
+  ReadText(file, kTitleNonProfiled, settings.nonProfiled);
 }
 
 void LoadGeneral(const char* file, vmGeneralSettings& settings) {
   if (file == nullptr) return;
-  ReadText(file, kIntegration, kAutoLoad, kYes, settings.autoLoad);
-  ReadText(file, kIntegration, kOdmNonProfiled, kNo, settings.nonProfiled);
-  ReadText(file, kIntegration, kDefaultHomeDs, kNo, settings.homeDefault);
-  ReadText(file, kIntegration, kOnOffMessage, kYes, settings.onOffMessage);
+  ReadText(file, kAutoLoad, settings.autoLoad);
+  ReadText(file, kOdmNonProfiled, settings.nonProfiled);
+  ReadText(file, kDefaultHomeDs, settings.homeDefault);
+  ReadText(file, kOnOffMessage, settings.onOffMessage);
 }
 
 void LoadPenwright6(const char* file, vmPenwright6Settings& settings) {
   if (file == nullptr) return;
-  ReadText(file, kPenwright6, kCompareRite, kEmpty, settings.compareRite);
+  ReadText(file, kCompareRite, settings.compareRite);
 }
 
 void LoadPenwright5(const char* file, vmPenwright5Settings& settings, const vmHostTextSource& hostTexts) {
   if (file == nullptr) return;
-  ReadText(file, kPenwright5, kDocCompare, kEmpty, settings.docCompare);
+  ReadText(file, kDocCompare, settings.docCompare);
   for (int k = 0; k < vmPenwright5Settings::kEventCount; ++k) {
     char buffer[kValueBuffer] = {};
     if (hostTexts) hostTexts(kFirstEventText + k, buffer, kValueBuffer);
@@ -111,17 +116,17 @@ void LoadPenwright5(const char* file, vmPenwright5Settings& settings, const vmHo
   }
   for (int k = 0; k < vmPenwright5Settings::kEventCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
-    ReadText(file, kPenwright5, kMacroEventKeys[index], kEmpty, settings.events[index].macroFile);
+    ReadText(file, kMacroEventKeys[index], settings.events[index].macroFile);
   }
   settings.eventCount = vmPenwright5Settings::kEventCount;
 }
 
 void LoadWord(const char* file, vmWordSettings& settings) {
   if (file == nullptr) return;
-  ReadText(file, kWord, kUseDocType, kNo, settings.useDocType);
-  ReadText(file, kWord, kHeaderFooterPath, kEmpty, settings.headerFooterPath);
-  ReadText(file, kWord, kHeaderFooter, kNeither, settings.headerFooter);
-  ReadText(file, kWord, kSaveNormal, kNo, settings.saveNormal);
+  ReadText(file, kUseDocType, settings.useDocType);
+  ReadText(file, kHeaderFooterPath, settings.headerFooterPath);
+  ReadText(file, kHeaderFooter, settings.headerFooter);
+  ReadText(file, kSaveNormal, settings.saveNormal);
 }
 
 // One call for the whole table: every classic call checks the file once, and
@@ -147,43 +152,39 @@ void LoadAllSettings(const char* file, const vmSettingsRefs& settings, const vmH
 }
 
 vmSaveResult SaveDialogBoxes(const char* file, const vmDialogBoxesSettings& settings) {
-  return WriteKeys(file, kIntegration,
-                   {{kOpenButtons, Decimal(settings.openMask)},
+  return WriteKeys(file, {{kOpenButtons, Decimal(settings.openMask)},
                     {kNewButtons, Decimal(settings.newMask)},
                     {kSaveAsButtons, Decimal(settings.saveAsMask)}});
 }
 
 vmSaveResult SaveTitleBars(const char* file, const vmTitleBarsSettings& settings) {
-  return WriteKeys(file, kIntegration,
-                   {{kTitleProfiled, settings.profiled.Text()},
+  return WriteKeys(file, {{kTitleProfiled, settings.profiled.Text()},
                     {kTitleNonProfiled, settings.nonProfiled.Text()}});
 }
 
 // Written in another order than read; the file's existing keys keep their
 // places either way, only missing ones are appended in this order.
 vmSaveResult SaveGeneral(const char* file, const vmGeneralSettings& settings) {
-  return WriteKeys(file, kIntegration,
-                   {{kAutoLoad, settings.autoLoad.Text()},
+  return WriteKeys(file, {{kAutoLoad, settings.autoLoad.Text()},
                     {kDefaultHomeDs, settings.homeDefault.Text()},
                     {kOdmNonProfiled, settings.nonProfiled.Text()},
                     {kOnOffMessage, settings.onOffMessage.Text()}});
 }
 
 vmSaveResult SavePenwright6(const char* file, const vmPenwright6Settings& settings) {
-  return WriteKeys(file, kPenwright6, {{kCompareRite, settings.compareRite.Text()}});
+  return WriteKeys(file, {{kCompareRite, settings.compareRite.Text()}});
 }
 
 vmSaveResult SavePenwright5(const char* file, const vmPenwright5Settings& settings) {
-  vmSaveResult result = WriteKeys(file, kPenwright5, {{kDocCompare, settings.docCompare.Text()}});
+  vmSaveResult result = WriteKeys(file, {{kDocCompare, settings.docCompare.Text()}});
   for (std::size_t k = 0; result.ok && k < kMacroEventKeys.size(); ++k) {
-    result = WriteKeys(file, kPenwright5, {{kMacroEventKeys[k], settings.events[k].macroFile.Text()}});
+    result = WriteKeys(file, {{kMacroEventKeys[k], settings.events[k].macroFile.Text()}});
   }
   return result;
 }
 
 vmSaveResult SaveWord(const char* file, const vmWordSettings& settings) {
-  return WriteKeys(file, kWord,
-                   {{kUseDocType, settings.useDocType.Text()},
+  return WriteKeys(file, {{kUseDocType, settings.useDocType.Text()},
                     {kHeaderFooterPath, settings.headerFooterPath.Text()},
                     {kHeaderFooter, settings.headerFooter.Text()},
                     {kSaveNormal, settings.saveNormal.Text()}});

@@ -13,7 +13,6 @@ inline constexpr char kAppTable[] = "AppTable";
 inline constexpr char kOpenButtons[] = "OpenButtons";
 inline constexpr char kNewButtons[] = "NewButtons";
 inline constexpr char kSaveAsButtons[] = "SaveAsButtons";
-inline constexpr int kDefaultMask = -1;
 
 inline constexpr char kTitleProfiled[] = "TitleProfiled";
 inline constexpr char kTitleNonProfiled[] = "TitleNonProfiled";

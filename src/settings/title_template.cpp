@@ -52,16 +52,22 @@ class TRowBuilder {
 }  // namespace
 
 vmTemplateRow ParseTitleTemplate(std::string_view text, std::span<const vmTemplateField> fields,
-                                 std::vector<std::size_t>* unknownCodes) {
+                                 std::vector<std::size_t>* unknownCodes, std::vector<std::size_t>* droppedBytes) {
   TRowBuilder row;
+  // Within the run of @ right after a code, the pairs are literal @ and an
+  // odd one out is the mark of the code's end, not a dropped byte.
+  bool afterCode = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const bool doubled = i + 1 < text.size() && text[i + 1] == c;
+    const bool endsCode = afterCode && c == '@';
+    afterCode = endsCode && doubled;
     if (c == '%' && !doubled) {
       row.EndLiteral();
       if (const vmTemplateField* field = CodeAt(text, i, fields)) {
         row.AddCode(*field);
         i += field->code.size() - 1;
+        afterCode = true;
       } else if (unknownCodes) {
         unknownCodes->push_back(i);
       }
@@ -69,6 +75,8 @@ vmTemplateRow ParseTitleTemplate(std::string_view text, std::span<const vmTempla
       if (doubled) {
         row.AddLiteral(c);
         ++i;
+      } else if (droppedBytes && !endsCode) {
+        droppedBytes->push_back(i);
       }
     } else {
       row.AddLiteral(c);

@@ -64,9 +64,12 @@ enum class vmCodeEnd { Marked, Bare };
 inline constexpr std::size_t kTitleTemplateLimit = 255;
 
 // unknownCodes, when given, receives the positions of the % signs that start
-// no known code (the ones reading drops).
+// no known code (the ones reading drops); droppedBytes the positions of the
+// single @ [ ] ^ that reading drops, but for an @ right after a code, which
+// marks the code's end.
 vmTemplateRow ParseTitleTemplate(std::string_view text, std::span<const vmTemplateField> fields,
-                                 std::vector<std::size_t>* unknownCodes = nullptr);
+                                 std::vector<std::size_t>* unknownCodes = nullptr,
+                                 std::vector<std::size_t>* droppedBytes = nullptr);
 
 // Empty text pieces write nothing.
 std::string ComposeTitleTemplate(std::span<const vmTemplateItem> row, vmCodeEnd end = vmCodeEnd::Marked);

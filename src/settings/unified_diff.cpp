@@ -1,22 +1,10 @@
 #include "settings/unified_diff.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
-enum class Op { Same, Removed, Added };
-
-std::vector<std::string_view> LinesOf(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
-    lines.push_back(text.substr(0, length));
-    text.remove_prefix(length);
-  }
-  return lines;
-}
+using Op = vmDiffOp;
 
 // The shortest edit of the middle part by longest common subsequence. Past
 // a few million cells the middle is shown as replaced whole: still a true
@@ -61,13 +49,45 @@ std::vector<Op> EditScript(const std::vector<std::string_view>& a, const std::ve
   return ops;
 }
 
+// The end of the hunk whose first change is ops[first]: reach lines after
+// its last change, taking in changes closer than twice reach.
+std::size_t HunkEnd(const std::vector<Op>& ops, std::size_t first, std::size_t reach) {
+  std::size_t end = first;
+  for (std::size_t sameRun = 0; end < ops.size() && sameRun <= 2 * reach; ++end)
+    sameRun = ops[end] == Op::Same ? sameRun + 1 : 0;
+  while (end > first && ops[end - 1] == Op::Same) --end;
+  return std::min(ops.size(), end + reach);
+}
+
+vmDiffHunk MakeHunk(const std::vector<Op>& ops, std::size_t start, std::size_t end,
+                    const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
+  vmDiffHunk hunk;
+  std::size_t ia = 0, ib = 0;
+  for (std::size_t t = 0; t < start; ++t) {
+    if (ops[t] != Op::Added) ++ia;
+    if (ops[t] != Op::Removed) ++ib;
+  }
+  hunk.beforeStart = ia;
+  hunk.afterStart = ib;
+  for (std::size_t t = start; t < end; ++t) {
+    switch (ops[t]) {
+      case Op::Same: hunk.lines.push_back({Op::Same, a[ia], ia, ib}), ++ia, ++ib; break;
+      case Op::Removed: hunk.lines.push_back({Op::Removed, a[ia], ia, kNoDiffLine}), ++ia; break;
+      case Op::Added: hunk.lines.push_back({Op::Added, b[ib], kNoDiffLine, ib}), ++ib; break;
+    }
+  }
+  hunk.beforeCount = ia - hunk.beforeStart;
+  hunk.afterCount = ib - hunk.afterStart;
+  return hunk;
+}
+
 void AppendLine(std::string& out, char mark, std::string_view line) {
   out += mark;
   const bool ended = !line.empty() && line.back() == '\n';
   if (ended) line.remove_suffix(line.size() >= 2 && line[line.size() - 2] == '\r' ? 2 : 1);
   out.append(line);
   out += '\n';
-  if (!ended) out += "\\ No newline at end of file\n";
+  if (!ended) out.append(kDiffNoNewline).append("\n");
 }
 
 std::string Range(std::size_t start, std::size_t count) {
@@ -80,43 +100,57 @@ std::string Range(std::size_t start, std::size_t count) {
 
 }  // namespace
 
-std::string UnifiedDiff(std::string_view before, std::string_view after, std::string_view beforeLabel,
-                        std::string_view afterLabel, int context) {
+std::string DiffHunkHeader(std::size_t beforeStart, std::size_t beforeCount, std::size_t afterStart,
+                           std::size_t afterCount) {
+  return "@@ -" + Range(beforeStart, beforeCount) + " +" + Range(afterStart, afterCount) + " @@";
+}
+
+char DiffMark(vmDiffOp op) {
+  switch (op) {
+    case Op::Removed: return '-';
+    case Op::Added: return '+';
+    case Op::Same: break;
+  }
+  return ' ';
+}
+
+std::vector<std::string_view> DiffLinesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+    lines.push_back(text.substr(0, length));
+    text.remove_prefix(length);
+  }
+  return lines;
+}
+
+std::vector<vmDiffHunk> DiffHunks(std::string_view before, std::string_view after, int context) {
   if (before == after) return {};
-  const std::vector<std::string_view> a = LinesOf(before), b = LinesOf(after);
+  const std::vector<std::string_view> a = DiffLinesOf(before), b = DiffLinesOf(after);
   const std::vector<Op> ops = EditScript(a, b);
   const auto reach = static_cast<std::size_t>(std::max(context, 0));
-
-  std::string out = "--- " + std::string(beforeLabel) + "\n+++ " + std::string(afterLabel) + "\n";
+  std::vector<vmDiffHunk> hunks;
   std::size_t k = 0;
   while (k < ops.size()) {
     while (k < ops.size() && ops[k] == Op::Same) ++k;
     if (k == ops.size()) break;
-    // A hunk runs from reach lines before its first change to reach lines
-    // after its last, taking in changes closer than twice that.
-    std::size_t start = k >= reach ? k - reach : 0;
-    std::size_t end = k;
-    for (std::size_t sameRun = 0; end < ops.size() && sameRun <= 2 * reach; ++end)
-      sameRun = ops[end] == Op::Same ? sameRun + 1 : 0;
-    while (end > k && ops[end - 1] == Op::Same) --end;
-    end = std::min(ops.size(), end + reach);
-
-    std::size_t ai = 0, bi = 0;
-    for (std::size_t t = 0; t < start; ++t) {
-      if (ops[t] != Op::Added) ++ai;
-      if (ops[t] != Op::Removed) ++bi;
-    }
-    std::string body;
-    std::size_t aCount = 0, bCount = 0;
-    for (std::size_t t = start, ia = ai, ib = bi; t < end; ++t) {
-      switch (ops[t]) {
-        case Op::Same: AppendLine(body, ' ', a[ia++]), ++ib, ++aCount, ++bCount; break;
-        case Op::Removed: AppendLine(body, '-', a[ia++]), ++aCount; break;
-        case Op::Added: AppendLine(body, '+', b[ib++]), ++bCount; break;
-      }
-    }
-    out += "@@ -" + Range(ai, aCount) + " +" + Range(bi, bCount) + " @@\n" + body;
+    const std::size_t start = k >= reach ? k - reach : 0;
+    const std::size_t end = HunkEnd(ops, k, reach);
+    hunks.push_back(MakeHunk(ops, start, end, a, b));
     k = end;
+  }
+  return hunks;
+}
+
+std::string UnifiedDiff(std::string_view before, std::string_view after, std::string_view beforeLabel,
+                        std::string_view afterLabel, int context) {
+  const std::vector<vmDiffHunk> hunks = DiffHunks(before, after, context);
+  if (hunks.empty()) return {};
+  std::string out = "--- " + std::string(beforeLabel) + "\n+++ " + std::string(afterLabel) + "\n";
+  for (const vmDiffHunk& hunk : hunks) {
+    out += DiffHunkHeader(hunk.beforeStart, hunk.beforeCount, hunk.afterStart, hunk.afterCount) + "\n";
+    for (const vmDiffLine& line : hunk.lines) AppendLine(out, DiffMark(line.op), line.line);
   }
   return out;
 }

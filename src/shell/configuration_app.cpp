@@ -26,12 +26,14 @@ constexpr R kResponses[] = {
     R::Command(ids::CM_FILECLOSE, &App::CmNothing),
     R::Command(ids::CM_FILESAVE, &App::CmSave),
     R::Command(ids::CM_FILESAVEAS, &App::SaveSettingsAs),
+    R::Command(ids::CM_FILEREVIEW, &App::CmReviewChanges),
     R::Command(ids::CM_HELPCONTENTS, &App::CmHelpContents),
     R::Command(ids::CM_HELPUSING, &App::CmHelpUsing),
     R::Command(ids::CM_HELPABOUT, &App::CmAbout),
     R::EnablerIn(&IsFilePageCommand, &App::CeFileOpen),
     R::Enabler(ids::CM_FILESAVE, &App::CeSave),
     R::Enabler(ids::CM_FILESAVEAS, &App::CeFileOpen),
+    R::Enabler(ids::CM_FILEREVIEW, &App::CeFileOpen),
     R::Enabler(ids::CM_FILECLOSE, &App::CeFileOpen),
     R::Command(ids::CM_EDITCUT, &App::CmNothing),
     R::Command(ids::CM_EDITPASTE, &App::CmNothing),
@@ -40,10 +42,10 @@ constexpr R kResponses[] = {
 
 constexpr const char* kErrorCaption = "ERROR";
 
-// The program handles only Open and Save among the commands of the
-// accelerator resource; the others would take the editing keys (Shift+Del,
-// Shift+Ins, Ctrl+Ins, Ctrl+Del, Alt+Backspace) away from the pages' edits
-// for commands that do nothing.
+// The program handles only Open, Save and the next and previous page among
+// the commands of the accelerator resource; the others would take the
+// editing keys (Shift+Del, Shift+Ins, Ctrl+Ins, Ctrl+Del, Alt+Backspace) away
+// from the pages' edits for commands that do nothing.
 const TAcceleratorTable* MainAccelerators(const TModule& module) {
   static std::vector<TAcceleratorEntry> entries;
   static TAcceleratorTable table{ids::IDA_MAIN, ids::IDA_MAIN_NAME, {}};
@@ -51,7 +53,9 @@ const TAcceleratorTable* MainAccelerators(const TModule& module) {
   if (!resource) return nullptr;
   entries.clear();
   for (const TAcceleratorEntry& entry : resource->entries)
-    if (entry.command == ids::CM_FILEOPEN || entry.command == ids::CM_FILESAVE) entries.push_back(entry);
+    if (entry.command == ids::CM_FILEOPEN || entry.command == ids::CM_FILESAVE || entry.command == ids::CM_PAGE_NEXT ||
+        entry.command == ids::CM_PAGE_PREVIOUS)
+      entries.push_back(entry);
   table.entries = entries;
   return &table;
 }
@@ -154,7 +158,9 @@ bool vmIntConfigurationApp::CanClose() {
 }
 
 void vmIntConfigurationApp::OpenSettingsFile() {
-  if (document.Open() && client) client->CmDialogBoxes();
+  if (!document.Open() || !client) return;
+  client->CmDialogBoxes();
+  if (auto* frame = dynamic_cast<TDecoratedFrame*>(GetMainWindow())) PressPageButton(*frame, ids::CM_PAGE_DIALOG);
 }
 
 void vmIntConfigurationApp::CmAbout() {

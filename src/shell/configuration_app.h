@@ -59,6 +59,7 @@ class vmIntConfigurationApp : public TApplication {
   // Command handlers.
   void CmNothing() {}
   void CmSave() { SaveSettings(); }
+  void CmReviewChanges() { document.ReviewChanges(); }
   void CmHelpContents() { help.ShowContents(); }
   void CmHelpUsing() { help.ShowUsing(); }
   void CmAbout();
@@ -69,6 +70,7 @@ class vmIntConfigurationApp : public TApplication {
   vmHostBinding& HostBinding() { return binding; }
   vmIntCfgClient* GetClient() const { return client; }
   const vmConfiguration& GetConfiguration() const { return document.Configuration(); }
+  vmSettingsDocument& Document() { return document; }
   const TOpenSaveDialogData& GetOpenData() const { return document.OpenData(); }
   bool IsHelpMode() const { return help.IsActive(); }
 

@@ -17,8 +17,9 @@ using TState = TButtonGadget::TState;
 
 constexpr int kSeparator = 0;
 constexpr int kControlBarItems[] = {
-    ids::CM_FILEOPEN, ids::CM_FILESAVE, kSeparator, ids::CM_EDITCOPY, ids::CM_EDITCUT, ids::CM_EDITPASTE,
-    kSeparator,       ids::CM_EXIT,     kSeparator, ids::CM_HELPCONTENTS};
+    ids::CM_FILEOPEN, ids::CM_FILESAVE, ids::CM_FILEREVIEW, kSeparator,   ids::CM_EDITCOPY,
+    ids::CM_EDITCUT,  ids::CM_EDITPASTE, kSeparator,         ids::CM_EXIT, kSeparator,
+    ids::CM_HELPCONTENTS};
 
 TGadget* ControlBarItem(int command) {
   if (command == kSeparator) return new TSeparatorGadget(6);
@@ -57,4 +58,14 @@ void BuildControlBar(TDecoratedFrame& frame) { frame.Insert(*MakeControlBar(&fra
 void BuildToolBox(TDecoratedFrame& frame) {
   // Inserted after the status bar, it comes to lie between it and the client.
   frame.Insert(*MakeToolBox(&frame), TDecoratedFrame::Bottom);
+}
+
+void PressPageButton(TDecoratedFrame& frame, int command) {
+  for (TWindow* decoration : frame.GetBottomDecorations()) {
+    auto* box = dynamic_cast<TToolBox*>(decoration);
+    if (!box) continue;
+    for (TGadget* g = box->FirstGadget(); g; g = g->NextGadget())
+      if (auto* button = dynamic_cast<TButtonGadget*>(g))
+        button->SetButtonState(g->GetId() == command ? TState::Down : TState::Up);
+  }
 }

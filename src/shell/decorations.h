@@ -16,3 +16,9 @@ void BuildControlBar(TDecoratedFrame& frame);
 // with the host's page names; all start up and disabled.
 TToolBox* MakeToolBox(TWindow* frame);
 void BuildToolBox(TDecoratedFrame& frame);
+
+// The tool box shows the page in front: command's button pressed in, the
+// other page buttons up. For the ways a page comes to the front besides a
+// click on its button: a load, Ctrl+PgDn and Ctrl+PgUp. (A page chosen from
+// the menu leaves the buttons as they are.)
+void PressPageButton(TDecoratedFrame& frame, int command);

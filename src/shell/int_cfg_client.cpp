@@ -3,6 +3,8 @@
 #include "pages/cfg_window.h"
 #include "platform/base/response_table.h"
 #include "resources/ids.h"
+#include "platform/frame/decorated_frame.h"
+#include "shell/decorations.h"
 #include "shell/page_table.h"
 
 namespace {
@@ -10,6 +12,8 @@ namespace {
 using R = TResponseRow<vmIntCfgClient>;
 constexpr R kResponses[] = {
     R::CommandIn(&IsPageCommand, &vmIntCfgClient::CmPage),
+    R::Command(ids::CM_PAGE_NEXT, &vmIntCfgClient::CmNextPage),
+    R::Command(ids::CM_PAGE_PREVIOUS, &vmIntCfgClient::CmPreviousPage),
 };
 
 std::size_t IndexOf(vmSettingsGroup group) { return std::size_t(group); }
@@ -38,6 +42,23 @@ void vmIntCfgClient::CmPage(int command) {
 }
 
 void vmIntCfgClient::CmDialogBoxes() { CmPage(ids::CM_PAGE_DIALOG); }
+
+void vmIntCfgClient::CmNextPage() { ShowNeighbour(1); }
+void vmIntCfgClient::CmPreviousPage() { ShowNeighbour(-1); }
+
+void vmIntCfgClient::ShowNeighbour(int step) {
+  const std::span<const vmPageRow> rows = PageRows();
+  const int n = int(rows.size());
+  for (int i = 0; i < n; ++i) {
+    if (&PageOf(rows[std::size_t(i)].group) != currentPage) continue;
+    // As the page's own command, so that whatever follows a page command
+    // follows this too; the keys stand for the tool box, which follows them.
+    const int command = rows[std::size_t((i + step + n) % n)].command;
+    SendMessage(WM_COMMAND, WPARAM(command));
+    if (auto* frame = dynamic_cast<TDecoratedFrame*>(GetParent())) PressPageButton(*frame, command);
+    return;
+  }
+}
 
 vmCfgWindow& vmIntCfgClient::PageOf(vmSettingsGroup group) const { return *pages_[IndexOf(group)]; }
 

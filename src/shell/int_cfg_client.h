@@ -21,6 +21,10 @@ class vmIntCfgClient : public vmCfgClient {
   void CmPage(int command);
   // Shows the Dialog Boxes page, as start-up and Open do after a load.
   void CmDialogBoxes();
+  // The page after (before) the one in front, in the tool box's order,
+  // round from the last to the first; nothing before any page is shown.
+  void CmNextPage();
+  void CmPreviousPage();
 
   // The page that holds a group of settings.
   vmCfgWindow& PageOf(vmSettingsGroup group) const;
@@ -28,6 +32,7 @@ class vmIntCfgClient : public vmCfgClient {
   vmSettingsRefs Settings() const;
 
  private:
+  void ShowNeighbour(int step);
   // By group; owned as child windows, destroyed with the client.
   std::array<vmCfgWindow*, kSettingsGroups.size()> pages_{};
 };

@@ -59,15 +59,10 @@ constexpr bool RanksArePlaces() {
   return true;
 }
 
-constexpr bool EveryRowMakesAPage() {
-  return std::ranges::all_of(kRows, [](const vmPageRow& row) { return row.make != nullptr; });
-}
-
 static_assert(EveryGroupOnce(), "every group of settings has exactly one page");
 static_assert(Unique(&vmPageRow::command), "every page has its own command");
 static_assert(Unique(&vmPageRow::glyph), "every page has its own tool box glyph");
 static_assert(RanksArePlaces(), "the window ranks are the places 0 to 6, each once");
-static_assert(EveryRowMakesAPage(), "every row makes its page");
 
 template <class Page>
 auto& SettingsOf(const std::function<vmCfgWindow&(vmSettingsGroup)>& pageOf, vmSettingsGroup group) {

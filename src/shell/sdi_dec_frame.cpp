@@ -1,7 +1,10 @@
 #include "shell/sdi_dec_frame.h"
 
+#include <algorithm>
+
 #include "host/vm_menu.h"
 #include "platform/base/response_table.h"
+#include "platform/gadgets/tool_box.h"
 
 namespace {
 
@@ -33,6 +36,19 @@ LRESULT SDIDecFrame::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
   if (msg != WM_GETMINMAXINFO) return TDecoratedFrame::DefWindowProc(msg, w, l);
   // Only the minimum changes; every other limit stays as the platform filled it.
   auto* info = reinterpret_cast<TMinMaxInfo*>(l);
-  info->ptMinTrackSize = TPoint{kMinTrackWidth, kMinTrackHeight};
+  info->ptMinTrackSize = TPoint{MinTrackWidth(), kMinTrackHeight};
   return 0;
+}
+
+int SDIDecFrame::MinTrackWidth() {
+  int width = kMinTrackWidth;
+  if (!IsCreated()) return width;
+  // The tool box spans the client area; the frame's borders lie around it.
+  // The placed width, not the window's: while the user drags a border the
+  // window already has its new size and the client area still its old.
+  const int borders = std::max(0, Attr.W - GetClientRect().Width());
+  for (TWindow* decoration : GetBottomDecorations())
+    if (auto* toolBox = dynamic_cast<TToolBox*>(decoration))
+      width = std::max(width, toolBox->GetDesiredSize().cx + borders);
+  return width;
 }

@@ -14,6 +14,7 @@
 #include "settings/load_warnings.h"
 #include "settings/settings_file.h"
 #include "shell/int_cfg_client.h"
+#include "shell/review_changes_dialog.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ bool vmSettingsDocument::Save() {
     ReportSaveFailure(std::string(text) + "\n\n" + reason);
     return false;
   }
-  if (!SavePages(file, reason)) {
-    ReportSaveFailure(reason);
+  if (const vmSaveResult saved = SavePages(file); !saved) {
+    ReportSaveFailure(saved.reason);
     return false;
   }
   fileState.Remember(file);
@@ -129,14 +130,24 @@ bool vmSettingsDocument::AskSaveOverOutsideChanges() {
   return MessageBox(Owner(), text.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
-bool vmSettingsDocument::SavePages(const char* file, std::string& reason) {
-  if (!client) return true;
-  const vmSaveResult result = SaveAllSettings(file, client->Settings(), [this](vmSettingsGroup group) {
+vmSaveResult vmSettingsDocument::SavePages(const char* file) {
+  if (!client) return {};
+  return SaveAllSettings(file, client->Settings(), [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
     if (page.isFilled) page.StoreControls();
   });
-  if (!result) reason = result.reason;
-  return result.ok;
+}
+
+vmSaveReview vmSettingsDocument::ReviewSave() {
+  if (!configuration.IsFileOpen()) return {};
+  return ::ReviewSave(configuration.fileName.Text(), [this](const char* copy) { return SavePages(copy); });
+}
+
+void vmSettingsDocument::ReviewChanges() {
+  if (!configuration.IsFileOpen()) return;
+  const vmSaveReview review = ReviewSave();
+  vmReviewChangesDlg dialog(Owner(), review, configuration.fileName.Text(), Owner() ? Owner()->GetModule() : nullptr);
+  if (dialog.Execute() == IDOK) Save();
 }
 
 void vmSettingsDocument::ReportSaveFailure(const std::string& reason) {

@@ -14,6 +14,7 @@
 #include "host/interpreter.h"
 #include "platform/modal/open_save_dialog.h"
 #include "settings/configuration.h"
+#include "settings/save_review.h"
 #include "shell/settings_file_state.h"
 
 class TApplication;
@@ -35,6 +36,11 @@ class vmSettingsDocument {
   // refused value, a failed flush) has been shown to the user and leaves
   // the pages modified.
   bool Save();
+  // What Save would do to the file now, worked out by the same save on a
+  // private copy of it; the file is not written.
+  vmSaveReview ReviewSave();
+  // Review Changes: shows that review; Save there saves as Save does.
+  void ReviewChanges();
   bool AnyPageModified() const;
   void ClearPagesModified();
 
@@ -53,8 +59,9 @@ class vmSettingsDocument {
  private:
   void HostText(std::uint16_t number, char* out, const char* fallback = nullptr) const;
   TWindow* Owner() const;
-  // The saver's steps, each a page's StoreControls (when filled) and writes.
-  bool SavePages(const char* file, std::string& reason);
+  // The saver's steps into file, each a page's StoreControls (when filled)
+  // and writes.
+  vmSaveResult SavePages(const char* file);
   void ReportSaveFailure(const std::string& reason);
   // After a load: one message listing what a save would change although
   // nobody edits anything, and the lines that stay although they look like

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/window/keyboard.h"
+#include "title/code_move.h"
 #include "title/edit_special.h"
 #include "title/editor_code.h"
 #include "title/editor_colors.h"
@@ -143,6 +145,21 @@ void vmCodeEditBox::ClearItems() {
   while (TGadget* item = FirstGadget()) Discard(*item);
   current = nullptr;
   edited = false;
+  // A new row starts at its beginning, wherever the old one was scrolled to.
+  scrollX = 0;
+  if (IsCreated()) MoveWindow(kHomeX, Attr.Y, kWidth, Attr.H, true);
+}
+
+TGadget* vmCodeEditBox::ItemAt(std::size_t index) const {
+  TGadget* g = FirstGadget();
+  for (std::size_t i = 0; g && i < index; ++i) g = g->NextGadget();
+  return g;
+}
+
+std::size_t vmCodeEditBox::IndexOf(const TGadget& item) const {
+  std::size_t index = 0;
+  for (TGadget* g = FirstGadget(); g && g != &item; g = g->NextGadget()) ++index;
+  return index;
 }
 
 void vmCodeEditBox::CollectItems(vmEditorItemList& list) const {
@@ -295,6 +312,58 @@ bool vmCodeEditBox::DeleteRight() {
   return true;
 }
 
+void vmCodeEditBox::PutCaretAfter(TGadget& code) {
+  vmEditorString* after = AsPiece(code.NextGadget());
+  if (!after) {
+    after = new vmEditorString(*this, "");
+    InsertItem(after, kAfter, &code);
+    LayoutSession();
+  }
+  SetCurrent(after);
+  after->SetCaret(0);
+  after->edit->SetFocus();
+  ScrollToCaret();
+}
+
+void vmCodeEditBox::FocusAtEnd() {
+  MoveToEnd();
+  ScrollToCaret();
+}
+
+void vmCodeEditBox::FocusAtCaret() {
+  if (current && current->InRow()) {
+    SetCurrent(current);
+    current->edit->SetFocus();
+  } else {
+    MoveToStart();
+  }
+  ScrollToCaret();
+}
+
+bool vmCodeEditBox::MoveCodeBesideCaret(int direction) {
+  if (!current || current->HasSelection()) return false;
+  const int caret = current->Caret();
+  vmEditorCode* right = caret >= int(current->Text().size()) ? AsCode(current->NextGadget()) : nullptr;
+  vmEditorCode* left = caret == 0 ? AsCode(PreviousItem(*current)) : nullptr;
+  vmEditorCode* code = direction < 0 ? (left ? left : right) : (right ? right : left);
+  if (!code) return false;
+  const bool caretBefore = code == right;
+  vmTemplateRow row = Row();
+  const std::optional<std::size_t> moved = MoveCodeInRow(row, IndexOf(*code), direction);
+  if (!moved) return false;
+  // The row is rebuilt; the pieces it had go once this key is done.
+  ClearItems();
+  AppendRow(row);
+  Invalidate();
+  LayoutSession();
+  changed = edited = true;
+  vmEditorString* piece = AsPiece(ItemAt(caretBefore ? *moved - 1 : *moved + 1));
+  SetCurrent(piece);
+  piece->SetCaret(caretBefore ? int(piece->Text().size()) : 0);
+  piece->edit->SetFocus();
+  return true;
+}
+
 bool vmCodeEditBox::JoinWithNext() {
   vmEditorString* next = AsPiece(current->NextGadget());
   if (!next) return false;
@@ -320,8 +389,18 @@ bool vmCodeEditBox::JoinWithPrevious(int vk) {
   return true;
 }
 
-void vmCodeEditBox::HandleKey(int vk) {
+bool vmCodeEditBox::HandleKey(int vk) {
   auto markChanged = [this] { changed = edited = true; };
+  if ((vk == VK_LEFT || vk == VK_RIGHT) && IsKeyDown(VK_CONTROL)) {
+    // Not the toolkit's jump by words: the code beside the caret moves.
+    MoveCodeBesideCaret(vk == VK_LEFT ? -1 : 1);
+    return true;
+  }
+  if ((vk == VK_BACK || vk == VK_DELETE) && current->HasSelection()) {
+    // The edit deletes the selected text, and nothing beside it.
+    markChanged();
+    return false;
+  }
   switch (vk) {
     case VK_LEFT:
     case VK_UP:
@@ -347,6 +426,7 @@ void vmCodeEditBox::HandleKey(int vk) {
       break;
     default: break;
   }
+  return false;
 }
 
 LRESULT vmCodeEditBox::HandleInput(UINT msg, WPARAM w, LPARAM l) {
@@ -354,7 +434,7 @@ LRESULT vmCodeEditBox::HandleInput(UINT msg, WPARAM w, LPARAM l) {
   if (IsMouse(msg)) {
     answer = owner ? owner->SendMessage(msg, w, ToOwner(l)) : 0;
   } else if (current && msg == WM_KEYDOWN) {
-    HandleKey(int(w));
+    if (HandleKey(int(w))) answer = kRefused;
   } else if (current && msg == WM_CHAR) {
     const char ch = char(w & 0xFF);
     // Backspace acted as its key did; the toolkit's Delete brings a
@@ -389,7 +469,7 @@ void vmCodeEditBox::ScrollToCaret() {
     wanted = std::min(0, kCaretMargin - caretX - kHomeX);
   if (wanted == scrollX) return;
   scrollX = std::int16_t(wanted);
-  MoveWindow(kHomeX + scrollX, Attr.Y, Attr.W, Attr.H, true);
+  MoveWindow(kHomeX + scrollX, Attr.Y, Width(), Attr.H, true);
   Invalidate();
 }
 
@@ -406,8 +486,17 @@ void vmCodeEditBox::SetupWindow() {
   TGadgetWindow::SetupWindow();
 }
 
+int vmCodeEditBox::Width() const { return IsCreated() ? GetWindowRect().Width() : Attr.W; }
+
+void vmCodeEditBox::FitWidthToRow() {
+  const TGadget* last = LastGadget();
+  const int wanted = std::max(kWidth, last ? last->GetBounds().right + kCaretMargin : 0);
+  if (IsCreated() && wanted != Width()) MoveWindow(Attr.X, Attr.Y, wanted, Attr.H, true);
+}
+
 void vmCodeEditBox::LayoutGadgets() {
   TGadgetWindow::LayoutGadgets();
+  FitWidthToRow();
   const int height = RowHeight();
   for (TGadget* g = FirstGadget(); g; g = g->NextGadget()) {
     TRect bounds = g->GetBounds();

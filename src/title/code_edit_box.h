@@ -36,7 +36,8 @@ class vmCodeEditBox : public TGadgetWindow {
   static constexpr int kBefore = 0;
   static constexpr int kAfter = 1;
   static constexpr int kAtCaret = 1000;
-  // HandleInput's answer for a character the row has no room for.
+  // HandleInput's answer for a key or character the edit must not act on
+  // itself: a character the row has no room for, a key the box has used.
   static constexpr LRESULT kRefused = 2;
   static constexpr int kWidth = 2000;
   static constexpr int kMinHeight = 16;
@@ -73,6 +74,18 @@ class vmCodeEditBox : public TGadgetWindow {
   // Takes item out of the row and destroys it; the text pieces around it
   // join, and a row left without a text piece there gets an empty one.
   virtual void RemoveItem(TGadget* item);
+  // The code beside the caret, on the side of direction when codes stand on
+  // both, moves one step that way (-1 left, 1 right); the caret stays on its
+  // side of it. False when there is no such code or it cannot go further.
+  bool MoveCodeBesideCaret(int direction);
+  // The keyboard enters the box: by its label's mnemonic at the end of the
+  // row; by Tab (or as the page is shown) where the caret last was in this
+  // box, at the start of the row when it was in none since the row was
+  // read. The row scrolls to the caret.
+  void FocusAtEnd();
+  void FocusAtCaret();
+  // The caret just after code, in the piece there (made when none is).
+  void PutCaretAfter(TGadget& code);
 
   // Keys and characters of the current piece, and the mouse of the box and
   // its pieces (box coordinates). The owner's answer for the mouse; for a
@@ -99,6 +112,8 @@ class vmCodeEditBox : public TGadgetWindow {
   int RowHeight() const;
   // The item whose columns hold x (box coordinates), or null.
   TGadget* ItemAtX(int x) const;
+  TGadget* ItemAt(std::size_t index) const;
+  std::size_t IndexOf(const TGadget& item) const;
   TGadget* PreviousItem(const TGadget& item) const;
 
   vmEditorString* current = nullptr;
@@ -119,7 +134,11 @@ class vmCodeEditBox : public TGadgetWindow {
   void LayoutGadgets() override;
 
  private:
-  void HandleKey(int vk);
+  // True when the box used the key up and the edit must not act on it.
+  bool HandleKey(int vk);
+  // As wide as the row and room for the caret beyond it, kWidth at least.
+  void FitWidthToRow();
+  int Width() const;
   // Two text pieces side by side: the key joins them first.
   bool JoinWithNext();
   bool JoinWithPrevious(int vk);

@@ -53,6 +53,12 @@ int vmEditorString::Caret() const {
   return edit->IsCreated() ? start : int(Text().size());
 }
 
+bool vmEditorString::HasSelection() const {
+  int start = 0, end = 0;
+  edit->GetSelection(start, end);
+  return edit->IsCreated() && start != end;
+}
+
 void vmEditorString::SetCaret(int position) { edit->SetSelection(position, position); }
 
 int vmEditorString::WidthOf(std::size_t n) const { return edit->TextWidth(Text(), n); }

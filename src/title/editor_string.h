@@ -30,8 +30,8 @@ class vmEditorString : public TControlGadget {
   // Called by the edit before its own handling of keys, characters and the
   // mouse (points in the box's coordinates). Moving keys and characters make
   // this piece the box's current one and go to the box; the mouse goes to
-  // the box. True only for a character the box refuses, which the edit must
-  // then not type.
+  // the box. True for a character the box refuses and a key the box used
+  // up (Ctrl+Left, Ctrl+Right), which the edit must then not act on.
   virtual bool HandleMessage(UINT msg, WPARAM w, LPARAM l);
   // Whether the edit can move its caret right (left) itself.
   virtual bool CanMoveRight() const;
@@ -52,6 +52,8 @@ class vmEditorString : public TControlGadget {
   // The text, at most kTextLimit characters.
   std::string Text() const;
   int Caret() const;
+  // Text is selected in the edit (more than a caret).
+  bool HasSelection() const;
   void SetCaret(int position);
   // The width the text needs, 2 pixels more than the text itself.
   void FitWidthToText();

@@ -10,10 +10,12 @@
 #include "platform/base/response_table.h"
 #include "platform/controls/button.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/static.h"
 #include "platform/gadgets/gadget_window_font.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
+#include "settings/ascii_case.h"
 #include "title/code_edit_box.h"
 #include "title/editor_code.h"
 #include "title/editor_colors.h"
@@ -40,6 +42,8 @@ constexpr R kResponses[] = {
 };
 
 constexpr int kFrameTextLimit = 200;
+// The program's own text before each preview, beyond the host's ranges.
+constexpr std::uint16_t kTextPreviewLabel = 4021;
 constexpr int kLabelTextLimit = 256;
 // The page may be dragged no smaller than its size at the last fill less
 // these.
@@ -53,6 +57,19 @@ const TBrush& GreyBrush() {
 
 TPoint PointOf(LPARAM l) {
   return {std::int16_t(LOWORD(std::uintptr_t(l))), std::int16_t(HIWORD(std::uintptr_t(l)))};
+}
+
+char UpperAscii(char c) { return UpperCaseAscii(std::string_view(&c, 1)).front(); }
+
+// The letter after the first single '&' of a control's text, upper case; 0
+// when there is none.
+char MnemonicOf(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return UpperAscii(text[i + 1]);
+    ++i;
+  }
+  return 0;
 }
 
 vmString LoadedString(const TModule* module, int id) {
@@ -74,11 +91,15 @@ vmConfigTitleDlg::vmConfigTitleDlg(TWindow* parent, TModule* module) : vmCfgWind
   profiledBox = new vmCodeEditBox(this, profiledFrame, font);
   nonProfiledBox = new vmCodeEditBox(this, nonProfiledFrame, font);
   spareBox = new vmCodeEditBox(this, spareFrame, font);
+  profiledFrame->heldBox = profiledBox;
+  nonProfiledFrame->heldBox = nonProfiledBox;
   insertButton = new TButton(this, ids::IDC_INSERTFIELD);
   defaultButton = new TButton(this, ids::IDC_DEFAULTTITLES);
   new vmStatic(this, ids::IDC_LBL_TITLEPROFILED, kLabelTextLimit);
   new vmStatic(this, ids::IDC_LBL_TITLENONPRO, kLabelTextLimit);
   new vmStatic(this, ids::IDC_LBL_AVAILFIELDS, kLabelTextLimit);
+  profiledPreview = new TStatic(this, ids::IDC_LBL_PREVIEW_PROFILED, kLabelTextLimit);
+  nonProfiledPreview = new TStatic(this, ids::IDC_LBL_PREVIEW_NONPROFILED, kLabelTextLimit);
   for (vmCodeEditBox* box : {profiledBox, nonProfiledBox, spareBox})
     box->InsertItem(new vmEditorCode(*box, "Temp", "Temp"), vmCodeEditBox::kAfter);
   drag_ = std::make_unique<vmCodeDragDrop>(*this, GetModule(), *profiledBox, *nonProfiledBox,
@@ -93,6 +114,24 @@ bool vmConfigTitleDlg::Find(TEventInfo& info) { return FindResponse(kResponses, 
 void vmConfigTitleDlg::SetupPage() {
   insertButton->EnableWindow(false);
   bottomGap_ = GapBelow(*this, ids::IDC_LIST_FIELDS);
+}
+
+bool vmConfigTitleDlg::PreProcessMnemonic(TWindow* from, char ch, bool alt) {
+  // In the template both labels stand before both frames, so the dialog's
+  // own rule (the next control after the label) would lead both into the
+  // first box.
+  const std::pair<int, vmStatic*> labels[] = {{ids::IDC_LBL_TITLEPROFILED, profiledFrame},
+                                              {ids::IDC_LBL_TITLENONPRO, nonProfiledFrame}};
+  if (alt) {
+    for (const auto& [id, frame] : labels) {
+      const TWindow* label = ChildWithId(id);
+      if (label && MnemonicOf(label->GetText()) == UpperAscii(ch) && frame->IsWindowEnabled()) {
+        frame->heldBox->FocusAtEnd();
+        return true;
+      }
+    }
+  }
+  return vmCfgWindow::PreProcessMnemonic(from, ch, alt);
 }
 
 // Filling and storing.
@@ -111,6 +150,7 @@ void vmConfigTitleDlg::FillPage() {
   bottomGap_ = GapBelow(*this, ids::IDC_LIST_FIELDS);
   const TRect window = GetWindowRect();
   minTrackSize = {window.Width() - kTrackSlack.cx, window.Height() - kTrackSlack.cy};
+  UpdatePreviews();
 }
 
 void vmConfigTitleDlg::FillFieldList() {
@@ -131,7 +171,9 @@ void vmConfigTitleDlg::FillFieldList() {
 }
 
 void vmConfigTitleDlg::FillFieldList(const vmHostBinding& host) {
+  samples_.clear();
   for (const vmHostField& field : HostFields(host)) {
+    samples_.push_back({field.code, field.sample});
     const int index = fieldList->AddString(field.description.c_str());
     fieldCodes_.push_back(std::make_unique<vmString>(field.code.c_str()));
     fieldList->SetItemData(index, reinterpret_cast<std::intptr_t>(fieldCodes_.back().get()));
@@ -172,16 +214,40 @@ vmString vmConfigTitleDlg::ComposeTemplate(const vmEditorItemList& items) const 
   return vmString(ComposeStoredTitleTemplate(row).c_str());
 }
 
+vmString vmConfigTitleDlg::StoredTemplate(vmCodeEditBox& box, const vmString& loaded) const {
+  // A box left as it was read keeps its template exactly as stored.
+  if (!box.edited) return loaded;
+  vmEditorItemList items;
+  box.CollectItems(items);
+  return ComposeTemplate(items);
+}
+
 void vmConfigTitleDlg::StoreControls() {
-  const std::pair<vmCodeEditBox*, vmString*> boxes[] = {{profiledBox, &settings.profiled},
-                                                        {nonProfiledBox, &settings.nonProfiled}};
-  for (const auto& [box, text] : boxes) {
-    // A box left as it was read keeps its template exactly as stored.
-    if (!box->edited) continue;
-    vmEditorItemList items;
-    box->CollectItems(items);
-    text->Assign(ComposeTemplate(items));
+  settings.profiled = StoredTemplate(*profiledBox, settings.profiled);
+  settings.nonProfiled = StoredTemplate(*nonProfiledBox, settings.nonProfiled);
+}
+
+// The previews.
+
+void vmConfigTitleDlg::UpdatePreviews() {
+  if (!IsCreated()) return;
+  char label[vmInterpreter::kHostTextSize];
+  interpreter.GetHostText(kTextPreviewLabel, label, "[?]Shows as:");
+  const std::vector<vmTemplateField> fields = Fields();
+  const std::pair<vmCodeEditBox*, TStatic*> previews[] = {{profiledBox, profiledPreview},
+                                                          {nonProfiledBox, nonProfiledPreview}};
+  for (const auto& [box, preview] : previews) {
+    const vmString& loaded = box == profiledBox ? settings.profiled : settings.nonProfiled;
+    const std::string text =
+        std::string(label) + " " + TitlePreview(StoredTemplate(*box, loaded).Text(), fields, samples_);
+    // Set only when it changed: idle time comes often, a repaint is not free.
+    if (preview->GetText() != text) preview->SetText(text.c_str());
   }
+}
+
+bool vmConfigTitleDlg::IdleAction(long idleCount) {
+  UpdatePreviews();
+  return vmCfgWindow::IdleAction(idleCount);
 }
 
 bool vmConfigTitleDlg::IsModified() const {
@@ -207,10 +273,12 @@ void vmConfigTitleDlg::InsertField() {
   // A code that would make the template longer than the file holds is not
   // inserted, as an edit refuses typing past its limit.
   if (code && box->CanTakeCode(*code)) {
-    box->InsertItem(new vmEditorCode(*box, *code, vmString(fieldList->GetString(line).c_str())),
-                    vmCodeEditBox::kAtCaret);
+    auto* item = new vmEditorCode(*box, *code, vmString(fieldList->GetString(line).c_str()));
+    box->InsertItem(item, vmCodeEditBox::kAtCaret);
     box->LayoutSession();
     box->edited = true;
+    // Typing goes on after the new code, in the box it went into.
+    box->PutCaretAfter(*item);
   }
   SetOwnModified();
 }
@@ -241,7 +309,8 @@ void vmConfigTitleDlg::LayoutControls() {
   for (const int id : {ids::IDC_ARROW_PROFILED_RIGHT, ids::IDC_ARROW_NONPROFILED_RIGHT})
     ShiftControl(*this, id, d.cx, 0);
   for (const int id : {ids::IDC_FRAME_PROFILED, ids::IDC_FRAME_NONPROFILED, ids::IDC_FRAME_PROFILED_OUTER,
-                       ids::IDC_FRAME_NONPROFILED_OUTER})
+                       ids::IDC_FRAME_NONPROFILED_OUTER, ids::IDC_LBL_PREVIEW_PROFILED,
+                       ids::IDC_LBL_PREVIEW_NONPROFILED})
     ShiftControl(*this, id, 0, 0, d.cx, 0);
   StretchToBottom(*this, ids::IDC_LIST_FIELDS, d.cx, bottomGap_);
   Invalidate(true);

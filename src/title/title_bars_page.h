@@ -7,6 +7,11 @@
 // a field code can be dragged with the mouse within a box, into the other
 // box, or out of both frames (which deletes it; title/code_drag_drop.h).
 //
+// Under each box, the title the host would build from the template for a
+// sample document (settings/title_preview.h), from the template as a save
+// would store it, brought up to date whenever the program is idle after
+// input.
+//
 // A box the user did not change keeps its template exactly as it was read,
 // so a template holding what the syntax drops (a % that starts no known code,
 // a single @) survives a save. When the host lists no fields, each box holds
@@ -18,7 +23,9 @@
 
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"
+#include "settings/settings_catalog.h"
 #include "settings/title_bars_settings.h"
+#include "settings/title_preview.h"
 #include "settings/title_template.h"
 #include "title/code_drag_drop.h"
 #include "title/editor_item_data.h"
@@ -34,13 +41,16 @@ class vmStatic;
 
 class vmConfigTitleDlg : public vmCfgWindow {
  public:
-  static constexpr const char* kDefaultProfiled = "%D\\%N-%V %M";
-  static constexpr const char* kDefaultNonProfiled = "%P%F Non-Profiled";
+  // What Default puts back: the templates a file without them gives.
+  static constexpr const char* kDefaultProfiled = FixedSetting(vm_keys::kTitleProfiled).defaultValue;
+  static constexpr const char* kDefaultNonProfiled = FixedSetting(vm_keys::kTitleNonProfiled).defaultValue;
 
   explicit vmConfigTitleDlg(TWindow* parent, TModule* module = nullptr);
   ~vmConfigTitleDlg() override;
 
   bool Find(TEventInfo& info) override;
+  // The labels' mnemonics lead into the boxes they name.
+  bool PreProcessMnemonic(TWindow* from, char ch, bool alt) override;
 
   virtual void InsertField();
   virtual void ListDoubleClicked();
@@ -57,6 +67,12 @@ class vmConfigTitleDlg : public vmCfgWindow {
   // with an empty list the box holds the template as it is written.
   void ParseTemplate(vmCodeEditBox& box, const vmString& text);
   vmString ComposeTemplate(const vmEditorItemList& items) const;
+  // What StoreControls would make of box, whose template was read as loaded.
+  vmString StoredTemplate(vmCodeEditBox& box, const vmString& loaded) const;
+  // The previews follow the boxes; idle time and every fill bring them up
+  // to date.
+  void UpdatePreviews();
+  bool IdleAction(long idleCount) override;
   // The fields of the list, from its top.
   std::vector<vmTemplateField> Fields() const;
 
@@ -83,6 +99,8 @@ class vmConfigTitleDlg : public vmCfgWindow {
   vmCodeEditBox* spareBox;
   TButton* insertButton;
   TButton* defaultButton;
+  TStatic* profiledPreview;
+  TStatic* nonProfiledPreview;
   TSize minTrackSize;
 
  protected:
@@ -100,6 +118,8 @@ class vmConfigTitleDlg : public vmCfgWindow {
   vmLayoutReference reference_;
   std::int16_t bottomGap_ = 0;
   std::vector<std::unique_ptr<vmString>> fieldCodes_;
+  // The host's sample value of each field, for the previews.
+  std::vector<vmFieldSample> samples_;
   // The list holds the note that the host lists no fields.
   bool noteShown_ = false;
 };

@@ -55,7 +55,35 @@ bool IsPrivateHeader(const Layer& layer, std::string_view path) {
   return layer.part && (path.ends_with("_impl.h") || path == BridgeOf(layer));
 }
 
-bool IsQtHeader(std::string_view name) { return name.starts_with('Q'); }
+// Qt's headers however they are spelled: <QWidget>, <QtGui/QPen>, the
+// lowercase <qglobal.h>, the platform plugins' <qpa/...> and the private
+// <private/...>.
+bool IsQtHeader(std::string_view name) {
+  if (name.starts_with('Q') || name.starts_with("qpa/") || name.starts_with("private/")) return true;
+  if (!name.starts_with('q') || !name.ends_with(".h") || name.find('/') != std::string_view::npos) return false;
+  return std::ranges::all_of(name.substr(0, name.size() - 2), [](char c) {
+    return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+  });
+}
+
+// The C++ standard library's headers have neither a folder nor an extension;
+// the C library's are these.
+bool IsStandardHeader(std::string_view name) {
+  static constexpr std::string_view kCHeaders[] = {
+      "assert.h", "complex.h", "ctype.h",     "errno.h",  "fenv.h",     "float.h",   "inttypes.h", "iso646.h",
+      "limits.h", "locale.h",  "math.h",      "setjmp.h", "signal.h",   "stdalign.h", "stdarg.h",  "stdatomic.h",
+      "stdbool.h", "stddef.h", "stdint.h",    "stdio.h",  "stdlib.h",   "stdnoreturn.h", "string.h", "tgmath.h",
+      "threads.h", "time.h",   "uchar.h",     "wchar.h",  "wctype.h"};
+  if (name.find('/') == std::string_view::npos && name.find('.') == std::string_view::npos) return true;
+  return std::ranges::find(kCHeaders, name) != std::end(kCHeaders);
+}
+
+// Whether one of the names (a header, or a folder ending in '/') holds name.
+bool Names(const std::vector<std::string>& names, std::string_view name) {
+  return std::ranges::any_of(names, [name](const std::string& entry) {
+    return entry.ends_with('/') ? name.starts_with(entry) : name == entry;
+  });
+}
 
 // Each layer to itself and to the layers its arrows name.
 Reaches DirectArrows(const std::vector<Layer>& layers) {
@@ -200,7 +228,7 @@ class LayerJudge {
   std::string Judge(const Source& source, const Include& include) const {
     if (include.open == 0) return "an include through a macro cannot be checked";
     if (IsQtHeader(include.name)) return JudgeQt(source);
-    if (include.open == '<' && !IsLayerFolder(include.name)) return {};  // the standard library's or the system's
+    if (include.open == '<' && !IsLayerFolder(include.name)) return JudgeSystem(source, include.name);
     const std::string target = Resolve(source.path, include);
     if (target.empty()) return "leads out of the source tree";
     return JudgeProjectHeader(source, target);
@@ -211,6 +239,15 @@ class LayerJudge {
     if (!layer.qt) return NameOf(layer) + " may not include Qt";
     if (source.publicHeader) return "a public header of " + NameOf(layer) + " may not include Qt";
     return {};
+  }
+
+  std::string JudgeSystem(const Source& source, const std::string& name) const {
+    if (IsStandardHeader(name)) return {};
+    const Layer& layer = layers_[source.layer];
+    if (source.publicHeader && Names(layer.systemInPublicHeaders, name)) return {};
+    if (!source.publicHeader && (Names(layer.system, name) || Names(layer.systemInPublicHeaders, name))) return {};
+    if (Names(layer.system, name)) return "a public header of " + NameOf(layer) + " may not include " + name;
+    return NameOf(layer) + " may not include " + name + ": the layer table names no such header for it";
   }
 
   std::string JudgeProjectHeader(const Source& source, const std::string& target) const {

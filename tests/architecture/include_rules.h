@@ -25,6 +25,12 @@ class IncludeRules {
     // other header of a part is public and includes neither Qt nor a private
     // header. No layer outside the platform includes a private header.
     bool part = false;
+    // Angle includes beyond the C++ and C standard libraries that the layer's
+    // sources and private headers may use: a header's name, or a folder
+    // ending in '/' for every header under it ...
+    std::vector<std::string> system = {};
+    // ... and those that its public headers may use as well.
+    std::vector<std::string> systemInPublicHeaders = {};
   };
 
   struct Violation {
@@ -44,8 +50,11 @@ class IncludeRules {
   explicit IncludeRules(std::vector<Layer> layers);
 
   // Every violation in the C++ files under root, by file path, then by line.
-  // Angle includes are the standard library's and the system's, except for
-  // Qt's (a name starting with Q) and those whose first folder is a layer's.
+  // An angle include is Qt's when its name starts with Q, is a lowercase
+  // "q....h" or lies in Qt's "qpa/" or "private/" folders; a layer's when its
+  // first folder is a layer's; the standard library's when it has no folder
+  // and no extension, or is one of the C library's headers; anything else
+  // is allowed only where the layer names it.
   // A quoted include names a path under root; one without a folder names the
   // including file's own folder, and one starting with "./" or "../" is taken
   // from there.

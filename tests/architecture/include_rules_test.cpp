@@ -28,7 +28,8 @@ IncludeRules::Layer LayerAt(std::string path, std::vector<std::string> uses = {}
 
 // A tree with every kind of include the layers allow.
 const Files kCleanTree = {
-    {"platform/profile/profile.h", "#include <string>\n"},
+    {"platform/profile/profile.h", "#include <string>\n#include <sys/types.h>\n"},
+    {"platform/profile/profile_disk.cpp", "#include <sys/stat.h>\n#include <unistd.h>\n"},
     {"platform/profile/profile.cpp", "#include \"platform/profile/profile.h\"\n#include \"profile_cache_impl.h\"\n"},
     {"platform/profile/profile_cache_impl.h", "#include <map>\n"},
     {"platform/base/module.h", "#include <cstdint>\n"},
@@ -44,7 +45,8 @@ const Files kCleanTree = {
     {"platform/window/window_impl.h", "#include <QWidget>\n#include \"platform/gdi/gdi_bridge.h\"\n"},
     {"platform/window/window_bridge.h", "#include \"window_impl.h\"\n"},
     {"platform/window/window.cpp",
-     "#include <QtWidgets/QWidget>\n#include \"platform/window/window_impl.h\"\n#include \"platform/gdi/gdi_bridge.h\"\n"},
+     "#include <QtWidgets/QWidget>\n#include <qpa/qplatformnativeinterface.h>\n#include <X11/Xlib.h>\n"
+     "#include \"platform/window/window_impl.h\"\n#include \"platform/gdi/gdi_bridge.h\"\n"},
     // Through window, controls reaches gdi and its bridge too.
     {"platform/controls/edit.h", "#include \"platform/gdi/dc.h\"\n#include \"platform/window/window.h\"\n"},
     {"platform/controls/edit.cpp",
@@ -54,7 +56,8 @@ const Files kCleanTree = {
     {"platform/gadgets/gadget.h", "#include \"platform/gdi/dc.h\"\n#include \"platform/window/window.h\"\n"},
     {"platform/frame/frame.cpp", "#include <QMenuBar>\n#include \"platform/gadgets/gadget.h\"\n"},
     {"settings/vm_string.h", "#include <string>\n#include \"platform/profile/profile.h\"\n"},
-    {"settings/vm_string.cpp", "#include <sys/stat.h>\n#include \"settings/vm_string.h\"\n"},
+    // The C library's headers are standard too.
+    {"settings/vm_string.cpp", "#include <stdlib.h>\n#include <cstdio>\n#include \"settings/vm_string.h\"\n"},
     // Only C++ files are read.
     {"settings/notes.txt", "#include <QWidget>\n"},
     {"settings/CMakeLists.txt", "#include \"shell/app.h\"\n"},
@@ -148,6 +151,10 @@ const Case kCases[] = {
     {"QtInSettings", "settings/vm_string.cpp", "<QString>", "settings may not include Qt"},
     {"QuotedQtInPages", "pages/general_page.cpp", "\"QWidget\"", "pages may not include Qt"},
     {"QtInMain", "main.cpp", "<QApplication>", "main.cpp may not include Qt"},
+    {"LowercaseQtHeader", "settings/vm_string.cpp", "<qglobal.h>", "settings may not include Qt"},
+    {"QtPlatformPluginHeader", "platform/window/window.h", "<qpa/qplatformnativeinterface.h>",
+     "a public header of window may not include Qt"},
+    {"QtPrivateHeader", "pages/general_page.cpp", "<private/qwidget_p.h>", "pages may not include Qt"},
     {"QtInBase", "platform/base/menu.cpp", "<QMenu>", "base may not include Qt"},
     {"QtInAPrivateHeaderOfProfile", "platform/profile/profile_cache_impl.h", "<QFile>",
      "profile may not include Qt"},
@@ -158,6 +165,15 @@ const Case kCases[] = {
      "a public header of window may not include Qt"},
     {"OnlyThePartsOwnBridgeIsPrivate", "platform/gdi/window_bridge.h", "<QWidget>",
      "a public header of gdi may not include Qt"},
+    // System headers beyond the standard library, only where the table names them.
+    {"X11OutsideTheWindowPart", "platform/gdi/dc.cpp", "<X11/Xlib.h>",
+     "gdi may not include X11/Xlib.h: the layer table names no such header for it"},
+    {"X11InAPublicHeaderOfWindow", "platform/window/keyboard.h", "<X11/XKBlib.h>",
+     "a public header of window may not include X11/XKBlib.h"},
+    {"PosixHeaderInThePages", "pages/general_page.cpp", "<unistd.h>",
+     "pages may not include unistd.h: the layer table names no such header for it"},
+    {"LibraryOfNoLayer", "settings/vm_string.cpp", "<boost/optional.hpp>",
+     "settings may not include boost/optional.hpp: the layer table names no such header for it"},
     // Private headers.
     {"ImplOfAnotherPart", "platform/controls/edit.cpp", "\"platform/window/peer_widget_impl.h\"",
      "private to window; other parts use platform/window/window_bridge.h"},

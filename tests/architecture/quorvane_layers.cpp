@@ -16,10 +16,20 @@ Layer Part(const std::string& name, const std::vector<std::string>& uses, QtUse 
   return layer;
 }
 
+// The same, with the system headers beyond the standard library it uses: in
+// its sources and private headers, and in its public headers too.
+Layer Part(const std::string& name, const std::vector<std::string>& uses, QtUse qt, std::vector<std::string> system,
+           std::vector<std::string> systemInPublicHeaders = {}) {
+  Layer layer = Part(name, uses, qt);
+  layer.system = std::move(system);
+  layer.systemInPublicHeaders = std::move(systemInPublicHeaders);
+  return layer;
+}
+
 // A folder of the program, or main.cpp; it uses the platform's public headers
 // only and never includes Qt.
-Layer Program(std::string path, std::vector<std::string> uses) {
-  return Layer{.path = std::move(path), .uses = std::move(uses), .qt = false, .part = false};
+Layer Program(std::string path, std::vector<std::string> uses, std::vector<std::string> system = {}) {
+  return Layer{.path = std::move(path), .uses = std::move(uses), .qt = false, .part = false, .system = std::move(system)};
 }
 
 }  // namespace
@@ -32,12 +42,17 @@ std::vector<IncludeRules::Layer> QuorvaneLayers() {
       // The platform layer: the window system the program's classes expect,
       // over Qt. Parts reach each other's private things only through the
       // used part's bridge header.
-      Part("profile", {}, QtUse::None),  // the profile functions over the settings file
-      Part("base", {}, QtUse::None),     // modules, libraries, constants, geometry, menus, response tables
+      // The profile functions over the settings file, on the POSIX file calls.
+      Part("profile", {}, QtUse::None, {"unistd.h", "fcntl.h", "dirent.h"}, {"sys/"}),
+      // Modules, libraries (the dynamic loader), constants, geometry, menus,
+      // response tables.
+      Part("base", {}, QtUse::None, {"dlfcn.h", "unistd.h", "sys/stat.h"}),
       Part("gdi", {"base"}),
-      Part("window", {"gdi", "base"}),
+      // The keyboard's lock states come from the X keyboard extension.
+      Part("window", {"gdi", "base"}, QtUse::Allowed, {"X11/"}),
       Part("controls", {"window"}),
-      Part("modal", {"window"}),
+      // The help file is read with the POSIX file calls.
+      Part("modal", {"window"}, QtUse::Allowed, {"unistd.h", "fcntl.h", "sys/stat.h"}),
       Part("gadgets", {"window", "gdi"}),
       Part("frame", {"gadgets", "window"}),
 
@@ -56,6 +71,6 @@ std::vector<IncludeRules::Layer> QuorvaneLayers() {
       Program("main.cpp", {"shell"}),
       // The command-line companion: the settings model, the profile
       // functions and the host's texts, no GUI.
-      Program("cli", {"settings", "host", "platform/profile"}),
+      Program("cli", {"settings", "host", "platform/profile"}, {"unistd.h"}),
   };
 }

@@ -11,64 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/settings_tool_fixture.h"
 #include "settings/settings_catalog.h"
-#include "settings/settings_test_support.h"
 
 namespace {
-
-constexpr const char* kFile =
-    "; kept by hand\r\n"
-    "[Integration]\r\n"
-    "AutoLoad=no\r\n"
-    "OpenButtons=7\r\n"
-    "Unknown=kept\r\n"
-    "[AppTable]\r\n"
-    "WORD=WD,%FO,CALLER\r\n"
-    "excel=XL\r\n"
-    "[Other]\r\n"
-    "Key=value\r\n";
-
-// Sets an environment variable for one test.
-class EnvVarScope {
- public:
-  EnvVarScope(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    ::setenv(name, value, 1);
-  }
-  ~EnvVarScope() {
-    if (saved_) ::setenv(name_, saved_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-  EnvVarScope(const EnvVarScope&) = delete;
-  EnvVarScope& operator=(const EnvVarScope&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
-
-class SettingsToolTest : public SettingsDirTest {
- protected:
-  void SetUp() override {
-    SettingsDirTest::SetUp();
-    file = WriteFile("VELMORAW.INI", kFile);
-  }
-
-  int Run(std::vector<std::string> args) {
-    out.str({});
-    err.str({});
-    vmSettingsTool tool(out, err);
-    return tool.Run(args);
-  }
-  // Runs with the test's file as the last argument.
-  int RunOnFile(std::vector<std::string> args) {
-    args.push_back(file);
-    return Run(std::move(args));
-  }
-
-  std::string file;
-  std::ostringstream out, err;
-};
 
 // A value each kind of setting takes, and what the file then holds.
 std::pair<std::string, std::string> GoodValueFor(const vmFixedSetting& setting) {
@@ -173,9 +119,10 @@ TEST_F(SettingsToolTest, AppCommandsKeepThePageRulesAndWriteInReverseOrderOfName
       << ReadFile(file);
   ASSERT_EQ(RunOnFile({"app", "remove", "excel"}), vmSettingsTool::kDone);
   ASSERT_EQ(RunOnFile({"--json", "app", "list"}), vmSettingsTool::kDone);
-  EXPECT_EQ(out.str(),
-            "[{\"name\":\"CALC\",\"code\":\"CL\",\"keystrokes\":\"%FO\",\"action\":\"PROFILE\"},"
-            "{\"name\":\"WRITER\",\"code\":\"WD\",\"keystrokes\":\"%FO\",\"action\":\"CALLER\"}]\n");
+  EXPECT_EQ(out.str(), "{\"format\":1,\"file\":\"" + file +
+                           "\",\"appTable\":["
+                           "{\"name\":\"CALC\",\"code\":\"CL\",\"keystrokes\":\"%FO\",\"action\":\"PROFILE\"},"
+                           "{\"name\":\"WRITER\",\"code\":\"WD\",\"keystrokes\":\"%FO\",\"action\":\"CALLER\"}]}\n");
 }
 
 TEST_F(SettingsToolTest, ShowMarksTheSettingsWhoseKeyTheFileLacks) {
@@ -194,9 +141,9 @@ TEST_F(SettingsToolTest, AFileThatCannotBeReadOrIsMissingIsStatusTwo) {
   const std::string directory = PathOf("DIR.INI");
   ASSERT_EQ(mkdir(directory.c_str(), 0755), 0);
   for (const std::string& name : {PathOf("MISSING.INI"), directory}) {
-    EXPECT_EQ(Run({"show", name}), vmSettingsTool::kFileFailed) << name;
+    EXPECT_EQ(Run({"show", "-f", name}), vmSettingsTool::kFileFailed) << name;
     EXPECT_NE(err.str().find(name), std::string::npos) << err.str();
-    EXPECT_EQ(Run({"set", "Integration/AutoLoad", "yes", name}), vmSettingsTool::kFileFailed) << name;
+    EXPECT_EQ(Run({"--file", name, "set", "Integration/AutoLoad", "yes"}), vmSettingsTool::kFileFailed) << name;
   }
 }
 

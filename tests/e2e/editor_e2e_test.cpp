@@ -1,7 +1,7 @@
-// The built editor under a virtual X server, worked as a user works it: the
-// mouse picks pages and controls, the keyboard moves with Tab and types, and
-// Ctrl+S saves. The file must then hold the six changed values and every
-// other line byte for byte.
+// The built editor under a virtual X server, worked as a user works it: once
+// with the mouse picking pages and controls, the keyboard moving with Tab and
+// typing, once with the keyboard alone; Ctrl+S saves. The file must then hold
+// the changed values and every other line byte for byte.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,6 +83,53 @@ TEST_F(EditorE2ETest, ASettingChangedOnEachPageIsSavedWithCtrlSAndEveryOtherLine
   ASSERT_TRUE(session.Running()) << "the editor ended";
   std::string expected = Settings();
   expected = Replaced(expected, "OpenButtons=127", "OpenButtons=119");
+  expected = Replaced(expected, "ODMNonProfiled=NO", "ODMNonProfiled=YES");
+  expected = Replaced(expected, "NOTEPAD=NP,%FO,CALLER", "NOTEPAD=NP,%FN,CALLER");
+  expected = Replaced(expected, "SaveNormal=NO", "SaveNormal=YES");
+  expected = Replaced(expected, "CompareRite=C:\\CMPRITE\\CMPRITE.EXE", "CompareRite=D:\\CR\\CR6.EXE");
+  expected = Replaced(expected, "FileClose=C:\\PW5\\MACROS\\VMCLOSE.PWM", "FileClose=C:\\PW5\\MACROS\\VMCLOSE2.PWM");
+  EXPECT_EQ(saved, expected);
+}
+
+TEST_F(EditorE2ETest, EveryPageIsWorkedAndSavedWithTheKeyboardAlone) {
+  // Dialog Boxes, shown at start: Alt+W clears Worklist.
+  session.Keys({"alt+w"});
+  Picture("keys_dialog_boxes");
+
+  // Title Bars: Alt+P to the end of the profiled template, Alt+F to the
+  // field list, its first line (Application), Enter for Insert; the caret
+  // then stands after the new code, and Ctrl+Left twice moves it before
+  // Document Name and the space.
+  session.Keys({"ctrl+Next", "alt+p", "alt+f", "Down", "Home", "Return", "ctrl+Left", "ctrl+Left"});
+  Picture("keys_title_bars");
+
+  session.Keys({"ctrl+Next", "alt+n"});  // General: Allow non-profiled documents
+  Picture("keys_general");
+
+  // Application Table: the list has the keyboard; NOTEPAD is the third line.
+  session.Keys({"ctrl+Next", "Down", "Home", "Down", "Down", "alt+k", "ctrl+a"});
+  session.Type("%FN");
+  Picture("keys_app_table");
+
+  session.Keys({"ctrl+Next", "alt+s"});  // MS Word: Save changes to the Normal template
+  Picture("keys_ms_word");
+
+  session.Keys({"ctrl+Next", "ctrl+a"});  // Penwright 6.0: the path has the keyboard
+  session.Type("D:\\CR\\CR6.EXE");
+  Picture("keys_penwright6");
+
+  // Penwright 5.x: Alt+E to the events, the first (File Close), Alt+M to
+  // its macro file.
+  session.Keys({"ctrl+Next", "alt+e", "Down", "Home", "alt+m", "ctrl+a"});
+  session.Type("C:\\PW5\\MACROS\\VMCLOSE2.PWM");
+  Picture("keys_penwright5");
+
+  session.Keys({"ctrl+s"});
+  const std::string saved = SavedFile();
+  ASSERT_TRUE(session.Running()) << "the editor ended";
+  std::string expected = Settings();
+  expected = Replaced(expected, "OpenButtons=127", "OpenButtons=119");
+  expected = Replaced(expected, "TitleProfiled=%D\\%N-%V %M", "TitleProfiled=%D@\\%N@-%V@%L@ %M@");
   expected = Replaced(expected, "ODMNonProfiled=NO", "ODMNonProfiled=YES");
   expected = Replaced(expected, "NOTEPAD=NP,%FO,CALLER", "NOTEPAD=NP,%FN,CALLER");
   expected = Replaced(expected, "SaveNormal=NO", "SaveNormal=YES");

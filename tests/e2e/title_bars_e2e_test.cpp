@@ -105,9 +105,10 @@ TEST_F(TitleBarsE2ETest, AFieldInsertedByKeyboardAndOneMovedByMouseAreSaved) {
   session.MoveMouse(release);
   session.Release();
 
-  // Application, the first line of the field list, by keyboard: Tab to the
-  // list, Down and Home to its first line, Enter for Insert.
-  session.Keys({"Tab", "Down", "Home", "Return"});
+  // Application, the first line of the field list, by keyboard: Alt+F (its
+  // label's mnemonic) to the list, Down and Home to its first line, Enter
+  // for Insert.
+  session.Keys({"alt+f", "Down", "Home", "Return"});
   Picture("title_bars_edited");
   session.Keys({"ctrl+s"});
 

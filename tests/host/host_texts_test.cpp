@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host_binding.h"
+#include "host/host_fields.h"
 #include "host/text_key_table.h"
 #include "host_dir_scope.h"
 
@@ -40,11 +41,12 @@ TEST_F(StandInTexts, EveryNumberTheProgramAsksForIsDeliveredAndFits) {
   std::vector<Asked> asked = {
       {63, 74, 255},     {3063, 3068, 255}, {3077, 3077, 255}, {3400, 3400, 127},
       {3906, 3906, 39},  {3401, 3401, 255}, {3905, 3905, 99},  {3904, 3904, 255},
-      {3912, 3912, 255},
+      {3912, 3912, 255}, {4015, 4017, 255}, {4021, 4021, 255}, {4100, 4111, 255},
   };
   // Key texts are read into window-text buffers, the smallest of their callers.
   for (std::size_t i = 0; i < kTextKeyCount; ++i)
     asked.push_back({TextKeyTable[i].number, TextKeyTable[i].number, 119});
+  for (const vmTextKey& key : ProgramTextKeyTable) asked.push_back({key.number, key.number, 119});
 
   for (const Asked& a : asked)
     for (int number = a.first; number <= a.last; ++number) {
@@ -116,6 +118,20 @@ TEST_F(StandInTexts, FieldListPairsDescriptionsWithDistinctCodes) {
         EXPECT_NE(other.rfind(code, 0), 0u) << code << " starts " << other;
       }
   }
+}
+
+TEST_F(StandInTexts, EveryFieldHasASampleUnlessTheHostGivesNone) {
+  const std::vector<vmHostField> fields = HostFields(host);
+  ASSERT_FALSE(fields.empty());
+  for (const vmHostField& field : fields) EXPECT_NE(field.sample, "") << field.code;
+  EXPECT_EQ(fields.front().code, "%D");
+  EXPECT_EQ(fields.front().sample, "ACCOUNTS");
+
+  host.OverrideText(kFirstFieldSample, "", 0);
+  const std::vector<vmHostField> without = HostFields(host);
+  ASSERT_EQ(without.size(), fields.size());
+  EXPECT_EQ(without.front().sample, "");
+  EXPECT_EQ(without.back().sample, fields.back().sample);
 }
 
 }  // namespace

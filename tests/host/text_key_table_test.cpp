@@ -43,6 +43,8 @@ TEST(TextKeyTable, LookupIsExactAndCaseSensitive) {
       {"DP_ICON_APPTABLE", 3077}, {"dp_ok", 0},       {"DP_OK ", 0},
       {"DP_OKAY", 0},          {"DP_O", 0},           {"DH_CLEAR", 0},
       {"", 0},                 {"#DP_OK", 0},
+      // The program's own keys come after the fixed table, past its numbers.
+      {"DP_REVIEW", 4010},     {"DH_PATHMISSING", 4020}, {"dp_review", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(FindTextKey(c.name), c.number) << '"' << c.name << '"';
 }

@@ -61,7 +61,7 @@ desktop-file-validate "$prefix/share/applications/quorvane.desktop" || fail "the
 
 # The command-line companion runs from the prefix too.
 cp "$data_dir/pages/VELMORAW.INI" "$work/VELMORAW.INI"
-"${clean_env[@]}" "$prefix/bin/quorvane-settings" get Integration/AutoLoad "$work/VELMORAW.INI" >/dev/null \
+"${clean_env[@]}" "$prefix/bin/quorvane-settings" get Integration/AutoLoad --file "$work/VELMORAW.INI" >/dev/null \
   || fail "the installed quorvane-settings does not read a settings file"
 
 # Without a display: a sentence and status 2, not the toolkit's abort.

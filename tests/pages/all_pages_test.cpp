@@ -1,9 +1,12 @@
 // The six pages together in the started program: what marks them changed,
 // what another file's load makes them show, and pictures of each filled from
 // a realistic settings file.
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "page_fixture.h"
 #include "pages/app_table_page.h"
@@ -15,6 +18,7 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/list_box.h"
 #include "resources/ids.h"
+#include "shell/page_table.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -35,14 +39,17 @@ class AllPagesTest : public PageTest {
   }
 };
 
+// Every page of the table but the Title Bars page, which tests/title/ works.
 struct PageShown {
   int command;
-  const char* name;
+  std::string name;
 };
-constexpr PageShown kPages[] = {
-    {CM_PAGE_DIALOG, "dialog_boxes"}, {CM_PAGE_GENERAL, "general"},       {CM_PAGE_APPTABLE, "app_table"},
-    {CM_PAGE_MSWORD, "ms_word"},      {CM_PAGE_PW60, "penwright6"},       {CM_PAGE_PW5X, "penwright5"},
-};
+const std::vector<PageShown> kPages = [] {
+  std::vector<PageShown> pages;
+  for (const vmPageRow& row : PageRows())
+    if (row.group != vmSettingsGroup::TitleBars) pages.push_back({row.command, PictureName(row.group)});
+  return pages;
+}();
 
 TEST_F(AllPagesTest, ShowingChoosingKindsAndSelectingLinesMarkNothing) {
   Open(RealisticSettings());
@@ -94,13 +101,18 @@ TEST_F(AllPagesTest, AfterAnotherFileIsOpenedEveryPageShowsThatFilesValues) {
 
 TEST_F(AllPagesTest, EachPageFilledFromARealisticFileIsPictured) {
   Open(RealisticSettings());
+  std::vector<QImage> pictures;
   for (const PageShown& page : kPages) {
     ShowPage(page.command);
     if (page.command == CM_PAGE_APPTABLE) SelectLine(*AppTablePageOf(Client()), IDC_LIST_APPS, "NOTEPAD");
     if (page.command == CM_PAGE_PW5X) SelectLine(*Penwright5PageOf(Client()), IDC_LIST_EVENTS, "File Open");
     if (page.command == CM_PAGE_DIALOG) Click(DialogBoxesPageOf(Client())->ChildWithId(IDC_RADIO_NEWDLG));
     EXPECT_FALSE(SaveScreenshot(Frame(), std::string("page_filled_") + page.name).empty()) << page.name;
+    pictures.push_back(RenderWindow(Frame()));
   }
+  // Each page shows in front with its own values: no two pictures are alike.
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(pictures[i], pictures[j]) << kPages[i].name << " " << kPages[j].name;
 }
 
 }  // namespace

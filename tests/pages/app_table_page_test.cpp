@@ -169,11 +169,11 @@ TEST_F(AppTablePageTest, ANameThatCannotBeAKeyIsRefusedWithItsReason) {
     const char* reason;
     const char* reopened;  // what the name dialog shows when it opens again
   } cases[] = {
-      {"", "must not be empty", ""},
-      {"   ", "must not be empty", ""},
-      {"a=b", "must not contain \"=\"", "A=B"},
-      {" [section]", "must not begin with \"[\" or \";\"", "[SECTION]"},
-      {";note", "must not begin with \"[\" or \";\"", ";NOTE"},
+      {"", "may not be empty", ""},
+      {"   ", "may not be empty", ""},
+      {"a=b", "may not contain \"=\"", "A=B"},
+      {" [section]", "may not begin with \"[\"", "[SECTION]"},
+      {";note", "may not begin with \";\"", ";NOTE"},
   };
   for (const Case& c : cases) {
     const std::size_t boxes = script->MessageBoxes().size();

@@ -15,6 +15,7 @@
 #include "pages/penwright6_page.h"
 #include "pages/vm_dialog.h"
 #include "pages/word_page.h"
+#include "platform/controls/control.h"
 #include "platform/window/system_colors.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/base/command_enabler.h"
@@ -62,13 +63,23 @@ TEST_F(PageBaseTest, EveryKeyTextIsTranslatedAndEveryOtherTextKept) {
     ASSERT_TRUE(page->Create()) << row.command;
     const TDialogTemplate* tmpl = page->GetTemplate();
     ASSERT_NE(tmpl, nullptr);
-    EXPECT_EQ(page->GetText(), host_.KeyText(tmpl->caption)) << tmpl->id;
+    // A caption shows the host's text without the mnemonic its menu item marks.
+    std::string caption = host_.KeyText(tmpl->caption);
+    if (const std::size_t amp = caption.find('&'); amp != std::string::npos) caption.erase(amp, 1);
+    EXPECT_EQ(page->GetText(), caption) << tmpl->id;
     int index = 0;
-    for (TWindow* child = page->GetFirstChild(); child; child = child->Next(), ++index) {
+    for (TWindow* child = page->GetFirstChild(); child; child = child->Next()) {
+      // Beyond the template's controls a page may have windows of its own
+      // (a path's warning sign), which carry no text.
+      if (!dynamic_cast<TControl*>(child)) {
+        EXPECT_EQ(child->GetText(), "") << tmpl->id;
+        continue;
+      }
       ASSERT_LT(index, int(tmpl->items.size()));
       const char* text = tmpl->items[std::size_t(index)].text;
       EXPECT_EQ(child->GetText(), host_.KeyText(text)) << tmpl->id << " control " << child->GetId();
       EXPECT_FALSE(std::string_view(child->GetText()).starts_with("##"));
+      ++index;
     }
     EXPECT_EQ(index, int(tmpl->items.size()));
     page.reset();

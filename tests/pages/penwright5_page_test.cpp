@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "page_fixture.h"
+#include "pages/path_warning.h"
 #include "pages/control_layout.h"
 #include "pages/penwright5_page.h"
 #include "platform/controls/list_box.h"
@@ -207,7 +208,8 @@ TEST_F(Penwright5PageTest, EnlargingThePageMovesAndStretchesTheControls) {
   for (TWindow* c = Page().GetFirstChild(); c; c = c->Next(), ++index) {
     const TRect was = before[index];
     const TRect now = ChildRect(*c);
-    const Change e = expected(c->GetId());
+    // A path's warning sign keeps to the right end of its edit.
+    const Change e = dynamic_cast<vmPathWarning*>(c) ? Change{20, 20, 0, 0} : expected(c->GetId());
     EXPECT_EQ(now.left - was.left, e.dx) << c->GetId();
     EXPECT_EQ(now.top - was.top, e.dy) << c->GetId();
     EXPECT_EQ(now.Width() - was.Width(), e.dw) << c->GetId();

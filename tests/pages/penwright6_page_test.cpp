@@ -66,6 +66,12 @@ TEST_F(Penwright6PageTest, BrowseLooksForTheProgramAndCancelChangesNothing) {
   EXPECT_EQ(call.filter, "Program Files (*.EXE)|*.EXE|");
   EXPECT_EQ(call.title, "Find CompareRite Application");
   EXPECT_EQ(call.flags & OFN_FILEMUSTEXIST, unsigned(OFN_FILEMUSTEXIST));
+  EXPECT_EQ(call.maxPath, vmPenwrightDlg::kPathLength + 1) << "the dialog refuses, and says so, a longer path";
+  script->AnswerFileDialog("/" + std::string(vmPenwrightDlg::kPathLength, 'c'));
+  Click(Control(IDC_BROWSE));
+  EXPECT_EQ(Edit()->GetText(), "C:\\CMPRITE\\CMPRITE.EXE") << "never cut into the edit";
+  EXPECT_EQ(Page().settings.compareRite, "C:\\CMPRITE\\CMPRITE.EXE");
+  EXPECT_EQ(Page().isModified, 0);
 
   script->AnswerFileDialog("/opt/compare/CR.EXE");
   Click(Control(IDC_BROWSE));

@@ -125,6 +125,11 @@ TEST_F(WordPageTest, BrowseLooksForADocumentAndPutsItsPathIntoTheEdit) {
   EXPECT_EQ(call.title, "Find Document");
   EXPECT_EQ(call.flags & OFN_FILEMUSTEXIST, unsigned(OFN_FILEMUSTEXIST));
   EXPECT_EQ(call.fileName, "");
+  EXPECT_EQ(call.maxPath, vmWord6Dlg::kPathLength + 1) << "the dialog refuses, and says so, a longer path";
+  script->AnswerFileDialog("/" + std::string(vmWord6Dlg::kPathLength, 'w'));
+  Click(Control(IDC_BROWSE));
+  EXPECT_EQ(Control(IDC_EDIT_WORDFILE)->GetText(), "C:\\WINWORD\\TEMPLATE\\FOOTER.DOC") << "never cut into the edit";
+  EXPECT_EQ(Page().isModified, 0);
 
   script->AnswerFileDialog("/templates/letter head.doc");
   // Enter runs Browse, the default button.

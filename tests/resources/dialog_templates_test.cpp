@@ -34,8 +34,9 @@ const DialogHeader kHeaders[] = {
     {23, "Application Table", 15, 62, 256, 159, kPage, 13},
     {24, "##DP_PW5X", 29, 51, 209, 156, kPage, 8},
     {25, "##DM_MSWORD", 43, 50, 206, 142, kPage, 9},
-    {26, "##DM_TITLEDLG", 35, 45, 263, 187, kPage, 15},
+    {26, "##DM_TITLEDLG", 35, 45, 263, 187, kPage, 17},
     {27, "##DM_CONFIGDLG", 38, 92, 264, 123, kPage, 21},
+    {28, "##DM_REVIEW", 20, 20, 340, 194, kModal, 4},
     {22000, "##DM_ABOUTMGR", 54, 38, 199, 98, kModal, 5},
 };
 
@@ -107,13 +108,14 @@ TEST(DialogTemplates, DialogBoxesPageControlsInTemplateOrder) {
 TEST(DialogTemplates, TitleBarsPageControlsInTemplateOrder) {
   ExpectControls(ids::IDD_TITLE, {
       {703, "BorShade", 10, 17, 243, 19}, {704, "BorShade", 10, 57, 243, 19},
-      {800, "static", 9, 84, 145, 8},     {501, "listbox", 9, 94, 148, 82},
+      {800, "static", 9, 88, 145, 8},     {501, "listbox", 9, 98, 148, 78},
       {103, "button", 203, 145, 50, 14},  {108, "button", 203, 161, 50, 14},
       {802, "static", 9, 7, 220, 8},      {801, "static", 9, 47, 220, 8},
       {700, "BorShade", 13, 19, 238, 15}, {701, "BorShade", 13, 59, 238, 15},
       {403, "button", 12, 19, 7, 15},     {400, "button", 244, 19, 7, 15},
       {401, "button", 12, 59, 7, 15},     {402, "button", 244, 59, 7, 15},
-      {702, "BorShade", 0, -35, 52, 15},
+      {702, "BorShade", 0, -35, 52, 15},  {806, "static", 13, 37, 238, 9},
+      {807, "static", 13, 77, 238, 9},
   });
   const TDialogTemplate* page = Program().FindDialog(ids::IDD_TITLE);
   EXPECT_EQ(page->items[3].style & LBS_HASSTRINGS, LBS_HASSTRINGS);
@@ -166,8 +168,10 @@ TEST(DialogTemplates, EveryControlFollowsTheStyleRules) {
         EXPECT_EQ(item.style & WS_BORDER, WS_BORDER);
       }
       if (cls == "listbox") {
-        constexpr std::uint32_t sorted = LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER;
-        EXPECT_EQ(item.style & sorted, sorted);
+        // Review Changes lists the file's lines in their order.
+        const std::uint32_t wanted = dialog.id == ids::IDD_REVIEW ? WS_VSCROLL | WS_BORDER
+                                                                  : LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER;
+        EXPECT_EQ(item.style & (wanted | LBS_SORT), wanted);
       }
       if (cls == "BorShade") {
         EXPECT_EQ(item.style & 0xFFFF, 0x8001u);

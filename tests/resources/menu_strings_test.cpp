@@ -39,7 +39,7 @@ TEST(MainMenu, HasItsPopupsItemsAndInitiallyGrayedItems) {
   const TMenuTemplate* menu = Program().FindMenu(ids::IDM_MAIN);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Outline(menu->items),
-            "##F[24332:##DP_OPEN - 24333:##DP_SAVE* 24334:##DP_SAVEAS* - 24310:##DP_EXIT] "
+            "##F[24332:##DP_OPEN - 24333:##DP_SAVE* 24334:##DP_SAVEAS* 24335:##DP_REVIEW* - 24310:##DP_EXIT] "
             "##E[24322:##DP_CUT* 24323:##DP_COPY* 24324:##DP_PASTE*] "
             "##C[25001:##DP_DIALOG 25000:##DP_TITLE 24004:##DP_GENERAL 24600:##DP_APPTABLE - "
             "24003:##DP_MSWORD 24002:##DP_PW60 24005:##DP_PW5X] "
@@ -55,7 +55,7 @@ TEST(MainMenu, HasItsPopupsItemsAndInitiallyGrayedItems) {
   }
 }
 
-TEST(Accelerators, TableOneNamedMdiMenuHoldsTheEightKeys) {
+TEST(Accelerators, TableOneNamedMdiMenuHoldsTheEightKeysAndTheTwoPageKeys) {
   const TAcceleratorTable* table = Program().FindAccelerators(ids::IDA_MAIN);
   ASSERT_NE(table, nullptr);
   EXPECT_STREQ(table->name, "MDI_MENU");
@@ -68,6 +68,8 @@ TEST(Accelerators, TableOneNamedMdiMenuHoldsTheEightKeys) {
       {A::Virtual | A::Shift, VK_INSERT, 24324},  {A::Virtual | A::Control, VK_DELETE, 24326},
       {A::Virtual | A::Alt, VK_BACK, 24321},      {A::Virtual, VK_F3, 24353},
       {0, 15, 24332},                             {0, 19, 24333},
+      // Ctrl+PgDn and Ctrl+PgUp: the next and the previous page.
+      {A::Virtual | A::Control, 0x22, ids::CM_PAGE_NEXT}, {A::Virtual | A::Control, 0x21, ids::CM_PAGE_PREVIOUS},
   };
   ASSERT_EQ(table->entries.size(), std::size(want));
   for (std::size_t i = 0; i < std::size(want); ++i) {
@@ -147,6 +149,8 @@ const std::set<std::string_view> kKnownKeys = {
     "DH_ABOUT", "DH_CUT", "DH_COPY", "DH_PASTE", "DH_GENERAL", "DH_MSWORD", "DH_PW60",
     "DH_PW5X", "DH_APPTABLEHELP", "DH_APPNAMEHELP", "DM_TITLEDLG", "DM_ABOUTMGR", "DM_APPDESC",
     "DM_COPYRIGHT", "DM_GENERAL", "DM_PW60", "DM_MSWORD", "DM_PW5X", "DM_CALLINGAPP",
+    // The program's own, after the host's table.
+    "DP_REVIEW", "DH_REVIEW", "DM_REVIEW", "DP_REVIEWSAVE", "DP_REVIEWBACK", "DH_PATHMISSING",
 };
 
 void ExpectKnownKey(std::string_view text, std::string_view where) {

@@ -72,6 +72,29 @@ TEST_F(LoadWarningsTest, ATemplateWithAPercentThatStartsNoFieldCodeIsNamedWhenTh
   EXPECT_TRUE(FindLoadWarnings(file.c_str()).empty()) << "without the host's fields templates are kept as text";
 }
 
+TEST_F(LoadWarningsTest, APathLongerThanItsPageStoresIsNamedAndASaveWithoutEditsKeepsItWhole) {
+  const std::string file = WriteFile("v.ini",
+                                     "[MS Word]\r\nHeader/Footer-path=" + Long(178) + "\r\n"
+                                     "[PWWIN 6.0]\r\nCompareRite=" + Long(177) + "\r\n"
+                                     "[PW Integration]\r\nFileOpen=" + Long(177) + "\r\nDocCompare=" + Long(176) + "\r\n");
+  std::vector<std::string> listed;
+  for (const vmLoadWarning& w : FindLoadWarnings(file.c_str())) listed.push_back(w.section + "|" + w.key + "|" + w.what);
+  const std::vector<std::string> expected = {
+      "PW Integration|FileOpen|is 177 characters long; the Penwright 5.x page stores at most 176: kept whole while it "
+      "is not edited there, cut to 176 when it is",
+      "MS Word|Header/Footer-path|is 178 characters long; the MS Word page stores at most 177: kept whole while it is "
+      "not edited there, cut to 177 when it is",
+  };
+  EXPECT_EQ(listed, expected) << "paths at their page's limit are no loss";
+
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), settings).ok);
+  const std::string saved = ReadFile(file);
+  EXPECT_NE(saved.find("FileOpen=" + Long(177) + "\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("Header/Footer-path=" + Long(178) + "\r\n"), std::string::npos);
+}
+
 TEST_F(LoadWarningsTest, ATableBeginningWithBogusIsNamed) {
   const std::string file = WriteFile("v.ini", "[AppTable]\r\nbogus=1\r\nWORD=WD\r\n");
   const std::vector<vmLoadWarning> warnings = FindLoadWarnings(file.c_str());

@@ -9,6 +9,7 @@
 
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_test_hooks.h"
+#include "settings/settings_catalog.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "settings/strip_first_ampersand.h"
@@ -306,6 +307,22 @@ TEST_F(SettingsFileTest, FailedFlushIsReportedAndDropsTheWholeSave) {
   EXPECT_NE(result.reason.find("No space left"), std::string::npos) << result.reason;
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_EQ(GetPrivateProfileInt("Integration", "OpenButtons", 0, file.c_str()), 7);
+}
+
+// The loader and the saver take each fixed key's section and default from
+// the catalog: a file without them gets every one, in its section, with its
+// default, and reads back as the catalog says.
+TEST_F(SettingsFileTest, EveryCatalogSettingIsSavedInItsSectionWithItsDefault) {
+  const std::string file = WriteFile("VELMORAW.INI", "");
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), settings).ok);
+  for (const vmFixedSetting& setting : SettingsCatalog()) {
+    char value[256] = "?";
+    GetPrivateProfileString(setting.section, setting.key, "(absent)", value, sizeof value, file.c_str());
+    EXPECT_STREQ(value, setting.defaultValue) << SettingName(setting);
+    EXPECT_TRUE(FileHasSetting(file.c_str(), setting)) << SettingName(setting);
+  }
 }
 
 }  // namespace

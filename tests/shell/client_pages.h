@@ -8,7 +8,23 @@
 #include "pages/penwright6_page.h"
 #include "pages/word_page.h"
 #include "shell/int_cfg_client.h"
+#include "settings/settings_catalog.h"
 #include "title/title_bars_page.h"
+
+#include <cctype>
+#include <string>
+
+// A page's name for the file of its picture: "Penwright 6.0" is penwright_6_0.
+inline std::string PictureName(vmSettingsGroup group) {
+  std::string name;
+  for (const char c : std::string(PageName(group))) {
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      name += char(std::tolower(static_cast<unsigned char>(c)));
+    else if (!name.empty() && name.back() != '_')
+      name += '_';
+  }
+  return name;
+}
 
 template <class Page>
 Page* ClientPage(const vmIntCfgClient& client, vmSettingsGroup group) {

@@ -101,7 +101,10 @@ TEST_F(ClientTest, EachPageCommandShowsItsPageFillsItWhenDueAndFocusesItsControl
       EXPECT_EQ(client_->currentPage, page) << row.command;
       EXPECT_EQ(page->isFilled, 1) << row.command;
       ASSERT_NE(TWindow::GetFocus(), nullptr) << row.command;
-      EXPECT_EQ(TWindow::GetFocus(), page->ChildWithId(row.focusControl)) << row.command;
+      // The focus is the control, or inside it (a template box's text piece).
+      TWindow* focus = TWindow::GetFocus();
+      while (focus && focus->GetParent() && focus->GetParent() != page) focus = focus->GetParent();
+      EXPECT_EQ(focus, page->ChildWithId(row.focusControl)) << row.command;
     }
   }
 }

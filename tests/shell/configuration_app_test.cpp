@@ -23,6 +23,8 @@
 #include "platform/gdi/global_cursor.h"
 #include "platform/base/library.h"
 #include "platform/base/menu.h"
+#include "platform/gadgets/gadget.h"
+#include "platform/gadgets/gadget_window.h"
 #include "platform/gadgets/message_bar.h"
 #include "platform/gdi/system_metrics.h"
 #include "platform/window/window_bridge.h"
@@ -152,16 +154,26 @@ TEST(ApplicationPlacementTest, FrameIsCentredAcrossAndAThirdDown) {
   ProcessPendingEvents();
 }
 
-TEST_F(ShellTest, FrameCannotBeMadeSmallerThan400By415) {
+TEST_F(ShellTest, FrameCannotBeMadeSmallerThan415HighNorNarrowerThanItsToolBox) {
   // As the user would drag a border: from outside the program.
   QtWidgetOf(&Frame())->resize(300, 200);
   ProcessPendingEvents();
-  EXPECT_EQ(Geometry(Frame()).size(), QSize(400, 415));
+  const QSize smallest = Geometry(Frame()).size();
+  EXPECT_EQ(smallest.height(), 415);
+  EXPECT_GE(smallest.width(), 400);
   TMinMaxInfo info{};
   info.ptMaxTrackSize = TPoint{2000, 1500};
   Frame().SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  EXPECT_EQ(info.ptMinTrackSize, (TPoint{400, 415}));
+  EXPECT_EQ(info.ptMinTrackSize, (TPoint{smallest.width(), 415}));
   EXPECT_EQ(info.ptMaxTrackSize, (TPoint{2000, 1500})) << "other limits stay";
+
+  auto& frame = static_cast<TDecoratedFrame&>(Frame());
+  auto* toolBox = dynamic_cast<TGadgetWindow*>(frame.GetBottomDecorations().at(1));
+  ASSERT_NE(toolBox, nullptr);
+  int buttons = 0;
+  for (TGadget* g = toolBox->FirstGadget(); g; g = g->NextGadget(), ++buttons)
+    EXPECT_LE(g->GetBounds().right, toolBox->GetClientRect().Width()) << "button " << buttons << " shows whole";
+  EXPECT_EQ(buttons, 7);
 }
 
 TEST_F(ShellTest, FrameHasTheTranslatedMenuAndItsDecorations) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QWidget>
 
+#include <cctype>
+#include <cstring>
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "platform/frame/decorated_frame.h"
 #include "platform/gadgets/message_bar.h"
 #include "platform/gadgets/separator_gadget.h"
+#include "platform/window/window_bridge.h"
 #include "resources/ids.h"
 #include "pages/general_page.h"
 #include "platform/gadgets/tool_box.h"
@@ -47,6 +52,21 @@ std::vector<int> ConfigureMenuCommands(HMENU bar) {
     if (!commands.empty()) return commands;
   }
   return {};
+}
+
+TEST_F(DecorationsTest, EveryItemOfTheConfigureMenuHasItsOwnMnemonicAndNoPageCaptionShowsOne) {
+  const TMenu menu(Decorated().GetMenu());
+  std::set<char> letters;
+  for (const int command : ConfigureMenuCommands(Decorated().GetMenu())) {
+    char text[128] = {};
+    menu.GetMenuString(UINT(command), text, sizeof text, MF_BYCOMMAND);
+    const char* amp = std::strchr(text, '&');
+    ASSERT_NE(amp, nullptr) << text;
+    EXPECT_TRUE(letters.insert(char(std::toupper(static_cast<unsigned char>(amp[1])))).second) << text;
+  }
+  EXPECT_EQ(letters.size(), PageRows().size());
+  for (const vmPageRow& row : PageRows())
+    EXPECT_EQ(Client().PageOf(row.group).GetText().find('&'), std::string::npos) << Client().PageOf(row.group).GetText();
 }
 
 TEST_F(DecorationsTest, ThePageTableDrivesTheToolBoxAndTheMenu) {
@@ -124,6 +144,29 @@ TEST_F(DecorationsTest, ClickingAPageButtonLatchesItAndShowsItsPage) {
   EXPECT_EQ(Icon(general).GetButtonState(), TState::Down) << "the menu leaves the buttons alone";
 }
 
+TEST_F(DecorationsTest, TheToolBoxShowsThePageInFrontAfterALoadAndAfterThePageKeys) {
+  ToolBox().EnableGadgets();
+  auto pressed = [this] {
+    std::vector<int> down;
+    for (TGadget* g = ToolBox().FirstGadget(); g; g = g->NextGadget())
+      if (Icon(g).GetButtonState() == TState::Down) down.push_back(g->GetId());
+    return down;
+  };
+  Choose(ids::CM_PAGE_GENERAL);
+  Icon(ToolBox().GadgetWithId(ids::CM_PAGE_GENERAL)).SetButtonState(TState::Down);  // as a click leaves it
+
+  script->AnswerFileDialog(SettingsPath());
+  Choose(ids::CM_FILEOPEN);
+  ASSERT_EQ(Client().currentPage, &Client().PageOf(vmSettingsGroup::DialogBoxes));
+  EXPECT_EQ(pressed(), std::vector<int>{ids::CM_PAGE_DIALOG});
+
+  Choose(ids::CM_PAGE_NEXT);
+  EXPECT_EQ(pressed(), std::vector<int>{ids::CM_PAGE_TITLE});
+  Choose(ids::CM_PAGE_PREVIOUS);
+  Choose(ids::CM_PAGE_PREVIOUS);
+  EXPECT_EQ(pressed(), std::vector<int>{ids::CM_PAGE_PW5X});
+}
+
 TEST_F(DecorationsTest, ControlBarHoldsIconButtonsAndSeparators) {
   TGadgetWindow& bar = ControlBar();
   EXPECT_NE(dynamic_cast<TControlBar*>(&bar), nullptr);
@@ -143,8 +186,8 @@ TEST_F(DecorationsTest, ControlBarHoldsIconButtonsAndSeparators) {
     EXPECT_EQ(button.GetGlyphSize(), (TSize{20, 20}));
     row.push_back(button.GetId());
   }
-  EXPECT_EQ(row, (std::vector<int>{ids::CM_FILEOPEN, ids::CM_FILESAVE, 0, ids::CM_EDITCOPY, ids::CM_EDITCUT,
-                                   ids::CM_EDITPASTE, 0, ids::CM_EXIT, 0, ids::CM_HELPCONTENTS}));
+  EXPECT_EQ(row, (std::vector<int>{ids::CM_FILEOPEN, ids::CM_FILESAVE, ids::CM_FILEREVIEW, 0, ids::CM_EDITCOPY,
+                                   ids::CM_EDITCUT, ids::CM_EDITPASTE, 0, ids::CM_EXIT, 0, ids::CM_HELPCONTENTS}));
 }
 
 TEST_F(DecorationsTest, MouseOnAControlBarButtonShowsItsHint) {
@@ -160,22 +203,37 @@ TEST_F(DecorationsTest, MouseOnAControlBarButtonShowsItsHint) {
 }
 
 TEST_F(DecorationsTest, PicturesOfTheMainWindowOnEachPage) {
-  struct {
-    int command;
-    const char* name;
-  } pages[] = {
-      {ids::CM_PAGE_DIALOG, "dialog_boxes"}, {ids::CM_PAGE_TITLE, "title_bars"}, {ids::CM_PAGE_GENERAL, "general"},
-      {ids::CM_PAGE_APPTABLE, "app_table"},  {ids::CM_PAGE_MSWORD, "ms_word"},   {ids::CM_PAGE_PW60, "penwright6"},
-      {ids::CM_PAGE_PW5X, "penwright5"},
-  };
+  const std::span<const vmPageRow> rows = PageRows();
   ControlBar().EnableGadgets();
   ToolBox().EnableGadgets();
-  for (const auto& page : pages) {
-    if (auto* button = dynamic_cast<TButtonGadget*>(ToolBox().GadgetWithId(page.command)))
+  std::vector<QImage> pictures;
+  for (const vmPageRow& row : rows) {
+    const std::string name = PictureName(row.group);
+    if (auto* button = dynamic_cast<TButtonGadget*>(ToolBox().GadgetWithId(row.command)))
       button->SetButtonState(TState::Down);
-    Choose(page.command);
-    EXPECT_FALSE(SaveScreenshot(Frame(), std::string("main_") + page.name).empty()) << page.name;
+    Choose(row.command);
+    EXPECT_FALSE(SaveScreenshot(Frame(), "main_" + name).empty()) << name;
+    pictures.push_back(RenderWindow(Frame()));
+    EXPECT_EQ(pictures.back().size(), pictures.front().size()) << name;
   }
+  // Each page shows in front: no two pictures are alike.
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(pictures[i], pictures[j]) << rows[i].command << " " << rows[j].command;
+}
+
+TEST_F(DecorationsTest, PicturesOfEachPageAtTheSmallestFrame) {
+  // As small as the user can drag it.
+  QtWidgetOf(&Frame())->resize(1, 1);
+  ProcessPendingEvents();
+  ControlBar().EnableGadgets();
+  ToolBox().EnableGadgets();
+  for (const vmPageRow& row : PageRows()) {
+    Choose(row.command);
+    EXPECT_FALSE(SaveScreenshot(Frame(), "smallest_" + PictureName(row.group)).empty()) << row.command;
+  }
+  const TGadget* last = ToolBox().LastGadget();
+  ASSERT_NE(last, nullptr);
+  EXPECT_LE(last->GetBounds().right, ToolBox().GetClientRect().Width()) << "the last tool box button shows whole";
 }
 
 }  // namespace

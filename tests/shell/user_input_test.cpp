@@ -29,6 +29,7 @@
 #include "resources/ids.h"
 #include "platform/gadgets/tool_box.h"
 #include "shell/status_bar.h"
+#include "shell/page_table.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"
 #include "support/user_input.h"
@@ -166,6 +167,26 @@ TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
   auto& onOff = ticks[{GeneralPageOf(Client()), ids::IDC_CHK_ONOFFMESSAGE}];
   onOff = onOff == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED;
   EXPECT_EQ(Ticks(), ticks);
+}
+
+TEST_F(UserInputTest, CtrlPageDownAndUpGoRoundThePagesInTheToolBoxOrderFromAnyControl) {
+  Choose(ids::CM_PAGE_DIALOG);
+  vmIntCfgClient& c = Client();
+  // The page table is in the tool box's order.
+  std::vector<const vmCfgWindow*> order;
+  for (const vmPageRow& row : PageRows()) order.push_back(&c.PageOf(row.group));
+  const std::size_t n = order.size();
+  for (std::size_t i = 1; i <= n; ++i) {
+    SCOPED_TRACE(i);
+    // From a radio button, a template box, a check box, a list, an edit.
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(c.currentPage, order[i % n]);
+    EXPECT_TRUE(IsInside(TWindow::GetFocus(), c.currentPage)) << "the page's own control has the keyboard";
+  }
+  Key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(c.currentPage, order[n - 1]) << "round from the first page to the last";
+  Key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(c.currentPage, order[n - 2]);
 }
 
 TEST_F(UserInputTest, AltEscapeEscapeLeavesTheProgramAsItWas) {

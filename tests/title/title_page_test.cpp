@@ -88,7 +88,10 @@ TEST_F(TitlePageTest, InsertBeforeAnyBoxHadTheCaretGoesIntoTheProfiledBox) {
   ASSERT_EQ(list.GetSelIndex(), 0);
   EXPECT_TRUE(page->insertButton->IsWindowEnabled());
   QTest::keyClick(QtWidgetOf(&list), Qt::Key_Return);
-  EXPECT_EQ(Describe(Profiled()), "{%L}|{%D}|\\|{%N}|-|{%V}| |{%M}") << "Enter runs Insert: at the front";
+  EXPECT_EQ(Describe(Profiled()), "{%L}|^|{%D}|\\|{%N}|-|{%V}| |{%M}")
+      << "Enter runs Insert: at the front, the caret after the new code";
+  ASSERT_NE(Profiled().current, nullptr);
+  EXPECT_EQ(Focused(), QtWidgetOf(Profiled().current->edit)) << "the keyboard stays in the box";
   EXPECT_TRUE(page->IsModified());
 }
 
@@ -107,7 +110,8 @@ TEST_F(TitlePageTest, ADoubleClickInsertsAtTheCaretOfTheBoxThatLastHadIt) {
   const QRect row = listView->visualRect(listView->model()->index(line, 0));
   QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, row.center());
   QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, row.center());
-  EXPECT_EQ(Describe(NonProfiled()), "{%P}||{%F}| Non^|{%A}|-Profiled");
+  EXPECT_EQ(Describe(NonProfiled()), "{%P}||{%F}| Non|{%A}|^-Profiled");
+  EXPECT_EQ(Focused(), QtWidgetOf(NonProfiled().current->edit));
   EXPECT_EQ(Describe(Profiled()), "{%D}|\\|{%N}|-|{%V}| |{%M}");
 }
 

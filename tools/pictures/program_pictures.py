@@ -86,10 +86,34 @@ def about_emblem(scale=1):
     return c
 
 
+def path_warning():
+    """A yellow warning triangle with a black exclamation mark, 16 x 16."""
+    c = Canvas(16, 16)
+    c.sprite(0, 0, """
+.......00.......
+......0BB0......
+......0BB0......
+.....0BBBB0.....
+.....0B00B0.....
+....0BB00BB0....
+....0BB00BB0....
+...0BBB00BBB0...
+...0BBB00BBB0...
+..0BBBB00BBBB0..
+..0BBBBBBBBBB0..
+.0BBBBB00BBBBB0.
+.0BBBBB00BBBBB0.
+0BBBBBBBBBBBBBB0
+0000000000000000
+................
+""")
+    return c
+
 # The sizes the desktop's icon theme holds the program's icon in.
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
 PROGRAM_PICTURES = [
     ("IDB_PROGRAM_ICON", "The program's icon: a settings sheet with a gear", program_icon()),
     ("IDB_ABOUT", "The About emblem: the settings sheet with its gears", about_emblem()),
+    ("IDB_PATH_WARNING", "A path whose file is not there: a warning triangle", path_warning()),
 ]

@@ -7,7 +7,6 @@
 
 #include "platform/window/accessible_impl.h"
 #include "platform/window/client_widget_impl.h"
-#include "platform/window/key_map_impl.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/system_metrics.h"
 
@@ -98,9 +97,7 @@ void TFrameWidget::paintEvent(QPaintEvent*) {
   painter.fillRect(bx, ch - by, w - 2 * bx, by, frame);
   painter.setFont(QtFontOf(TFont(8, {}, FW_BOLD)));
   painter.setPen(QtColorOf(GetSysColor(COLOR_CAPTIONTEXT)));
-  // A page's caption is also the text of the menu item that shows the page:
-  // its mnemonic's marker is not drawn.
-  painter.drawText(bar, Qt::AlignCenter | Qt::TextSingleLine, WithoutMnemonic(windowTitle()));
+  painter.drawText(bar, Qt::AlignCenter | Qt::TextSingleLine, windowTitle());
 }
 
 void TFrameWidget::resizeEvent(QResizeEvent* e) {

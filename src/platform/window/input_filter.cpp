@@ -7,16 +7,13 @@
 #include <QWidget>
 
 #include "platform/window/application.h"
+#include "platform/window/event_messages_impl.h"
 #include "platform/window/key_map_impl.h"
 #include "platform/window/message_queue_impl.h"
 #include "platform/window/program_call_impl.h"
 #include "platform/window/widget_peer_impl.h"
 
 namespace {
-
-LPARAM PointParam(QPoint p) {
-  return LPARAM(MAKELONG(std::uint16_t(std::int16_t(p.x())), std::uint16_t(std::int16_t(p.y()))));
-}
 
 bool IsKey(QEvent::Type t) { return t == QEvent::KeyPress || t == QEvent::KeyRelease; }
 
@@ -26,14 +23,13 @@ bool IsMouse(QEvent::Type t) {
 }
 
 TMsg KeyMessage(const QKeyEvent& e, QObject* watched) {
-  const bool alt = e.modifiers() & Qt::AltModifier;
-  const bool down = e.type() == QEvent::KeyPress;
+  const TEventMessage key = KeyMessageOf(e);
   TMsg msg;
   msg.hwnd = TWindow::GetFocus();
   if (!msg.hwnd) msg.hwnd = TWidgetPeer::WindowOf(watched);
-  msg.message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-  msg.wParam = WPARAM(VirtualKeyOf(e.key()));
-  msg.lParam = down ? 1 : LPARAM(0xC0000001u);
+  msg.message = key.message;
+  msg.wParam = key.wParam;
+  msg.lParam = key.lParam;
   return msg;
 }
 
@@ -42,22 +38,13 @@ bool MouseMessage(const QMouseEvent& e, QObject* watched, TMsg& msg) {
   if (!peer || !peer->Window()) return false;
   const QPoint global = e.globalPosition().toPoint();
   const bool nonClient = watched == peer->Outer() && peer->Outer() != peer->Client();
+  const TEventMessage mouse =
+      MouseMessageOf(e, nonClient ? global : peer->Client()->mapFromGlobal(global), nonClient);
+  if (mouse.message == 0) return false;
   msg.hwnd = peer->Window();
-  if (e.type() == QEvent::MouseMove) {
-    msg.message = nonClient ? WM_NCMOUSEMOVE : WM_MOUSEMOVE;
-  } else if (e.button() != Qt::LeftButton) {
-    return false;
-  } else {
-    msg.message = e.type() == QEvent::MouseButtonPress     ? WM_LBUTTONDOWN
-                  : e.type() == QEvent::MouseButtonRelease ? WM_LBUTTONUP
-                                                           : WM_LBUTTONDBLCLK;
-  }
-  WPARAM keys = 0;
-  if (e.buttons() & Qt::LeftButton) keys |= MK_LBUTTON;
-  if (e.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
-  if (e.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
-  msg.wParam = keys;
-  msg.lParam = PointParam(nonClient ? global : peer->Client()->mapFromGlobal(global));
+  msg.message = mouse.message;
+  msg.wParam = mouse.wParam;
+  msg.lParam = mouse.lParam;
   return true;
 }
 

@@ -8,28 +8,12 @@
 
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/window/accessible_impl.h"
+#include "platform/window/event_messages_impl.h"
 #include "platform/window/key_map_impl.h"
 
 namespace {
 
 constexpr const char* kPeerProperty = "qvPeer";
-
-WPARAM MouseKeys(const QMouseEvent& e) {
-  WPARAM keys = 0;
-  if (e.buttons() & Qt::LeftButton) keys |= MK_LBUTTON;
-  if (e.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
-  if (e.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
-  return keys;
-}
-
-LPARAM PointParam(QPoint p) {
-  return LPARAM(MAKELONG(std::uint16_t(std::int16_t(p.x())), std::uint16_t(std::int16_t(p.y()))));
-}
-
-// Repeat count 1; key-up messages also carry the previous-state and
-// transition bits.
-constexpr LPARAM kKeyDownParam = 1;
-constexpr LPARAM kKeyUpParam = LPARAM(0xC0000001u);
 
 // The keys a dialog may take before the focused control sees them.
 bool IsDialogKey(int vk) {
@@ -126,7 +110,8 @@ bool TWidgetPeer::TranslateKey(QKeyEvent* event, const BaseEvent& base) {
   const bool down = event->type() == QEvent::KeyPress;
   const bool alt = event->modifiers() & Qt::AltModifier;
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
-  const int vk = VirtualKeyOf(event->key());
+  const TEventMessage key = KeyMessageOf(*event);
+  const int vk = int(key.wParam);
 
   if (down && IsDialogKey(vk) && !alt && !ctrl) {
     if (window_->PreProcessDialogKey(window_, vk, event->modifiers() & Qt::ShiftModifier)) {
@@ -145,13 +130,12 @@ bool TWidgetPeer::TranslateKey(QKeyEvent* event, const BaseEvent& base) {
     return true;
   }
 
-  const UINT keyMsg = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
   bool ran = false;
   if (hasChar) {
     // The toolkit's handling belongs to the character, as the classic edit
     // acts on WM_CHAR; the key message comes first. Before the character
     // reaches the window, the dialogs around it may take it as a mnemonic.
-    SendWithDefault(keyMsg, WPARAM(vk), kKeyDownParam, nullptr, base);
+    SendWithDefault(key.message, key.wParam, key.lParam, nullptr, base);
     if (!window_) return true;
     if (!ctrl && window_->PreProcessMnemonic(window_, bytes[0], alt)) {
       event->accept();
@@ -161,29 +145,21 @@ bool TWidgetPeer::TranslateKey(QKeyEvent* event, const BaseEvent& base) {
     ran = SendWithDefault(alt ? WM_SYSCHAR : WM_CHAR, WPARAM(static_cast<unsigned char>(bytes[0])), kKeyDownParam,
                           event, base);
   } else {
-    ran = SendWithDefault(keyMsg, WPARAM(vk), down ? kKeyDownParam : kKeyUpParam, event, base);
+    ran = SendWithDefault(key.message, key.wParam, key.lParam, event, base);
   }
   if (!ran) event->accept();
   return true;
 }
 
 bool TWidgetPeer::TranslateMouse(QWidget* source, QMouseEvent* event, const BaseEvent& base) {
-  UINT msg = 0;
-  switch (event->type()) {
-    case QEvent::MouseMove: msg = WM_MOUSEMOVE; break;
-    case QEvent::MouseButtonPress: msg = WM_LBUTTONDOWN; break;
-    case QEvent::MouseButtonRelease: msg = WM_LBUTTONUP; break;
-    default: msg = WM_LBUTTONDBLCLK; break;
-  }
-  if (msg != WM_MOUSEMOVE && event->button() != Qt::LeftButton) return base(event);
   QPoint p = event->position().toPoint();
   if (source != Client()) p = source->mapTo(Client(), p);
-  WPARAM keys = MouseKeys(*event);
-  if (msg == WM_LBUTTONUP) keys &= ~MK_LBUTTON;
-  const bool ran = SendWithDefault(msg, keys, PointParam(p), event, base);
+  const TEventMessage mouse = MouseMessageOf(*event, p);
+  if (mouse.message == 0) return base(event);
+  const bool ran = SendWithDefault(mouse.message, mouse.wParam, mouse.lParam, event, base);
   // A move belongs to the window under the mouse alone: one that the toolkit
   // ignored must not reach the windows around it as well.
-  if (!ran || msg == WM_MOUSEMOVE) event->accept();
+  if (!ran || mouse.message == WM_MOUSEMOVE) event->accept();
   return true;
 }
 

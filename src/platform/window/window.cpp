@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 #include "platform/window/application.h"
 #include "platform/base/command_enabler.h"
@@ -14,6 +13,7 @@
 #include "platform/window/frame_widget_impl.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/window/input_filter_impl.h"
+#include "platform/window/live_windows_impl.h"
 #include "platform/window/system_colors_impl.h"
 #include "platform/window/message_queue_impl.h"
 #include "platform/window/program_call_impl.h"
@@ -21,18 +21,6 @@
 #include "platform/window/window_impl.h"
 
 namespace {
-
-// Live window objects and their serials, so that queued messages and
-// broadcasts never reach a deleted window.
-struct TLiveWindows {
-  std::unordered_map<const TWindow*, std::uint64_t> serials;
-  std::uint64_t next = 1;
-};
-
-TLiveWindows& Live() {
-  static TLiveWindows live;
-  return live;
-}
 
 TWindow* RootOf(TWindow* w) {
   while (w && w->GetParent()) w = w->GetParent();
@@ -46,44 +34,16 @@ TWindow* TopLevelOf(TWindow* w) {
   return w;
 }
 
-void BroadcastTree(TWindow* w, UINT msg, WPARAM wp, LPARAM lp) {
-  const std::uint64_t serial = SerialOf(w);
-  if (w->IsCreated()) w->SendMessage(msg, wp, lp);
-  if (WindowWithSerial(serial) != w) return;
-  for (TWindow* c = w->GetFirstChild(); c; c = c->Next()) BroadcastTree(c, msg, wp, lp);
-}
-
 }  // namespace
 
 QWidget* QtWidgetOf(const TWindow* window) {
   return window && window->Peer() ? window->Peer()->Outer() : nullptr;
 }
 
-std::uint64_t SerialOf(const TWindow* window) {
-  auto it = Live().serials.find(window);
-  return it == Live().serials.end() ? 0 : it->second;
-}
-
-TWindow* WindowWithSerial(std::uint64_t serial) {
-  if (serial == 0) return nullptr;
-  for (const auto& [w, s] : Live().serials)
-    if (s == serial) return const_cast<TWindow*>(w);
-  return nullptr;
-}
-
-void BroadcastToAllWindows(UINT msg, WPARAM w, LPARAM l) {
-  std::vector<std::uint64_t> roots;
-  for (const auto& [window, serial] : Live().serials)
-    if (!window->GetParent()) roots.push_back(serial);
-  std::sort(roots.begin(), roots.end());
-  for (std::uint64_t serial : roots)
-    if (TWindow* root = WindowWithSerial(serial)) BroadcastTree(root, msg, w, l);
-}
-
 TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
     : parent_(parent), module_(module), title_(title ? title : "") {
   Attr.Style = parent ? (WS_CHILD | WS_VISIBLE) : WS_OVERLAPPEDWINDOW;
-  Live().serials[this] = Live().next++;
+  TLiveWindows::Add(this);
   if (parent_) parent_->AddChild(this);
 }
 
@@ -92,7 +52,7 @@ TWindow::~TWindow() {
   DestroyPeer();
   while (!children_.empty()) delete children_.back();
   if (parent_) parent_->RemoveChild(this);
-  Live().serials.erase(this);
+  TLiveWindows::Remove(this);
 }
 
 void TWindow::AddChild(TWindow* child) { children_.push_back(child); }

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "platform/base/window_constants.h"
+// The live windows (serials, broadcasts) that windows share.
+#include "platform/window/live_windows_impl.h"
 
 class QWidget;
 class TWindow;
@@ -11,14 +13,6 @@ class TWindow;
 // The widget that stands for the window (the one a top-level dialog or message
 // box is parented to); nullptr for a null window or one not created yet.
 QWidget* QtWidgetOf(const TWindow* window);
-
-// Sends msg to every created window, parents before children.
-void BroadcastToAllWindows(UINT msg, WPARAM w, LPARAM l);
-
-// A number that names a live window object; 0 for none. Queued messages hold
-// it, so a message for a window deleted meanwhile finds nothing.
-std::uint64_t SerialOf(const TWindow* window);
-TWindow* WindowWithSerial(std::uint64_t serial);
 
 // Gives widget the keyboard focus, activating its top-level window first: the
 // application is asked itself, since without a window manager a request to

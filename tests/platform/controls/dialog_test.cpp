@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -156,7 +157,7 @@ TEST_F(DialogTest, TabPassesByAButtonPlacedOutsideTheDialogWhichStillTakesEnter)
   EXPECT_TRUE(Contains(trace_, "command:105:0"));
 }
 
-TEST_F(DialogTest, SampleDialogScreenshot) {
+TEST_F(DialogTest, APictureOfASampleDialogShowsItsSelectedLine) {
   auto* dialog = new TRecordingDialog(&host_, kSampleDialog, trace_);
   dialog->Attr.Style = kPageStyle;
   auto* list = new TListBox(dialog, 500);
@@ -170,6 +171,19 @@ TEST_F(DialogTest, SampleDialogScreenshot) {
   host_.Show(SW_SHOW);
   const std::string path = SaveScreenshot(*dialog, "sample_dialog");
   EXPECT_FALSE(path.empty());
+  const QImage picture = RenderWindow(*dialog);
+  const TRect window = dialog->GetWindowRect();
+  EXPECT_EQ(picture.size(), QSize(window.Width(), window.Height()));
+  // The selected line lies somewhere inside the list, in the highlight colour.
+  const TRect r = list->GetWindowRect();
+  const TColorRef highlight = GetSysColor(COLOR_HIGHLIGHT);
+  int highlighted = 0;
+  for (int y = r.top - window.top; y < r.bottom - window.top; ++y)
+    for (int x = r.left - window.left; x < r.right - window.left; ++x) {
+      const QRgb p = picture.pixel(x, y);
+      if (RGB(qRed(p), qGreen(p), qBlue(p)) == highlight) ++highlighted;
+    }
+  EXPECT_GT(highlighted, 0);
 }
 
 }  // namespace

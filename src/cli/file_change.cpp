@@ -1,0 +1,55 @@
+#include "cli/file_change.h"
+
+#include <filesystem>
+
+#include "cli/console_text.h"
+#include "cli/exit_status.h"
+#include "settings/scratch_directory.h"
+#include "platform/profile/profile.h"
+#include "platform/profile/profile_copy.h"
+#include "platform/profile/profile_file.h"
+#include "settings/settings_file.h"
+#include "settings/unified_diff.h"
+
+namespace {
+
+vmChangeStep Failed(const std::string& why) { return {kExitFailed, Utf8FromCp1252(why)}; }
+
+// Runs change on path and flushes; the unflushed part is dropped on failure.
+vmChangeStep ChangeAndFlush(const char* path, const vmProfileChange& change) {
+  vmChangeStep step = change(path);
+  if (step.status == kExitDone) {
+    const vmSaveResult flushed = FlushSettingsFile(path);
+    if (!flushed) step = Failed(flushed.reason);
+  }
+  if (step.status != kExitDone) DiscardPrivateProfileChanges(path);
+  return step;
+}
+
+}  // namespace
+
+vmChangeStep vmFileChange::Try(const vmProfileChange& change) {
+  const vmScratchDirectory scratch;
+  if (scratch.Path().empty()) return Failed("cannot make a temporary directory for the change");
+  const std::string copy = scratch.Path() + "/" + std::filesystem::path(path_).filename().string();
+  std::string made, error;
+  if (!CreateProfileCopy(path_.c_str(), copy.c_str(), made, error)) return Failed(error);
+  TProfileFileStamp stamp;
+  if (!ReadProfileFile(copy, before_, stamp, error)) return Failed(error);
+  vmChangeStep step = ChangeAndFlush(copy.c_str(), change);
+  if (step.status == kExitDone && !ReadProfileFile(copy, after_, stamp, error)) step = Failed(error);
+  DiscardPrivateProfileChanges(copy.c_str());
+  return step;
+}
+
+std::string vmFileChange::Diff() const { return UnifiedDiff(before_, after_, path_, path_); }
+
+vmChangeStep vmFileChange::CheckWritable() const {
+  TProfileFileStatus status;
+  std::string error;
+  if (!StatProfileFile(path_, status, error)) return Failed(error);
+  if (ProfileFileIsReadOnly(path_, status)) return Failed("cannot write " + path_ + ": the file is read-only");
+  return {};
+}
+
+vmChangeStep vmFileChange::Commit(const vmProfileChange& change) const { return ChangeAndFlush(path_.c_str(), change); }

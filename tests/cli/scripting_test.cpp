@@ -1,0 +1,329 @@
+// The command-line tool as scripts and configuration management drive it:
+// argument forms, exit statuses, all-or-nothing writes, runs that change
+// nothing, the audit of load warnings and failures that must not pass as
+// success.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli/settings_tool_fixture.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+struct FileIdentity {
+  ino_t inode;
+  std::int64_t modifiedNs;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0);
+  return {st.st_ino, std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+class ScriptingTest : public SettingsToolTest {
+ protected:
+  // A modification time long past, so that any rewrite shows.
+  void AgeFile() {
+    const utimbuf old{1'000'000'000, 1'000'000'000};
+    ASSERT_EQ(utime(file.c_str(), &old), 0);
+  }
+};
+
+TEST_F(ScriptingTest, ArgumentForms) {
+  const std::string other = WriteFile("OTHER.INI", "[Integration]\r\nOpenButtons=3\r\n");
+  struct {
+    Args args;
+    int status;
+    std::string out;       // exact, when the command succeeds
+    std::string errHolds;  // when it does not
+  } cases[] = {
+      {{"-f", file, "get", "Integration/OpenButtons"}, 0, "7\n", ""},
+      {{"get", "Integration/OpenButtons", "--file", other}, 0, "3\n", ""},
+      {{"--file=" + other, "get", "Integration/OpenButtons"}, 0, "3\n", ""},
+      {{"-f", file, "get", "Integration/OpenButtons", other}, 1, "", "--file"},
+      {{"-f", file, "show", "extra"}, 1, "", "unexpected argument extra"},
+      {{"-f", file, "set", "Integration/OpenButtons"}, 1, "", "VALUE"},
+      {{"-f", file, "set", "Integration/AutoLoad", other}, 1, "", "refused"},  // the old place of the file
+      {{"-f", file, "--file", other, "show"}, 1, "", "twice"},
+      {{"-f", file, "set", "PW Integration/FileOpen", "-macro.wcm"}, 1, "", "unknown option -macro.wcm"},
+      {{"-f", file, "show", "--stored"}, 1, "", "--stored is for get"},
+      {{"-f", file, "get", "--dry-run", "Integration/AutoLoad"}, 1, "", "--dry-run"},
+      {{"-f", file, "get", "Integration/Nonsense"}, 1, "", "[MS Word] UseDocType, Header/Footer-path"},
+      {{"-f"}, 1, "", "--file needs a value"},
+      {{"-h"}, 0, vmSettingsTool::Usage(), ""},
+  };
+  for (const auto& c : cases) {
+    const std::string where = ::testing::PrintToString(c.args);
+    EXPECT_EQ(Run(c.args), c.status) << where << err.str();
+    if (c.status == 0) EXPECT_EQ(out.str(), c.out) << where;
+    else EXPECT_NE(err.str().find(c.errHolds), std::string::npos) << where << ": " << err.str();
+  }
+  EXPECT_EQ(ReadFile(file), kFile);
+
+  // Negative numbers are values; after -- anything is.
+  ASSERT_EQ(Run({"-f", file, "set", "Integration/NewButtons", "-1"}), 0) << err.str();
+  ASSERT_EQ(Run({"-f", file, "set", "--", "PW Integration/FileOpen", "-macro.wcm"}), 0) << err.str();
+  ASSERT_EQ(Run({"-f", file, "get", "PW Integration/FileOpen"}), 0);
+  EXPECT_EQ(out.str(), "-macro.wcm\n");
+}
+
+TEST_F(ScriptingTest, GetStoredTellsAnAbsentKeyByStatusThree) {
+  WriteFile("VELMORAW.INI", "[Integration]\r\nOpenButtons=7x\r\n");
+  struct {
+    Args args;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{"get", "Integration/OpenButtons"}, 0, "7\n"},  // as the editor reads it
+      {{"get", "--stored", "Integration/OpenButtons"}, 0, "7x\n"},
+      {{"get", "Integration/AutoLoad"}, 0, "YES\n"},  // the default
+      {{"get", "--stored", "Integration/AutoLoad"}, 3, ""},
+      {{"get", "--json", "Integration/AutoLoad"}, 0,
+       R"({"format":1,"file":")" + file + R"(","key":"Integration/AutoLoad","value":"YES","present":false})" "\n"},
+      {{"get", "--json", "--stored", "integration/autoload"}, 3,
+       R"({"format":1,"file":")" + file + R"(","key":"Integration/AutoLoad","value":null,"present":false})" "\n"},
+      {{"get", "--json", "--stored", "Integration/OpenButtons"}, 0,
+       R"({"format":1,"file":")" + file + R"(","key":"Integration/OpenButtons","value":"7x","present":true})" "\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunOnFile(c.args), c.status) << ::testing::PrintToString(c.args) << err.str();
+    EXPECT_EQ(out.str(), c.out) << ::testing::PrintToString(c.args);
+  }
+}
+
+TEST_F(ScriptingTest, OneBadPartOfABatchWritesNothing) {
+  struct {
+    Args args;
+    std::string input;
+    std::string errHolds;
+  } cases[] = {
+      {{"set", "Integration/AutoLoad", "yes", "Integration/OpenButtons", "9999"}, "", "OpenButtons"},
+      {{"set", "Integration/AutoLoad", "yes", "Integration/AutoLoad", "no"}, "", "twice"},
+      {{"unset", "Integration/AutoLoad", "Integration/Bogus"}, "", "no setting Integration/Bogus"},
+      {{"apply"}, "[Integration]\nAutoLoad=yes\nOpenButtons=abc\n", "OpenButtons"},
+      {{"apply", "-"}, "[Integration]\nAutoLoad=yes\n[Velmora]\nX=1\n", "line 4: no setting Velmora/X"},
+      {{"apply"}, "[Integration]\nAutoLoad=yes\nautoload=no\n", "line 3: Integration/autoload was given on line 2"},
+      {{"apply"}, "[AppTable]\ncalc=CL,%FO,LATER\n", "action LATER refused"},
+      {{"apply"}, "[AppTable]\ncalc=CL,%FO,PROMPT,X\n", "CODE,KEYSTROKES,ACTION"},
+      {{"apply"}, "[AppTable]\n=CL\n", "may not be empty"},
+      {{"apply"}, "AutoLoad=yes\n", "line 1: an entry before the first [section]"},
+      {{"apply"}, "[Integration]\nAutoLoad\n", "line 2: neither"},
+      {{"apply", "--unset", "Integration/AutoLoad"}, "[Integration]\nAutoLoad=yes\n", "both set and removed"},
+      {{"apply", "--unset", "AppTable/calc"}, "[AppTable]\ncalc=CL\n", "AppTable/CALC is both set and removed"},
+      {{"apply", "--unset", "Integration/Bogus"}, "[Integration]\nAutoLoad=yes\n", "no setting Integration/Bogus"},
+      {{"set", "Integration/AutoLoad", "yes", "--unset", "Integration/OpenButtons"}, "", "--unset is for apply"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunOnFile(c.args, c.input), vmSettingsTool::kRefused) << ::testing::PrintToString(c.args);
+    EXPECT_NE(err.str().find(c.errHolds), std::string::npos) << c.input << ": " << err.str();
+    EXPECT_EQ(ReadFile(file), kFile);
+  }
+}
+
+TEST_F(ScriptingTest, BatchesWriteEverythingAtOnce) {
+  ASSERT_EQ(RunOnFile({"set", "Integration/AutoLoad", "yes", "MS Word/SaveNormal", "yes"}), 0) << err.str();
+  const std::string fragment = WriteFile("fragment.ini",
+                                         "; what every workstation gets\r\n"
+                                         "[integration]\r\n"
+                                         "OpenButtons = -1\r\n"
+                                         "[AppTable]\r\n"
+                                         "word=WW\r\n"
+                                         "calc = cl,%fe,profile\r\n");
+  ASSERT_EQ(RunOnFile({"apply", fragment, "--unset", "AppTable/Excel"}), 0) << err.str();
+  ASSERT_EQ(RunOnFile({"unset", "MS Word/SaveNormal", "AppTable/nobody"}), 0) << err.str();
+  EXPECT_EQ(ReadFile(file),
+            "; kept by hand\r\n[Integration]\r\nAutoLoad=YES\r\nOpenButtons=-1\r\nUnknown=kept\r\n"
+            "[AppTable]\r\nWORD=WW,%FO,PROMPT\r\nCALC=CL,%FE,PROFILE\r\n[Other]\r\nKey=value\r\n[MS Word]\r\n");
+}
+
+TEST_F(ScriptingTest, UnsetRemovesEveryCopySoThatTheDefaultApplies) {
+  WriteFile("VELMORAW.INI", "[Integration]\r\nAutoLoad=NO\r\nautoload=MAYBE\r\n");
+  ASSERT_EQ(RunOnFile({"unset", "Integration/AutoLoad"}), 0) << err.str();
+  EXPECT_EQ(ReadFile(file), "[Integration]\r\n");
+}
+
+TEST_F(ScriptingTest, ARunThatChangesNothingLeavesTheFileAlone) {
+  const std::vector<std::pair<Args, std::string>> unchanged = {
+      {{"set", "Integration/OpenButtons", "7"}, ""},
+      {{"app", "set", "word", "--code", "wd", "--action", "caller"}, ""},
+      {{"app", "set", "excel", "--code", "XL"}, ""},  // stored short; the rewrite would complete it
+      {{"app", "rename", "word", "WORD"}, ""},
+      {{"unset", "Integration/OnOffMessage", "AppTable/nobody"}, ""},
+      {{"apply"}, "[Integration]\nOpenButtons=7\n[AppTable]\nWORD=WD,%FO,CALLER\n"},
+      {{"--dry-run", "set", "Integration/OpenButtons", "7"}, ""},
+  };
+  for (const auto& [args, input] : unchanged) {
+    AgeFile();
+    const FileIdentity before = IdentityOf(file);
+    Args json = args;
+    json.push_back("--json");
+    ASSERT_EQ(RunOnFile(json, input), 0) << ::testing::PrintToString(args) << err.str();
+    EXPECT_EQ(out.str(), R"({"format":1,"file":")" + file + R"(","changed":false,"dryRun":)" +
+                             (args[0] == "--dry-run" ? "true" : "false") + R"(,"diff":"","warnings":[]})" "\n");
+    EXPECT_EQ(IdentityOf(file), before) << ::testing::PrintToString(args);
+    EXPECT_EQ(ReadFile(file), kFile);
+  }
+  ASSERT_EQ(RunOnFile({"--verbose", "set", "Integration/OpenButtons", "7"}), 0);
+  EXPECT_EQ(out.str(), file + ": unchanged\n");
+  ASSERT_EQ(RunOnFile({"--verbose", "set", "Integration/OpenButtons", "3"}), 0);
+  EXPECT_EQ(out.str(), file + ": changed\n");
+}
+
+TEST_F(ScriptingTest, AWriteReportsItsChangeAndTheChangesNobodyAskedFor) {
+  WriteFile("VELMORAW.INI", "[Integration]\r\nAutoLoad=NO\r\n[AppTable]\r\nWORD=WD,%FO,CALLER,EXTRA\r\n");
+  ASSERT_EQ(RunOnFile({"set", "Integration/AutoLoad", "yes", "--json"}), 0) << err.str();
+  EXPECT_EQ(out.str(), R"({"format":1,"file":")" + file +
+                           R"(","changed":true,"dryRun":false,"diff":"--- )" + file + R"(\n+++ )" + file +
+                           R"(\n@@ -1,4 +1,4 @@\n [Integration]\n-AutoLoad=NO\n+AutoLoad=YES\n [AppTable]\n WORD=WD,%FO,CALLER,EXTRA\n","warnings":[]})"
+                           "\n")
+      << "the table is not rewritten, so its warning does not apply";
+  EXPECT_EQ(err.str(), "");
+
+  ASSERT_EQ(RunOnFile({"app", "add", "calc", "--json"}), 0) << err.str();
+  EXPECT_NE(out.str().find(R"("warnings":[{"section":"AppTable","key":"WORD","what":"has more than three parts; a save keeps WD,%FO,CALLER"}])"),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(err.str(), "quorvane-settings: warning: AppTable/WORD has more than three parts; a save keeps WD,%FO,CALLER\n");
+  EXPECT_NE(ReadFile(file).find("WORD=WD,%FO,CALLER\r\n"), std::string::npos) << "and goes on";
+}
+
+TEST_F(ScriptingTest, CheckListsTheLoadWarnings) {
+  ASSERT_EQ(RunOnFile({"check"}), vmSettingsTool::kDone) << err.str();
+  EXPECT_EQ(out.str(), "");
+  WriteFile("VELMORAW.INI",
+            "[Integration]\r\nNewButtons=abc\r\nTitleProfiled=%D %Q\r\n[AppTable]\r\nWORD=WD\r\nword=XL\r\n");
+  ASSERT_EQ(RunOnFile({"check"}), vmSettingsTool::kRefused) << err.str();
+  EXPECT_EQ(out.str(),
+            "Integration/NewButtons: reads as the number 0, which a save writes\n"
+            "Integration/TitleProfiled: holds \"%Q\", which starts no field code: kept while the template is not "
+            "edited, dropped when it is\n"
+            "AppTable/word: names a calling application again; a save keeps one entry, with the first value\n");
+  ASSERT_EQ(RunOnFile({"check", "--json"}), vmSettingsTool::kRefused);
+  EXPECT_EQ(out.str().rfind(R"({"format":1,"file":")" + file + R"(","warnings":[{"section":"Integration","key":"NewButtons","what":"reads)", 0), 0u)
+      << out.str();
+}
+
+TEST_F(ScriptingTest, ValuesThatWouldNotReadBackAreRefused) {
+  struct {
+    Args args;
+    std::string errHolds;
+  } cases[] = {
+      {{"set", "Integration/TitleProfiled", "a@b"}, "a single @ is dropped"},
+      {{"set", "Integration/TitleProfiled", "[%D]"}, "a single [ is dropped"},
+      {{"set", "Integration/TitleNonProfiled", "%F^"}, "a single ^ is dropped"},
+      {{"set", "Integration/AutoLoad", " yes"}, "blanks"},
+      {{"set", "PWWIN 6.0/CompareRite", "C:\\CR.EXE "}, "blanks"},
+      {{"set", "PWWIN 6.0/CompareRite", "C:\\\tCR.EXE"}, "control character"},
+      {{"set", "PW Integration/FileNew", "x\x1b[2Jy"}, "control character"},
+      {{"set", "PW Integration/FileNew", "x\x7fy"}, "control character"},
+      {{"app", "add", "ca\x01lc"}, "control character"},
+      {{"app", "add", "calc", "--code", " CL"}, "blanks"},
+      {{"app", "add", "calc", "--keys", "%F\nO"}, "line break"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunOnFile(c.args), vmSettingsTool::kRefused) << ::testing::PrintToString(c.args);
+    EXPECT_NE(err.str().find(c.errHolds), std::string::npos) << ::testing::PrintToString(c.args) << err.str();
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << "echoed escaped";
+    EXPECT_EQ(ReadFile(file), kFile);
+  }
+  // What the writer writes for a code followed by literal text is taken back.
+  for (const char* stored : {"%D@@@x", "%D@-%N@", "%D@@", "50%% [[off]] ^^"}) {
+    EXPECT_EQ(RunOnFile({"set", "Integration/TitleProfiled", stored}), 0) << stored << err.str();
+  }
+}
+
+TEST_F(ScriptingTest, ControlCharactersInTheFileAreEscapedInListings) {
+  WriteFile("VELMORAW.INI", "[PW Integration]\r\nFileOpen=a\x1b]0;owned\x07z\r\n[AppTable]\r\nWO\x1bRD=W\tD\r\n");
+  for (const Args& args : {Args{"show"}, Args{"app", "list"}, Args{"get", "PW Integration/FileOpen"}}) {
+    ASSERT_EQ(RunOnFile(args), 0) << err.str();
+    EXPECT_EQ(out.str().find('\x1b'), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find('\a'), std::string::npos) << out.str();
+  }
+  EXPECT_EQ(out.str(), "a\\x1B]0;owned\\x07z\n");
+  ASSERT_EQ(RunOnFile({"app", "list"}), 0);
+  EXPECT_EQ(out.str(), "WO\\x1BRD\tW\\x09D\t%FO\tPROMPT\n");
+}
+
+TEST_F(ScriptingTest, OutputThatCannotBeWrittenIsAFailure) {
+  std::ofstream full("/dev/full");
+  ASSERT_TRUE(full.is_open());
+  for (const Args& args : {Args{"show"}, Args{"--verbose", "set", "Integration/AutoLoad", "YES"}}) {
+    err.str({});
+    vmSettingsTool tool(full, err);
+    Args onFile = args;
+    onFile.insert(onFile.end(), {"--file", file});
+    EXPECT_EQ(tool.Run(onFile), vmSettingsTool::kFileFailed) << args[0];
+    EXPECT_NE(err.str().find("cannot write standard output: No space left on device"), std::string::npos) << err.str();
+    full.clear();
+  }
+  EXPECT_NE(err.str().find("(the settings file was changed)"), std::string::npos) << err.str();
+}
+
+TEST_F(ScriptingTest, ADryRunOnAReadOnlyFileFailsAsTheWriteWould) {
+  ASSERT_EQ(chmod(PathOf("").c_str(), 0755), 0);
+  ASSERT_EQ(chmod(file.c_str(), geteuid() == 0 ? 0644 : 0444), 0);
+  // Run as an unprivileged user: root may write a file with write bits.
+  const auto runAsUser = [&](const Args& args, std::string& message) {
+    int pipeEnds[2];
+    EXPECT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(pipeEnds[0]);
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+      const int status = Run(args);
+      const std::string said = err.str();
+      (void)!write(pipeEnds[1], said.data(), said.size());
+      _exit(status);
+    }
+    close(pipeEnds[1]);
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, std::size_t(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  for (const Args& args : {Args{"--dry-run", "set", "Integration/AutoLoad", "YES"}, Args{"set", "Integration/AutoLoad", "YES"},
+                           Args{"--dry-run", "app", "remove", "excel"}}) {
+    Args onFile = args;
+    onFile.insert(onFile.end(), {"-f", file});
+    std::string message;
+    EXPECT_EQ(runAsUser(onFile, message), vmSettingsTool::kFileFailed) << ::testing::PrintToString(args);
+    EXPECT_EQ(Count(message, "read-only"), 1u) << message;
+    EXPECT_NE(message.find(file), std::string::npos) << message;
+  }
+  std::string message;
+  EXPECT_EQ(runAsUser({"-f", file, "--dry-run", "set", "Integration/OpenButtons", "7"}, message), 0)
+      << "nothing to write: " << message;
+  EXPECT_EQ(ReadFile(file), kFile);
+}
+
+TEST_F(ScriptingTest, MissingHostLibrariesSayWhereTheyWereLookedFor) {
+  EnvVarScope hostDir("QUORVANE_HOST_DIR", PathOf("nowhere").c_str());
+  for (const Args& args : {Args{"set", "Integration/TitleProfiled", "%D"}, Args{"check"}}) {
+    EXPECT_EQ(RunOnFile(args), vmSettingsTool::kFileFailed) << args[0];
+    EXPECT_NE(err.str().find("vmappint.so"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(PathOf("nowhere")), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("QUORVANE_HOST_DIR"), std::string::npos) << err.str();
+  }
+  EXPECT_EQ(RunOnFile({"set", "Integration/AutoLoad", "no"}), 0) << "settings without templates need no host";
+}
+
+}  // namespace

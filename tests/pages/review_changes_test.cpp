@@ -1,0 +1,165 @@
+// Review Changes through the program: the lines it lists are the ones the
+// following save changes, and its window by the File menu's command, with
+// Save and Back.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client_pages.h"
+#include "page_fixture.h"
+#include "platform/controls/list_box.h"
+#include "platform/window/window_bridge.h"
+#include "resources/ids.h"
+#include "settings/unified_diff.h"
+#include "shell/review_changes_dialog.h"
+#include "support/screenshot.h"
+
+namespace {
+
+using namespace ids;
+using namespace pages_test;
+
+// What the window showed while it was open.
+struct TShownReview {
+  std::string heading;
+  std::vector<std::string> lines;
+  bool linesEnabled = false;
+};
+
+struct TReviewLineText {
+  vmDiffOp op;
+  std::string text;
+  friend bool operator==(const TReviewLineText&, const TReviewLineText&) = default;
+};
+
+class ReviewChangesTest : public PageTest {
+ protected:
+  // Edits on three pages through their controls.
+  void EditPages() {
+    ShowPage(CM_PAGE_GENERAL);
+    Click(GeneralPageOf(Client())->ChildWithId(IDC_CHK_AUTOLOAD));
+    ShowPage(CM_PAGE_PW60);
+    ReplaceText(Penwright6PageOf(Client())->ChildWithId(IDC_EDIT_PW6COMPARERITE), "/opt/cmprite/cmprite");
+    ShowPage(CM_PAGE_MSWORD);
+    Click(WordPageOf(Client())->ChildWithId(IDC_RADIO_HEADER));
+    ASSERT_TRUE(app->AnyPageModified());
+  }
+
+  // Opens Review Changes with the command, notes what it shows, saves a
+  // picture of it when name is given, and leaves it with key.
+  TShownReview ChooseReview(Qt::Key key, const char* name = nullptr) {
+    TShownReview shown;
+    bool opened = false;
+    shell_test::WhenModalOpens([&](QWidget& modal) {
+      opened = true;
+      if (auto* dialog = dynamic_cast<vmReviewChangesDlg*>(TWidgetPeer::WindowOf(&modal))) {
+        shown.heading = dialog->Heading();
+        auto* list = dynamic_cast<TListBox*>(dialog->ChildWithId(IDC_REVIEW_LINES));
+        for (int i = 0; list && i < list->GetCount(); ++i) shown.lines.push_back(list->GetString(i));
+        shown.linesEnabled = list && list->IsWindowEnabled();
+        if (name) SaveScreenshot(*dialog, name);
+      }
+      QTest::keyClick(modal.focusWidget() ? modal.focusWidget() : &modal, key);
+    });
+    Choose(CM_FILEREVIEW);
+    EXPECT_TRUE(opened) << "no window opened";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the window stayed open";
+    return shown;
+  }
+
+  static std::vector<TReviewLineText> LinesOf(const std::vector<vmReviewHunk>& hunks) {
+    std::vector<TReviewLineText> lines;
+    for (const vmReviewHunk& hunk : hunks)
+      for (const vmReviewLine& line : hunk.lines) lines.push_back({line.op, line.text});
+    return lines;
+  }
+
+  static std::vector<TReviewLineText> LinesOf(const std::vector<vmDiffHunk>& hunks) {
+    std::vector<TReviewLineText> lines;
+    for (const vmDiffHunk& hunk : hunks)
+      for (const vmDiffLine& line : hunk.lines) {
+        std::string_view text = line.line;
+        if (text.ends_with('\n')) text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
+        lines.push_back({line.op, std::string(text)});
+      }
+    return lines;
+  }
+};
+
+TEST_F(ReviewChangesTest, ListsExactlyTheLinesTheFollowingSaveChanges) {
+  const struct {
+    const char* what;
+    std::string file;
+  } files[] = {
+      {"the realistic file", RealisticSettings()},
+      {"CRLF ends and foreign lines",
+       IniLines({"; kept by hand", "stray line", "[Integration]", "AutoLoad=yes", "Unknown=kept", "", "[Other]",
+                 "Key=value", "[MS Word]", "SaveNormal=NO"})},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.what);
+    Open(f.file);
+    EditPages();
+    const vmSaveReview review = app->Document().ReviewSave();
+    ASSERT_TRUE(review.ok) << review.reason;
+    EXPECT_EQ(SavedFile(), f.file) << "the review wrote the file";
+    EXPECT_TRUE(app->AnyPageModified());
+
+    const std::string saved = Save();
+    ASSERT_NE(saved, f.file);
+    EXPECT_EQ(review.before, f.file);
+    EXPECT_EQ(review.after, saved);
+    EXPECT_EQ(LinesOf(review.hunks), LinesOf(DiffHunks(f.file, saved)));
+    EXPECT_NE(std::find(review.after.begin(), review.after.end(), '\r'), review.after.end());
+  }
+}
+
+TEST_F(ReviewChangesTest, TheWindowListsTheChangesAndSavesOnEnter) {
+  Open(RealisticSettings());
+  EditPages();
+  ASSERT_TRUE(IsEnabled(CM_FILEREVIEW));
+  const TShownReview shown = ChooseReview(Qt::Key_Return, "review_changes_after_edit");
+  EXPECT_EQ(shown.heading, HostText(4015) + "\n" + SettingsPath());
+  EXPECT_TRUE(shown.linesEnabled);
+  for (const char* line : {"- [Integration] AutoLoad=YES", "+ [Integration] AutoLoad=NO",
+                           "- [PWWIN 6.0] CompareRite=C:\\CMPRITE\\CMPRITE.EXE",
+                           "+ [PWWIN 6.0] CompareRite=/opt/cmprite/cmprite", "+ [MS Word] Header/Footer=HEADER"})
+    EXPECT_NE(std::find(shown.lines.begin(), shown.lines.end(), line), shown.lines.end()) << line;
+  EXPECT_EQ(shown.lines.front().rfind("@@ -", 0), 0u);
+  EXPECT_EQ(Saved("Integration", "AutoLoad"), "NO");
+  EXPECT_EQ(Saved("PWWIN 6.0", "CompareRite"), "/opt/cmprite/cmprite");
+  EXPECT_FALSE(app->AnyPageModified());
+}
+
+TEST_F(ReviewChangesTest, EscapeGoesBackWithoutWritingAnything) {
+  Open(RealisticSettings());
+  EditPages();
+  const TShownReview shown = ChooseReview(Qt::Key_Escape);
+  EXPECT_FALSE(shown.lines.empty());
+  EXPECT_EQ(SavedFile(), RealisticSettings());
+  EXPECT_TRUE(app->AnyPageModified());
+  EXPECT_TRUE(script->MessageBoxes().empty());
+}
+
+TEST_F(ReviewChangesTest, AFileASaveWouldLeaveAsItIsShowsNoChanges) {
+  // One calling application: with more, each save writes the table in the
+  // opposite order to the file's.
+  Open(IniLines({"; mine", "[AppTable]", "WINWORD=WW,%FO,PROMPT"}));
+  ASSERT_EQ(Save().find("; mine\r\n"), 0u);
+  const std::string file = SavedFile();
+  ShowPage(CM_PAGE_GENERAL);
+  Click(GeneralPageOf(Client())->ChildWithId(IDC_CHK_AUTOLOAD));
+  Click(GeneralPageOf(Client())->ChildWithId(IDC_CHK_AUTOLOAD));
+  const TShownReview shown = ChooseReview(Qt::Key_Escape, "review_changes_no_changes");
+  EXPECT_EQ(shown.heading, HostText(4016) + "\n" + SettingsPath());
+  EXPECT_TRUE(shown.lines.empty());
+  EXPECT_FALSE(shown.linesEnabled);
+  EXPECT_EQ(SavedFile(), file);
+}
+
+}  // namespace

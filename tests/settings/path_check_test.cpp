@@ -1,0 +1,35 @@
+#include "settings/path_check.h"
+
+#include <gtest/gtest.h>
+
+#include "settings_test_support.h"
+
+namespace {
+
+using PathCheckTest = SettingsDirTest;
+
+TEST_F(PathCheckTest, OnlyAnAbsoluteLocalPathIsLookedAt) {
+  const std::string program = WriteFile("cmprite", "#!/bin/sh\n");
+  const struct {
+    std::string path;
+    vmPathState state;
+  } cases[] = {
+      {program, vmPathState::Present},
+      {"  " + program + " \t", vmPathState::Present},  // read back without the blanks
+      {PathOf(""), vmPathState::Present},              // a directory is something there
+      {PathOf("absent.exe"), vmPathState::Missing},
+      {PathOf("no-dir/absent.exe"), vmPathState::Missing},
+      {program + "/below-a-file", vmPathState::Missing},
+      {"", vmPathState::NotChecked},
+      {"   ", vmPathState::NotChecked},
+      {"C:\\CMPRITE\\CMPRITE.EXE", vmPathState::NotChecked},
+      {"c:cmprite.exe", vmPathState::NotChecked},
+      {"\\\\server\\share\\macro.pwm", vmPathState::NotChecked},
+      {"\\PW5\\MACROS\\VMOPEN.PWM", vmPathState::NotChecked},
+      {"macros/vmopen.pwm", vmPathState::NotChecked},
+      {"cmprite", vmPathState::NotChecked},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckPathHere(c.path), c.state) << '"' << c.path << '"';
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "settings/save_review.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settings/settings_file.h"
+#include "settings_test_support.h"
+
+namespace {
+
+struct TShownLine {
+  std::string text;
+  bool ended;
+  friend bool operator==(const TShownLine&, const TShownLine&) = default;
+};
+
+std::vector<TShownLine> ShownLines(const std::string& bytes) {
+  std::vector<TShownLine> lines;
+  for (std::string_view line : DiffLinesOf(bytes)) {
+    const bool ended = line.ends_with('\n');
+    if (ended) line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
+    lines.push_back({std::string(line), ended});
+  }
+  return lines;
+}
+
+// The file as the review says the save leaves it: its lines before, with
+// every hunk's removed lines taken out and its added lines put in. A context
+// or removed line that is not the file's line at that place fails the test.
+std::vector<TShownLine> Patched(const std::string& before, const vmSaveReview& review) {
+  const std::vector<TShownLine> old = ShownLines(before);
+  std::vector<TShownLine> out;
+  std::size_t next = 0;
+  for (const vmReviewHunk& hunk : review.hunks) {
+    while (next < hunk.beforeStart) out.push_back(old.at(next++));
+    for (const vmReviewLine& line : hunk.lines) {
+      if (line.op != vmDiffOp::Added) {
+        EXPECT_EQ(line.before, next);
+        EXPECT_EQ(old.at(next).text, line.text);
+        ++next;
+      }
+      if (line.op != vmDiffOp::Removed) out.push_back({line.text, line.ended});
+    }
+  }
+  while (next < old.size()) out.push_back(old.at(next++));
+  return out;
+}
+
+class SaveReviewTest : public SettingsDirTest {
+ protected:
+  vmSaveRun SaveOf(vmSettings& settings) {
+    return [&settings](const char* copy) { return SaveAllSettings(copy, settings); };
+  }
+
+  // Reviews the save of settings into file, then saves for real: the review
+  // must list exactly what the save did, and must not touch the file.
+  void ExpectReviewIsTheSave(const std::string& file, vmSettings& settings, bool changes = true) {
+    const std::string before = ReadFile(file);
+    struct stat was{};
+    const bool existed = ::stat(file.c_str(), &was) == 0;
+    const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(settings));
+    ASSERT_TRUE(review.ok) << review.reason;
+    EXPECT_EQ(review.NoChanges(), !changes);
+    struct stat is{};
+    EXPECT_EQ(::stat(file.c_str(), &is) == 0, existed) << "the review made or removed the file";
+    EXPECT_EQ(ReadFile(file), before) << "the review wrote the file";
+    if (existed) {
+      EXPECT_EQ(is.st_mtim.tv_nsec, was.st_mtim.tv_nsec);
+    }
+
+    const vmSaveResult saved = SaveAllSettings(file.c_str(), settings);
+    ASSERT_TRUE(saved.ok) << saved.reason;
+    const std::string after = ReadFile(file);
+    EXPECT_EQ(review.before, before);
+    EXPECT_EQ(review.after, after);
+    EXPECT_EQ(Patched(before, review), ShownLines(after));
+  }
+
+  static const vmReviewLine* FindLine(const vmSaveReview& review, vmDiffOp op, const std::string& text) {
+    for (const vmReviewHunk& hunk : review.hunks)
+      for (const vmReviewLine& line : hunk.lines)
+        if (line.op == op && line.text == text) return &line;
+    return nullptr;
+  }
+};
+
+TEST_F(SaveReviewTest, ListsExactlyWhatTheSaveWritesToTheRealisticFile) {
+  const std::string file =
+      WriteFile("VELMORAW.INI", ReadFile(std::string(QV_TEST_DATA_DIR) + "/pages/VELMORAW.INI"));
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  settings.general.autoLoad.Assign("NO");
+  settings.penwright6.compareRite.Assign("/opt/cmprite/cmprite");
+  settings.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("EDITOR"), vmString("ED,%FO,CALLER")));
+  ExpectReviewIsTheSave(file, settings);
+}
+
+TEST_F(SaveReviewTest, ListsExactlyWhatTheSaveWritesToACrlfFileWithForeignLines) {
+  const std::string file = WriteFile("VELMORAW.INI",
+                                     "; kept by hand\r\n"
+                                     "stray line before any section\r\n"
+                                     "[Integration]\r\n"
+                                     "AutoLoad=yes\r\n"
+                                     "Unknown=kept\r\n"
+                                     "\r\n"
+                                     "[Other]\r\n"
+                                     "Key=value\r\n"
+                                     "[MS Word]\r\n"
+                                     "UseDocType=NO");
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  settings.word.headerFooter.Assign("HEADER");
+  ExpectReviewIsTheSave(file, settings);
+}
+
+TEST_F(SaveReviewTest, EachLineCarriesItsSection) {
+  const std::string file = WriteFile("VELMORAW.INI", "; top\n[Integration]\nAutoLoad=YES\n[ MS Word ]\nSaveNormal=NO\n");
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  settings.general.autoLoad.Assign("NO");
+  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(settings));
+  ASSERT_TRUE(review.ok) << review.reason;
+  const struct {
+    vmDiffOp op;
+    const char* text;
+    const char* section;
+  } expected[] = {
+      {vmDiffOp::Removed, "AutoLoad=YES", "Integration"},
+      {vmDiffOp::Added, "AutoLoad=NO", "Integration"},
+      {vmDiffOp::Added, "OpenButtons=-1", "Integration"},
+      {vmDiffOp::Added, "UseDocType=NO", "MS Word"},
+      {vmDiffOp::Added, "[PWWIN 6.0]", "PWWIN 6.0"},
+      {vmDiffOp::Added, "CompareRite=", "PWWIN 6.0"},
+      {vmDiffOp::Added, "FileSaveDoc=", "PW Integration"},
+  };
+  for (const auto& e : expected) {
+    const vmReviewLine* line = FindLine(review, e.op, e.text);
+    ASSERT_NE(line, nullptr) << e.text;
+    EXPECT_EQ(line->section, e.section) << e.text;
+  }
+  const std::vector<std::string> sections = SectionOfEachLine(DiffLinesOf(review.before));
+  EXPECT_EQ(sections, (std::vector<std::string>{"", "Integration", "Integration", "MS Word", "MS Word"}));
+}
+
+TEST_F(SaveReviewTest, AFileTheSaveWouldLeaveAsItIsHasNoChanges) {
+  // One calling application: a save writes the table in the opposite order
+  // to the file's, so with more entries each save would change the file.
+  const std::string file = WriteFile("VELMORAW.INI", "; mine\n[AppTable]\nWINWORD=WW,%FO,PROMPT\n");
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), settings).ok);
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  ExpectReviewIsTheSave(file, settings, false);
+}
+
+TEST_F(SaveReviewTest, AFileNotThereYetIsReviewedAsTheSaveMakesItAndStaysAbsent) {
+  const std::string file = PathOf("NEW.INI");
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  ExpectReviewIsTheSave(file, settings);
+}
+
+TEST_F(SaveReviewTest, ASaveTheEngineRefusesIsReportedAndTheFileStaysAsItWas) {
+  const std::string file = WriteFile("VELMORAW.INI", "[Integration]\nAutoLoad=YES\n");
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  settings.penwright6.compareRite.Assign("two\nlines");
+  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(settings));
+  EXPECT_FALSE(review.ok);
+  EXPECT_FALSE(review.NoChanges());
+  EXPECT_NE(review.reason, "");
+  EXPECT_EQ(ReadFile(file), "[Integration]\nAutoLoad=YES\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveReviewTest, RowsShowTheUnifiedViewWithEachLinesSection) {
+  const std::string file = WriteFile("VELMORAW.INI", "; top\n[Integration]\n\nAutoLoad=YES");
+  vmSettings settings;
+  LoadAllSettings(file.c_str(), settings, EventTexts());
+  settings.general.autoLoad.Assign("NO");
+  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(settings), 2);
+  ASSERT_TRUE(review.ok) << review.reason;
+  const std::vector<std::string> rows = ReviewRows(review);
+  ASSERT_GE(rows.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 8),
+            (std::vector<std::string>{"@@ -2,3 +2,32 @@", "  [Integration]", "  ", "- [Integration] AutoLoad=YES",
+                                      "\\ No newline at end of file", "+ [Integration] AutoLoad=NO",
+                                      "+ [Integration] OpenButtons=-1", "+ [Integration] NewButtons=-1"}));
+  // A section's own header line is not marked with its section again.
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "+ [PWWIN 6.0]"), rows.end());
+  EXPECT_EQ(rows.back(), "\\ No newline at end of file");
+  EXPECT_TRUE(ReviewRows(vmSaveReview{}).empty());
+}
+
+}  // namespace
