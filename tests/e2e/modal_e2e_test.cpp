@@ -36,6 +36,16 @@ class ModalE2ETest : public TE2EFixture {
     }
     return std::nullopt;
   }
+  // AutoLoad as the file on disk holds it once it reads wanted, or as it
+  // is when the save did not come in time.
+  std::optional<std::string> SavedAutoLoad(const std::string& wanted) {
+    std::optional<std::string> value;
+    for (int i = 0; i < 100 && value != wanted; ++i) {
+      value = ValueOf(session.SettingsFile(), "AutoLoad");
+      if (value != wanted) session.Settle(100ms);
+    }
+    return value;
+  }
   bool MenuOpen() const {
     for (const QRect& window : session.OtherWindows())
       if (window.top() > session.MainWindow().top() && window.top() < session.MainWindow().top() + 40) return true;
@@ -79,7 +89,7 @@ TEST_F(ModalE2ETest, TheSaveQuestionAnswersClicksAndLeavesTheKeysWorkingHoweverE
     ASSERT_TRUE(session.Running());
 
     session.Keys({"ctrl+s"});
-    EXPECT_EQ(ValueOf(SavedFile(), "AutoLoad"), expected) << "Ctrl+S right after the box";
+    EXPECT_EQ(SavedAutoLoad(expected), expected) << "Ctrl+S right after the box";
     session.Keys({"alt+f"});
     EXPECT_TRUE(MenuOpen()) << "Alt+F right after the box";
     session.Keys({"Escape", "Escape"});

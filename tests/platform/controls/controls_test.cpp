@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QImage>
 #include <QListWidget>
 #include <QTest>
@@ -265,7 +266,8 @@ TEST_F(ControlsTest, ListKeysSelectAndNotifyWithOrWithoutASelection) {
   for (const char* line : lines) list_->AddString(line);
   QWindow* window = QtWidgetOf(&host_)->windowHandle();
   for (const TCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "key " << QTest::toString(c.key) << " from line " << c.from);
+    SCOPED_TRACE(testing::Message() << "key " << QKeySequence(c.key).toString().toStdString() << " from line "
+                                    << c.from);
     list_->SetSelIndex(c.from);
     list_->SetFocus();
     trace_.clear();
