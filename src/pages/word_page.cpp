@@ -25,8 +25,6 @@ constexpr R kResponses[] = {
 
 constexpr const char* kWordFilter = "Word Files (*.DOC)|*.DOC|";
 constexpr const char* kBrowseTitle = "Find Document";
-constexpr const char* kHeader = "HEADER";
-constexpr const char* kFooter = "FOOTER";
 // Not "NO": what the host reads as an unticked document type.
 constexpr const char* kDocTypeOff = FixedSetting(vm_keys::kUseDocType).noWord;
 
@@ -50,8 +48,8 @@ void vmWord6Dlg::EnablePath(bool enable) {
 
 void vmWord6Dlg::FillPage() {
   SetTicked(*this, IDC_CHK_USEDOCTYPE, settings.useDocType == vm_keys::kYes);
-  const bool footer = settings.headerFooter == kFooter;
-  const bool header = !footer && settings.headerFooter == kHeader;
+  const bool footer = settings.headerFooter == vm_keys::kFooter;
+  const bool header = !footer && settings.headerFooter == vm_keys::kHeader;
   SetTicked(*this, IDC_RADIO_HEADER, header);
   SetTicked(*this, IDC_RADIO_FOOTER, footer);
   SetTicked(*this, IDC_RADIO_NEITHER, !header && !footer);
@@ -65,9 +63,9 @@ void vmWord6Dlg::FillPage() {
 void vmWord6Dlg::StoreControls() {
   settings.useDocType.Assign(IsTicked(*this, IDC_CHK_USEDOCTYPE) ? vm_keys::kYes : kDocTypeOff);
   if (IsTicked(*this, IDC_RADIO_HEADER))
-    settings.headerFooter.Assign(kHeader);
+    settings.headerFooter.Assign(vm_keys::kHeader);
   else if (IsTicked(*this, IDC_RADIO_FOOTER))
-    settings.headerFooter.Assign(kFooter);
+    settings.headerFooter.Assign(vm_keys::kFooter);
   else
     settings.headerFooter.Assign(vm_keys::kNeither);
   if (pathEdited_) settings.headerFooterPath = ControlText(*this, IDC_EDIT_WORDFILE, kPathLength);

@@ -60,7 +60,7 @@ vmValueCheck CheckYesNo(const vmFixedSetting& setting, std::string_view value) {
 }
 
 vmValueCheck CheckChoice(std::string_view value) {
-  for (const char* word : {"HEADER", "FOOTER", kNeither})
+  for (const char* word : {kHeader, kFooter, kNeither})
     if (EqualIgnoringAsciiCase(value, word)) return Accepted(word);
   return Refused("accepted: HEADER, FOOTER or NEITHER, in any letter case");
 }

@@ -34,6 +34,8 @@ inline constexpr char kSaveNormal[] = "SaveNormal";
 
 inline constexpr char kYes[] = "YES";
 inline constexpr char kNo[] = "NO";
+inline constexpr char kHeader[] = "HEADER";
+inline constexpr char kFooter[] = "FOOTER";
 inline constexpr char kNeither[] = "NEITHER";
 inline constexpr char kEmpty[] = "";
 

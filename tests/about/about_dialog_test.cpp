@@ -63,7 +63,10 @@ TEST_F(AboutTest, ShowsTheHostTextsThePictureAndAnEmptyThirdText) {
   ASSERT_TRUE(picture.IsValid());
   for (const auto& [x, y] : {std::pair{0, 0}, {33, 33}, {65, 65}, {20, 50}}) {
     const TColorRef expected = picture.GetPixel(x, y);
-    const QRgb actual = image.pixel(vmIntCfgAboutDlg::kPictureX + x, vmIntCfgAboutDlg::kPictureY + y);
+    // Where the layer pixel lies on a screen of any density.
+    const qreal r = image.devicePixelRatio();
+    const QRgb actual =
+        image.pixel(qRound((vmIntCfgAboutDlg::kPictureX + x) * r), qRound((vmIntCfgAboutDlg::kPictureY + y) * r));
     EXPECT_EQ(RGB(qRed(actual), qGreen(actual), qBlue(actual)), expected) << x << "," << y;
   }
   SaveScreenshot(about, "about_dialog");

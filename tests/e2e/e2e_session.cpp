@@ -139,13 +139,28 @@ TE2ESession::TStart TE2ESession::Start(const std::string& settings, std::string&
   // connection's buffer to the end, which is none of the program's leaks.
   std::ofstream(dir_ / "leaks.supp") << "leak:libdbus-1.so\n";
 
-  display_ = StartServer(server_);
-  if (display_.empty()) {
-    reason = std::string("no X server could start (Xvfb gave no display)");
-    return TStart::Unavailable;
+  // Sessions on the same machine share /tmp and its X sockets: now and
+  // then a server's socket is gone before the editor connects. That is the
+  // machine's, not the editor's, so it is tried again on a new server.
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    display_ = StartServer(server_);
+    if (display_.empty()) {
+      reason = std::string("no X server could start (Xvfb gave no display)");
+      return TStart::Unavailable;
+    }
+    if (screenReader_ && !StartMessageBus(reason)) return TStart::Unavailable;
+    if (StartEditor()) return TStart::Ready;
+    const std::string log = ProgramLog();
+    const bool lostDisplay = !Running() && (log.find("could not connect to display") != std::string::npos ||
+                                            log.find("cannot open the display") != std::string::npos);
+    if (!lostDisplay || attempt == kAttempts) break;
+    End(program_);
+    End(bus_);  // its accessibility bus lives on the lost display
+    busAddress_.clear();
+    End(server_);
+    exitCode_.reset();
   }
-  if (screenReader_ && !StartMessageBus(reason)) return TStart::Unavailable;
-  if (StartEditor()) return TStart::Ready;
   const std::string what = Running() ? std::string("the editor showed no window")
                                      : Joined({"the editor ended at once (exit status ",
                                                std::to_string(exitCode_.value_or(-1)), ")"});

@@ -49,7 +49,9 @@ esac
 # Every file in its place.
 for file in bin/quorvane bin/quorvane-settings lib/quorvane/vmint.so lib/quorvane/vmappint.so \
             lib/quorvane/vmtestdlg.so share/quorvane/vmintmgr.hlp \
-            share/applications/quorvane.desktop share/mime/packages/quorvane.xml; do
+            share/applications/quorvane.desktop share/mime/packages/quorvane.xml \
+            share/man/man1/quorvane.1 share/man/man1/quorvane-settings.1 \
+            share/bash-completion/completions/quorvane-settings; do
   [[ -f $prefix/$file ]] || fail "$prefix/$file is not installed"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -89,8 +91,7 @@ sleep 1
 mkdir -p "$screenshots/install"
 DISPLAY=$display import -window root "$screenshots/install/installed-editor-$mode.png"
 kill -0 "$editor" 2>/dev/null || fail "the installed editor ended on its own"
-kill -KILL "$editor"
-wait "$editor" 2>/dev/null || true
+{ kill -KILL "$editor"; wait "$editor"; } 2>/dev/null || true
 editor=
 
 # A broken copy of the install: a missing host library is named on standard

@@ -40,16 +40,6 @@ namespace {
 
 using namespace shell_test;
 
-struct TPageCommand {
-  int command;
-  const char* name;
-};
-
-constexpr TPageCommand kPages[] = {
-    {ids::CM_PAGE_DIALOG, "Dialog Boxes"}, {ids::CM_PAGE_TITLE, "Title Bars"},  {ids::CM_PAGE_GENERAL, "General"},
-    {ids::CM_PAGE_APPTABLE, "Application Table"}, {ids::CM_PAGE_MSWORD, "MS Word"}, {ids::CM_PAGE_PW60, "Penwright 6.0"},
-    {ids::CM_PAGE_PW5X, "Penwright 5.x"},
-};
 
 // The letter a control's text marks with "&", upper-cased; 0 for none.
 char MarkedLetter(const std::string& text) {
@@ -122,9 +112,9 @@ class UserInputTest : public ShellTest {
 
 TEST_F(UserInputTest, TheMenusOpenFromEveryPageThatShowsNoControlWithTheirLetter) {
   const char letters[] = {'F', 'E', 'C', 'H'};
-  for (const TPageCommand& page : kPages) {
+  for (const vmPageRow& page : PageRows()) {
     for (const char letter : letters) {
-      SCOPED_TRACE(testing::Message() << page.name << ", Alt+" << letter);
+      SCOPED_TRACE(testing::Message() << PageName(page.group) << ", Alt+" << letter);
       Choose(page.command);
       vmCfgWindow* shown = Client().currentPage;
       ASSERT_NE(shown, nullptr);
@@ -253,7 +243,7 @@ TEST_F(UserInputTest, WhileTheAboutBoxIsOpenThePageButtonsStayAsTheyWere) {
     QTest::keyClick(about.focusWidget() ? about.focusWidget() : &about, Qt::Key_Escape);
   });
   Choose(ids::CM_HELPABOUT);
-  ASSERT_EQ(during.size(), std::size(kPages));
+  ASSERT_EQ(during.size(), PageRows().size());
   for (const auto& [id, enabled] : during) EXPECT_TRUE(enabled) << id;
 }
 

@@ -20,8 +20,10 @@ class TGuiEnvironment : public testing::Environment {
     if (!QCoreApplication::instance()) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       qputenv("QT_QPA_PLATFORMTHEME", "");
-      qputenv("QT_SCALE_FACTOR", "1");
-      qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+      // QV_TEST_SCALE_FACTOR runs the tests as on a denser screen (2, 1.5).
+      const QByteArray scale = qgetenv("QV_TEST_SCALE_FACTOR");
+      qputenv("QT_SCALE_FACTOR", scale.isEmpty() ? QByteArray("1") : scale);
+      qputenv("QT_ENABLE_HIGHDPI_SCALING", scale.isEmpty() ? "0" : "1");
       app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

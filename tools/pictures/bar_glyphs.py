@@ -1,5 +1,5 @@
 """Control bar glyphs, 20 x 20, drawn pixel by pixel."""
-from canvas import Canvas
+from canvas import Canvas, drawing
 
 KEYS = {
     "k": 0, "r": 1, "g": 2, "o": 3, "n": 4, "p": 5, "t": 6, "x": 7,
@@ -7,12 +7,13 @@ KEYS = {
 }
 
 
-def glyph(art):
+@drawing
+def glyph(art, scale):
     rows = art.strip("\n").split("\n")
     assert len(rows) == 20, len(rows)
     for r in rows:
         assert len(r) == 20, (len(r), r)
-    c = Canvas(20, 20)
+    c = Canvas(20, 20, scale=scale)
     c.sprite(0, 0, art, KEYS)
     return c
 

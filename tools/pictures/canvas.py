@@ -202,16 +202,27 @@ def sheet(canvases, gap=4, bg=WHITE):
     return out
 
 
-def edge_doubled(grid):
-    """Each cell of grid (colours or None) as a 2 x 2 block whose corners take
-    the colour of the two neighbours they touch when those agree and the
-    opposite two do not: the classic rule that doubles pixel art along its
-    diagonals."""
+def drawing(draw):
+    """Marks a function that draws a picture at any scale (its keyword
+    argument scale): the canvas it returns at scale 1 can be redrawn at
+    another scale, from the same drawing, with canvas.redraw(scale)."""
+    def at_scale_one(*args):
+        c = draw(*args, scale=1)
+        c.redraw = lambda scale: draw(*args, scale=scale)
+        return c
+    return at_scale_one
+
+
+def edge_doubled(grid, outside=None):
+    """Each cell of grid (colours, or None for none) as a 2 x 2 block whose
+    corners take the colour of the two neighbours they touch when those agree
+    and the opposite two do not: the classic rule that doubles pixel art
+    along its diagonals. Beyond the grid lies outside."""
     h, w = len(grid), max(len(r) for r in grid)
     def at(x, y):
         if 0 <= y < h and 0 <= x < len(grid[y]):
             return grid[y][x]
-        return None
+        return outside
     out = [[None] * (2 * w) for _ in range(2 * h)]
     for y in range(h):
         for x in range(w):

@@ -46,7 +46,8 @@ def bitmaps_cpp():
     palette = "\n".join("    RGB(%d, %d, %d),  // %X %s" % (r, g, b, i, COLOUR_NAMES[i])
                         for i, (r, g, b) in enumerate(canvas.PALETTE))
     parts = ["""// Every picture of the program in the classic 16-colour palette: one hex
-// digit per pixel, an index into kPalette. Silver (8) is the button face, so
+// digit per pixel, an index into kPalette; each also drawn at twice the
+// density for screens that have it. Silver (8) is the button face, so
 // glyph backgrounds are silver; the icon shows its silver as transparent.
 // The drawings come from tools/pictures/ (make_pictures.py writes this file).
 #include "resources/resource_tables.h"
@@ -68,8 +69,10 @@ constexpr int kSilver = 8;
     for title, items in groups:
         parts.append("// %s\n" % title)
         for id_name, comment, c in items:
-            parts.append("// %s.\n%s\n" % (comment, rows_block(array_name(id_name), c.rows())))
-            table.append("    {%s, %d, %d, kPalette, %s}," % (id_name, c.w, c.h, array_name(id_name)))
+            name = array_name(id_name)
+            parts.append("// %s.\n%s\n" % (comment, rows_block(name, c.rows())))
+            parts.append("// The same, drawn at twice the density.\n%s\n" % rows_block(name + "2x", c.redraw(2).rows()))
+            table.append("    {%s, %d, %d, kPalette, %s, %s2x}," % (id_name, c.w, c.h, name, name))
     parts.append("constexpr TBitmapResource kBitmaps[] = {\n%s\n};\n" % "\n".join(table))
     parts.append("constexpr TIconResource kIcons[] = {\n"
                  "    {IDI_PROGRAM, IDB_PROGRAM_ICON, kSilver},\n};\n")
@@ -80,7 +83,8 @@ constexpr int kSilver = 8;
 
 
 def cursors_cpp():
-    parts = ["""// The program's cursors, 32 x 32: '#' black, '.' white, ' ' transparent.
+    parts = ["""// The program's cursors, 32 x 32 (and 64 x 64 for screens of twice the
+// density): '#' black, '.' white, ' ' transparent.
 // The drawings come from tools/pictures/ (make_pictures.py writes this file).
 #include "resources/resource_tables.h"
 
@@ -94,10 +98,12 @@ namespace {
     for id_name, comment, (hx, hy), rows in CURSORS:
         name = array_name(id_name.replace("_NAME", ""))
         parts.append("// %s.\n%s\n" % (comment, rows_block(name, rows)))
+        doubled = ["".join(r) for r in canvas.edge_doubled([list(r) for r in rows], " ")]
+        parts.append("// The same, doubled along its edges.\n%s\n" % rows_block(name + "2x", doubled))
         if id_name.endswith("_NAME"):
-            table.append("    {0, %s, 32, 32, %d, %d, %s}," % (id_name, hx, hy, name))
+            table.append("    {0, %s, 32, 32, %d, %d, %s, %s2x}," % (id_name, hx, hy, name, name))
         else:
-            table.append("    {%s, nullptr, 32, 32, %d, %d, %s}," % (id_name, hx, hy, name))
+            table.append("    {%s, nullptr, 32, 32, %d, %d, %s, %s2x}," % (id_name, hx, hy, name, name))
     parts.append("constexpr TCursorResource kCursors[] = {\n%s\n};\n" % "\n".join(table))
     parts.append("}  // namespace\n\n"
                  "std::span<const TCursorResource> Cursors() { return kCursors; }\n")
@@ -112,13 +118,13 @@ def main():
     icons = os.path.join(ROOT, "packaging", "icons")
     os.makedirs(icons, exist_ok=True)
     for size in ICON_SIZES:
-        program_icon(size).png(os.path.join(icons, "quorvane-%d.png" % size), 1, clear=canvas.SILVER)
+        program_icon().redraw(size / 32).png(os.path.join(icons, "quorvane-%d.png" % size), 1, clear=canvas.SILVER)
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":
         os.makedirs(sys.argv[2], exist_ok=True)
-        canvas.sheet([c for _, _, c in TOOL_GLYPHS]).png(os.path.join(sys.argv[2], "tool.png"), 5)
-        canvas.sheet([c for _, _, c in BAR_GLYPHS]).png(os.path.join(sys.argv[2], "bar.png"), 6)
-        canvas.sheet([c for _, _, c in PROGRAM_PICTURES]).png(
-            os.path.join(sys.argv[2], "program.png"), 5)
+        for scale, zoom in ((1, 6), (2, 3)):
+            for name, items in (("tool", TOOL_GLYPHS), ("bar", BAR_GLYPHS), ("program", PROGRAM_PICTURES)):
+                canvas.sheet([c.redraw(scale) for _, _, c in items]).png(
+                    os.path.join(sys.argv[2], "%s-%dx.png" % (name, scale)), zoom)
 
 
 if __name__ == "__main__":

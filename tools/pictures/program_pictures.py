@@ -2,7 +2,7 @@
 the About emblem 26000, a larger drawing of the same."""
 import math
 
-from canvas import Canvas, BLACK, NAVY, GREY, SILVER, WHITE, TEAL, YELLOW, OLIVE
+from canvas import Canvas, drawing, BLACK, NAVY, GREY, SILVER, WHITE, TEAL, YELLOW, OLIVE
 
 
 def sheet(c, x0, y0, x1, y1, fold):
@@ -28,22 +28,24 @@ def sheet(c, x0, y0, x1, y1, fold):
 
 def gear(c, cx, cy, outer, inner, hub, teeth, face=GREY, lit=WHITE, shade=BLACK, hole=SILVER):
     """A gear wheel lit from the top left, with a hole in its hub; its rim is
-    one drawn pixel wide at any scale."""
+    one drawn pixel wide at any scale from 1 up."""
     def inside(x, y):
         dx, dy = x - cx, y - cy
         r = math.hypot(dx, dy)
         t = (math.atan2(dy, dx) / (2 * math.pi) * teeth + 0.25) % 1.0
         edge = outer if 0.25 <= t < 0.75 else inner
         return r <= edge and r > hub
+    # Below scale 1 the rim stays one device pixel wide.
+    rim = max(1.0, 1.0 / c.scale)
     def colour(u, v):
         if not inside(u, v):
             return None
-        if math.hypot(u - cx, v - cy) <= hub + 1.0:
+        if math.hypot(u - cx, v - cy) <= hub + rim:
             return shade
-        around = [inside(u + 1, v), inside(u - 1, v), inside(u, v + 1), inside(u, v - 1)]
+        around = [inside(u + rim, v), inside(u - rim, v), inside(u, v + rim), inside(u, v - rim)]
         if not all(around):
             return shade
-        return lit if not inside(u - 1, v - 1) else face
+        return lit if not inside(u - rim, v - rim) else face
     c.each(colour)
     if hole is not None:
         c.disc(cx, cy, hub, hole)
@@ -59,17 +61,27 @@ def text_lines(c, x0, x1, ys, colour):
             x += n + 2
 
 
-def program_icon(size=32):
-    """The icon drawn size pixels square: the same drawing, redrawn finer."""
-    c = Canvas(32, 32, scale=size / 32)
+@drawing
+def program_icon(scale):
+    """The icon, 32 pixels square at scale 1; the desktop's sizes are the same
+    drawing redrawn at their scale."""
+    c = Canvas(32, 32, scale=scale)
     sheet(c, 2, 1, 23, 29, 6)
+    if scale < 1:
+        # Below 32 pixels fewer, wider lines and a gear of six broad teeth
+        # keep the picture readable.
+        text_lines(c, 6, 16, [6], NAVY)
+        text_lines(c, 6, 13, [12, 18], GREY)
+        gear(c, 22, 22, 9.6, 6.6, 1.5, 6, face=TEAL, lit=TEAL, shade=BLACK, hole=None)
+        return c
     text_lines(c, 5, 17, [5, 8], NAVY)
     text_lines(c, 5, 14, [11, 14, 17, 20], GREY)
     gear(c, 22, 22, 9.4, 6.8, 2.6, 8, face=TEAL, lit=WHITE, shade=BLACK)
     return c
 
 
-def about_emblem(scale=1):
+@drawing
+def about_emblem(scale):
     c = Canvas(66, 66, scale=scale)
     sheet(c, 6, 3, 44, 60, 10)
     text_lines(c, 11, 34, [9, 13], NAVY)
@@ -86,9 +98,10 @@ def about_emblem(scale=1):
     return c
 
 
-def path_warning():
+@drawing
+def path_warning(scale):
     """A yellow warning triangle with a black exclamation mark, 16 x 16."""
-    c = Canvas(16, 16)
+    c = Canvas(16, 16, scale=scale)
     c.sprite(0, 0, """
 .......00.......
 ......0BB0......

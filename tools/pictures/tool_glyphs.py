@@ -1,5 +1,5 @@
 """Tool box glyphs, 32 x 32, one per configuration page."""
-from canvas import (Canvas, poly, BLACK, DKRED, NAVY, GREY, SILVER, RED, GREEN,
+from canvas import (Canvas, drawing, poly, BLACK, DKRED, NAVY, GREY, SILVER, RED, GREEN,
                     YELLOW, BLUE, WHITE, OLIVE)
 
 DIGIT_6 = """
@@ -88,8 +88,9 @@ def window(c, x0, y0, x1, y1, bar_bottom):
     c.hline(x0 + 1, x1 - 1, bar_bottom + 1, BLACK)
 
 
-def dialog_boxes():
-    c = Canvas(32, 32)
+@drawing
+def dialog_boxes(scale):
+    c = Canvas(32, 32, scale=scale)
     window(c, 1, 3, 28, 27, 7)
     c.fill(2, 9, 27, 26, SILVER)
     c.fill(24, 5, 26, 6, SILVER)  # close box on the title bar
@@ -105,8 +106,9 @@ def dialog_boxes():
     return c
 
 
-def title_bars():
-    c = Canvas(32, 32)
+@drawing
+def title_bars(scale):
+    c = Canvas(32, 32, scale=scale)
     window(c, 0, 5, 29, 27, 12)
     c.fill(1, 14, 28, 26, WHITE)
     raised(c, 2, 7, 6, 11)  # system menu box
@@ -121,9 +123,12 @@ def title_bars():
 
 
 def check_mark(c, x, y):
+    """A tick two pixels thick, as pixel art, so that it is redrawn along its
+    diagonals at 2x."""
+    rows = [["."] * 6 for _ in range(7)]
     for dx, dy in ((0, 2), (1, 3), (2, 4), (3, 3), (4, 2), (5, 1)):
-        c.set(x + dx, y + dy, BLACK)
-        c.set(x + dx, y + dy + 1, BLACK)
+        rows[dy][dx] = rows[dy + 1][dx] = "0"
+    c.sprite(x, y, "\n".join("".join(r) for r in rows))
 
 
 def check_box(c, x0, y0, size=10):
@@ -142,21 +147,25 @@ def check_box(c, x0, y0, size=10):
 
 def radio(c, cx, cy):
     """An option button, chosen: a bevelled ring around a black dot."""
-    for y in range(cy - 6, cy + 7):
-        for x in range(cx - 6, cx + 7):
-            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-            lit = (x - cx) + (y - cy) > 0
-            if d <= 3.6:
-                c.set(x, y, WHITE)
-            elif d <= 4.6:
-                c.set(x, y, SILVER if lit else BLACK)
-            elif d <= 5.6:
-                c.set(x, y, WHITE if lit else GREY)
+    def ring(u, v):
+        if abs(u - cx) > 6.5 or abs(v - cy) > 6.5:
+            return None
+        d = ((u - cx) ** 2 + (v - cy) ** 2) ** 0.5
+        lit = (u - cx) + (v - cy) > 0
+        if d <= 3.6:
+            return WHITE
+        if d <= 4.6:
+            return SILVER if lit else BLACK
+        if d <= 5.6:
+            return WHITE if lit else GREY
+        return None
+    c.each(ring)
     c.disc(cx, cy, 1.9, BLACK)
 
 
-def general():
-    c = Canvas(32, 32)
+@drawing
+def general(scale):
+    c = Canvas(32, 32, scale=scale)
     # Two check boxes, one ticked, and a chosen option below them.
     check_box(c, 2, 1)
     check_mark(c, 4, 3)
@@ -168,8 +177,9 @@ def general():
     return c
 
 
-def app_table():
-    c = Canvas(32, 32)
+@drawing
+def app_table(scale):
+    c = Canvas(32, 32, scale=scale)
     c.fill(3, 5, 31, 29, GREY)  # shadow
     c.fill(1, 3, 29, 27, WHITE)
     c.frame(1, 3, 29, 27, BLACK)
@@ -224,8 +234,9 @@ bb....bbbb....bb
 """
 
 
-def ms_word():
-    c = Canvas(32, 32)
+@drawing
+def ms_word(scale):
+    c = Canvas(32, 32, scale=scale)
     page(c, 4, 1, 26, 29)
     c.sprite(7, 7, W_ART, {"b": BLUE})
     c.sprite(8, 8, W_ART.replace("b", "n"), {"n": NAVY})
@@ -237,37 +248,36 @@ def ms_word():
 
 
 def pen(c):
-    """A fountain pen along the diagonal, nib at the lower left."""
-    for y in range(32):
-        for x in range(32):
-            s = x - y          # along the pen, -24 at the nib's tip
-            d = x + y - 31     # across the pen
-            colour = None
-            if -24 <= s < -13:
-                half = (s + 24) * 3 / 11
-                if abs(d) <= half:
-                    colour = BLACK if abs(d) > half - 1 or (d == 0 and s > -21) else (
-                        WHITE if d < 0 else SILVER)
-            elif -13 <= s < -10:
-                if abs(d) <= 3:
-                    colour = BLACK if abs(d) == 3 else GREY
-            elif -10 <= s < 22:
-                if abs(d) <= 4:
-                    if abs(d) == 4:
-                        colour = BLACK
-                    elif 6 <= s < 9:
-                        colour = YELLOW if d < 2 else OLIVE
-                    else:
-                        colour = {-3: BLUE, -2: BLUE}.get(d, NAVY)
-            elif 22 <= s <= 26:
-                if abs(d) <= 4 - (s - 22):
-                    colour = BLACK if abs(d) == 4 - (s - 22) or s == 26 else NAVY
-            if colour is not None:
-                c.set(x, y, colour)
+    """A fountain pen along the diagonal, nib at the lower left. Its bands are
+    drawn by distance, so that they are as wide at every scale."""
+    def colour_at(x, y):
+        s = x - y          # along the pen, -24 at the nib's tip
+        d = x + y - 31     # across the pen
+        if -24 <= s < -13:
+            half = (s + 24) * 3 / 11
+            if abs(d) <= half:
+                return BLACK if abs(d) > half - 1 or (abs(d) < 0.5 and s > -21) else (
+                    WHITE if d < 0 else SILVER)
+        elif -13 <= s < -10:
+            if abs(d) <= 3:
+                return BLACK if abs(d) > 2.5 else GREY
+        elif -10 <= s < 22:
+            if abs(d) <= 4:
+                if abs(d) > 3.5:
+                    return BLACK
+                if 6 <= s < 9:
+                    return YELLOW if d < 2 else OLIVE
+                return BLUE if -3.5 <= d < -1.5 else NAVY
+        elif 22 <= s <= 26:
+            if abs(d) <= 4 - (s - 22):
+                return BLACK if abs(d) > 3.5 - (s - 22) or s > 25.5 else NAVY
+        return None
+    c.each(colour_at)
 
 
-def penwright(digit):
-    c = Canvas(32, 32)
+@drawing
+def penwright(digit, scale):
+    c = Canvas(32, 32, scale=scale)
     pen(c)
     c.sprite(2, 2, digit, {"r": DKRED})
     return c

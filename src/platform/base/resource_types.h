@@ -64,11 +64,14 @@ struct TAcceleratorTable {
 
 // A bitmap of up to 16 colours: each row is a string of width hexadecimal
 // digits '0'..'F', each an index into the palette (0x00BBGGRR values).
+// rows2x, when there are any, is the same picture drawn for screens of twice
+// the pixel density: 2 x height rows of 2 x width digits.
 struct TBitmapResource {
   int id;
   int width, height;
   std::span<const std::uint32_t> palette;
   std::span<const char* const> rows;
+  std::span<const char* const> rows2x = {};
 };
 
 // A monochrome cursor: each row a string of width characters,
@@ -79,6 +82,7 @@ struct TCursorResource {
   int width, height;
   int hotX, hotY;
   std::span<const char* const> rows;
+  std::span<const char* const> rows2x = {};  // twice the size, as for bitmaps
 };
 
 struct TIconResource {

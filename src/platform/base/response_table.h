@@ -86,8 +86,10 @@ struct TResponseRow {
     }
     // A command routed from a menu carries its id in w, a control's
     // notification in the low word of w.
-    if (r.withId) (self.*r.withId)(int(LOWORD(w)));
-    else (self.*r.command)();
+    if (r.withId)
+      (self.*r.withId)(int(LOWORD(w)));
+    else
+      (self.*r.command)();
     return 0;
   }
 

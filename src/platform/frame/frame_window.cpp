@@ -6,6 +6,7 @@
 
 #include "platform/window/application.h"
 #include "platform/base/command_enabler.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/window/window_bridge.h"
 #include "platform/window/keyboard.h"
 #include "platform/frame/menu_frame_widget_impl.h"
@@ -88,33 +89,6 @@ bool TranslateFrameAccelerators(const TMsg& msg) {
     if (auto* frame = dynamic_cast<TFrameWindow*>(w); frame && frame->GetAccelerators())
       return frame->TranslateAccelerator(msg);
   return false;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// Icon pictures are 16-colour bitmaps; one palette index may stand for
-// "no colour".
-QImage IconImage(const TBitmapResource& bitmap, int transparentIndex) {
-  QImage image(bitmap.width, bitmap.height, QImage::Format_ARGB32);
-  image.fill(QColor(0, 0, 0));
-  for (int y = 0; y < bitmap.height && y < int(bitmap.rows.size()); ++y) {
-    const char* row = bitmap.rows[std::size_t(y)];
-    for (int x = 0; row && x < bitmap.width && row[x]; ++x) {
-      const int index = HexDigit(row[x]);
-      if (index == transparentIndex) {
-        image.setPixel(x, y, qRgba(0, 0, 0, 0));
-      } else if (index >= 0 && std::size_t(index) < bitmap.palette.size()) {
-        const TColorRef c = bitmap.palette[std::size_t(index)];
-        image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
-      }
-    }
-  }
-  return image;
 }
 
 }  // namespace
@@ -205,7 +179,12 @@ void TFrameWindow::ApplyIcon() {
   const TIconResource* icon = iconModule_ ? iconModule_->FindIcon(iconId_) : nullptr;
   const TBitmapResource* bitmap = icon ? iconModule_->FindBitmap(icon->bitmapId) : nullptr;
   if (!widget || !bitmap) return;
-  widget->setWindowIcon(QIcon(QPixmap::fromImage(IconImage(*bitmap, icon->transparentIndex))));
+  // Both drawings, so that the window manager and a dense screen take the
+  // one that fits.
+  QIcon picture;
+  for (const qreal ratio : {1.0, 2.0})
+    picture.addPixmap(QPixmap::fromImage(QtImageOfResource(*bitmap, ratio, icon->transparentIndex)));
+  widget->setWindowIcon(picture);
 }
 
 // Accelerators.

@@ -2,13 +2,20 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include "platform/gdi/gdi_bridge.h"
 
 namespace {
 
 constexpr TGlyphColors kDrawnIn{};
 
-bool EvenSquare(int x, int y) { return (x + y) % 2 == 0; }
+// The checkerboards are of layer pixels, so that a dense glyph shows the
+// same pattern as the classic one, only sharper.
+bool EvenSquare(const QImage& image, int x, int y) {
+  const qreal ratio = image.devicePixelRatio();
+  return (int(x / ratio) + int(y / ratio)) % 2 == 0;
+}
 
 // The glyph's classic button colours become the ones asked for.
 TColorRef Mapped(TColorRef pixel, const TGlyphColors& colors) {
@@ -20,10 +27,11 @@ TColorRef Mapped(TColorRef pixel, const TGlyphColors& colors) {
 }
 
 QImage MappedGlyph(const TBitmap& glyph, const TGlyphColors& colors) {
-  QImage image(glyph.Width(), glyph.Height(), QImage::Format_RGB32);
+  if (!glyph.IsValid()) return {};
+  QImage image = glyph.GetImpl()->image.convertToFormat(QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      image.setPixel(x, y, QtColorOf(Mapped(glyph.GetPixel(x, y), colors)).rgb());
+      image.setPixel(x, y, QtColorOf(Mapped(ColorRefOf(image.pixel(x, y)), colors)).rgb());
   return image;
 }
 
@@ -34,14 +42,18 @@ bool IsInk(const QImage& image, int x, int y, const TGlyphColors& colors) {
   return pixel != colors.face && pixel != colors.highlight;
 }
 
+// The highlight lies one layer pixel down and right, however many device
+// pixels that is.
 QImage Embossed(const QImage& normal, const TGlyphColors& colors) {
   QImage image(normal.size(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(normal.devicePixelRatio());
   image.fill(QtColorOf(colors.face));
   const QRgb highlight = QtColorOf(colors.highlight).rgb();
   const QRgb shadow = QtColorOf(colors.shadow).rgb();
+  const int step = std::max(1, qRound(normal.devicePixelRatio()));
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (IsInk(normal, x, y, colors) && image.valid(x + 1, y + 1)) image.setPixel(x + 1, y + 1, highlight);
+      if (IsInk(normal, x, y, colors) && image.valid(x + step, y + step)) image.setPixel(x + step, y + step, highlight);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
       if (IsInk(normal, x, y, colors)) image.setPixel(x, y, shadow);
@@ -53,7 +65,7 @@ QImage Halftone(const QImage& normal, const TGlyphColors& colors) {
   const QRgb face = QtColorOf(colors.face).rgb();
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (!EvenSquare(x, y)) image.setPixel(x, y, face);
+      if (!EvenSquare(image, x, y)) image.setPixel(x, y, face);
   return image;
 }
 
@@ -62,13 +74,13 @@ QImage DitheredBackground(const QImage& normal, const TGlyphColors& colors) {
   const QRgb highlight = QtColorOf(colors.highlight).rgb();
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (EvenSquare(x, y) && ColorRefOf(image.pixel(x, y)) == colors.face) image.setPixel(x, y, highlight);
+      if (EvenSquare(image, x, y) && ColorRefOf(image.pixel(x, y)) == colors.face) image.setPixel(x, y, highlight);
   return image;
 }
 
 TBitmap BitmapOf(const QImage& image) {
-  TBitmap bitmap(image.width(), image.height());
-  if (bitmap.IsValid()) QtImageOf(bitmap) = image;
+  TBitmap bitmap(1, 1);
+  QtImageOf(bitmap) = image;
   return bitmap;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/gdi/bitmap_impl.h"
 #include "platform/gdi/cursor_impl.h"
 #include "platform/base/module.h"
 
@@ -45,13 +46,30 @@ QRgb CursorPixel(char c) {
   }
 }
 
+QImage ImageOfRows(std::span<const char* const> rows, int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  for (int y = 0; y < height && std::size_t(y) < rows.size(); ++y) {
+    const char* row = rows[std::size_t(y)];
+    for (int x = 0; row && x < width && row[x] != '\0'; ++x) image.setPixel(x, y, CursorPixel(row[x]));
+  }
+  return image;
+}
+
+// On a dense screen the cursor is its 2x drawing (scaled smoothly to other
+// ratios), the hot spot staying where it is in the drawing.
 QCursor PictureOf(const TCursorResource& resource) {
   if (resource.width < 1 || resource.height < 1) return QCursor(Qt::ArrowCursor);
-  QImage image(resource.width, resource.height, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  for (int y = 0; y < resource.height && std::size_t(y) < resource.rows.size(); ++y) {
-    const char* row = resource.rows[std::size_t(y)];
-    for (int x = 0; row && x < resource.width && row[x] != '\0'; ++x) image.setPixel(x, y, CursorPixel(row[x]));
+  const qreal ratio = LayerPixelRatio();
+  QImage image;
+  if (ratio <= 1.0 || resource.rows2x.empty()) {
+    image = ImageOfRows(resource.rows, resource.width, resource.height);
+  } else {
+    image = ImageOfRows(resource.rows2x, 2 * resource.width, 2 * resource.height);
+    if (ratio != 2.0)
+      image = image.scaled(qRound(resource.width * ratio), qRound(resource.height * ratio), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
   }
   return QCursor(QPixmap::fromImage(image), resource.hotX, resource.hotY);
 }

@@ -86,9 +86,12 @@ const QImage* TDC::Impl::Surface() const {
   return nullptr;
 }
 
+// A painter's device transform takes in the image's pixel ratio; a memory
+// context's bitmap says its own.
 QPoint TDC::Impl::ToSurface(TPoint logical) const {
   const QPoint device = ToDevice(logical);
-  return painter ? painter->deviceTransform().map(device) : device;
+  if (painter) return painter->deviceTransform().map(device);
+  return bitmap ? DevicePointOf(bitmap->image, device.x(), device.y()) : device;
 }
 
 void TDC::Impl::Prepare(QPainter& p) const {
@@ -240,11 +243,17 @@ bool TDC::BitBlt(int x, int y, int width, int height, const TDC& source, int sx,
   const QImage* from = source.impl_->Surface();
   if (!from) return false;
   if (width == 0 || height == 0) return true;
-  // A copy first: the source may be the very image about to be drawn on.
-  const QImage piece = from->copy(QRect(source.impl_->ToSurface({sx, sy}), QSize(width, height)));
+  // A copy first: the source may be the very image about to be drawn on. It
+  // keeps the source's pixel ratio, so a dense picture lands on a dense
+  // surface pixel for pixel.
+  const QPoint start = source.impl_->ToSurface({sx, sy});
+  const QPoint end = source.impl_->ToSurface({sx + width, sy + height});
+  QImage piece = from->copy(QRect(start, end - QPoint(1, 1)));
+  piece.setDevicePixelRatio(from->devicePixelRatio());
   return impl_->Paint([&](QPainter& p) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(x, y), piece);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, piece.devicePixelRatio() != p.device()->devicePixelRatio());
+    p.drawImage(QRect(x, y, width, height), piece);
   });
 }
 

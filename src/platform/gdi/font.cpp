@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/gdi/cp1252_impl.h"
 #include "platform/gdi/font_impl.h"
@@ -55,16 +57,31 @@ QFont::StyleHint HintForFamily(int pitchAndFamily) {
   }
 }
 
+// QUORVANE_TEXT=classic asks for the classic system's text: no antialiasing,
+// glyphs hinted onto the pixel grid. Otherwise text is drawn as the desktop
+// draws it (antialiasing and hinting as fontconfig says).
+bool ClassicText() {
+  const char* look = std::getenv("QUORVANE_TEXT");
+  return look && std::string_view(look) == "classic";
+}
+
+// A font that asks for a quality gets it; the others follow the desktop or
+// the classic look.
+QFont::StyleStrategy Smoothing(int quality) {
+  if (quality == ANTIALIASED_QUALITY) return QFont::PreferAntialias;
+  if (quality == NONANTIALIASED_QUALITY || ClassicText()) return QFont::NoAntialias;
+  return QFont::PreferDefault;
+}
+
 QFont BaseFont(const TFont::Impl& d) {
   QFont font(d.faceName.empty() ? FaceForFamily(d.pitchAndFamily) : QStringFromCp1252(d.faceName));
-  const bool smooth = d.quality == ANTIALIASED_QUALITY;
-  font.setStyleHint(HintForFamily(d.pitchAndFamily), smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+  font.setStyleHint(HintForFamily(d.pitchAndFamily), Smoothing(d.quality));
   font.setWeight(QFont::Weight(d.weight <= FW_DONTCARE ? FW_NORMAL : std::min(d.weight, 1000)));
   font.setItalic(d.italic);
   font.setUnderline(d.underline);
   font.setStrikeOut(d.strikeOut);
   font.setKerning(false);
-  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setHintingPreference(ClassicText() ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
   return font;
 }
 

@@ -30,6 +30,7 @@ TApplication::TApplication(const char* name, TModule* module)
   current = this;
   if (!QCoreApplication::instance()) {
     toolkit_->app = std::make_unique<QApplication>(toolkit_->argc, toolkit_->argv);
+    ReleaseX11DisplayProbe();  // the toolkit holds its own connection now
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QtFontOf(TFont()));
   }

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+
 namespace {
 
 class TSurfaceWidget : public QWidget {
@@ -47,9 +48,12 @@ QRect ScreenArea() {
   return screen ? QRect(QPoint(0, 0), screen->geometry().bottomRight() + QPoint(1, 1)) : QRect();
 }
 
-// The program's windows as the screen shows them, the active one on top.
+// The program's windows as the screen shows them, the active one on top, at
+// the screen's density.
 QImage PictureOfScreen(const QRect& area) {
-  QImage image(area.size(), QImage::Format_RGB32);
+  const qreal ratio = LayerPixelRatio();
+  QImage image(area.size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::black);
   QPainter painter(&image);
   QWidgetList windows;

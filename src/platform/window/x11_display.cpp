@@ -7,6 +7,8 @@
 
 namespace {
 
+Display* probe = nullptr;
+
 std::string_view Variable(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::string_view(value) : std::string_view();
@@ -28,8 +30,13 @@ std::optional<std::string> X11DisplayProblem() {
   if (platform.empty() && display.empty() && !Variable("WAYLAND_DISPLAY").empty()) return std::nullopt;
   if (!platform.empty() && platform != "xcb") return std::nullopt;
   if (display.empty()) return "no display to show the editor on: DISPLAY is not set";
-  Display* x = XOpenDisplay(std::string(display).c_str());
-  if (!x) return "cannot open the display \"" + std::string(display) + "\" that DISPLAY names";
-  XCloseDisplay(x);
+  ReleaseX11DisplayProbe();
+  probe = XOpenDisplay(std::string(display).c_str());
+  if (!probe) return "cannot open the display \"" + std::string(display) + "\" that DISPLAY names";
   return std::nullopt;
+}
+
+void ReleaseX11DisplayProbe() {
+  if (probe) XCloseDisplay(probe);
+  probe = nullptr;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
+
+#include "platform/gdi/gdi_bridge.h"
 
 namespace {
 
@@ -64,6 +67,29 @@ TEST(GlyphImagesTest, LatchedDownImageKeepsTheGlyphOnADitheredHighlight) {
   EXPECT_EQ(d.GetPixel(1, 1), kBlack);
   EXPECT_EQ(d.GetPixel(2, 1), kRed);
   EXPECT_EQ(d.GetPixel(1, 2), kWhite);
+}
+
+// A glyph drawn at twice the density: the derived looks keep it, with the
+// emboss one layer pixel (two device pixels) off and the checkerboards of
+// layer pixels, as at 1x.
+TEST(GlyphImagesTest, ADenseGlyphKeepsItsDensityAndTheClassicPatterns) {
+  constexpr std::array<const char*, 8> kRows2x{"00000000", "00000000", "00113300", "00113300",
+                                               "00220000", "00220000", "00000000", "00000000"};
+  const TBitmapResource dense{1, 4, 4, kPalette, kRows, kRows2x};
+  TBitmap glyph(4, 4);
+  QtImageOf(glyph) = QtImageOfResource(dense, 2.0);
+  TGlyphImages images(glyph, TGlyphColors{});
+  EXPECT_EQ(images.GetSize(), (TSize{4, 4}));
+  const QImage& disabled = QtImageOf(images.Disabled());
+  EXPECT_DOUBLE_EQ(disabled.devicePixelRatio(), 2.0);
+  EXPECT_EQ(disabled.size(), QSize(8, 8));
+  EXPECT_EQ(disabled.pixel(2, 2), QtColorOf(kDark).rgb());
+  EXPECT_EQ(disabled.pixel(6, 5), QtColorOf(kWhite).rgb()) << "highlight two device pixels off the ink";
+  EXPECT_EQ(disabled.pixel(2, 6), QtColorOf(kGrey).rgb());
+  const QImage& halftone = QtImageOf(images.Indeterminate());
+  for (const auto& [x, y] : {std::pair{2, 2}, {3, 3}, {3, 2}})
+    EXPECT_EQ(halftone.pixel(x, y), QtColorOf(kBlack).rgb()) << x << "," << y << " lie in one even layer pixel";
+  EXPECT_EQ(halftone.pixel(4, 2), QtColorOf(kGrey).rgb()) << "the next layer pixel is odd";
 }
 
 TEST(GlyphImagesTest, AnEmptyGlyphGivesEmptyImages) {

@@ -351,10 +351,41 @@ TEST(TFont, DescriptionsBecomeToolkitFonts) {
   EXPECT_TRUE(q.italic());
   EXPECT_TRUE(q.underline());
   EXPECT_EQ(q.family(), "Liberation Serif");
-  EXPECT_EQ(q.styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
   EXPECT_EQ(QtFontOf(TFont(10, "DejaVu Sans")).family(), "DejaVu Sans");
   EXPECT_EQ(QtFontOf(TFont(10)).pixelSize(), 13);  // 10 points
   EXPECT_EQ(QtFontOf(TFont()).pixelSize(), 11);    // 8 points
+}
+
+// Text is smoothed and hinted as the desktop's fontconfig says, unless the
+// font asks for a quality or QUORVANE_TEXT=classic asks for the classic look.
+TEST(TFont, TextFollowsTheDesktopUnlessAQualityOrTheClassicLookIsAsked) {
+  constexpr int kSmoothing = QFont::NoAntialias | QFont::PreferAntialias;
+  constexpr int kAsTheDesktopSays = 0;
+  struct {
+    int quality;
+    const char* look;
+    int smoothing;
+    QFont::HintingPreference hinting;
+  } cases[] = {
+      {DEFAULT_QUALITY, nullptr, kAsTheDesktopSays, QFont::PreferDefaultHinting},
+      {PROOF_QUALITY, "", kAsTheDesktopSays, QFont::PreferDefaultHinting},
+      {DEFAULT_QUALITY, "smooth", kAsTheDesktopSays, QFont::PreferDefaultHinting},
+      {NONANTIALIASED_QUALITY, nullptr, QFont::NoAntialias, QFont::PreferDefaultHinting},
+      {ANTIALIASED_QUALITY, "classic", QFont::PreferAntialias, QFont::PreferFullHinting},
+      {DEFAULT_QUALITY, "classic", QFont::NoAntialias, QFont::PreferFullHinting},
+      {PROOF_QUALITY, "classic", QFont::NoAntialias, QFont::PreferFullHinting},
+  };
+  for (const auto& c : cases) {
+    if (c.look)
+      setenv("QUORVANE_TEXT", c.look, 1);
+    else
+      unsetenv("QUORVANE_TEXT");
+    const QFont q = QtFontOf(TFont(-12, 0, 0, 0, FW_NORMAL, false, false, false, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, c.quality, FF_SWISS, ""));
+    EXPECT_EQ(int(q.styleStrategy()) & kSmoothing, c.smoothing) << c.quality << ' ' << (c.look ? c.look : "unset");
+    EXPECT_EQ(q.hintingPreference(), c.hinting) << c.quality << ' ' << (c.look ? c.look : "unset");
+  }
+  setenv("QUORVANE_TEXT", "classic", 1);  // as the suite runs
 }
 
 TEST(TFont, PositiveHeightIsACellTheFontFits) {
