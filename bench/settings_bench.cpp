@@ -8,10 +8,23 @@
 // A second group loads and saves by a bare name through $WINDIR, in a folder
 // of 2,000 other files, once with the file's exact name and once with a name
 // that differs from it in letter case.
+//
+// A third measures what every flush adds for the sake of other writers: the
+// file's lock and reading the file again under it, against a whole save.
+//
+// Last, the memory figure: the editor itself (started offscreen with the
+// full-size file) against a plain Qt program that holds the same file once,
+// each measured as its resident size once it has settled.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +35,8 @@
 #include <string>
 
 #include "platform/profile/profile.h"
+#include "platform/profile/profile_file.h"
+#include "platform/profile/profile_lock.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 
@@ -71,7 +86,7 @@ class SettingsFile {
     for (int i = 0; i < neighbours; ++i) std::ofstream(dir_ / ("OTHER" + std::to_string(i) + ".INI")) << "[S]\n";
   }
   ~SettingsFile() {
-    DiscardPrivateProfileChanges(path_.c_str());
+    ReloadPrivateProfile(path_.c_str());
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
@@ -96,7 +111,7 @@ void ReportSize(benchmark::State& state) {
 void BM_LoadAllSettings(benchmark::State& state) {
   SettingsFile file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    DiscardPrivateProfileChanges(file.Path());
+    ReloadPrivateProfile(file.Path());
     vmSettings settings;
     LoadAllSettings(file.Path(), settings, HostTexts);
     benchmark::DoNotOptimize(settings.appTable.table.size());
@@ -172,7 +187,7 @@ void BM_BareNameLoad(benchmark::State& state) {
   SettingsFile file(kFullSizeLines, FileNameFor(state), kCrowdedFolderFiles);
   WindirOverride windir(file.Directory());
   for (auto _ : state) {
-    DiscardPrivateProfileChanges("VELMORAW.INI");
+    ReloadPrivateProfile("VELMORAW.INI");
     vmSettings settings;
     LoadAllSettings("VELMORAW.INI", settings, HostTexts);
     benchmark::DoNotOptimize(settings.appTable.table.size());
@@ -189,7 +204,7 @@ void BM_BareNameSave(benchmark::State& state) {
     state.ResumeTiming();
     if (!SaveAllSettings("VELMORAW.INI", settings).ok) state.SkipWithError("save failed");
   }
-  DiscardPrivateProfileChanges("VELMORAW.INI");
+  ReloadPrivateProfile("VELMORAW.INI");
 }
 
 // One classic call on a file already cached.
@@ -201,7 +216,24 @@ void BM_BareNameCall(benchmark::State& state) {
     GetPrivateProfileString(vm_keys::kIntegration, vm_keys::kAutoLoad, "", buffer, sizeof buffer, "VELMORAW.INI");
     benchmark::DoNotOptimize(buffer);
   }
-  DiscardPrivateProfileChanges("VELMORAW.INI");
+  ReloadPrivateProfile("VELMORAW.INI");
+}
+
+// What a flush does before it writes, beyond what it did before other writers
+// were thought of: the lock, reading the file whole under it, and telling
+// whether another program changed it since it was parsed.
+void BM_LockAndReread(benchmark::State& state) {
+  SettingsFile file(static_cast<int>(state.range(0)));
+  std::string cached, bytes, error;
+  TProfileFileStamp stamp;
+  ReadProfileFile(file.Path(), cached, stamp, error);
+  for (auto _ : state) {
+    TProfileWriteLock lock;
+    if (!lock.Acquire(file.Path(), std::chrono::milliseconds(1000), error) ||
+        !ReadProfileFile(file.Path(), bytes, stamp, error))
+      state.SkipWithError("lock or read failed");
+    benchmark::DoNotOptimize(bytes == cached);
+  }
 }
 
 void FileSizes(benchmark::internal::Benchmark* b) {
@@ -215,6 +247,63 @@ BENCHMARK(BM_SaveAllSettings)->Apply(FileSizes);
 BENCHMARK(BM_BareNameLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareNameSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareNameCall)->Arg(0)->Arg(1);
+BENCHMARK(BM_LockAndReread)->Arg(kFullSizeLines)->Unit(benchmark::kMillisecond);
+
+extern "C" char** environ;
+
+// The resident size of a program started with arguments, in kB, once it has
+// stayed the same for a second (at most 20 seconds after the start); its
+// peak too. Zero when it could not be started or ended by itself.
+struct TResident {
+  long settledKb = 0;
+  long peakKb = 0;
+};
+
+long StatusField(pid_t pid, const std::string& field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field + ":")) return std::atol(line.c_str() + field.size() + 1);
+  return 0;
+}
+
+TResident MeasureResident(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = -1;
+  if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
+  TResident resident;
+  long last = -1;
+  int steady = 0;
+  for (int tick = 0; tick < 200 && steady < 10; ++tick) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (::waitpid(child, nullptr, WNOHANG) == child) return {};
+    const long now = StatusField(child, "VmRSS");
+    steady = now == last ? steady + 1 : 0;
+    last = now;
+  }
+  resident = {last, StatusField(child, "VmHWM")};
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  return resident;
+}
+
+void PrintMemoryFigure() {
+  SettingsFile file(kFullSizeLines);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::string bin = QV_BIN_DIR;
+  const TResident editor = MeasureResident({bin + "/quorvane", file.Path()});
+  const TResident plain = MeasureResident({bin + "/qv_bench_plain_qt", file.Path()});
+  if (!editor.settledKb || !plain.settledKb) {
+    std::printf("\nmemory: the editor or the plain Qt program did not run\n");
+    return;
+  }
+  std::printf("\nmemory with the %d-line file: editor %.1f MB (peak %.1f MB), plain Qt program holding it %.1f MB "
+              "(peak %.1f MB): %.2fx (peak %.2fx)\n",
+              kFullSizeLines, editor.settledKb / 1024.0, editor.peakKb / 1024.0, plain.settledKb / 1024.0,
+              plain.peakKb / 1024.0, static_cast<double>(editor.settledKb) / plain.settledKb,
+              static_cast<double>(editor.peakKb) / plain.peakKb);
+}
 
 // Keeps the real time of every run by name, to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -249,6 +338,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (load && save && halfLoad && halfSave)
       std::printf("load + save: %s lines take %.2fx as long as %s\n", full.c_str(), (*load + *save) / (*halfLoad + *halfSave),
                   half.c_str());
+    if (const auto locked = Find("BM_LockAndReread/" + full); locked && save)
+      std::printf("lock and re-read under it: %.2f ms, %.1f %% of a save of %s lines\n", *locked, 100 * *locked / *save,
+                  full.c_str());
     for (const char* name : {"BM_BareNameLoad", "BM_BareNameSave", "BM_BareNameCall"}) {
       const auto exact = Find(std::string(name) + "/0");
       const auto other = Find(std::string(name) + "/1");
@@ -284,6 +376,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
+  PrintMemoryFigure();
   benchmark::Shutdown();
   return 0;
 }

@@ -2,7 +2,8 @@
 qv_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev
              libbenchmark-dev fonts-liberation fonts-dejavu-core libx11-dev
              xvfb xdotool x11-apps imagemagick desktop-file-utils dpkg-dev
-             groff-base ansible-core openssh-server)
+             groff-base ansible-core openssh-server acl attr
+             dbus-daemon at-spi2-core python3-pyatspi)
 qv_missing=()
 for p in "${qv_packages[@]}" ${QV_EXTRA_PACKAGES:-}; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || qv_missing+=("$p")

@@ -85,6 +85,10 @@ void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
       warnings.push_back({kAppTable, key, "is no name the editor can write back; the line is left as it is"});
       continue;
     }
+    if (line.value.find('\0') != std::string::npos) {
+      warnings.push_back({kAppTable, key, "holds a NUL character, which the editor cannot write back; the line is left as it is"});
+      continue;
+    }
     if (seen[UpperCaseAscii(line.key)]++ > 0) {
       warnings.push_back({kAppTable, key, "names a calling application again; a save keeps one entry, with the first value"});
       continue;

@@ -116,7 +116,7 @@ vmSaveReview ReviewSave(const char* file, const vmSaveRun& save, int context) {
   if (!ReadProfileFile(copy, review.before, stamp, error)) return Failed(error);
   const vmSaveResult result = save(copy.c_str());
   // What the profile cached of the copy goes with it.
-  DiscardPrivateProfileChanges(copy.c_str());
+  ReloadPrivateProfile(copy.c_str());
   if (!result) return Failed(result.reason);
   if (!ReadProfileFile(copy, review.after, stamp, error)) return Failed(error);
   review.hunks = ReviewHunks(review.before, review.after, context);

@@ -38,11 +38,14 @@ std::int16_t ReadMask(const char* file, const char* key) {
 // The entries of "AppTable" that the saver can write back, in file order; none
 // when the section is absent or its first key is BOGUS (any letter case). A
 // line whose key the profile would refuse to write stays in the file as it
-// is: taking it into the table would make every save fail.
+// is: taking it into the table would make every save fail. So does one whose
+// value holds a NUL: the table's texts end at a NUL, so a save would cut it.
 std::vector<TProfileEntry> ReadAppTableEntries(const char* file) {
   std::vector<TProfileEntry> entries = GetPrivateProfileEntries(kAppTable, file);
   if (!entries.empty() && vmStringI(entries.front().key.c_str()) == kBogusKey) return {};
-  std::erase_if(entries, [](const TProfileEntry& entry) { return !IsWritableProfileKey(entry.key.c_str()); });
+  std::erase_if(entries, [](const TProfileEntry& entry) {
+    return !IsWritableProfileKey(entry.key.c_str()) || entry.value.find('\0') != std::string::npos;
+  });
   return entries;
 }
 
@@ -224,13 +227,18 @@ vmSaveResult FlushSettingsFile(const char* file) {
   return {};
 }
 
-vmSaveResult SaveAllSettings(const char* file, const vmSettingsRefs& settings, const vmGroupHook& beforeWrite) {
+vmSaveResult SaveAllSettings(const char* file, const vmSettingsRefs& settings, const vmGroupHook& beforeWrite,
+                             const vmFlushHook& beforeFlush) {
   for (const vmSettingsGroup group : kSettingsGroups) {
     if (group == vmSettingsGroup::AppTable) {
       if (vmSaveResult removed = DeleteAppTableKeys(file); !removed) return removed;
     }
     if (beforeWrite) beforeWrite(group);
     if (vmSaveResult written = SaveGroup(file, group, settings); !written) return written;
+  }
+  if (beforeFlush && !beforeFlush()) {
+    DiscardPrivateProfileChanges(file);
+    return {false, {}};
   }
   return FlushSettingsFile(file);
 }

@@ -33,6 +33,10 @@ using vmHostTextSource = std::function<void(int number, char* buffer, int size)>
 // Told of one group of settings during a whole load or save.
 using vmGroupHook = std::function<void(vmSettingsGroup group)>;
 
+// Asked once a save's writes are made, before they are flushed: false stops
+// the save (nothing is written).
+using vmFlushHook = std::function<bool()>;
+
 void LoadDialogBoxes(const char* file, vmDialogBoxesSettings& settings);
 void LoadTitleBars(const char* file, vmTitleBarsSettings& settings);
 void LoadGeneral(const char* file, vmGeneralSettings& settings);
@@ -73,5 +77,12 @@ vmSaveResult FlushSettingsFile(const char* file);
 // given, runs just before the group is written (the pages copy their
 // controls back), for the application table after its old keys are removed.
 // Stops at the first step that fails; a hook is not called for the groups
-// after it.
-vmSaveResult SaveAllSettings(const char* file, const vmSettingsRefs& settings, const vmGroupHook& beforeWrite = {});
+// after it. beforeFlush, when given, runs before the flush; when it answers
+// false the save's changes are dropped and the result is not ok, with an
+// empty reason.
+//
+// A setting written with the value it had when the file was loaded is no
+// change: when another program changed it meanwhile, the flush keeps that
+// program's value (platform/profile/profile.h, several writers).
+vmSaveResult SaveAllSettings(const char* file, const vmSettingsRefs& settings, const vmGroupHook& beforeWrite = {},
+                             const vmFlushHook& beforeFlush = {});

@@ -67,7 +67,8 @@ void vmSettingsDocument::Load(const char* name) {
   const vmHostTextSource hostTexts = [this](int number, char* buffer, int size) {
     if (size > 0) binding.GetString(std::uint16_t(number), buffer, std::size_t(size - 1));
   };
-  fileState.Remember(configuration.fileName.Text());
+  fileState.StartLoad(configuration.fileName.Text());
+  ReportUnreadableFile();
   LoadAllSettings(configuration.fileName.Text(), client->Settings(), hostTexts, [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
     page.isLoaded = 1;
@@ -103,40 +104,64 @@ bool vmSettingsDocument::Save() {
     return false;
   }
   const char* file = configuration.fileName.Text();
-  if (fileState.ChangedOnDisk(file) && !AskSaveOverOutsideChanges()) return false;
+  // The question names the settings that both changed, so it comes once the
+  // save knows its own changes, before anything is written.
+  const bool changedOutside = fileState.ChangedOnDisk(file);
   std::string reason;
-  if (!fileState.KeepBackup(file, reason)) {
+  bool declined = false;
+  const vmSaveResult saved = SavePages(file, [&] {
+    if (changedOutside && !AskSaveOverOutsideChanges(vmSettingsFileState::KeysBothChanged(file))) {
+      declined = true;
+      return false;
+    }
+    if (fileState.KeepBackup(file, reason)) return true;
     char text[vmInterpreter::kHostTextSize];
     HostText(kTextBackupFailed, text, "[?]The backup of the settings file could not be written, so nothing was saved.");
-    ReportSaveFailure(std::string(text) + "\n\n" + reason);
+    reason = std::string(text) + "\n\n" + reason;
+    return false;
+  });
+  if (!saved) {
+    // A save that the question or the backup stopped has its reason here.
+    if (!declined) ReportSaveFailure(saved.reason.empty() ? reason : saved.reason);
     return false;
   }
-  if (const vmSaveResult saved = SavePages(file); !saved) {
-    ReportSaveFailure(saved.reason);
-    return false;
-  }
-  fileState.Remember(file);
   ClearPagesModified();
   return true;
 }
 
-bool vmSettingsDocument::AskSaveOverOutsideChanges() {
+bool vmSettingsDocument::AskSaveOverOutsideChanges(const std::vector<std::string>& bothChanged) {
   char changed[vmInterpreter::kHostTextSize], question[vmInterpreter::kHostTextSize],
       caption[vmInterpreter::kHostTextSize];
   HostText(kTextChangedOnDisk, changed, "[?]Another program changed the settings file since it was loaded or saved:");
   HostText(kTextSaveAnyway, question,
-           "[?]Save anyway? Your settings replace its changes to them; everything else it wrote is kept.");
+           "[?]Save anyway? Settings you did not change keep its values; everything else it wrote is kept.");
   HostText(kTextChangedOnDiskCaption, caption, "[?]Settings File Changed");
-  const std::string text = std::string(changed) + "\n\n" + configuration.fileName.Text() + "\n\n" + question;
+  std::string text = std::string(changed) + "\n\n" + configuration.fileName.Text() + "\n\n";
+  if (!bothChanged.empty()) {
+    text += "You and the other program both changed these settings; a save writes yours:\n";
+    for (std::size_t i = 0; i < bothChanged.size() && i < kWarningsListed; ++i) text += "\n" + bothChanged[i];
+    if (bothChanged.size() > kWarningsListed)
+      text += "\n... and " + std::to_string(bothChanged.size() - kWarningsListed) + " more.";
+    text += "\n\n";
+  }
+  text += question;
   return MessageBox(Owner(), text.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
-vmSaveResult vmSettingsDocument::SavePages(const char* file) {
+void vmSettingsDocument::ReportUnreadableFile() {
+  std::string why;
+  if (CheckPrivateProfileFile(configuration.fileName.Text(), why)) return;
+  const std::string text = why + "\n\nThe settings shown are the defaults, and nothing can be saved to this file.";
+  MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
+}
+
+vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmFlushHook& beforeFlush) {
   if (!client) return {};
-  return SaveAllSettings(file, client->Settings(), [this](vmSettingsGroup group) {
+  const vmGroupHook store = [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
     if (page.isFilled) page.StoreControls();
-  });
+  };
+  return SaveAllSettings(file, client->Settings(), store, beforeFlush);
 }
 
 vmSaveReview vmSettingsDocument::ReviewSave() {

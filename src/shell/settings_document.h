@@ -10,11 +10,13 @@
 // modified; the question to save changes then keeps the program open.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/interpreter.h"
 #include "platform/modal/open_save_dialog.h"
 #include "settings/configuration.h"
 #include "settings/save_review.h"
+#include "settings/settings_file.h"
 #include "shell/settings_file_state.h"
 
 class TApplication;
@@ -60,16 +62,20 @@ class vmSettingsDocument {
   void HostText(std::uint16_t number, char* out, const char* fallback = nullptr) const;
   TWindow* Owner() const;
   // The saver's steps into file, each a page's StoreControls (when filled)
-  // and writes.
-  vmSaveResult SavePages(const char* file);
+  // and writes; beforeFlush may still stop the save.
+  vmSaveResult SavePages(const char* file, const vmFlushHook& beforeFlush = {});
   void ReportSaveFailure(const std::string& reason);
   // After a load: one message listing what a save would change although
   // nobody edits anything, and the lines that stay although they look like
   // the editor's own; none when there is nothing to tell.
   void ShowLoadWarnings();
   // The file changed on disk since it was loaded or saved: true when the
-  // user wants it saved over all the same.
-  bool AskSaveOverOutsideChanges();
+  // user wants it saved all the same. The question names the settings that
+  // both the user and the other program changed.
+  bool AskSaveOverOutsideChanges(const std::vector<std::string>& bothChanged);
+  // Before a load: a file that cannot be read or is not 8-bit text is named
+  // with the reason; the pages then show the defaults.
+  void ReportUnreadableFile();
   // A Save As target that does not exist starts as a copy of the open file;
   // createdPath is then the file made (links followed), else empty.
   bool PrepareNewTarget(const std::string& target, std::string& createdPath);

@@ -1,5 +1,8 @@
 #include "shell/settings_file_state.h"
 
+#include <memory>
+
+#include "platform/profile/profile.h"
 #include "platform/profile/profile_file.h"
 #include "platform/profile/profile_path.h"
 
@@ -13,34 +16,31 @@ std::string PathOf(const char* name) {
   return path;
 }
 
-struct TOnDisk {
-  std::string bytes;
-  bool exists = false;
-};
-
 // A file that cannot be read counts as absent.
-TOnDisk Read(const std::string& path) {
-  TOnDisk file;
-  std::string error;
+std::shared_ptr<const std::string> ReadNow(const std::string& path) {
+  std::string bytes, error;
   TProfileFileStamp stamp;
-  file.exists = ReadProfileFile(path, file.bytes, stamp, error) && stamp.exists;
-  return file;
+  if (!ReadProfileFile(path, bytes, stamp, error) || !stamp.exists) return nullptr;
+  return std::make_shared<const std::string>(std::move(bytes));
 }
 
 }  // namespace
 
-void vmSettingsFileState::Remember(const char* name) {
+void vmSettingsFileState::StartLoad(const char* name) {
   path_ = PathOf(name);
-  TOnDisk file = path_.empty() ? TOnDisk{} : Read(path_);
-  bytes_ = std::move(file.bytes);
-  exists_ = file.exists;
+  if (name) ReloadPrivateProfile(name);
 }
 
 bool vmSettingsFileState::ChangedOnDisk(const char* name) const {
   const std::string path = PathOf(name);
-  if (path.empty() || path != path_) return false;
-  const TOnDisk now = Read(path);
-  return now.exists != exists_ || now.bytes != bytes_;
+  return !path.empty() && path == path_ && PrivateProfileChangedOnDisk(name);
+}
+
+std::vector<std::string> vmSettingsFileState::KeysBothChanged(const char* name) {
+  std::vector<std::string> keys;
+  if (!name) return keys;
+  for (const TProfileKey& key : GetPrivateProfileConflicts(name)) keys.push_back("[" + key.section + "] " + key.key);
+  return keys;
 }
 
 void vmSettingsFileState::NoteCreated(const std::string& path) { backedUp_.insert(path); }
@@ -49,12 +49,12 @@ bool vmSettingsFileState::KeepBackup(const char* name, std::string& why) {
   const std::string path = PathOf(name);
   if (path.empty() || backedUp_.count(path)) return true;
   // The file loaded is kept as the user saw it; any other as it is now.
-  const TOnDisk file = path == path_ ? TOnDisk{bytes_, exists_} : Read(path);
+  const std::shared_ptr<const std::string> bytes = path == path_ ? GetPrivateProfileLoadedBytes(name) : ReadNow(path);
   const std::string backup = BackupPathOf(path);
-  if (file.exists && backup != path) {
+  if (bytes && backup != path) {
     TProfileFileStamp stamp;
     std::string error;
-    if (!ReplaceProfileFile(backup, file.bytes, stamp, error)) {
+    if (!ReplaceProfileFile(backup, *bytes, stamp, error)) {
       why = error;
       return false;
     }

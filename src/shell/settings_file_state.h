@@ -1,21 +1,26 @@
 #pragma once
 // What the editor knows of a settings file on disk, so that a save never
 // silently undoes another program's writes and never loses the file as it
-// was: its bytes as last loaded or saved, and the files whose backup this
+// was. The profile engine holds the file as loaded or last saved (one copy of
+// it in memory); this class asks it, and keeps the files whose backup this
 // run already made.
 #include <set>
 #include <string>
+#include <vector>
 
 class vmSettingsFileState {
  public:
-  // Notes the file (named as the profile operations name it) as it is on
-  // disk now: after a load and after every save. A file that cannot be read
-  // counts as absent.
-  void Remember(const char* name);
+  // Before a load: what the profile engine reads of the file (named as the
+  // profile operations name it) from now on is what the editor loaded.
+  void StartLoad(const char* name);
 
-  // True when the remembered file's bytes on disk are no longer the ones
-  // remembered: another program wrote it. False for any other file.
+  // True when the loaded file's bytes on disk are no longer the ones loaded
+  // or last saved: another program wrote it. False for any other file.
   bool ChangedOnDisk(const char* name) const;
+
+  // During a save, before the flush: the keys that the save changes and that
+  // another program changed too, as "[Section] Key".
+  static std::vector<std::string> KeysBothChanged(const char* name);
 
   // Before the first save of a file in this run: keeps the file as it was
   // when loaded (any other file: as it is now) beside it, its extension
@@ -31,8 +36,6 @@ class vmSettingsFileState {
   static std::string BackupPathOf(const std::string& path);
 
  private:
-  std::string path_;  // absolute, as the profile operations resolve it
-  std::string bytes_;
-  bool exists_ = false;
+  std::string path_;  // of the file loaded: absolute, as the profile operations resolve it
   std::set<std::string> backedUp_;
 };

@@ -7,7 +7,11 @@ vmStatusBar::vmStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, uns
 void vmStatusBar::SetHintText(const char* text) {
   // The bar's own copy handed back must not be released before it is read.
   if (text == GetHintText()) return;
+  TMessageBar::SetHintText(HintShownFor(text).c_str());
+}
+
+std::string vmStatusBar::HintShownFor(const char* text) const {
   char buffer[vmInterpreter::kHostTextSize] = "";
   interpreter.TranslateKeyText(text, buffer, int(sizeof buffer) - 1);
-  TMessageBar::SetHintText(buffer);
+  return buffer;
 }

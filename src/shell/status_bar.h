@@ -11,6 +11,7 @@ class vmStatusBar : public TStatusBar {
                        unsigned modeIndicators = 0, const TFont* font = nullptr, TModule* module = nullptr);
 
   void SetHintText(const char* text) override;
+  std::string HintShownFor(const char* text) const override;
 
   vmInterpreter interpreter;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -274,6 +275,12 @@ TEST_F(ScriptingTest, OutputThatCannotBeWrittenIsAFailure) {
     full.clear();
   }
   EXPECT_NE(err.str().find("(the settings file was changed)"), std::string::npos) << err.str();
+
+  // The program itself, whose standard output is buffered until it ends.
+  const std::string command = std::string(QV_BIN_DIR) + "/quorvane-settings show --file '" + file + "' >/dev/full 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), vmSettingsTool::kFileFailed);
 }
 
 TEST_F(ScriptingTest, ADryRunOnAReadOnlyFileFailsAsTheWriteWould) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
@@ -23,6 +24,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kTools[] = {"Xvfb", "xdotool", "import"};
+// The desktop's accessibility bindings come with the system's Python.
+constexpr const char* kPython = "/usr/bin/python3";
 
 // One new string from its parts: GCC 12 at -O3 takes concatenation onto a
 // literal, or assignment over an existing string, for an overlapping copy
@@ -58,12 +61,26 @@ void End(pid_t& pid) {
   pid = -1;
 }
 
-// This process's environment with DISPLAY naming display.
-std::vector<std::string> EnvironmentOn(const std::string& display) {
+// This process's environment with DISPLAY naming display and, when given,
+// the session's message bus.
+std::vector<std::string> EnvironmentOn(const std::string& display, const std::string& bus) {
   std::vector<std::string> env{Joined({"DISPLAY=", display})};
-  for (char** e = environ; *e; ++e)
-    if (!std::string_view(*e).starts_with("DISPLAY=")) env.emplace_back(*e);
+  if (!bus.empty()) env.push_back(Joined({"DBUS_SESSION_BUS_ADDRESS=", bus}));
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.starts_with("DISPLAY=") || (!bus.empty() && entry.starts_with("DBUS_SESSION_BUS_ADDRESS="))) continue;
+    env.emplace_back(entry);
+  }
   return env;
+}
+
+// The first line a child writes to the pipe, waiting up to 10 seconds.
+std::string FirstLine(int fd) {
+  std::string line;
+  pollfd wait{fd, POLLIN, 0};
+  char c = 0;
+  while (poll(&wait, 1, 10000) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
+  return line;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -91,10 +108,7 @@ std::string StartServer(pid_t& server) {
     _exit(127);
   }
   close(pipeFds[1]);
-  std::string number;
-  pollfd wait{pipeFds[0], POLLIN, 0};
-  char c = 0;
-  while (poll(&wait, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+  const std::string number = FirstLine(pipeFds[0]);
   close(pipeFds[0]);
   return number.empty() ? std::string() : Joined({":", number});
 }
@@ -135,12 +149,15 @@ TE2ESession::TStart TE2ESession::Start(const std::string& settings, std::string&
       reason = std::string("no X server could start (Xvfb gave no display)");
       return TStart::Unavailable;
     }
+    if (screenReader_ && !StartMessageBus(reason)) return TStart::Unavailable;
     if (StartEditor()) return TStart::Ready;
     const std::string log = ProgramLog();
     const bool lostDisplay = !Running() && (log.find("could not connect to display") != std::string::npos ||
                                             log.find("cannot open the display") != std::string::npos);
     if (!lostDisplay || attempt == kAttempts) break;
     End(program_);
+    End(bus_);  // its accessibility bus lives on the lost display
+    busAddress_.clear();
     End(server_);
     exitCode_.reset();
   }
@@ -161,6 +178,10 @@ bool TE2ESession::StartEditor() {
     setenv("QT_QPA_PLATFORMTHEME", "", 1);  // the desktop's theme would restyle the windows
     setenv("LSAN_OPTIONS", Joined({"suppressions=", (dir_ / "leaks.supp").string()}).c_str(), 1);
     unsetenv("QUORVANE_HOST_DIR");
+    if (!busAddress_.empty()) {
+      setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
+      setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    }
     const int log = open((dir_ / "program.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(log, STDOUT_FILENO);
     dup2(log, STDERR_FILENO);
@@ -184,6 +205,58 @@ bool TE2ESession::StartEditor() {
   return false;
 }
 
+bool TE2ESession::StartMessageBus(std::string& reason) {
+  int status = -1;
+  if (!HasTool("dbus-daemon")) {
+    reason = "dbus-daemon is not installed (apt-get install dbus-daemon at-spi2-core python3-pyatspi)";
+    return false;
+  }
+  Run({kPython, "-c", "import pyatspi"}, &status);
+  if (status != 0) {
+    reason = "the accessibility bindings for Python are missing (apt-get install python3-pyatspi at-spi2-core)";
+    return false;
+  }
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return false;
+  bus_ = fork();
+  if (bus_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    close(pipeFds[0]);
+    // The accessibility bus it starts on demand puts itself on this display.
+    setenv("DISPLAY", display_.c_str(), 1);
+    const std::string fd = Joined({"--print-address=", std::to_string(pipeFds[1])});
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, STDOUT_FILENO);
+    dup2(devnull, STDERR_FILENO);
+    execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", fd.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  busAddress_ = FirstLine(pipeFds[0]);
+  close(pipeFds[0]);
+  if (busAddress_.empty()) reason = "the session's message bus did not start";
+  return !busAddress_.empty();
+}
+
+std::vector<TE2ESession::TAccessibleNode> TE2ESession::AccessibleTree() const {
+  if (busAddress_.empty()) return {};
+  int status = -1;
+  std::istringstream lines(Run({kPython, QV_E2E_SOURCE_DIR "/accessible_tree.py"}, &status));
+  std::vector<TAccessibleNode> tree;
+  for (std::string line; status == 0 && std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
+    if (fields.size() < 5) continue;
+    fields.resize(6);
+    TAccessibleNode node{std::atoi(fields[0].c_str()), fields[1], fields[2] == "1", {}, fields[4], fields[5]};
+    int x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(fields[3].c_str(), "%d,%d,%d,%d", &x, &y, &w, &h) == 4) node.place = QRect(x, y, w, h);
+    tree.push_back(node);
+  }
+  return tree;
+}
+
 std::string TE2ESession::ProgramLog() const {
   const std::string log = ReadFile(dir_ / "program.log");
   return log.size() > 2000 ? log.substr(log.size() - 2000) : log;
@@ -191,6 +264,7 @@ std::string TE2ESession::ProgramLog() const {
 
 void TE2ESession::Stop() {
   End(program_);
+  End(bus_);
   End(server_);
   if (!dir_.empty()) {
     std::error_code ignored;
@@ -209,7 +283,7 @@ std::string TE2ESession::Run(const std::vector<std::string>& argv, int* status) 
   posix_spawn_file_actions_addclose(&actions, out[1]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<std::string> args = argv;
-  std::vector<std::string> env = EnvironmentOn(display_);
+  std::vector<std::string> env = EnvironmentOn(display_, busAddress_);
   pid_t pid = -1;
   const int spawned =
       posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, Pointers(args).data(), Pointers(env).data());

@@ -25,6 +25,16 @@ class TE2ESession {
  public:
   enum class TStart { Ready, Unavailable, EditorFailed };
 
+  // One object of the accessible tree as a screen reader reads it.
+  struct TAccessibleNode {
+    int depth = 0;
+    std::string role;  // the desktop's role name: "push button", "text", ...
+    bool showing = false;
+    QRect place;  // on the screen
+    std::string name;
+    std::string description;
+  };
+
   TE2ESession() = default;
   ~TE2ESession();
   TE2ESession(const TE2ESession&) = delete;
@@ -33,6 +43,13 @@ class TE2ESession {
   // Starts Xvfb (1024 x 768) and the editor on settings; Ready once the main
   // window shows. reason says why not.
   TStart Start(const std::string& settings, std::string& reason);
+  // Before Start: the session gets a message bus of its own on which the
+  // desktop's accessibility bus starts, and the editor talks to it; Start
+  // then also needs dbus-daemon and the accessibility bindings for Python.
+  void ListenAsAScreenReader() { screenReader_ = true; }
+  // The editor's accessible tree as a screen reader reads it now, parents
+  // before their children; empty when it cannot be read.
+  std::vector<TAccessibleNode> AccessibleTree() const;
 
   // xdotool key names, as "alt+f", "Escape", "Tab", "x"; one press each, in
   // order, then a pause for the program to answer.
@@ -89,6 +106,7 @@ class TE2ESession {
   // status (-1 when it could not run).
   std::string Run(const std::vector<std::string>& argv, int* status = nullptr) const;
   bool StartEditor();
+  bool StartMessageBus(std::string& reason);
   void MoveInSteps(QPoint screen) const;
   std::string ProgramLog() const;
   std::vector<std::string> VisibleWindows() const;
@@ -97,6 +115,9 @@ class TE2ESession {
   std::filesystem::path dir_;
   std::string display_;
   pid_t server_ = -1;
+  pid_t bus_ = -1;
+  std::string busAddress_;
+  bool screenReader_ = false;
   pid_t program_ = -1;
   std::optional<int> exitCode_;
   QRect mainWindow_;

@@ -69,16 +69,16 @@ TEST_F(StandInTestDialog, OffersOneButtonPerOperationOfTheMask) {
   } cases[] = {
       {1, 127, "Open",
        {"&Profile Search", "&Full Text Search", "&Worklist", "Search &Results",
-        "Open &Non-Profiled Document", "&Document Number", "&Close"}},
+        "Open Non-Profiled Doc&ument", "&Document Number", "&Close"}},
       {1, 2, "Open", {"&Profile Search", "&Close"}},
-      {3, 64, "New", {"From &Template", "&Close"}},
+      {3, 64, "New", {"From Te&mplate", "&Close"}},
       {3, 16, "New", {"&Close"}},
       {2, 46, "Save As",
-       {"Save as &New Document", "Save as &Copy", "Save as New &Version",
-        "Replace &Current Version", "&Close"}},
+       {"Save as New &Document", "Save as &Copy", "Save as New &Version",
+        "&Replace Current Version", "&Close"}},
       {2, 0xFFFF, "Save As",
-       {"Save as &New Document", "Save as &Copy", "Save as New &Version",
-        "Replace &Current Version", "&Close"}},
+       {"Save as New &Document", "Save as &Copy", "Save as New &Version",
+        "&Replace Current Version", "&Close"}},
   };
   for (const auto& c : cases) {
     const Seen seen = Run(c.kind, c.mask);

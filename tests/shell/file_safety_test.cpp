@@ -53,6 +53,37 @@ TEST_F(FileSafetyTest, AnotherProgramsWriteIsAskedAboutAndNothingIsWrittenBefore
   EXPECT_EQ(script->MessageBoxes().size(), 2u) << "its own save is no outside change";
 }
 
+// The other program's value stays where the user changed nothing; where both
+// changed a setting, the question names it and the user's value is saved.
+TEST_F(FileSafetyTest, TheQuestionNamesTheSettingsBothChangedAndTheRestKeepTheOtherProgramsValues) {
+  ChangeAPage("YES");
+  WriteFile(SettingsPath(), "; kept by hand\r\n[Integration]\r\nOpenButtons=5\r\nAutoLoad=LATER\r\nUnknown=theirs\r\n");
+  script->AnswerMessageBox(IDYES);
+  ASSERT_TRUE(app->SaveSettings());
+  ASSERT_EQ(script->MessageBoxes().size(), 1u);
+  const std::string& question = script->MessageBoxes()[0].text;
+  EXPECT_NE(question.find("[Integration] AutoLoad"), std::string::npos) << question;
+  EXPECT_EQ(question.find("OpenButtons"), std::string::npos) << question;
+  const std::string saved = ReadFile(SettingsPath());
+  for (const char* line : {"OpenButtons=5\r\n", "AutoLoad=YES\r\n", "Unknown=theirs\r\n"})
+    EXPECT_NE(saved.find(line), std::string::npos) << line << " in " << saved;
+}
+
+TEST_F(FileSafetyTest, AUtf16FileIsRefusedOnLoadAndNeverWritten) {
+  const std::string utf16("\xFF\xFE[\0I\0]\0\r\0\n\0", 12);
+  WriteFile(SettingsPath(), utf16);
+  app->LoadSettings("VELMORAW.INI");
+  ASSERT_EQ(script->MessageBoxes().size(), 1u);
+  EXPECT_NE(script->MessageBoxes()[0].text.find(SettingsPath() + " is UTF-16 text; this editor reads 8-bit settings files"),
+            std::string::npos)
+      << script->MessageBoxes()[0].text;
+  ChangeAPage();
+  EXPECT_FALSE(app->SaveSettings());
+  ASSERT_EQ(script->MessageBoxes().size(), 2u);
+  EXPECT_NE(script->MessageBoxes()[1].text.find("is UTF-16 text"), std::string::npos) << script->MessageBoxes()[1].text;
+  EXPECT_EQ(ReadFile(SettingsPath()), utf16);
+}
+
 TEST_F(FileSafetyTest, TheFirstSaveKeepsTheFileAsLoadedAsItsBackup) {
   ChangeAPage();
   WriteFile(SettingsPath(), kTheirs);

@@ -38,6 +38,9 @@ constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
+// A modal loop is about to start: the window with the mouse capture lets it
+// go (the default releases it).
+constexpr UINT WM_CANCELMODE = 0x001F;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
@@ -90,6 +93,8 @@ constexpr unsigned MF_MENU_CLOSED = 0xFFFF;
 // of an Alt+letter that no dialog control took; the top-level window opens the
 // menu of that mnemonic.
 constexpr WPARAM SC_KEYMENU = 0xF100;
+// SC_CLOSE: the system menu's Close (Alt+F4); the default sends WM_CLOSE.
+constexpr WPARAM SC_CLOSE = 0xF060;
 
 // Commands of the framework itself.
 constexpr int CM_EXIT = 24310;
@@ -208,6 +213,7 @@ constexpr int VK_DOWN = 0x28;
 constexpr int VK_INSERT = 0x2D;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
+constexpr int VK_F4 = 0x73;
 constexpr int VK_F3 = 0x72;
 constexpr int VK_CAPITAL = 0x14;
 constexpr int VK_NUMLOCK = 0x90;

@@ -8,6 +8,7 @@
 
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/dc.h"
+#include "platform/controls/accessible_button_impl.h"
 #include "platform/window/window_bridge.h"
 
 namespace {
@@ -16,6 +17,8 @@ class TButtonWidget : public TTextPeerWidget<QPushButton> {
  public:
   TButtonWidget(TWindow& window, QWidget* parent, bool ownerDraw)
       : TTextPeerWidget<QPushButton>(window, parent), ownerDraw_(ownerDraw) {}
+
+  QAccessibleInterface* MakeAccessible() override { return MakeButtonAccessible(this, QAccessible::Button); }
 
  protected:
   void paintEvent(QPaintEvent* e) override {

@@ -2,11 +2,16 @@
 
 #include <QCheckBox>
 
+#include "platform/controls/accessible_button_impl.h"
 #include "platform/window/window_bridge.h"
 
 namespace {
 
-using TCheckBoxWidget = TTextPeerWidget<QCheckBox>;
+class TCheckBoxWidget : public TTextPeerWidget<QCheckBox> {
+ public:
+  using TTextPeerWidget<QCheckBox>::TTextPeerWidget;
+  QAccessibleInterface* MakeAccessible() override { return MakeButtonAccessible(this, QAccessible::CheckBox); }
+};
 
 }  // namespace
 

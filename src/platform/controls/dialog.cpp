@@ -41,6 +41,14 @@ TControl* MakeControlFor(TWindow* parent, const TDialogItemTemplate& item) {
 
 bool CanTakeFocus(const TWindow* w) { return w->IsWindowVisible() && w->IsWindowEnabled(); }
 
+// A control placed wholly outside its dialog (a default button above a
+// page's top edge, there only to take Enter) cannot be seen, so Tab passes
+// it by.
+bool LiesOutside(const TWindow* control, const TRect& client) {
+  const TWindowAttr& a = control->Attr;
+  return a.X + a.W <= client.left || a.X >= client.right || a.Y + a.H <= client.top || a.Y >= client.bottom;
+}
+
 // The radio group a Tab leaves as a whole, or none when from is no radio
 // button.
 std::vector<TWindow*> RadioGroupOf(TWindow* from) {
@@ -192,6 +200,7 @@ bool TDialog::Create() {
   SendMessage(WM_INITDIALOG);
   if (!IsCreated()) return false;
   SetupWindow();
+  if (IsCreated()) NameByLabels();
   if (IsCreated() && (modal_ || (Attr.Style & WS_VISIBLE))) Peer()->Outer()->show();
   if (IsCreated() && modal_) MoveFocus(nullptr, false);
   return IsCreated();
@@ -273,6 +282,16 @@ LRESULT TDialog::DialogDefault(UINT msg, WPARAM w, LPARAM l) {
       SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(this));
       return 0;
     default: return TWindow::DefWindowProc(msg, w, l);
+  }
+}
+
+void TDialog::NameByLabels() {
+  for (std::size_t i = 1; i < children_.size(); ++i) {
+    TWindow* control = children_[i];
+    const TWindow* label = children_[i - 1];
+    const std::string& cls = control->GetClassName();
+    if ((cls != "edit" && cls != "listbox") || !control->Peer() || label->GetClassName() != "static") continue;
+    SetAccessibleLabel(control->Peer()->Outer(), label->GetText());
   }
 }
 
@@ -376,10 +395,11 @@ void TDialog::MoveFocus(TWindow* from, bool backward) {
   // The other stops of the group being left would only lead back to its
   // ticked button.
   const std::vector<TWindow*> leaving = RadioGroupOf(from);
+  const TRect client = GetClientRect();
   for (int k = 1; k <= n; ++k) {
     int i = start < 0 ? (backward ? n - k : k - 1) : (start + (backward ? -k : k) % n + n) % n;
     TWindow* c = children_[std::size_t(i)];
-    if (!(c->GetStyle() & WS_TABSTOP) || !CanTakeFocus(c)) continue;
+    if (!(c->GetStyle() & WS_TABSTOP) || !CanTakeFocus(c) || LiesOutside(c, client)) continue;
     if (std::find(leaving.begin(), leaving.end(), c) != leaving.end()) continue;
     FocusByKeyboard(TabEntryOf(c));
     return;

@@ -63,6 +63,11 @@ class TDialog : public TWindow {
   bool PreProcessDialogKey(TWindow* from, int vk, bool shift) override;
   bool PreProcessMnemonic(TWindow* from, char ch, bool alt) override;
 
+  // Layer-private: gives each edit and list the text of the label right
+  // before it in the template as its name for screen readers; labels call it
+  // when their text changes.
+  void NameByLabels();
+
   int GetResourceId() const { return resourceId_; }
   const TDialogTemplate* GetTemplate() const { return template_; }
   // The id of the default push button, IDOK when there is none.

@@ -7,6 +7,7 @@
 #include <QValidator>
 
 #include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/system_metrics.h"
 #include "platform/window/window_bridge.h"
 
 namespace {
@@ -88,10 +89,14 @@ class TEditWidget : public TPeerWidget<QLineEdit> {
     }
     SetProgramText(next);
   }
+  // A disabled edit shows the button face behind grey text, as the classic
+  // three-dimensional look draws it, whatever colour the edit has otherwise.
   void BackgroundChanged() override {
     if (TWindow* w = Window()) {
       QPalette p = palette();
       p.setColor(QPalette::Base, QtColorOf(w->GetBkgndColor()));
+      p.setColor(QPalette::Disabled, QPalette::Base, QtColorOf(GetSysColor(COLOR_BTNFACE)));
+      p.setColor(QPalette::Disabled, QPalette::Text, QtColorOf(GetSysColor(COLOR_GRAYTEXT)));
       setPalette(p);
     }
     update();

@@ -14,6 +14,11 @@ class TGroupBoxWidget : public TPeerWidget<QWidget> {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
+  QAccessibleInterface* MakeAccessible() override {
+    return new TAccessibleWindow(this, QAccessible::Grouping,
+                                 {[this] { return WithoutMnemonic(windowTitle()); }, {}, {}, {}});
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     TWindow* window = Window();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gdi/gdi_bridge.h"
@@ -110,10 +111,66 @@ class TListWidget : public TPeerWidget<QListWidget> {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
   }
 
+  // The classic list moves its selection, not a current row the toolkit
+  // keeps apart from it: every key starts from the selected line, and a list
+  // without one takes the first line for Down, Up, Home and the page keys.
+  void keyPressEvent(QKeyEvent* e) override {
+    const int target = KeyTarget(*e);
+    if (target == kNoTarget) {
+      QListWidget::keyPressEvent(e);
+      return;
+    }
+    e->accept();
+    if (target < 0 || target == SelectedRow()) return;
+    setCurrentRow(target);
+    scrollToItem(item(target));
+  }
+
  private:
   void Notify(unsigned code) {
     auto* control = static_cast<TControl*>(Window());
     if (control && (control->GetStyle() & LBS_NOTIFY)) control->NotifyParent(code);
+  }
+
+  static constexpr int kNoTarget = -2;
+
+  // The line a key selects; -1 for a key of the list that selects nothing
+  // (an empty list, a letter no line starts with), kNoTarget for keys the
+  // list leaves to the toolkit.
+  int KeyTarget(const QKeyEvent& e) const {
+    const int n = count();
+    const int selected = SelectedRow();
+    const int page = std::max(1, LinesShown() - 1);
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return kNoTarget;
+    switch (e.key()) {
+      case Qt::Key_Down: return n == 0 ? -1 : selected < 0 ? 0 : std::min(selected + 1, n - 1);
+      case Qt::Key_Up: return n == 0 ? -1 : std::max(selected - 1, 0);
+      case Qt::Key_Home: return n == 0 ? -1 : 0;
+      case Qt::Key_End: return n - 1;
+      case Qt::Key_PageDown: return n == 0 ? -1 : selected < 0 ? 0 : std::min(selected + page, n - 1);
+      case Qt::Key_PageUp: return n == 0 ? -1 : std::max(selected - page, 0);
+      default: break;
+    }
+    const QString text = e.text();
+    if (text.size() != 1 || !text.front().isPrint() || text.front().isSpace()) return kNoTarget;
+    return NextStartingWith(text.front(), selected);
+  }
+
+  // The next line after `after` whose text begins with letter, letter case
+  // ignored, round the end of the list; -1 when none does.
+  int NextStartingWith(QChar letter, int after) const {
+    const int n = count();
+    for (int k = 1; k <= n; ++k) {
+      const int i = ((after < 0 ? -1 : after) + k) % n;
+      if (item(i)->text().startsWith(letter, Qt::CaseInsensitive)) return i;
+    }
+    return -1;
+  }
+
+  // Whole lines the list shows at once.
+  int LinesShown() const {
+    const int line = count() > 0 ? std::max(1, visualItemRect(item(0)).height()) : 1;
+    return std::max(1, viewport()->height() / line);
   }
 
   void SelectionMayHaveChanged() {

@@ -4,11 +4,18 @@
 
 #include <vector>
 
+#include "platform/controls/accessible_button_impl.h"
 #include "platform/window/window_bridge.h"
 
 namespace {
 
-using TRadioWidget = TTextPeerWidget<QRadioButton>;
+// The toolkit reads a button that is not exclusive in its own way as a
+// check box; the grouping here is the dialog's, so the role is told.
+class TRadioWidget : public TTextPeerWidget<QRadioButton> {
+ public:
+  using TTextPeerWidget<QRadioButton>::TTextPeerWidget;
+  QAccessibleInterface* MakeAccessible() override { return MakeButtonAccessible(this, QAccessible::RadioButton); }
+};
 
 }  // namespace
 

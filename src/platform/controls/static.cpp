@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/controls/dialog.h"
 #include "platform/gdi/brush.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/dc.h"
@@ -13,6 +14,24 @@ namespace {
 class TStaticWidget : public TPeerWidget<QWidget> {
  public:
   TStaticWidget(TWindow& window, QWidget* parent) : TPeerWidget<QWidget>(window, parent) {}
+
+  void SetText(const std::string& text) override {
+    TPeerWidget<QWidget>::SetText(text);
+    TWindow* window = Window();
+    if (auto* dialog = window ? dynamic_cast<TDialog*>(window->GetParent()) : nullptr) dialog->NameByLabels();
+  }
+
+  // A label reads as its text; a shade frame is only a container.
+  QAccessibleInterface* MakeAccessible() override {
+    auto* control = static_cast<TStatic*>(Window());
+    if (control->GetClassName() == "BorShade") return new TAccessibleWindow(this, QAccessible::Client);
+    const bool prefix = !(control->GetStyle() & SS_NOPREFIX) && control->GetClassName() != "BorStatic";
+    return new TAccessibleWindow(this, QAccessible::StaticText, {[this, prefix] {
+                                   const TWindow* w = Window();
+                                   const QString text = w ? QStringFromCp1252(w->GetText()) : QString();
+                                   return prefix ? WithoutMnemonic(text) : text;
+                                 }, {}, {}, {}});
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {

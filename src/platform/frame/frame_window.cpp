@@ -13,6 +13,8 @@
 #include "platform/frame/menu_view_impl.h"
 #include "platform/base/module.h"
 #include "platform/base/response_table.h"
+#include "platform/gadgets/gadget_window.h"
+#include "platform/gdi/gdi_bridge.h"
 
 namespace {
 
@@ -23,6 +25,23 @@ constexpr R kResponses[] = {
     R::Message(WM_INITMENUPOPUP, &TFrameWindow::EvInitMenuPopupMsg),
     R::Message(WM_MENUSELECT, &TFrameWindow::EvMenuSelectMsg),
 };
+
+// What a screen reader calls a command: the text of its item in the menu of
+// the frame around from, without the mnemonic, the shortcut or the ellipsis.
+std::string MenuNameOfCommand(const TWindow& from, int id) {
+  for (const TWindow* w = &from; w; w = w->GetParent()) {
+    const auto* frame = dynamic_cast<const TFrameWindow*>(w);
+    if (!frame || !frame->GetMenu()) continue;
+    char text[256] = "";
+    TMenu(frame->GetMenu()).GetMenuString(UINT(id), text, int(sizeof text), MF_BYCOMMAND);
+    QString name = WithoutMnemonic(QStringFromCp1252(text)).section(u'\t', 0, 0).trimmed();
+    if (name.endsWith(QStringLiteral("..."))) name.chop(3);
+    std::string plain;
+    Cp1252FromQString(name, plain);
+    return plain;
+  }
+  return {};
+}
 
 // The enabler of one menu item: its answer greys or enables the item.
 class TMenuItemEnabler : public TCommandEnabler {
@@ -78,6 +97,7 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, 
     : TWindow(parent, title, module) {
   SetBkgndSysColor(COLOR_BTNFACE);
   TInputFilter::Instance().SetKeyTranslator(&TranslateFrameAccelerators);
+  TGadgetWindow::SetCommandNamer(&MenuNameOfCommand);
   if (client && AdoptChild(*client)) clientWnd = client;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/gadgets/gadget_accessible_impl.h"
 #include "platform/gadgets/gadget_paint_impl.h"
+#include "platform/window/window_bridge.h"
 #include "platform/gadgets/gadget_window_font.h"
 #include "platform/gdi/memory_dc.h"
 #include "platform/gadgets/message_bar.h"
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr int kHintCapacity = 128;  // a hint holds at most 127 characters
+
+TGadgetWindow::TCommandNamer commandNamer = nullptr;
 
 TPoint PointOf(LPARAM lParam) {
   return TPoint{std::int16_t(LOWORD(std::uintptr_t(lParam))), std::int16_t(HIWORD(std::uintptr_t(lParam)))};
@@ -29,6 +33,7 @@ TGadgetWindow::TGadgetWindow(TWindow* parent, TDirection direction, const TFont*
     : TWindow(parent, nullptr, module), direction_(direction), font_(font ? *font : TGadgetWindowFont()) {
   Attr.Style = (parent ? WS_CHILD : 0) | WS_VISIBLE;
   SetBkgndSysColor(COLOR_BTNFACE);
+  RegisterAccessibleMaker(&MakeGadgetWindowAccessible);
 }
 
 TGadgetWindow::~TGadgetWindow() {
@@ -196,10 +201,18 @@ void TGadgetWindow::SetHintCommand(int id) {
     hintTarget_->SetHintText(nullptr);
     return;
   }
-  char hint[kHintCapacity] = "";
-  if (const TModule* module = GetModule()) module->LoadString(id, hint, kHintCapacity);
-  hintTarget_->SetHintText(hint);
+  hintTarget_->SetHintText(GetHintText(id).c_str());
 }
+
+std::string TGadgetWindow::GetHintText(int id) const {
+  char hint[kHintCapacity] = "";
+  if (const TModule* module = GetModule(); module && id > 0) module->LoadString(id, hint, kHintCapacity);
+  return hint;
+}
+
+void TGadgetWindow::SetCommandNamer(TCommandNamer namer) { commandNamer = namer; }
+
+std::string TGadgetWindow::GetCommandName(int id) const { return commandNamer ? commandNamer(*this, id) : std::string(); }
 
 void TGadgetWindow::GadgetSetCapture(TGadget& gadget) {
   captureGadget_ = &gadget;
@@ -248,6 +261,7 @@ LRESULT TGadgetWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: ButtonDown(unsigned(wParam), PointOf(lParam)); break;
     case WM_LBUTTONUP: ButtonUp(unsigned(wParam), PointOf(lParam)); break;
     case WM_SYSCOLORCHANGE: SysColorChanged(); break;
+    case WM_CANCELMODE: CancelMouse(); break;
     default: break;
   }
   return TWindow::WindowProc(message, wParam, lParam);
@@ -284,6 +298,14 @@ void TGadgetWindow::MouseMoved(unsigned modKeys, const TPoint& point) {
   TGadget* under = inside ? GadgetFromPoint(point) : nullptr;
   if (under != atMouse_) ChangeGadgetAtMouse(under, modKeys, point);
   else if (under) under->MouseMove(modKeys, LocalTo(*under, point));
+}
+
+void TGadgetWindow::CancelMouse() {
+  // A modal box takes the mouse: no gadget stays pressed, the hint goes,
+  // and the next move over the window starts watching it again.
+  captureGadget_ = nullptr;
+  trackingMouse_ = false;
+  if (atMouse_) ChangeGadgetAtMouse(nullptr, 0, TPoint{-1, -1});
 }
 
 void TGadgetWindow::ChangeGadgetAtMouse(TGadget* gadget, unsigned modKeys, const TPoint& point) {

@@ -4,6 +4,7 @@
 // in it when it is destroyed.
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/gdi/dc.h"
@@ -78,6 +79,15 @@ class TGadgetWindow : public TWindow {
   // 127 characters (empty when there is none), given to the hint target's
   // SetHintText. An id of 0 or less clears the hint.
   virtual void SetHintCommand(int id);
+  // The hint of command id as SetHintCommand shows it; empty when none.
+  std::string GetHintText(int id) const;
+
+  // The name of command id for screen readers: what the namer says (the
+  // frame part's namer reads the menu item of that command), empty without
+  // one. Windows-1252, no "&".
+  using TCommandNamer = std::string (*)(const TWindow& from, int id);
+  static void SetCommandNamer(TCommandNamer namer);
+  std::string GetCommandName(int id) const;
 
   // Mouse capture on behalf of a gadget: while set, every mouse message goes
   // to that gadget.
@@ -114,6 +124,7 @@ class TGadgetWindow : public TWindow {
   void ButtonDown(unsigned modKeys, const TPoint& point);
   void ButtonUp(unsigned modKeys, const TPoint& point);
   void ChangeGadgetAtMouse(TGadget* gadget, unsigned modKeys, const TPoint& point);
+  void CancelMouse();
   void SysColorChanged();
   TRect LayoutArea() const;
   TTextMetric MeasureFont() const;

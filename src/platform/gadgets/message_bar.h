@@ -23,6 +23,10 @@ class TMessageBar : public TGadgetWindow {
   // and shows the message again. The frame and the gadget windows show
   // hints through here; an override decides what a hint shows.
   virtual void SetHintText(const char* text);
+  // What SetHintText would show for text, without showing it: what a screen
+  // reader reads as a button's description. The default shows text as it is;
+  // a bar that shows something else for a hint answers that.
+  virtual std::string HintShownFor(const char* text) const { return text ? text : ""; }
   // The held hint: the very copy shown, null when none is held.
   const char* GetHintText() const { return hint_ ? hint_->c_str() : nullptr; }
 

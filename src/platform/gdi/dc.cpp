@@ -245,14 +245,15 @@ bool TDC::BitBlt(int x, int y, int width, int height, const TDC& source, int sx,
   if (width == 0 || height == 0) return true;
   // A copy first: the source may be the very image about to be drawn on. It
   // keeps the source's pixel ratio, so a dense picture lands on a dense
-  // surface pixel for pixel.
+  // surface pixel for pixel; a denser one is scaled down smoothly, a less
+  // dense one enlarged pixel by pixel, as the classic pictures were.
   const QPoint start = source.impl_->ToSurface({sx, sy});
   const QPoint end = source.impl_->ToSurface({sx + width, sy + height});
   QImage piece = from->copy(QRect(start, end - QPoint(1, 1)));
   piece.setDevicePixelRatio(from->devicePixelRatio());
   return impl_->Paint([&](QPainter& p) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, piece.devicePixelRatio() != p.device()->devicePixelRatio());
+    p.setRenderHint(QPainter::SmoothPixmapTransform, piece.devicePixelRatio() > p.device()->devicePixelRatio());
     p.drawImage(QRect(x, y, width, height), piece);
   });
 }

@@ -56,6 +56,12 @@ class TQtMessageBox : public QMessageBox {
       event->accept();
       return;
     }
+    // Alt+F4 is the box's Close, with a window manager or without one.
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+      event->accept();
+      close();
+      return;
+    }
     QMessageBox::keyPressEvent(event);
   }
   void closeEvent(QCloseEvent* event) override {

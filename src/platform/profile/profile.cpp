@@ -159,7 +159,8 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
   std::optional<TProfileEdit> edit;
   if (error.empty()) edit = MakeEditIn(section, key, value, error);
   if (!edit) return Fail(error);
-  return TProfileCache::Instance().Apply(fileName, std::span(&*edit, 1), error) || Fail(error);
+  std::size_t made = 0;
+  return TProfileCache::Instance().Apply(fileName, std::span(&*edit, 1), made, error) || Fail(error);
 }
 
 std::vector<TProfileEntry> GetPrivateProfileEntries(const char* section, const char* fileName) {
@@ -195,9 +196,10 @@ std::size_t WritePrivateProfileStrings(const char* section, std::span<const TPro
     if (edit) edits.push_back(std::move(*edit));
   }
   std::lock_guard lock(TProfileCache::Instance().Mutex());
-  if (!edits.empty() && !TProfileCache::Instance().Apply(fileName, edits, error)) {
+  std::size_t made = 0;
+  if (!edits.empty() && !TProfileCache::Instance().Apply(fileName, edits, made, error)) {
     Fail(error);
-    return 0;
+    return made;
   }
   if (edits.size() < writes.size()) Fail(error);
   return edits.size();
@@ -208,6 +210,32 @@ bool IsWritableProfileKey(const char* key) { return key && CheckKey(key).empty()
 void DiscardPrivateProfileChanges(const char* fileName) {
   std::lock_guard lock(TProfileCache::Instance().Mutex());
   TProfileCache::Instance().Discard(fileName);
+}
+
+void ReloadPrivateProfile(const char* fileName) {
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  TProfileCache::Instance().Forget(fileName);
+}
+
+bool CheckPrivateProfileFile(const char* fileName, std::string& why) {
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  why.clear();
+  return TProfileCache::Instance().Read(fileName, why) || why.empty();
+}
+
+bool PrivateProfileChangedOnDisk(const char* fileName) {
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  return TProfileCache::Instance().ChangedSinceLoaded(fileName);
+}
+
+std::shared_ptr<const std::string> GetPrivateProfileLoadedBytes(const char* fileName) {
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  return TProfileCache::Instance().LoadedBytes(fileName);
+}
+
+std::vector<TProfileKey> GetPrivateProfileConflicts(const char* fileName) {
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  return TProfileCache::Instance().Conflicts(fileName);
 }
 
 const char* GetProfileErrorText() { return lastError.c_str(); }

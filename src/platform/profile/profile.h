@@ -18,10 +18,21 @@
 //
 // Line ends: a line ends at LF, and a CR just before the LF is part of its
 // line end (CRLF). A CR anywhere else is a byte of the line, and of a value
-// that holds it; at either end of a name or a value it counts as a blank. A
-// last line without LF ends the file without a line end, or with the lone CR
-// it had. Every line a write does not target keeps its bytes and its line
-// end; whatever line comes to be last ends the way the file's last line did.
+// that holds it; at either end of a name or a value, and before a line's
+// first non-blank, it counts as a blank. A last line without LF ends the file
+// without a line end, or with the lone CR it had. A file without any LF whose
+// lines end in CR alone is read with CR as its line end and keeps it: lines
+// added get CR, and a value holding a CR is refused there as a line break.
+// Every line a write does not target keeps its bytes and its line end;
+// whatever line comes to be last ends the way the file's last line did.
+//
+// Encodings: the file is 8-bit text. One that begins with a UTF-16 or UTF-32
+// byte-order mark, or whose first line has a NUL in every other byte, is
+// refused: reads give the defaults, and every write and flush fails with
+// "<path> is UTF-16 text; this editor reads 8-bit settings files" (UTF-32 for
+// that mark). A NUL inside a value is a byte of it: a reader of C strings
+// gets its part before the NUL, and writing that part back leaves the line as
+// it is, NUL and all.
 //
 // Each file is parsed once and cached, keyed by its absolute path with symbolic
 // links followed. What a file name names is worked out once and kept while the
@@ -30,30 +41,70 @@
 // comparing its size, modification time and identity with the cached copy's,
 // so reads never read the file twice, but a file changed on disk (or a link
 // moved to another file) is read again. Writes change the cached copy only;
-// WritePrivateProfileString(nullptr, nullptr, nullptr, file) flushes it. When
-// the file changes on disk while the cache holds unflushed writes, the file is
-// read again and those writes are made once more on its new content: lines the
-// other writer changed survive, and a key both wrote gets the program's value.
+// WritePrivateProfileString(nullptr, nullptr, nullptr, file) flushes it.
 //
 // A flush writes a temporary file in the file's directory, syncs it and renames
 // it over the file (the target of a symbolic link, not the link), keeping its
-// permission bits, owner and group: the disk holds either the old file or the
-// new one. Where the rename would give the file another owner or group, break
-// a hard link, or needs a directory the user may not write while the file may
-// be written, the flush writes the file in place instead, after syncing a
+// permission bits, owner, group, access list and extended attributes: the disk
+// holds either the old file or the new one. Where the rename would give the
+// file another owner or group, break a hard link, needs a directory the user
+// may not write while the file may be written, or where an attribute cannot
+// be copied, the flush writes the file in place instead, after syncing a
 // complete copy of the old contents beside it, removed once the new contents
 // are synced; a failure then leaves the old contents in the file or, as the
-// reason says, in the copy. Each flush first removes the temporary files that
-// killed flushes left in that directory (ones that a running flush holds are
-// locked and stay). A flush with no unflushed writes leaves the file alone.
-// A new file gets CRLF line ends; lines added to a file get its first line's
-// line end.
+// reason says, in the copy. A flush never gives the file a permission bit it
+// did not have. Each flush first removes the temporary files that killed
+// flushes left in that directory (ones that a running flush holds are locked
+// and stay). A flush with no unflushed writes leaves the file alone. A new
+// file gets CRLF line ends; lines added to a file get its first line's line
+// end. After a flush the cached copy is what a fresh read of the file gives.
+//
+// Several writers at once. The engine is in the editor, in quorvane-settings
+// and in the tests, and any number of them may write one file at the same
+// time, beside the host product and other programs that know nothing of it.
+// - Every flush takes an exclusive lock of the file: the kernel's flock on the
+//   settings file itself (on its directory while the file does not exist),
+//   checked after it is granted to be still the file the name leads to, since
+//   a flush by rename puts a new file under the name. The kernel drops it with
+//   its process, so a killed writer never blocks anyone, and no lock file is
+//   needed beside the settings file.
+// - A writer waits for the lock, about ten seconds at most. If it stays
+//   taken, the flush fails with "another program is writing <path>", writes
+//   nothing, and keeps its writes pending for a later flush.
+// - Under the lock the flush reads the file as it is on disk now and merges
+//   the program's writes into it: a key the program's writes leave as the
+//   program loaded it (the value it last read, or the key absent as it was)
+//   keeps what the other program made of it; a key both changed gets the
+//   program's value; every line the program did not write is the other
+//   program's. So writers that take the lock never lose each other's changes,
+//   on the rename path and in place alike.
+// - Reading never waits for the lock. Only while a flush rewrites a file in
+//   place does a read of ours wait for it (a few milliseconds), so it never
+//   sees half a file; a program that does not take part in the locking may
+//   then see the new contents written over the start of the old ones, the
+//   file cut to their length at the end.
+// - A writer that takes no lock (the host product, a text editor) may still
+//   change the file at any moment. A flush that sees the file change while it
+//   reads it, or between reading and replacing it, reads it again and merges
+//   again, a few times, then fails with "another program kept changing <path>
+//   while it was being written; nothing was written". What such a writer can
+//   still lose: a change it makes in the moment between the flush's last
+//   check and its rename (its bytes then belong to the old file), and, when it
+//   writes in place, whatever it writes while the flush is writing too.
+// - The program's view: the file as it was when the program first read it
+//   (after ReloadPrivateProfile, when it last loaded it) or last flushed it.
+//   PrivateProfileChangedOnDisk tells whether the file is other than that
+//   view, GetPrivateProfileLoadedBytes hands the view's bytes out (the engine
+//   holds one copy of the file while nobody else changes it), and
+//   GetPrivateProfileConflicts names the keys that both the pending writes and
+//   another program changed.
 //
 // A file that its user may not write (for root, one without any write bit, the
 // classic read-only attribute) is never written: writes and flushes fail with
 // the reason "cannot write <path>: the file is read-only".
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,8 +145,8 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 // (an LF or NUL anywhere; a CR in a section or key; an empty section or key;
 // blanks at either end of a section or key; ']' in a section name; '=' in a
 // key or a key beginning with '[' or ';'), when the file exists but cannot be
-// read (writing to it would lose what it holds), when it is read-only, or when
-// the flush fails.
+// read or is not 8-bit text (writing to it would lose what it holds), when it
+// is read-only, when the flush fails, and when the flush cannot get the lock.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName);
 
@@ -140,10 +191,38 @@ std::size_t WritePrivateProfileStrings(const char* section, std::span<const TPro
 // listed leaves those it could not write back alone.
 bool IsWritableProfileKey(const char* key);
 
-// Drops the cached copy of fileName with any writes not yet flushed, so that
-// nothing of them reaches the file later; the next call reads the file again.
-// The saver calls it after a failed save.
+// Drops the writes to fileName not yet flushed, so that nothing of them
+// reaches the file later; the next call reads the file again. The program's
+// view of the file stays. The saver calls it after a failed save.
 void DiscardPrivateProfileChanges(const char* fileName);
+
+// Forgets all that is cached of fileName, its pending writes and the program's
+// view included: the file as the next call reads it is what the program has
+// loaded. For a program that (re)loads its settings from the file.
+void ReloadPrivateProfile(const char* fileName);
+
+// False with the reason when fileName exists but cannot be read, or is not
+// 8-bit text (then every write to it fails with that reason); true when it
+// can be read or does not exist.
+bool CheckPrivateProfileFile(const char* fileName, std::string& why);
+
+// True when the file on disk is other than the program's view of it: another
+// program changed, created or removed it since the program loaded or last
+// flushed it. False when it cannot be read.
+bool PrivateProfileChangedOnDisk(const char* fileName);
+
+// The bytes of the program's view of fileName, shared, never changed; null
+// when the file did not exist then.
+std::shared_ptr<const std::string> GetPrivateProfileLoadedBytes(const char* fileName);
+
+// The keys that the pending writes to fileName change and that another
+// program changed differently since the program's view: on a flush they get
+// the program's values.
+struct TProfileKey {
+  std::string section;
+  std::string key;
+};
+std::vector<TProfileKey> GetPrivateProfileConflicts(const char* fileName);
 
 // The reason of the last failed WritePrivateProfileString on this thread, in
 // words fit for a message box ("cannot write /x/VELMORAW.INI: No space left on

@@ -1,6 +1,56 @@
 #include "platform/profile/profile_cache.h"
 
 #include "platform/profile/profile_disk.h"
+#include "platform/profile/profile_lock.h"
+
+namespace {
+
+// Tries of a flush against a writer that does not take the lock and keeps
+// changing the file while it is read or before it is replaced.
+constexpr int kWriteTries = 5;
+
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r";
+  const std::size_t begin = text.find_first_not_of(kBlanks);
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
+}
+
+std::optional<std::string> ValueOf(TProfileDocument& document, const TProfileKey& name) {
+  const std::optional<std::string_view> value = document.Value(name.section, name.key);
+  return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+// b is a's part before a NUL: all that a reader of C strings got of a.
+bool CutAtNul(std::string_view a, std::string_view b) {
+  const std::size_t nul = a.find('\0');
+  return nul != std::string_view::npos && Trimmed(a.substr(0, nul)) == b;
+}
+
+// Two states of a key that a program reading C strings cannot tell apart.
+bool Same(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || *a == *b || CutAtNul(*a, *b) || CutAtNul(*b, *a);
+}
+
+bool IsKeyEdit(const TProfileEdit& edit) { return edit.kind != TProfileEdit::Kind::DeleteSection; }
+
+std::pair<std::string, std::string> IndexOf(const TProfileEdit& edit) {
+  return {Folded(edit.section), Folded(edit.key)};
+}
+
+std::string KeptChangingFailure(const std::string& path) {
+  return "another program kept changing " + path + " while it was being written; nothing was written";
+}
+
+}  // namespace
 
 bool TProfileEdit::ApplyTo(TProfileDocument& document) const {
   switch (kind) {
@@ -22,12 +72,23 @@ TProfileDocument* TProfileCache::Read(const char* fileName, std::string& error) 
   return entry ? &entry->document : nullptr;
 }
 
-bool TProfileCache::Apply(const char* fileName, std::span<TProfileEdit> edits, std::string& error) {
+bool TProfileCache::Apply(const char* fileName, std::span<TProfileEdit> edits, std::size_t& made,
+                          std::string& error) {
+  made = 0;
   TProfileLocation* where = nullptr;
   Entry* entry = Current(fileName, where, error);
   if (!entry || RefuseReadOnly(*where, *entry, error)) return false;
-  for (TProfileEdit& edit : edits)
-    if (edit.ApplyTo(entry->document)) entry->pending.push_back(std::move(edit));
+  for (TProfileEdit& edit : edits) {
+    if (edit.kind == TProfileEdit::Kind::SetValue && entry->document.BreaksLine(edit.value)) {
+      error = "the value contains a line break";
+      return false;
+    }
+    if (IsKeyEdit(edit)) NoteTouch(*entry, edit, true);
+    const bool changed = edit.ApplyTo(entry->document);
+    if (IsKeyEdit(edit)) NoteTouch(*entry, edit, false);
+    if (changed) entry->pending.push_back(std::move(edit));
+    ++made;
+  }
   return true;
 }
 
@@ -37,30 +98,97 @@ bool TProfileCache::Flush(const char* fileName, std::string& error) {
   if (!entry) return false;
   if (entry->pending.empty()) return true;
   if (RefuseReadOnly(*where, *entry, error)) return false;
-  // Edits stay pending after a failure, so a later flush may still succeed.
-  TProfileFileStamp written;
-  const bool ok = WriteProfileFile(where->path, entry->document.Serialize(), entry->status, written, error);
-  // A file this flush left incomplete must not be read back as if another
-  // program had written it: the cached copy stays the truth, and a later
-  // flush writes it whole.
-  if (written.exists) {
-    entry->stamp = written;
-    where->seen = written;
+  TProfileWriteLock lock;
+  return lock.Acquire(where->path, ProfileLockWait(), error) && WriteLocked(*where, *entry, error);
+}
+
+// Under the lock: the file as it is on disk now, the program's edits merged
+// into it when another program changed it, written; again while a writer
+// that takes no lock changes it under our hands.
+bool TProfileCache::WriteLocked(TProfileLocation& where, Entry& entry, std::string& error) {
+  for (int attempt = 0; attempt < kWriteTries; ++attempt) {
+    std::string bytes;
+    TProfileFileStamp read;
+    TProfileFileStatus after;
+    if (!ReadProfileFile(where.path, bytes, read, error) || !StatProfileFile(where.path, after, error)) return false;
+    if (after.stamp != read) continue;  // written while it was read
+    if (read.exists && !(error = ProfileEncodingProblem(where.path, bytes)).empty()) return false;
+    const bool ours = read.exists && read == entry.leftIncomplete;
+    if (!ours && (bytes != *entry.document.Source() || Diverged(entry)))
+      Merge(entry, std::make_shared<const std::string>(std::move(bytes)));
+    std::string serialized = entry.document.Serialize();
+    TProfileFileStamp written;
+    switch (WriteProfileFileIfUnchanged(where.path, serialized, after, written, error)) {
+      case TProfileWriteResult::ChangedMeanwhile: continue;
+      case TProfileWriteResult::Failed:
+        // A file this flush left incomplete must not be read back as if
+        // another program had written it: the cached copy stays the truth,
+        // and a later flush writes it whole.
+        if (written.exists) entry.stamp = where.seen = entry.leftIncomplete = written;
+        return false;
+      case TProfileWriteResult::Written: break;
+    }
+    // Parsed again from what was written, so that the cache is what a fresh
+    // read of the file gives, line ends and all.
+    auto saved = std::make_shared<const std::string>(std::move(serialized));
+    entry.document = TProfileDocument::Parse(saved);
+    Loaded(entry, std::move(saved), true);
+    entry.stamp = where.seen = entry.status.stamp = written;
+    entry.pending.clear();
+    entry.touched.clear();
+    entry.leftIncomplete = {};
+    return true;
   }
-  if (ok) entry->pending.clear();
-  return ok;
+  error = KeptChangingFailure(where.path);
+  return false;
 }
 
 void TProfileCache::Discard(const char* fileName) {
   bool fresh = false;
   std::string error;
+  TProfileLocation* where = paths_.Find(fileName, fresh, error);
+  if (!where) return;
+  auto found = entries_.find(where->path);
+  if (found == entries_.end()) return;
+  found->second.pending.clear();
+  found->second.touched.clear();
+  found->second.stale = true;
+}
+
+void TProfileCache::Forget(const char* fileName) {
+  bool fresh = false;
+  std::string error;
   if (TProfileLocation* where = paths_.Find(fileName, fresh, error)) entries_.erase(where->path);
 }
 
+bool TProfileCache::ChangedSinceLoaded(const char* fileName) {
+  std::string error;
+  TProfileLocation* where = nullptr;
+  const Entry* entry = Current(fileName, where, error);
+  return entry && Diverged(*entry);
+}
+
+std::shared_ptr<const std::string> TProfileCache::LoadedBytes(const char* fileName) {
+  std::string error;
+  TProfileLocation* where = nullptr;
+  const Entry* entry = Current(fileName, where, error);
+  return entry && entry->loadedExists ? entry->loaded : nullptr;
+}
+
+std::vector<TProfileKey> TProfileCache::Conflicts(const char* fileName) {
+  std::vector<TProfileKey> both;
+  std::string error;
+  TProfileLocation* where = nullptr;
+  const Entry* entry = Current(fileName, where, error);
+  if (!entry) return both;
+  for (const auto& [index, key] : entry->touched)
+    if (!Same(key.ours, key.loaded) && !Same(key.theirs, key.loaded) && !Same(key.ours, key.theirs))
+      both.push_back(key.name);
+  return both;
+}
+
 // A file changed by someone else since it was read is read again, and the
-// program's unwritten edits are made once more on the new content: the other
-// writer's lines survive, and where both wrote the same key the program's
-// value wins.
+// program's unwritten edits are merged into the new content.
 TProfileCache::Entry* TProfileCache::Current(const char* fileName, TProfileLocation*& where, std::string& error) {
   bool fresh = false;
   where = paths_.Find(fileName, fresh, error);
@@ -75,19 +203,36 @@ TProfileCache::Entry* TProfileCache::Current(const char* fileName, TProfileLocat
   }
   where->seen = now.stamp;
   auto found = entries_.find(where->path);
-  if (found != entries_.end() && found->second.stamp == now.stamp) {
+  if (found != entries_.end() && !found->second.stale && found->second.stamp == now.stamp) {
     found->second.status = now;
     return &found->second;
   }
 
-  std::string bytes;
+  std::string read;
   TProfileFileStamp stamp;
-  if (!ReadProfileFile(where->path, bytes, stamp, error)) return nullptr;
-  Entry& entry = entries_[where->path];
-  entry.document = TProfileDocument::Parse(std::move(bytes));
+  if (!ReadProfileFile(where->path, read, stamp, error)) return nullptr;
+  if (stamp.exists && !(error = ProfileEncodingProblem(where->path, read)).empty()) return nullptr;
+  auto bytes = std::make_shared<const std::string>(std::move(read));
+  if (found == entries_.end()) {
+    Entry& entry = entries_[where->path];
+    entry.document = TProfileDocument::Parse(bytes);
+    Loaded(entry, std::move(bytes), stamp.exists);
+    entry.stamp = stamp;
+    entry.status = now;
+    return &entry;
+  }
+  Entry& entry = found->second;
+  // The program's own view of the file is kept once, whoever holds it.
+  if (*bytes == *entry.loaded) bytes = entry.loaded;
+  if (entry.stale || entry.pending.empty()) {
+    if (entry.stale || bytes != entry.document.Source()) entry.document = TProfileDocument::Parse(bytes);
+    if (!Diverged(entry)) entry.loadedView.reset();
+    entry.stale = false;
+  } else if (*bytes != *entry.document.Source()) {
+    Merge(entry, std::move(bytes));
+  }
   entry.stamp = stamp;
   entry.status = now;
-  for (const TProfileEdit& edit : entry.pending) edit.ApplyTo(entry.document);
   return &entry;
 }
 
@@ -95,4 +240,69 @@ bool TProfileCache::RefuseReadOnly(const TProfileLocation& where, const Entry& e
   if (!ProfileFileIsReadOnly(where.path, entry.status)) return false;
   error = ProfileReadOnlyFailure(where.path);
   return true;
+}
+
+bool TProfileCache::Diverged(const Entry& entry) { return entry.document.Source() != entry.loaded; }
+
+TProfileDocument& TProfileCache::LoadedView(Entry& entry) {
+  if (!Diverged(entry)) return entry.document;
+  if (!entry.loadedView) entry.loadedView = std::make_unique<TProfileDocument>(TProfileDocument::Parse(entry.loaded));
+  return *entry.loadedView;
+}
+
+// Before an edit of a key the program had not written yet: the key as the
+// program loaded it and as the file has it now. After every edit: the key as
+// the program's writes leave it.
+void TProfileCache::NoteTouch(Entry& entry, const TProfileEdit& edit, bool before) {
+  auto [at, added] = entry.touched.try_emplace(IndexOf(edit));
+  Touched& key = at->second;
+  if (added) key.name = {edit.section, edit.key};
+  if (before && added) {
+    key.loaded = ValueOf(LoadedView(entry), key.name);
+    key.theirs = ValueOf(entry.document, key.name);
+  }
+  if (!before) key.ours = ValueOf(entry.document, key.name);
+}
+
+// The merge of the program's edits into bytes, the file as another program
+// left it: a key the program's writes leave as the program loaded it keeps
+// the other program's state (a write of the value read is no change); every
+// other key the program wrote gets the state the program's writes gave it,
+// where its last write was made, so a key both changed gets the program's
+// value. Sections the program deleted go again, in order. The key's state,
+// not its writes, is what is made again: after an earlier merge some of the
+// program's writes changed nothing and were not kept.
+void TProfileCache::Merge(Entry& entry, std::shared_ptr<const std::string> bytes) {
+  if (*bytes == *entry.loaded) bytes = entry.loaded;
+  TProfileDocument merged = TProfileDocument::Parse(std::move(bytes));
+  for (auto& [index, key] : entry.touched) key.theirs = ValueOf(merged, key.name);
+  std::map<std::pair<std::string, std::string>, std::size_t> lastWrite;
+  for (std::size_t i = 0; i < entry.pending.size(); ++i)
+    if (IsKeyEdit(entry.pending[i])) lastWrite[IndexOf(entry.pending[i])] = i;
+  const auto impose = [&merged](const Touched& key) {
+    if (Same(key.ours, key.loaded)) return;
+    if (key.ours) {
+      merged.SetValue(key.name.section, key.name.key, *key.ours);
+      return;
+    }
+    while (merged.DeleteKey(key.name.section, key.name.key)) {
+    }
+  };
+  for (std::size_t i = 0; i < entry.pending.size(); ++i) {
+    const TProfileEdit& edit = entry.pending[i];
+    if (!IsKeyEdit(edit)) {
+      edit.ApplyTo(merged);
+    } else if (const auto index = IndexOf(edit); lastWrite.at(index) == i) {
+      impose(entry.touched.at(index));
+    }
+  }
+  for (const auto& [index, key] : entry.touched)
+    if (!lastWrite.contains(index)) impose(key);
+  entry.document = std::move(merged);
+}
+
+void TProfileCache::Loaded(Entry& entry, std::shared_ptr<const std::string> bytes, bool exists) {
+  entry.loaded = std::move(bytes);
+  entry.loadedExists = exists;
+  entry.loadedView.reset();
 }

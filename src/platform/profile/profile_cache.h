@@ -1,13 +1,18 @@
 #pragma once
 // The one parsed copy of each profile file, keyed by its resolved path, with
-// the program's writes that have not reached the disk yet. Standard library
-// only; the profile operations hold Mutex() around every use.
+// the program's writes that have not reached the disk yet and the file as the
+// program last loaded or flushed it. Standard library only; the profile
+// operations hold Mutex() around every use.
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/profile/profile.h"
 #include "platform/profile/profile_document.h"
 #include "platform/profile/profile_file.h"
 #include "platform/profile/profile_path.h"
@@ -34,30 +39,72 @@ class TProfileCache {
   // the file only when that shows a change since it was last read or written.
 
   // The current content of that file, or null and a reason when the name
-  // cannot be resolved or the file exists but cannot be read. Reads parse
-  // the sections they look into, so the document is not const.
+  // cannot be resolved or the file exists but cannot be read (or is not
+  // 8-bit text). Reads parse the sections they look into, so the document is
+  // not const.
   TProfileDocument* Read(const char* fileName, std::string& error);
   // Applies edits to the cached copy, in order, and keeps (moves) those that
   // changed it until the next flush. Refused when the file cannot be read, so
-  // that a flush never replaces content it has not seen, and when it is
-  // read-only.
-  bool Apply(const char* fileName, std::span<TProfileEdit> edits, std::string& error);
-  // Writes the cached copy when it holds unwritten edits; refused when the
-  // file is read-only.
+  // that a flush never replaces content it has not seen, when it is
+  // read-only, and when a value would end a line of it.
+  // made tells how many were taken (those before a refused one).
+  bool Apply(const char* fileName, std::span<TProfileEdit> edits, std::size_t& made, std::string& error);
+  // Writes the cached copy when it holds unwritten edits, under the write
+  // lock and merged into the file as it is on disk then; refused when the
+  // file is read-only. The edits stay pending when it fails.
   bool Flush(const char* fileName, std::string& error);
-  // Forgets the cached copy and its unwritten edits.
+  // Drops the unwritten edits; the next call reads the file again. What the
+  // program loaded stays known.
   void Discard(const char* fileName);
+  // Forgets everything of the file: the next call reads it, and that is what
+  // the program has loaded.
+  void Forget(const char* fileName);
+
+  // Whether the file on disk is other than the program last loaded or
+  // flushed it; false when it cannot be told.
+  bool ChangedSinceLoaded(const char* fileName);
+  // The file's bytes as the program last loaded or flushed it; null when it
+  // did not exist then or cannot be named.
+  std::shared_ptr<const std::string> LoadedBytes(const char* fileName);
+  // The keys that the unwritten edits change and that another program
+  // changed too since the program loaded the file.
+  std::vector<TProfileKey> Conflicts(const char* fileName);
 
  private:
+  // What the merge knows of one key the program wrote: its value as the
+  // program loaded it, as the program's writes leave it, and as the file on
+  // disk has it (nullopt: absent).
+  struct Touched {
+    TProfileKey name;
+    std::optional<std::string> loaded;
+    std::optional<std::string> ours;
+    std::optional<std::string> theirs;
+  };
+
   struct Entry {
     TProfileDocument document;
-    TProfileFileStamp stamp;    // of the content the document was made from
+    TProfileFileStamp stamp;    // of content the document was made from
     TProfileFileStatus status;  // of the file as the latest call found it
     std::vector<TProfileEdit> pending;
+    // The file as the program loaded or last flushed it. Usually the very
+    // bytes the document was parsed from; a second copy only once another
+    // program changed the file.
+    std::shared_ptr<const std::string> loaded;
+    bool loadedExists = false;
+    std::unique_ptr<TProfileDocument> loadedView;  // parsed from loaded when the document is not
+    std::map<std::pair<std::string, std::string>, Touched> touched;  // by folded names
+    TProfileFileStamp leftIncomplete;  // a failed write in place of ours, not another program's
+    bool stale = false;  // the document must be read again
   };
 
   Entry* Current(const char* fileName, TProfileLocation*& where, std::string& error);
   bool RefuseReadOnly(const TProfileLocation& where, const Entry& entry, std::string& error) const;
+  static bool Diverged(const Entry& entry);
+  static TProfileDocument& LoadedView(Entry& entry);
+  static void NoteTouch(Entry& entry, const TProfileEdit& edit, bool before);
+  static void Merge(Entry& entry, std::shared_ptr<const std::string> bytes);
+  static void Loaded(Entry& entry, std::shared_ptr<const std::string> bytes, bool exists);
+  bool WriteLocked(TProfileLocation& where, Entry& entry, std::string& error);
 
   std::mutex mutex_;
   TProfilePaths paths_;

@@ -28,6 +28,6 @@ bool CreateProfileCopy(const char* sourceName, const char* targetName, std::stri
 
 void RemoveProfileCopy(const std::string& createdPath) {
   if (createdPath.empty()) return;
-  DiscardPrivateProfileChanges(createdPath.c_str());
+  ReloadPrivateProfile(createdPath.c_str());
   ::unlink(createdPath.c_str());
 }

@@ -57,20 +57,23 @@ void ParseLine(TProfileLine& line) {
   }
 }
 
-// The one loop that splits bytes into lines: text is lines whose last has no
-// line end in text; it gets lastEnding.
+// The one loop that splits bytes into lines at lineBreak: text is lines whose
+// last has no line end in text; it gets lastEnding.
 template <typename Emit>
-void SplitLines(std::string_view text, Ending lastEnding, Emit&& emit) {
+void SplitLines(std::string_view text, char lineBreak, Ending lastEnding, Emit&& emit) {
   for (;;) {
-    const std::size_t newline = text.find('\n');
+    const std::size_t newline = text.find(lineBreak);
     if (newline == std::string_view::npos) {
       emit(text, lastEnding);
       return;
     }
     std::string_view line = text.substr(0, newline);
-    const bool crlf = line.ends_with('\r');
-    if (crlf) line.remove_suffix(1);
-    emit(line, crlf ? Ending::CRLF : Ending::LF);
+    Ending ending = lineBreak == '\r' ? Ending::CR : Ending::LF;
+    if (ending == Ending::LF && line.ends_with('\r')) {
+      line.remove_suffix(1);
+      ending = Ending::CRLF;
+    }
+    emit(line, ending);
     text.remove_prefix(newline + 1);
   }
 }
@@ -79,12 +82,12 @@ void SplitLines(std::string_view text, Ending lastEnding, Emit&& emit) {
 // lineEnd gets where that line ends. Headers are rare among a file's bytes, so
 // looking for '[' and checking its line finds them without splitting lines;
 // ParseLine decides, so that parsing the section later agrees.
-std::size_t NextHeader(std::string_view text, std::size_t from, std::size_t& lineEnd) {
+std::size_t NextHeader(std::string_view text, char lineBreak, std::size_t from, std::size_t& lineEnd) {
   for (std::size_t at = text.find('[', from); at != std::string_view::npos; at = text.find('[', at + 1)) {
     std::size_t begin = at;
-    while (begin > 0 && IsBlank(text[begin - 1])) --begin;
-    if (begin > 0 && text[begin - 1] != '\n') continue;
-    lineEnd = std::min(text.find('\n', at), text.size());
+    while (begin > 0 && text[begin - 1] != lineBreak && IsBlank(text[begin - 1])) --begin;
+    if (begin > 0 && text[begin - 1] != lineBreak) continue;
+    lineEnd = std::min(text.find(lineBreak, at), text.size());
     TProfileLine candidate(text.substr(begin, lineEnd - begin), Ending::None);
     ParseLine(candidate);
     if (candidate.kind == Kind::Section) return begin;
@@ -106,8 +109,12 @@ bool TProfileDocument::FoldedEqual::operator()(std::string_view a, std::string_v
 }
 
 TProfileDocument TProfileDocument::Parse(std::string bytes) {
+  return Parse(std::make_shared<const std::string>(std::move(bytes)));
+}
+
+TProfileDocument TProfileDocument::Parse(std::shared_ptr<const std::string> bytes) {
   TProfileDocument document;
-  document.bytes_ = std::make_unique<const std::string>(std::move(bytes));
+  document.bytes_ = std::move(bytes);
   std::string_view rest = *document.bytes_;
   if (rest.starts_with(kByteOrderMark)) {
     document.byteOrderMark_ = true;
@@ -115,10 +122,14 @@ TProfileDocument TProfileDocument::Parse(std::string bytes) {
   }
   // New lines follow the first line's ending; a file mixing both keeps each
   // line's own.
-  if (const std::size_t newline = rest.find('\n'); newline != std::string_view::npos)
+  if (const std::size_t newline = rest.find('\n'); newline != std::string_view::npos) {
     document.newLineEnding_ = newline > 0 && rest[newline - 1] == '\r' ? Ending::CRLF : Ending::LF;
-  if (!rest.empty() && !rest.ends_with('\n'))
-    document.fileEnd_ = rest.ends_with('\r') ? FileEnd::LoneCR : FileEnd::None;
+  } else if (rest.find('\r') != std::string_view::npos) {
+    document.lineBreak_ = '\r';
+    document.newLineEnding_ = Ending::CR;
+  }
+  if (!rest.empty() && !rest.ends_with(document.lineBreak_))
+    document.fileEnd_ = document.lineBreak_ == '\n' && rest.ends_with('\r') ? FileEnd::LoneCR : FileEnd::None;
   if (document.fileEnd_ == FileEnd::LoneCR) rest.remove_suffix(1);
 
   // Pieces: the lines before the first section, then each section from its
@@ -126,8 +137,8 @@ TProfileDocument TProfileDocument::Parse(std::string bytes) {
   std::size_t pieceBegin = 0;
   bool inSection = false;
   std::size_t lineEnd = 0;
-  for (std::size_t header = NextHeader(rest, 0, lineEnd); header != std::string_view::npos;
-       header = NextHeader(rest, lineEnd, lineEnd)) {
+  for (std::size_t header = NextHeader(rest, document.lineBreak_, 0, lineEnd); header != std::string_view::npos;
+       header = NextHeader(rest, document.lineBreak_, lineEnd, lineEnd)) {
     if (header > pieceBegin) document.AddPiece(rest.substr(pieceBegin, header - pieceBegin), inSection, true);
     pieceBegin = header;
     inSection = true;
@@ -172,12 +183,12 @@ void TProfileDocument::AddPiece(std::string_view bytes, bool isSection, bool end
   Ending ending = Ending::None;
   if (endsWithLineEnd) {
     bytes.remove_suffix(1);
-    ending = bytes.ends_with('\r') ? Ending::CRLF : Ending::LF;
+    ending = lineBreak_ == '\r' ? Ending::CR : bytes.ends_with('\r') ? Ending::CRLF : Ending::LF;
     if (ending == Ending::CRLF) bytes.remove_suffix(1);
   }
   TProfileLine piece(bytes, ending);
   if (isSection) {
-    TProfileLine header(bytes.substr(0, bytes.find('\n')), Ending::None);
+    TProfileLine header(bytes.substr(0, bytes.find(lineBreak_)), Ending::None);
     ParseLine(header);
     piece.kind = Kind::UnparsedSection;
     piece.nameBegin = header.nameBegin;
@@ -201,7 +212,7 @@ void TProfileDocument::ParseSection(Section& section) {
   TProfileLineId at = lines_.Previous(piece);
   lines_.Erase(piece);
   section = Section{};
-  SplitLines(text, lastEnding, [&](std::string_view lineText, Ending ending) {
+  SplitLines(text, lineBreak_, lastEnding, [&](std::string_view lineText, Ending ending) {
     TProfileLine line(lineText, ending);
     ParseLine(line);
     at = lines_.InsertAfter(at, std::move(line));
@@ -227,6 +238,10 @@ void TProfileDocument::IndexKey(Section& section, TProfileLineId id) {
   if (added) return;
   lines_[found->second.last].nextSame = id;
   found->second.last = id;
+}
+
+bool TProfileDocument::BreaksLine(std::string_view value) const {
+  return value.find('\n') != std::string_view::npos || (lineBreak_ == '\r' && value.find('\r') != std::string_view::npos);
 }
 
 bool TProfileDocument::HasSection(std::string_view section) const { return sections_.contains(section); }
@@ -353,8 +368,14 @@ TProfileLineId TProfileDocument::PreviousContent(const Section& section, TProfil
 bool TProfileDocument::ReplaceValue(TProfileLineId id, std::string_view value) {
   TProfileLine& line = lines_[id];
   // Reads trim the value, so writing one that differs only in blanks around it
-  // would change bytes for nothing, and add blanks on every save.
-  if (line.Value() == Trimmed(value)) return false;
+  // would change bytes for nothing, and add blanks on every save. A caller of
+  // C strings writes back what it read of a value holding a NUL: its part
+  // before the NUL, which must not cut the line.
+  const std::string_view current = line.Value();
+  const std::string_view written = Trimmed(value);
+  if (current == written) return false;
+  if (const std::size_t nul = current.find('\0'); nul != std::string_view::npos && Trimmed(current.substr(0, nul)) == written)
+    return false;
   TProfileLine replaced({line.text.substr(0, line.valueBegin), value, line.text.substr(line.valueEnd)}, line.ending);
   ParseLine(replaced);
   replaced.nextSame = line.nextSame;

@@ -11,10 +11,12 @@
 //
 // A line ends at LF; a CR just before the LF belongs to the line end. A CR
 // anywhere else is a byte of the line, except that at either end of a name or
-// a value it counts as a blank and is trimmed off, so that a line reads the
-// same whether a later LF makes its last CR part of a CRLF or not. A file
-// whose last line has no LF keeps that shape: it ends without a line end, or
-// with the lone CR it ended with.
+// a value (before a line's first non-blank too) it counts as a blank and is
+// trimmed off, so that a line reads the same whether a later LF makes its last
+// CR part of a CRLF or not. A file whose last line has no LF keeps that shape:
+// it ends without a line end, or with the lone CR it ended with. A file
+// without any LF but with a CR is one whose lines end in CR alone (an old
+// Macintosh's): there CR ends every line, and lines added get CR.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -34,9 +36,16 @@ class TProfileDocument {
   TProfileDocument(TProfileDocument&&) = default;
   TProfileDocument& operator=(TProfileDocument&&) = default;
 
-  // The document keeps bytes: its lines view them.
+  // The document keeps bytes: its lines view them. Bytes shared with others
+  // are never changed, so a caller may keep them as the file it read.
   static TProfileDocument Parse(std::string bytes);
+  static TProfileDocument Parse(std::shared_ptr<const std::string> bytes);
   std::string Serialize() const;
+  // The bytes the document was parsed from; edits never change them.
+  const std::shared_ptr<const std::string>& Source() const { return bytes_; }
+  // True when value, written into this document, would end a line: an LF,
+  // and in a file whose lines end in CR alone, a CR.
+  bool BreaksLine(std::string_view value) const;
 
   // Lookups match section and key names without regard to ASCII letter case;
   // the first of several equal sections or keys is the one meant. The name
@@ -56,7 +65,9 @@ class TProfileDocument {
   // Each returns true when the document changed. The callers have refused
   // names and values that would change the file's structure. A value is
   // written as given; one that reads back as the key's current value (they
-  // differ only in blanks around them) changes nothing.
+  // differ only in blanks around them) changes nothing, and so does one that
+  // is the part before a NUL of the current value, which is all that a reader
+  // of C strings was given of it: the line keeps its NUL and what follows.
   bool SetValue(std::string_view section, std::string_view key, std::string_view value);
   bool DeleteKey(std::string_view section, std::string_view key);
   bool DeleteSection(std::string_view section);
@@ -108,10 +119,11 @@ class TProfileDocument {
   TProfileLineId InsertLine(TProfileLineId after, std::initializer_list<std::string_view> parts);
   void RemoveLines(TProfileLineId first, TProfileLineId last);
 
-  std::unique_ptr<const std::string> bytes_;  // what was read; on the heap, so views survive moves
+  std::shared_ptr<const std::string> bytes_;  // what was read; on the heap, so views survive moves
   bool byteOrderMark_ = false;
   TProfileLines lines_;
   NameMap<std::vector<Section>> sections_;  // all sections of a name, in file order
   Ending newLineEnding_ = Ending::CRLF;
+  char lineBreak_ = '\n';  // '\r' in a file whose lines end in CR alone
   FileEnd fileEnd_ = FileEnd::LineEnding;
 };

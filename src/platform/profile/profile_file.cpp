@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "platform/profile/profile_disk.h"
 #include "platform/profile/profile_in_place.h"
+#include "platform/profile/profile_lock.h"
 #include "platform/profile/profile_path.h"
 #include "platform/profile/profile_side_file.h"
 
@@ -56,15 +58,75 @@ bool Fail(std::string& error, std::string_view doing, const std::string& path) {
   return false;
 }
 
-enum class Outcome { Done, Failed, InPlace };
+enum class Outcome { Done, Failed, InPlace, Changed };
+
+// The names of path's extended attributes, the access lists among them
+// (system.posix_acl_access); false when they cannot be listed.
+bool ListAttributes(const std::string& path, std::vector<std::string>& names) {
+  names.clear();
+  for (;;) {
+    const ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+    if (size < 0) return errno == ENOTSUP;  // a file system without any has none to keep
+    std::string list(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = ::listxattr(path.c_str(), list.data(), list.size());
+    if (got < 0 && errno == ERANGE) continue;  // they grew meanwhile
+    if (got < 0) return false;
+    list.resize(static_cast<std::size_t>(got));
+    for (std::size_t at = 0; at < list.size();) {
+      const std::size_t end = list.find('\0', at);
+      names.push_back(list.substr(at, end - at));
+      at = end + 1;
+    }
+    return true;
+  }
+}
+
+// Gives the temporary every extended attribute of path, the access list
+// among them, so that the rename keeps who may read and write the file.
+// False when one cannot be copied (a security label only the system may set,
+// say): the file is then written in place, which keeps them all.
+bool CopyAttributes(const std::string& path, int fd) {
+  std::vector<std::string> names;
+  if (!ListAttributes(path, names)) return false;
+  for (const std::string& name : names) {
+    std::string value;
+    ssize_t size = 0;
+    do {
+      size = ::getxattr(path.c_str(), name.c_str(), nullptr, 0);
+      if (size < 0) return false;
+      value.resize(static_cast<std::size_t>(size));
+      size = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    } while (size < 0 && errno == ERANGE);
+    if (size < 0) return false;
+    value.resize(static_cast<std::size_t>(size));
+    if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return false;
+  }
+  return true;
+}
+
+// True when the temporary's mode is the original's: copying an access list
+// sets the group bits from its mask, which must not let anyone in more.
+bool KeepsTheMode(int fd, const TProfileFileStatus& original) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && (info.st_mode & 07777) == (original.mode & 07777);
+}
 
 Outcome Failed(std::string& error, std::string_view doing, const std::string& path) {
   Fail(error, doing, path);
   return Outcome::Failed;
 }
 
+// A file whose status is not the one its bytes were read with was written
+// by someone else meanwhile.
+bool ChangedSince(const std::string& path, const TProfileFileStatus& original) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return original.stamp.exists || errno != ENOENT;
+  return ProfileStampOf(info) != original.stamp;
+}
+
 Outcome ReplaceByRename(const std::string& path, const std::string& directory, std::string_view bytes,
-                        const TProfileFileStatus& original, TProfileFileStamp& written, std::string& error) {
+                        const TProfileFileStatus& original, bool checkUnchanged, TProfileFileStamp& written,
+                        std::string& error) {
   // A replacement starts private and takes the original's bits before any
   // byte is written; a new file gets the usual bits the umask allows.
   const bool replacing = original.stamp.exists;
@@ -75,10 +137,13 @@ Outcome ReplaceByRename(const std::string& path, const std::string& directory, s
   if (replacing && !TakeOwnerAndGroup(temporary.Fd(), original)) return Outcome::InPlace;
   if (replacing && ::fchmod(temporary.Fd(), original.mode & 07777) != 0)
     return Failed(error, "cannot set the permissions of", path);
+  if (replacing && !(CopyAttributes(path, temporary.Fd()) && KeepsTheMode(temporary.Fd(), original)))
+    return Outcome::InPlace;
   if (!WriteProfileBytes(temporary.Fd(), bytes) || !SyncProfileFile(temporary.Fd()))
     return Failed(error, "cannot write", path);
   struct stat info {};
   if (::fstat(temporary.Fd(), &info) != 0 || !temporary.Close()) return Failed(error, "cannot write", path);
+  if (checkUnchanged && ChangedSince(path, original)) return Outcome::Changed;
   if (!RenameProfileFile(temporary.Path(), path)) return Failed(error, "cannot replace", path);
   temporary.Keep();
   // The rename is only durable once the directory is on disk too.
@@ -117,6 +182,9 @@ bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileSt
     return true;
   }
   if (fd < 0) return Fail(error, "cannot read", path);
+  // Not taken (a file system without such locks, a writer that took too
+  // long): the file is read as it is.
+  (void)LockProfileBytes(fd, F_RDLCK);
   struct stat info {};
   bool ok = ::fstat(fd, &info) == 0;
   // Sized to the file, so that a read usually takes it whole; a file growing
@@ -152,18 +220,39 @@ bool ProfileFileIsReadOnly(const std::string& path, const TProfileFileStatus& st
          (errno == EACCES || errno == EPERM || errno == EROFS);
 }
 
-bool WriteProfileFile(const std::string& path, std::string_view bytes, const TProfileFileStatus& original,
-                      TProfileFileStamp& written, std::string& error) {
+namespace {
+
+TProfileWriteResult Write(const std::string& path, std::string_view bytes, const TProfileFileStatus& original,
+                          bool checkUnchanged, TProfileFileStamp& written, std::string& error) {
   const std::string directory = ProfileDirectoryOf(path);
   TProfileSideFile::RemoveStaleTemporaries(directory);
-  if (original.stamp.exists && RenameWouldChangeIt(original, directory))
-    return WriteProfileFileInPlace(path, bytes, written, error);
-  switch (ReplaceByRename(path, directory, bytes, original, written, error)) {
-    case Outcome::Done: return true;
-    case Outcome::Failed: return false;
-    case Outcome::InPlace: return WriteProfileFileInPlace(path, bytes, written, error);
+  Outcome outcome = Outcome::InPlace;
+  if (!original.stamp.exists || !RenameWouldChangeIt(original, directory))
+    outcome = ReplaceByRename(path, directory, bytes, original, checkUnchanged, written, error);
+  if (outcome == Outcome::InPlace) {
+    bool changed = false;
+    const bool ok = WriteProfileFileInPlace(path, bytes, written, error, checkUnchanged ? &original.stamp : nullptr,
+                                            &changed);
+    outcome = ok ? Outcome::Done : changed ? Outcome::Changed : Outcome::Failed;
   }
-  return false;
+  switch (outcome) {
+    case Outcome::Done: return TProfileWriteResult::Written;
+    case Outcome::Changed: return TProfileWriteResult::ChangedMeanwhile;
+    default: return TProfileWriteResult::Failed;
+  }
+}
+
+}  // namespace
+
+bool WriteProfileFile(const std::string& path, std::string_view bytes, const TProfileFileStatus& original,
+                      TProfileFileStamp& written, std::string& error) {
+  return Write(path, bytes, original, false, written, error) == TProfileWriteResult::Written;
+}
+
+TProfileWriteResult WriteProfileFileIfUnchanged(const std::string& path, std::string_view bytes,
+                                                const TProfileFileStatus& original, TProfileFileStamp& written,
+                                                std::string& error) {
+  return Write(path, bytes, original, true, written, error);
 }
 
 bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfileFileStamp& written,
@@ -180,7 +269,26 @@ bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfil
 bool ReadExistingProfileFile(const char* name, std::string& path, std::string& bytes, std::string& error) {
   TProfileFileStamp stamp;
   if (!ResolveProfilePath(name, path, error) || !ReadProfileFile(path, bytes, stamp, error)) return false;
-  if (stamp.exists) return true;
-  error = path + ": no such file";
-  return false;
+  if (!stamp.exists) {
+    error = path + ": no such file";
+    return false;
+  }
+  error = ProfileEncodingProblem(path, bytes);
+  return error.empty();
+}
+
+std::string ProfileEncodingProblem(const std::string& path, std::string_view bytes) {
+  const auto refused = [&](std::string_view encoding) {
+    return path + " is " + std::string(encoding) + " text; this editor reads 8-bit settings files";
+  };
+  if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) || bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+    return refused("UTF-32");
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return refused("UTF-16");
+  // Without a mark: the first line (or its first bytes) has a NUL in every
+  // other byte, as ASCII text in UTF-16 has; no settings line looks so.
+  const std::string_view first = bytes.substr(0, std::min<std::size_t>(bytes.find('\n'), 256));
+  if (first.size() < 4) return {};
+  bool evenNul = true, oddNul = true;
+  for (std::size_t i = 0; i < first.size(); ++i) (i % 2 ? oddNul : evenNul) &= first[i] == '\0';
+  return evenNul != oddNul ? refused("UTF-16") : std::string();
 }

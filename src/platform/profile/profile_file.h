@@ -35,13 +35,22 @@ bool StatProfileFile(const std::string& path, TProfileFileStatus& status, std::s
 bool StatProfileFile(const std::string& path, TProfileFileStamp& stamp, std::string& error);
 
 // The whole content of path and the stamp of what was read; an absent file
-// reads as empty.
+// reads as empty. While a flush rewrites the file in place (and only then) the
+// read waits for it, at most ProfileLockWait(), so that it never sees half of
+// the new contents; a read never waits for a flush that replaces the file.
 bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileStamp& stamp, std::string& error);
+
+// Empty when bytes may be the content of a settings file; else why not:
+// "<path> is UTF-16 text; this editor reads 8-bit settings files" for a file
+// that begins with a UTF-16 or UTF-32 byte-order mark, or whose first line has
+// a NUL in every other byte (UTF-16 without a mark).
+std::string ProfileEncodingProblem(const std::string& path, std::string_view bytes);
 
 // For a caller that needs the file to be there: the absolute path that name
 // names (resolved as the profile operations resolve it) and its whole
 // content; false with a reason naming the file ("<path>: no such file") when
-// it is absent or cannot be read.
+// it is absent or cannot be read, or ProfileEncodingProblem's when it is not
+// 8-bit text.
 bool ReadExistingProfileFile(const char* name, std::string& path, std::string& bytes, std::string& error);
 
 // True when the file that status describes exists and its user may not write
@@ -54,10 +63,11 @@ bool ProfileFileIsReadOnly(const std::string& path, const TProfileFileStatus& st
 // the status of path taken just before. Returns the stamp of what was written.
 //
 // Normally through a temporary file in the same directory, synced and renamed
-// over path, with path's permission bits, owner and group. Where that rename
-// would give the file another owner or group, break a hard link, or the
-// directory may not be written while the file may, the file is written in
-// place instead, after a complete copy of its old contents has been synced
+// over path, with path's permission bits, owner, group, access list and other
+// extended attributes. Where that rename would give the file another owner or
+// group, break a hard link, or the directory may not be written while the
+// file may, or where an attribute cannot be copied or the copy would gain a
+// permission bit, the file is written in place instead, after a complete copy of its old contents has been synced
 // beside it (in the temporary directory when its own refuses new files); the
 // copy is removed once the new contents are synced. On failure the old
 // contents are in the file, or, where the text says so, in the copy; written
@@ -69,6 +79,14 @@ bool ProfileFileIsReadOnly(const std::string& path, const TProfileFileStatus& st
 // behind for longer than until the next.
 bool WriteProfileFile(const std::string& path, std::string_view bytes, const TProfileFileStatus& original,
                       TProfileFileStamp& written, std::string& error);
+
+// WriteProfileFile that first checks, just before the file is replaced or
+// touched, that it is still as original describes it; when another program
+// changed it meanwhile, nothing is written and the result says so.
+enum class TProfileWriteResult { Written, Failed, ChangedMeanwhile };
+TProfileWriteResult WriteProfileFileIfUnchanged(const std::string& path, std::string_view bytes,
+                                                const TProfileFileStatus& original, TProfileFileStamp& written,
+                                                std::string& error);
 
 // WriteProfileFile for a path whose status the caller has not taken, refused
 // ("cannot write <path>: the file is read-only") when ProfileFileIsReadOnly.

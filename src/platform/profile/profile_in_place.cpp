@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_disk.h"
+#include "platform/profile/profile_lock.h"
 #include "platform/profile/profile_side_file.h"
 
 namespace {
@@ -67,6 +70,10 @@ bool ReserveSpace(int fd, std::size_t size) {
 
 bool WriteOver(int fd, const std::string& path, std::string_view bytes, TProfileFileStamp& written,
                std::string& error) {
+  if (!LockProfileBytes(fd, F_WRLCK)) {
+    error = ProfileFailure("cannot lock", path, errno);
+    return false;
+  }
   std::string old;
   if (!ReadAll(fd, old)) {
     error = ProfileFailure("cannot read", path, errno);
@@ -94,12 +101,38 @@ bool WriteOver(int fd, const std::string& path, std::string_view bytes, TProfile
 
 }  // namespace
 
+bool LockProfileBytes(int fd, short type) {
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;  // from the start, to the end however far it grows
+  if (type == F_WRLCK) {
+    while (::fcntl(fd, F_OFD_SETLKW, &range) != 0)
+      if (errno != EINTR) return false;
+    return true;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + ProfileLockWait();
+  while (::fcntl(fd, F_OFD_SETLK, &range) != 0) {
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 bool WriteProfileFileInPlace(const std::string& path, std::string_view bytes, TProfileFileStamp& written,
-                             std::string& error) {
+                             std::string& error, const TProfileFileStamp* expected, bool* changed) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     error = ProfileFailure("cannot write", path, errno);
     return false;
+  }
+  if (expected) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || ProfileStampOf(info) != *expected) {
+      ::close(fd);
+      if (changed) *changed = true;
+      return false;
+    }
   }
   const bool ok = WriteOver(fd, path, bytes, written, error);
   // The new contents are synced by now, so an error closing the file loses

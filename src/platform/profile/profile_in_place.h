@@ -14,5 +14,19 @@
 // back, it says only why; failing with the file perhaps incomplete, it keeps
 // the copy and its text names it. Once it has touched the file, written is
 // the stamp of the file as it left it, also after a failure.
+// When expected is given and the file opened is not that any more (another
+// program wrote it), nothing is written and changed is set.
+//
+// While it rewrites the file it holds a write lock on the file's bytes (an
+// open file description lock), which ReadProfileFile waits for: a reader of
+// ours never sees the file half rewritten. Any other reader may, for the
+// moments of the rewrite: the new contents from the start over the old, then
+// the file cut to their length.
 bool WriteProfileFileInPlace(const std::string& path, std::string_view bytes, TProfileFileStamp& written,
-                             std::string& error);
+                             std::string& error, const TProfileFileStamp* expected = nullptr,
+                             bool* changed = nullptr);
+
+// The byte lock above, on fd; type F_RDLCK or F_WRLCK. A reader waits at most
+// ProfileLockWait() and reads anyway after that; the writer waits for the
+// readers, which hold it only while they read. Closing fd releases it.
+bool LockProfileBytes(int fd, short type);

@@ -22,6 +22,7 @@ std::string_view EndingBytes(TProfileLine::Ending ending) {
   switch (ending) {
     case TProfileLine::Ending::LF: return "\n";
     case TProfileLine::Ending::CRLF: return "\r\n";
+    case TProfileLine::Ending::CR: return "\r";
     case TProfileLine::Ending::None: break;
   }
   return {};

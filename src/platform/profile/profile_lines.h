@@ -23,7 +23,7 @@ inline constexpr TProfileLineId kNoProfileLine = static_cast<TProfileLineId>(-1)
 struct TProfileLine {
   // UnparsedSection: a whole section not parsed yet, its lines in text.
   enum class Kind : std::uint8_t { Other, Blank, Comment, Section, Entry, UnparsedSection };
-  enum class Ending : std::uint8_t { None, LF, CRLF };
+  enum class Ending : std::uint8_t { None, LF, CRLF, CR };
 
   TProfileLine() = default;
   TProfileLine(std::string_view viewed, Ending lineEnding);  // views bytes kept elsewhere

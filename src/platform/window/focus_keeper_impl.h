@@ -1,16 +1,22 @@
 #pragma once
-// Gives the focus back to the control that had it when a modal dialog or
-// box opened, once it closes, as the classic system reactivated its owner's
-// focus window. Without a window manager nothing else would.
+// Opens the way for a modal dialog or box: the window that holds the mouse
+// capture is told to let it go (WM_CANCELMODE), or the new window would hear
+// no click; once the box closes, the focus goes back to the control that had
+// it, as the classic system reactivated its owner's focus window. Without a
+// window manager nothing else would.
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/window/window.h"
 #include "platform/window/window_impl.h"
 
 class TFocusKeeper {
  public:
-  TFocusKeeper() : focus_(QApplication::focusWidget()) {}
+  TFocusKeeper() : focus_(QApplication::focusWidget()) {
+    if (TWindow* capture = TWindow::GetCapture()) capture->SendMessage(WM_CANCELMODE);
+    TWindow::ReleaseCapture();
+  }
   ~TFocusKeeper() {
     if (focus_ && focus_->isVisible()) FocusWidget(focus_);
   }

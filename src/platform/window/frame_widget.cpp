@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/window/accessible_impl.h"
 #include "platform/window/client_widget_impl.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/system_metrics.h"
@@ -21,6 +22,8 @@ TFrameWidget::TFrameWidget(TWindow& window, QWidget* parent, Qt::WindowFlags fla
 }
 
 QWidget* TFrameWidget::Client() const { return client_; }
+
+QAccessibleInterface* TFrameWidget::MakeAccessible() { return MakeWindowAccessible(*Window(), this); }
 
 QPoint TFrameWidget::ClientOrigin() const {
   const int bx = border_ ? GetSystemMetrics(SM_CXBORDER) : 0;

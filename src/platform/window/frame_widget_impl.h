@@ -18,6 +18,7 @@ class TFrameWidget : public QWidget, public TWidgetPeer {
   QSize OuterSizeFor(QSize client) const override;
   void BackgroundChanged() override;
   void SetText(const std::string& text) override;
+  QAccessibleInterface* MakeAccessible() override;
 
   // Places the client inside the non-client area and reports its size.
   // Frames with a menu bar place it first.

@@ -51,3 +51,14 @@ QChar MnemonicLetter(const QString& text) {
   }
   return {};
 }
+
+QString WithoutMnemonic(const QString& text) {
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    else if (text[i] == u'&') continue;
+    plain += text[i];
+  }
+  return plain;
+}

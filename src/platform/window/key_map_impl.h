@@ -12,3 +12,5 @@ int QtKeyOf(int virtualKey);
 // The mnemonic of a control's or a menu's text: the letter after its first
 // single "&" ("&&" shows a plain "&"), upper-cased; null when it has none.
 QChar MnemonicLetter(const QString& text);
+// The text as it reads aloud: each single "&" dropped, "&&" a plain "&".
+QString WithoutMnemonic(const QString& text);

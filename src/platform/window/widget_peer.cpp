@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "platform/gdi/gdi_bridge.h"
+#include "platform/window/accessible_impl.h"
 #include "platform/window/event_messages_impl.h"
 #include "platform/window/key_map_impl.h"
 
@@ -42,6 +43,7 @@ void TWidgetPeer::SetText(const std::string& text) {
 }
 
 void TWidgetPeer::Tag(QWidget* widget) {
+  InstallAccessibleFactory();
   widget->setProperty(kPeerProperty, QVariant::fromValue<void*>(this));
   // Classic windows hear every move of the mouse over them, pressed button
   // or not (hints, hover feedback).

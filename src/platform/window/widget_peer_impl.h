@@ -12,6 +12,7 @@
 
 #include "platform/window/window.h"
 
+class QAccessibleInterface;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -36,6 +37,10 @@ class TWidgetPeer {
   // The window's text, Windows-1252.
   virtual std::string Text() const;
   virtual void SetText(const std::string& text);
+  // What a screen reader is told of the window (accessible_impl.h): null
+  // keeps the toolkit's own interface of the widget.
+  virtual QAccessibleInterface* MakeAccessible() { return nullptr; }
+
   // The window's background colour or the system colours changed.
   virtual void BackgroundChanged() { Client()->update(); }
 

@@ -232,6 +232,23 @@ LRESULT TWindow::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
     case WM_SYSCOLORCHANGE:
       if (peer_) peer_->BackgroundChanged();
       return 0;
+    case WM_CANCELMODE:
+      if (GetCapture() == this) ReleaseCapture();
+      return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 is the system menu's Close of the window it lies in, with a
+      // window manager or without one.
+      if (w == WPARAM(VK_F4)) {
+        if (TWindow* top = TopLevelOf(this)) top->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+        return 0;
+      }
+      return peer_ ? peer_->RunDefault(msg, w, l) : 0;
+    case WM_SYSCOMMAND:
+      if (w == SC_CLOSE) {
+        SendMessage(WM_CLOSE);
+        return 0;
+      }
+      return peer_ ? peer_->RunDefault(msg, w, l) : 0;
     case WM_SYSCHAR:
       // The toolkit would type the character; the classic system offers it
       // to the menu of the window it lies in.

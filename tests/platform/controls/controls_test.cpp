@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QImage>
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -12,9 +14,12 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/radio_button.h"
 #include "platform/controls/static.h"
+#include "platform/gdi/system_metrics.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/window_bridge.h"
 #include "support/gui_environment.h"
+#include "support/screenshot.h"
+#include "support/user_input.h"
 
 namespace {
 
@@ -164,6 +169,20 @@ TEST_F(ControlsTest, EditSelectionAndInsert) {
   EXPECT_EQ(end, 2);
 }
 
+TEST_F(ControlsTest, ADisabledEditShowsTheButtonFaceBehindGreyText) {
+  edit_->SetText("C:\\VELMORA\\MACROS");
+  // Inside the frame, below the text.
+  const QWidget* widget = QtWidgetOf(edit_);
+  const QPoint inside = widget->mapTo(QtWidgetOf(dialog_), QPoint(widget->width() - 4, widget->height() - 3));
+  const auto pixelInEdit = [&] { return RenderWindow(*dialog_).pixelColor(inside); };
+  EXPECT_EQ(pixelInEdit(), QtColorOf(GetSysColor(COLOR_WINDOW)));
+  edit_->EnableWindow(false);
+  EXPECT_EQ(pixelInEdit(), QtColorOf(GetSysColor(COLOR_BTNFACE)));
+  SaveScreenshot(*dialog_, "disabled_edit");
+  edit_->EnableWindow(true);
+  EXPECT_EQ(pixelInEdit(), QtColorOf(GetSysColor(COLOR_WINDOW)));
+}
+
 TEST_F(ControlsTest, SortedListIgnoresLetterCaseAndFindsExactStrings) {
   for (const char* s : {"delta", "Bravo", "alpha", "Charlie"}) list_->AddString(s);
   EXPECT_EQ(list_->AddString("bravo2"), 2);
@@ -225,6 +244,54 @@ TEST_F(ControlsTest, ClickingTheLineTheFocusMadeCurrentNotifies) {
   QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(0)).center());
   EXPECT_EQ(list_->GetSelIndex(), 0);
   EXPECT_EQ(trace_, (std::vector<std::string>{"command:500:1"}));
+}
+
+// Keys in a list, from no selection and from a selection, delivered to the
+// window as the keyboard gives them: the line they select and whether the
+// parent heard it as it hears a click.
+TEST_F(ControlsTest, ListKeysSelectAndNotifyWithOrWithoutASelection) {
+  const char* lines[] = {"apple", "avocado", "banana", "cherry", "cranberry", "date", "elder", "fig"};
+  struct TCase {
+    Qt::Key key;
+    int from;
+    int selected;
+  };
+  const TCase cases[] = {
+      {Qt::Key_Down, -1, 0},     {Qt::Key_Up, -1, 0},       {Qt::Key_Home, -1, 0},  {Qt::Key_End, -1, 7},
+      {Qt::Key_PageDown, -1, 0}, {Qt::Key_PageUp, -1, 0},   {Qt::Key_C, -1, 3},     {Qt::Key_Down, 3, 4},
+      {Qt::Key_Up, 3, 2},        {Qt::Key_Home, 3, 0},      {Qt::Key_End, 3, 7},    {Qt::Key_PageUp, 1, 0},
+      {Qt::Key_PageDown, 6, 7},  {Qt::Key_C, 3, 4},         {Qt::Key_C, 4, 3},      {Qt::Key_A, 7, 0},
+      {Qt::Key_Down, 7, 7},      {Qt::Key_Up, 0, 0},        {Qt::Key_Z, 2, 2},
+  };
+  for (const char* line : lines) list_->AddString(line);
+  QWindow* window = QtWidgetOf(&host_)->windowHandle();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << QKeySequence(c.key).toString().toStdString() << " from line "
+                                    << c.from);
+    list_->SetSelIndex(c.from);
+    list_->SetFocus();
+    trace_.clear();
+    UserKey(window, c.key);
+    EXPECT_EQ(list_->GetSelIndex(), c.selected);
+    const bool changed = c.selected != c.from;
+    EXPECT_EQ(trace_, changed ? std::vector<std::string>{"command:500:1"} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(ControlsTest, PageDownSelectsTheLastLineShownAndPageUpComesBack) {
+  for (const char* line : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}) list_->AddString(line);
+  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list_));
+  list_->SetSelIndex(0);
+  list_->SetFocus();
+  QWindow* window = QtWidgetOf(&host_)->windowHandle();
+  UserKey(window, Qt::Key_PageDown);
+  const int bottom = list_->GetSelIndex();
+  ASSERT_GT(bottom, 0);
+  const QRect shown = widget->viewport()->rect();
+  EXPECT_TRUE(shown.contains(widget->visualItemRect(widget->item(bottom))));
+  EXPECT_FALSE(shown.contains(widget->visualItemRect(widget->item(bottom + 1))));
+  UserKey(window, Qt::Key_PageUp);
+  EXPECT_EQ(list_->GetSelIndex(), 0);
 }
 
 // A dialog that answers a double click in its list as the Application Table

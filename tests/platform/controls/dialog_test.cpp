@@ -120,6 +120,16 @@ TEST_F(DialogTest, AModalDialogReturnsTheValueItEndsWith) {
   EXPECT_EQ(dialog.Execute(), 42);
 }
 
+TEST_F(DialogTest, AltF4ClosesAModalDialogAsItsCancel) {
+  TRecordingDialog dialog(&host_, kModalDialog, trace_);
+  QTimer::singleShot(0, [&] {
+    QTest::keyClick(QtWidgetOf(TWindow::GetFocus()), Qt::Key_F4, Qt::AltModifier);
+    if (!Contains(trace_, "command:2:0")) dialog.EndDialog(42);  // Alt+F4 did nothing
+  });
+  EXPECT_EQ(dialog.Execute(), IDCANCEL);
+  EXPECT_TRUE(Contains(trace_, "command:2:0"));
+}
+
 TEST_F(DialogTest, EscapeOnAPageLeavesItOpen) {
   auto* page = new TRecordingDialog(&host_, kPageDialog, trace_);
   ASSERT_TRUE(page->Create());
@@ -129,6 +139,22 @@ TEST_F(DialogTest, EscapeOnAPageLeavesItOpen) {
   EXPECT_TRUE(Contains(trace_, "command:2:0"));
   EXPECT_TRUE(page->IsCreated());
   EXPECT_TRUE(page->IsWindowVisible());
+}
+
+// The page's default button lies above its top edge, there only to take
+// Enter: Tab passes it by both ways.
+TEST_F(DialogTest, TabPassesByAButtonPlacedOutsideTheDialogWhichStillTakesEnter) {
+  auto* page = new TRecordingDialog(&host_, kPageDialog, trace_);
+  ASSERT_TRUE(page->Create());
+  host_.Show(SW_SHOW);
+  TWindow* option = page->ChildWithId(300);
+  option->SetFocus();
+  for (auto [key, modifiers] : {std::pair(Qt::Key_Tab, Qt::NoModifier), std::pair(Qt::Key_Backtab, Qt::ShiftModifier)}) {
+    QTest::keyClick(QtWidgetOf(TWindow::GetFocus()), key, modifiers);
+    EXPECT_EQ(TWindow::GetFocus(), option);
+  }
+  QTest::keyClick(QtWidgetOf(option), Qt::Key_Return);
+  EXPECT_TRUE(Contains(trace_, "command:105:0"));
 }
 
 TEST_F(DialogTest, APictureOfASampleDialogShowsItsSelectedLine) {

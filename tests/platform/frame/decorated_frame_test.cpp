@@ -1,5 +1,6 @@
 #include "platform/frame/decorated_frame.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QMenuBar>
 
@@ -114,6 +115,47 @@ TEST_F(DecoratedFrameTest, TheBottomMessageBarShowsEveryDecorationsHints) {
   EXPECT_EQ(controlBar->GetHintTarget(), &other);
   EXPECT_EQ(toolBox->GetHintTarget(), &other);
   frame->SetHintTarget(statusBar);
+}
+
+// What a screen reader finds: the frame with its title, the bars as tool
+// bars whose buttons carry the name of their menu command and their hint, and
+// the status bar reading as the text it shows.
+TEST_F(DecoratedFrameTest, ScreenReadersFindTheFrameTheBarsButtonsAndTheStatusText) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(QtWidgetOf(frame));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Decorated");
+
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(QtWidgetOf(controlBar));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->role(), QAccessible::ToolBar);
+  ASSERT_EQ(bar->childCount(), 3);
+  QAccessibleInterface* open = bar->child(0);
+  EXPECT_EQ(open->role(), QAccessible::Button);
+  EXPECT_EQ(open->text(QAccessible::Name), "Open") << "the menu item's text, without & and the shortcut";
+  EXPECT_EQ(open->text(QAccessible::Description), "Opens a file");
+  EXPECT_EQ(open->parent(), bar);
+  EXPECT_EQ(bar->indexOfChild(open), 0);
+  EXPECT_EQ(open->rect().size(), QSize(controlBar->FirstGadget()->GetBounds().Width(),
+                                       controlBar->FirstGadget()->GetBounds().Height()));
+  EXPECT_EQ(bar->child(1)->role(), QAccessible::Separator);
+  EXPECT_TRUE(bar->child(2)->state().disabled);
+
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QtWidgetOf(toolBox));
+  ASSERT_EQ(box->childCount(), 4);
+  auto* second = static_cast<TButtonGadget*>(toolBox->FirstGadget()->NextGadget());
+  second->SetButtonState(TButtonGadget::TState::Down);
+  EXPECT_TRUE(box->child(1)->state().checkable);
+  EXPECT_TRUE(box->child(1)->state().checked);
+  EXPECT_FALSE(box->child(0)->state().checked);
+  EXPECT_EQ(box->child(0)->text(QAccessible::Description), "Shows the page");
+
+  QAccessibleInterface* status = QAccessible::queryAccessibleInterface(QtWidgetOf(statusBar));
+  EXPECT_EQ(status->role(), QAccessible::StatusBar);
+  statusBar->SetText("Ready");
+  EXPECT_EQ(status->text(QAccessible::Name), "Ready");
+  controlBar->SetHintCommand(kOpen);
+  EXPECT_EQ(status->text(QAccessible::Name), "Opens a file") << "a hint shows in place of the message";
 }
 
 TEST_F(DecoratedFrameTest, Screenshot) {

@@ -102,6 +102,39 @@ TEST(DensePictures, BitBltCarriesTheDensePixels) {
   EXPECT_EQ(RowsOf(screen.copy(4, 4, 4, 4)), k2xDrawing);
 }
 
+// Between surfaces of different density: a classic picture is enlarged pixel
+// by pixel (no blur), a dense one reduced smoothly.
+TEST(DensePictures, BitBltEnlargesSharplyAndReducesSmoothly) {
+  struct {
+    qreal sourceRatio, targetRatio;
+    std::string rows;  // of the target, in device pixels; empty: greys expected
+  } cases[] = {
+      {1.0, 2.0, "0011/0011/1100/1100/"},
+      {2.0, 1.0, ""},
+  };
+  for (const auto& c : cases) {
+    TBitmap source(2, 2);
+    QtImageOf(source) = QtImageOfResource(c.sourceRatio == 1.0 ? kOnly1x : kPicture, c.sourceRatio);
+    TMemoryDC from;
+    from.SelectObject(source);
+    const int side = qRound(2 * c.targetRatio);
+    QImage screen(side, side, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(c.targetRatio);
+    {
+      QPainter painter(&screen);
+      ASSERT_TRUE(MakePainterDC(painter)->BitBlt(0, 0, 2, 2, from, 0, 0));
+    }
+    if (!c.rows.empty()) {
+      EXPECT_EQ(RowsOf(screen), c.rows);
+      continue;
+    }
+    std::set<QRgb> colours;
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) colours.insert(screen.pixel(x, y));
+    EXPECT_GT(colours.size(), 2u);
+  }
+}
+
 // Run again with QV_TEST_SCALE_FACTOR=2 and 1.5 (see CMakeLists.txt): the
 // layer's own bitmaps and cursors are made at the screen's ratio.
 TEST(DensePictures, BitmapsAndCursorsAreMadeAtTheScreensRatio) {

@@ -142,7 +142,7 @@ TEST_F(ProfileTest, ReadOnlyFileIsNeverWritten) {
   for (const Case& c : cases) {
     WriteFile("v.ini", kOriginal);
     ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), c.mode), 0);
-    DiscardPrivateProfileChanges(PathOf("v.ini").c_str());
+    ReloadPrivateProfile(PathOf("v.ini").c_str());
     EXPECT_EQ(Put("Integration", "AutoLoad", "NO", "v.ini"), !c.readOnly) << std::oct << c.mode;
     EXPECT_EQ(std::string(GetProfileErrorText()), c.readOnly ? reason : "") << std::oct << c.mode;
     ASSERT_TRUE(Flush("v.ini"));
@@ -153,7 +153,7 @@ TEST_F(ProfileTest, ReadOnlyFileIsNeverWritten) {
   // A file made read-only after the program wrote to its cached copy.
   WriteFile("v.ini", kOriginal);
   ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), 0644), 0);
-  DiscardPrivateProfileChanges(PathOf("v.ini").c_str());
+  ReloadPrivateProfile(PathOf("v.ini").c_str());
   ASSERT_TRUE(Put("Integration", "AutoLoad", "NO", "v.ini"));
   ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), 0444), 0);
   EXPECT_FALSE(Flush("v.ini"));

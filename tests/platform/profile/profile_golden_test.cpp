@@ -16,6 +16,7 @@ struct Write {
 struct GoldenCase {
   const char* name;
   std::vector<Write> writes;
+  bool refused = false;  // the file is no 8-bit text: every write fails, the file stays
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
@@ -62,6 +63,14 @@ const GoldenCase kCases[] = {
       {"Integration", nullptr, nullptr},
       {"Integration", "AutoLoad", "THIRD"},
       {"MS Word", "UseDocType", "YES"}}},
+    // Lines that end in CR alone keep it, and lines added get it.
+    {"cr_only_line_ends_kept",
+     {{"Integration", "AutoLoad", "NO"}, {"Integration", "OpenButtons", "7"}, {"MS Word", "UseDocType", "NO"}}},
+    // Written back as a reader of C strings read them: the NULs stay.
+    {"nul_inside_untouched_value_kept",
+     {{"Integration", "TitleProfiled", "%D"}, {"Integration", "AutoLoad", "NO"}, {"AppTable", "WORD", "WW,%FO"}}},
+    {"utf16_file_left_untouched", {{"Integration", "AutoLoad", "NO"}}, true},
+    {"utf16_without_mark_left_untouched", {{"Integration", "AutoLoad", "NO"}}, true},
 };
 
 std::string ReadData(const std::filesystem::path& path) {
@@ -74,9 +83,12 @@ class ProfileGoldenTest : public ProfileTest, public ::testing::WithParamInterfa
 TEST_P(ProfileGoldenTest, WritesChangeOnlyTheirOwnLines) {
   const std::filesystem::path data = std::filesystem::path(QV_TEST_DATA_DIR) / "ini" / GetParam().name;
   if (std::filesystem::exists(data / "input.ini")) WriteFile("VELMORAW.INI", ReadData(data / "input.ini"));
-  for (const Write& write : GetParam().writes)
-    ASSERT_TRUE(Put(write.section, write.key, write.value, "VELMORAW.INI")) << GetProfileErrorText();
-  ASSERT_TRUE(Flush("VELMORAW.INI")) << GetProfileErrorText();
+  const std::string refusal = PathOf("VELMORAW.INI") + " is UTF-16 text; this editor reads 8-bit settings files";
+  for (const Write& write : GetParam().writes) {
+    ASSERT_EQ(Put(write.section, write.key, write.value, "VELMORAW.INI"), !GetParam().refused) << GetProfileErrorText();
+    EXPECT_EQ(GetProfileErrorText(), GetParam().refused ? refusal : "");
+  }
+  ASSERT_EQ(Flush("VELMORAW.INI"), !GetParam().refused) << GetProfileErrorText();
   EXPECT_EQ(ReadFile("VELMORAW.INI"), ReadData(data / "expected.ini"));
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class ProfileLineEndTest : public ProfileTest {
  protected:
-  void Reload(std::string_view file) const { DiscardPrivateProfileChanges(PathOf(file).c_str()); }
+  void Reload(std::string_view file) const { ReloadPrivateProfile(PathOf(file).c_str()); }
 };
 
 // The added section is flushed and the file read anew before it is deleted
@@ -77,13 +77,52 @@ TEST_F(ProfileLineEndTest, ReadsAgreeBeforeAndAfterTheFileIsReadAgain) {
     for (const std::vector<Edit>& list : edits) {
       WriteFile("v.ini", input);
       Reload("v.ini");
-      for (const Edit& edit : list) ASSERT_TRUE(Put(edit.section, edit.key, edit.value, "v.ini"));
+      // Where CR alone ends lines, a value holding one would end its line.
+      const std::string_view text = input;
+      const bool crOnly = text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos;
+      for (const Edit& edit : list) {
+        const bool breaks = crOnly && edit.value && std::string_view(edit.value).find('\r') != std::string_view::npos;
+        ASSERT_EQ(Put(edit.section, edit.key, edit.value, "v.ini"), !breaks) << GetProfileErrorText();
+      }
       ASSERT_TRUE(Flush("v.ini"));
       const std::string fromCache = readAll();
       Reload("v.ini");
       EXPECT_EQ(readAll(), fromCache) << "input " << ::testing::PrintToString(std::string(input)) << ", "
                                       << list.size() << " edits";
     }
+  }
+}
+
+// Two flushes in a row end the file as a fresh read of the first flush's file
+// would have it: what a flush leaves is what the cache holds next.
+TEST_F(ProfileLineEndTest, ASecondFlushEndsTheFileAsAFreshReadWould) {
+  struct Edit {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  struct Case {
+    const char* what;
+    const char* input;
+    std::vector<Edit> first, second;
+  } const cases[] = {
+      {"a value ending in CR on a last line without LF", "[a]\nk=1", {{"a", "k", "v\r"}}, {{"a", "j", "2"}}},
+      {"the first line deleted", "[a]\r\nk=1\n[b]\nn=1\n", {{"a", nullptr, nullptr}}, {{"c", "x", "1"}}},
+      {"the file emptied by deletes", "[a]\nk=1\r\n", {{"a", nullptr, nullptr}}, {{"b", "x", "1"}}},
+  };
+  for (const Case& c : cases) {
+    std::string results[2];
+    for (const bool reload : {false, true}) {
+      WriteFile("v.ini", c.input);
+      Reload("v.ini");
+      for (const Edit& edit : c.first) ASSERT_TRUE(Put(edit.section, edit.key, edit.value, "v.ini")) << c.what;
+      ASSERT_TRUE(Flush("v.ini"));
+      if (reload) Reload("v.ini");
+      for (const Edit& edit : c.second) ASSERT_TRUE(Put(edit.section, edit.key, edit.value, "v.ini")) << c.what;
+      ASSERT_TRUE(Flush("v.ini"));
+      results[reload] = ReadFile("v.ini");
+    }
+    EXPECT_EQ(results[false], results[true]) << c.what;
   }
 }
 

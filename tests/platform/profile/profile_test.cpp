@@ -154,7 +154,7 @@ TEST_F(ProfileTest, ValueWithBlanksAroundItIsWrittenAsGivenAndReadsBackTrimmed) 
   };
   for (const Case& c : cases) {
     WriteFile("v.ini", c.input);
-    DiscardPrivateProfileChanges(PathOf("v.ini").c_str());
+    ReloadPrivateProfile(PathOf("v.ini").c_str());
     ASSERT_TRUE(Put("S", "k", c.value, "v.ini")) << GetProfileErrorText();
     ASSERT_TRUE(Put("S", "k", c.value, "v.ini")) << GetProfileErrorText();
     ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();

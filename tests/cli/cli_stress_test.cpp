@@ -1,0 +1,101 @@
+// quorvane-settings run many times at once on one file, as configuration
+// management does: every run's change is in the file afterwards.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::string kTool = std::string(QV_BIN_DIR) + "/quorvane-settings";
+
+// Appended piece by piece: a literal joined in front of a string trips
+// GCC 12's false -Wrestrict alarm at -O3.
+std::string Numbered(std::string_view prefix, int number) {
+  std::string text(prefix);
+  return text.append(std::to_string(number));
+}
+
+class CliStressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qv_cli_stress_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // Starts the tool with arguments, its output to a file of its own.
+  pid_t Start(const std::vector<std::string>& arguments, const std::string& output) const {
+    std::vector<char*> argv{const_cast<char*>(kTool.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t child = -1;
+    EXPECT_EQ(::posix_spawn(&child, kTool.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+  }
+
+  static int ExitStatus(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::string dir_;
+};
+
+TEST_F(CliStressTest, DozensOfParallelAppAddsAllLand) {
+  constexpr int kRuns = 48;
+  const std::string file = dir_ + "/VELMORAW.INI";
+  std::ofstream(file, std::ios::binary) << "[Integration]\r\nAutoLoad=YES\r\n[AppTable]\r\nWORD=WW,%FO,CALLER\r\n";
+  std::vector<pid_t> runs;
+  for (int i = 0; i < kRuns; ++i)
+    runs.push_back(Start({"--file", file, "app", "add", Numbered("APP", i), "--code", Numbered("C", i), "--action", "profile"},
+                         Numbered(dir_ + "/out", i)));
+  for (int i = 0; i < kRuns; ++i)
+    EXPECT_EQ(ExitStatus(runs[static_cast<std::size_t>(i)]), 0) << Read(Numbered(dir_ + "/out", i));
+  const std::string saved = Read(file);
+  EXPECT_NE(saved.find("WORD=WW,%FO,CALLER\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("AutoLoad=YES\r\n"), std::string::npos) << saved;
+  for (int i = 0; i < kRuns; ++i) {
+    const std::string line = Numbered(Numbered("APP", i) + "=C", i).append(",%FO,PROFILE\r\n");
+    EXPECT_NE(saved.find(line), std::string::npos) << line << "missing from\n" << saved;
+  }
+}
+
+TEST_F(CliStressTest, AUtf16FileIsRefusedWithStatusTwoAndLeftAlone) {
+  const std::string file = dir_ + "/VELMORAW.INI";
+  const std::string utf16("\xFF\xFE[\0I\0]\0\r\0\n\0", 12);
+  std::ofstream(file, std::ios::binary) << utf16;
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--file", file, "show"}, {"--file", file, "set", "Integration/AutoLoad", "NO"}}) {
+    EXPECT_EQ(ExitStatus(Start(arguments, dir_ + "/out")), 2) << arguments[2];
+    EXPECT_NE(Read(dir_ + "/out").find(file + " is UTF-16 text; this editor reads 8-bit settings files"),
+              std::string::npos)
+        << Read(dir_ + "/out");
+  }
+  EXPECT_EQ(Read(file), utf16);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// What a screen reader learns of the controls of a dialog, through the
+// toolkit's accessibility interface: roles, names from the texts and the
+// labels before edits and lists, and pages out of sight not showing.
+#include <QAccessible>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "support/core_fixture.h"
+#include "platform/controls/radio_button.h"
+#include "platform/controls/static.h"
+#include "platform/window/window_bridge.h"
+#include "support/gui_environment.h"
+
+namespace {
+
+using namespace core_test;
+
+QAccessibleInterface* Accessible(TWindow* window) {
+  return window ? QAccessible::queryAccessibleInterface(QtWidgetOf(window)) : nullptr;
+}
+
+class AccessibleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    host_.Attr.Style = WS_POPUP | WS_VISIBLE;
+    host_.Attr.W = 600;
+    host_.Attr.H = 400;
+    ASSERT_TRUE(host_.Create());
+  }
+  void TearDown() override {
+    host_.Destroy();
+    ProcessPendingEvents();
+  }
+
+  TDialog* Page(int resourceId) {
+    auto* page = new TRecordingDialog(&host_, resourceId, trace_);
+    page->Attr.Style = kPageStyle;
+    EXPECT_TRUE(page->Create());
+    page->MoveWindow(0, 0, 500, 300);
+    return page;
+  }
+
+  TWindow host_{nullptr, "host"};
+  std::vector<std::string> trace_;
+};
+
+TEST_F(AccessibleTest, EachControlHasTheRoleOfItsKindAndAPlainName) {
+  TDialog* dialog = Page(kSampleDialog);
+  host_.Show(SW_SHOW);
+  struct TCase {
+    int id;
+    QAccessible::Role role;
+    const char* name;
+  };
+  const TCase cases[] = {
+      {205, QAccessible::RadioButton, "Open"},   {204, QAccessible::RadioButton, "Save As"},
+      {300, QAccessible::CheckBox, "Work list"}, {106, QAccessible::Button, "Test"},
+      {605, QAccessible::Grouping, "Kind"},      {700, QAccessible::EditableText, "Name:"},
+      {805, QAccessible::StaticText, "Right"},   {801, QAccessible::StaticText, "A & B"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    QAccessibleInterface* control = Accessible(dialog->ChildWithId(c.id));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->role(), c.role);
+    EXPECT_EQ(control->text(QAccessible::Name).toStdString(), c.name);
+  }
+  EXPECT_EQ(Accessible(dialog)->role(), QAccessible::PropertyPage);
+  EXPECT_EQ(Accessible(dialog)->text(QAccessible::Name), "Sample");
+  // The list follows a check box, not a label: it takes no name of another control.
+  EXPECT_EQ(Accessible(dialog->ChildWithId(500))->text(QAccessible::Name), "");
+
+  auto* radio = static_cast<TRadioButton*>(dialog->ChildWithId(203));
+  QAccessibleInterface* tick = Accessible(radio);
+  EXPECT_TRUE(tick->state().checkable);
+  EXPECT_FALSE(tick->state().checked);
+  tick->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(tick->state().checked);
+  EXPECT_TRUE(Contains(trace_, "command:203:0")) << "pressed as the user clicks it";
+}
+
+TEST_F(AccessibleTest, AnEditTakesTheNameOfItsLabelWhenTheLabelChanges) {
+  TDialog* dialog = Page(kSampleDialog);
+  TWindow* label = dialog->GetFirstChild();
+  label->SetWindowText("&Path && file:");
+  EXPECT_EQ(Accessible(dialog->ChildWithId(700))->text(QAccessible::Name), "Path & file:");
+}
+
+TEST_F(AccessibleTest, OnlyThePageInFrontAndWhatItHoldsAreShowing) {
+  TDialog* lower = Page(kSampleDialog);
+  TDialog* upper = Page(kSampleDialog);
+  host_.Show(SW_SHOW);
+  const auto showing = [](TWindow* w) { return !Accessible(w)->state().invisible; };
+  EXPECT_TRUE(showing(upper));
+  EXPECT_TRUE(showing(upper->ChildWithId(205)));
+  EXPECT_FALSE(showing(lower));
+  EXPECT_FALSE(showing(lower->ChildWithId(205))) << "a radio button of the covered page";
+  EXPECT_FALSE(showing(lower->ChildWithId(605)));
+
+  lower->BringWindowToTop();
+  EXPECT_TRUE(showing(lower));
+  EXPECT_FALSE(showing(upper));
+
+  // Parked outside the client, as pages wait before they are first shown.
+  lower->MoveWindow(-2000, -2000, 500, 300);
+  EXPECT_FALSE(showing(lower));
+  EXPECT_TRUE(showing(upper));
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// Several writers of one file at once: processes that take the lock lose
+// nothing of each other, a killed holder blocks nobody, a writer that cannot
+// get the lock says so and keeps its writes; a writer that takes no lock is
+// merged with; what guards the file survives a save.
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/xattr.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "platform/profile/profile_file.h"
+#include "platform/profile/profile_lock.h"
+#include "profile_fixture.h"
+
+namespace {
+
+constexpr std::string_view kTail = "[Tail]\r\nend=here\r\n";
+
+class ProfileWritersTest : public ProfileTest {
+ protected:
+  void TearDown() override {
+    ProfileLockWait() = std::chrono::milliseconds(10'000);
+    for (const pid_t child : children_) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+    }
+    ProfileTest::TearDown();
+  }
+
+  // A child that holds the write lock of the file until it is killed.
+  pid_t HoldLock(const std::string& path) {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      TProfileWriteLock lock;
+      std::string error;
+      const char answer = lock.Acquire(path, std::chrono::milliseconds(1000), error) ? 'y' : 'n';
+      (void)!::write(ready[1], &answer, 1);
+      for (;;) ::pause();
+    }
+    char answer = 0;
+    EXPECT_EQ(::read(ready[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y');
+    ::close(ready[0]);
+    ::close(ready[1]);
+    children_.push_back(child);
+    return child;
+  }
+
+  static void Kill(pid_t child) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+
+  std::vector<pid_t> children_;
+};
+
+// Each writer adds its own keys, one flush a round, in a process of its own
+// that starts with the file as it was; a reader of ours watches meanwhile.
+TEST_F(ProfileWritersTest, TwoProcessesWritingAtOnceLoseNothingAndNeverLeaveATornFile) {
+  constexpr int kRounds = 40;
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "in place (hard link)" : "by rename");
+    WriteFile("v.ini", "[S]\r\nfirst=1\r\n" + std::string(kTail));
+    std::filesystem::remove(PathOf("link.ini"));
+    if (inPlace) std::filesystem::create_hard_link(PathOf("v.ini"), PathOf("link.ini"));
+    const std::string path = PathOf("v.ini");
+    std::vector<pid_t> writers;
+    for (const char* who : {"a", "b"}) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        ReloadPrivateProfile(path.c_str());
+        bool ok = true;
+        for (int round = 0; ok && round < kRounds; ++round) {
+          const std::string key = std::string(who) + std::to_string(round);
+          ok = WritePrivateProfileString("S", key.c_str(), "v", path.c_str()) &&
+               WritePrivateProfileString(nullptr, nullptr, nullptr, path.c_str());
+        }
+        ::_exit(ok ? 0 : 1);
+      }
+      writers.push_back(child);
+    }
+    std::size_t torn = 0, reads = 0;
+    for (bool running = true; running;) {
+      std::string bytes, error;
+      TProfileFileStamp stamp;
+      ASSERT_TRUE(ReadProfileFile(path, bytes, stamp, error)) << error;
+      ++reads;
+      if (!bytes.starts_with("[S]\r\nfirst=1\r\n") || !bytes.ends_with(kTail)) ++torn;
+      running = false;
+      for (const pid_t writer : writers) running |= ::waitpid(writer, nullptr, WNOHANG) == 0;
+    }
+    EXPECT_EQ(torn, 0u) << "of " << reads << " reads";
+    for (const pid_t writer : writers) {
+      int status = 0;
+      ::waitpid(writer, &status, 0);
+    }
+    ReloadPrivateProfile(path.c_str());
+    for (const char* who : {"a", "b"})
+      for (int round = 0; round < kRounds; ++round)
+        EXPECT_EQ(Get("S", (who + std::to_string(round)).c_str(), "v.ini"), "v") << who << round;
+    EXPECT_TRUE(ReadFile("v.ini").ends_with(kTail));
+    if (inPlace) {
+      EXPECT_EQ(ReadFile("link.ini"), ReadFile("v.ini")) << "the link stays";
+    }
+  }
+}
+
+TEST_F(ProfileWritersTest, AKilledHolderOfTheLockBlocksNobody) {
+  WriteFile("v.ini", "[S]\r\nk=1\r\n");
+  Kill(HoldLock(PathOf("v.ini")));
+  ProfileLockWait() = std::chrono::milliseconds(2000);
+  ASSERT_TRUE(Put("S", "k", "2", "v.ini"));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nk=2\r\n");
+}
+
+// Also for a file that does not exist yet, whose lock is its directory's.
+TEST_F(ProfileWritersTest, AWriterThatCannotGetTheLockFailsAndKeepsItsWrites) {
+  for (const bool exists : {true, false}) {
+    SCOPED_TRACE(exists ? "existing file" : "new file");
+    const std::string name = exists ? "v.ini" : "new.ini";
+    if (exists) WriteFile(name, "[S]\r\nk=1\r\n");
+    const pid_t holder = HoldLock(PathOf(name));
+    ProfileLockWait() = std::chrono::milliseconds(200);
+    ASSERT_TRUE(Put("S", "k", "2", name));
+    EXPECT_FALSE(Flush(name));
+    EXPECT_EQ(std::string(GetProfileErrorText()), "another program is writing " + PathOf(name));
+    EXPECT_EQ(std::filesystem::exists(PathOf(name)), exists);
+    if (exists) {
+      EXPECT_EQ(ReadFile(name), "[S]\r\nk=1\r\n");
+    }
+    EXPECT_EQ(Get("S", "k", name), "2") << "the write is still pending";
+
+    Kill(holder);
+    EXPECT_TRUE(Flush(name)) << GetProfileErrorText();
+    EXPECT_EQ(ReadFile(name), "[S]\r\nk=2\r\n");
+  }
+}
+
+// The merge: a key the program wrote as it loaded it keeps the other
+// program's value, a key both changed gets the program's, lines the program
+// never wrote are the other program's; the keys both changed are named.
+TEST_F(ProfileWritersTest, WritesAreMergedIntoWhatAnotherProgramWroteSinceTheLoad) {
+  WriteFile("v.ini", "[S]\r\nsame=1\r\nboth=1\r\nours=1\r\ngone=1\r\n");
+  ReloadPrivateProfile(PathOf("v.ini").c_str());
+  ASSERT_EQ(Get("S", "both", "v.ini"), "1");
+  WriteFile("v.ini", "[S]\r\nsame=theirs\r\nboth=theirs\r\nours=1\r\nadded=theirs\r\n");
+  EXPECT_TRUE(PrivateProfileChangedOnDisk(PathOf("v.ini").c_str()));
+  ASSERT_TRUE(Put("S", "same", "1", "v.ini"));
+  ASSERT_TRUE(Put("S", "both", "mine", "v.ini"));
+  ASSERT_TRUE(Put("S", "ours", "mine", "v.ini"));
+  ASSERT_TRUE(Put("S", "added", nullptr, "v.ini"));  // a key the program never saw
+  const std::vector<TProfileKey> both = GetPrivateProfileConflicts(PathOf("v.ini").c_str());
+  ASSERT_EQ(both.size(), 1u);
+  EXPECT_EQ(both[0].section + "/" + both[0].key, "S/both");
+  ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nsame=theirs\r\nboth=mine\r\nours=mine\r\nadded=theirs\r\n");
+  EXPECT_FALSE(PrivateProfileChangedOnDisk(PathOf("v.ini").c_str())) << "what was flushed is the program's view";
+  const auto loaded = GetPrivateProfileLoadedBytes(PathOf("v.ini").c_str());
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(*loaded, ReadFile("v.ini"));
+}
+
+// The state the program's writes leave is what a merge makes, also after an
+// earlier merge turned one of them into no change: here the program deletes
+// and rewrites a key that another program added while it worked, as a save
+// of the application table does.
+TEST_F(ProfileWritersTest, AMergeAfterAMergeKeepsWhatTheProgramsWritesLeft) {
+  WriteFile("v.ini", "[T]\r\na=1\r\n");
+  ReloadPrivateProfile(PathOf("v.ini").c_str());
+  ASSERT_EQ(Get("T", "a", "v.ini"), "1");
+  WriteFile("v.ini", "[T]\r\na=1\r\nx=1\r\n");
+  ASSERT_TRUE(Put("T", "x", nullptr, "v.ini"));
+  WriteFile("v.ini", "[T]\r\na=1\r\nx=1\r\ny=1\r\n");
+  ASSERT_EQ(Get("T", "x", "v.ini"), "1") << "a key the program never saw is not its to delete";
+  ASSERT_TRUE(Put("T", "x", "1", "v.ini"));
+  ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  EXPECT_EQ(ReadFile("v.ini"), "[T]\r\na=1\r\nx=1\r\ny=1\r\n");
+}
+
+// Another writer that takes no lock changes the file after the flush read it;
+// the flush reads it again, and gives up loudly when it never holds still.
+int changesLeft = 0;
+std::string changedFile;
+int SyncAndChangeTheFile(int fd) {
+  if (changesLeft > 0) {
+    --changesLeft;
+    std::ofstream(changedFile, std::ios::binary | std::ios::app) << "other" << changesLeft << "=x\r\n";
+  }
+  return ::fsync(fd);
+}
+
+TEST_F(ProfileWritersTest, AWriterThatTakesNoLockIsMergedWithOrNamed) {
+  changedFile = PathOf("v.ini");
+  for (const int changes : {1, 100}) {
+    WriteFile("v.ini", "[S]\r\nk=1\r\n");
+    ReloadPrivateProfile(changedFile.c_str());
+    ASSERT_TRUE(Put("S", "k", "2", "v.ini"));
+    changesLeft = changes;
+    ProfileFlushSteps().sync = SyncAndChangeTheFile;
+    const bool flushed = Flush("v.ini");
+    ResetProfileFlushSteps();
+    if (changes == 1) {
+      EXPECT_TRUE(flushed) << GetProfileErrorText();
+      EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nk=2\r\nother0=x\r\n");
+    } else {
+      EXPECT_FALSE(flushed);
+      EXPECT_EQ(std::string(GetProfileErrorText()), "another program kept changing " + changedFile +
+                                                        " while it was being written; nothing was written");
+      EXPECT_EQ(ReadFile("v.ini").find("k=2"), std::string::npos);
+    }
+  }
+}
+
+std::optional<std::string> Attribute(const std::string& path, const char* name) {
+  char value[512];
+  const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
+  if (size < 0) return std::nullopt;
+  return std::string(value, static_cast<std::size_t>(size));
+}
+
+TEST_F(ProfileWritersTest, TheAccessListAndTheAttributesSurviveASave) {
+  WriteFile("v.ini", "[S]\r\nk=1\r\n");
+  ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), 0640), 0);
+  const std::string quoted = "'" + PathOf("v.ini") + "'";
+  if (std::system(("setfacl -m u:nobody:rw " + quoted + " 2>/dev/null").c_str()) != 0 ||
+      ::setxattr(PathOf("v.ini").c_str(), "user.note", "kept", 4, 0) != 0)
+    GTEST_SKIP() << "this file system keeps no access lists or user attributes";
+  const std::optional<std::string> acl = Attribute(PathOf("v.ini"), "system.posix_acl_access");
+  ASSERT_TRUE(acl);
+  const struct stat before = StatOf("v.ini");
+
+  ASSERT_TRUE(Put("S", "k", "2", "v.ini"));
+  ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  const struct stat after = StatOf("v.ini");
+  EXPECT_NE(after.st_ino, before.st_ino) << "written by rename";
+  EXPECT_EQ(Attribute(PathOf("v.ini"), "system.posix_acl_access"), acl);
+  EXPECT_EQ(Attribute(PathOf("v.ini"), "user.note"), "kept");
+  EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777) << "the group gains nothing";
+
+  // nobody may write the file by its access list alone, and a save by nobody
+  // (in place: the file is not nobody's) keeps the list too.
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  std::string whyNot;
+  const std::optional<std::string> asNobody = RunAsNobody(
+      [&] {
+        ReloadPrivateProfile(PathOf("v.ini").c_str());
+        if (!Put("S", "k", "3", "v.ini") || !Flush("v.ini")) return std::string(GetProfileErrorText());
+        return std::string();
+      },
+      whyNot);
+  if (!asNobody) GTEST_SKIP() << whyNot;
+  EXPECT_EQ(*asNobody, "");
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nk=3\r\n");
+  EXPECT_EQ(Attribute(PathOf("v.ini"), "system.posix_acl_access"), acl);
+  EXPECT_EQ(StatOf("v.ini").st_mode & 07777, before.st_mode & 07777);
+}
+
+}  // namespace
