@@ -75,6 +75,9 @@ void vmSettingsDocument::Load(const char* name) {
     page.isFilled = 0;
   });
   ShowLoadWarnings();
+  // The pages hold what they show now; the engine's parse of a large file
+  // would only be kept for the next save, which parses what it writes again.
+  ReleasePrivateProfileParse(configuration.fileName.Text());
 }
 
 void vmSettingsDocument::ShowLoadWarnings() {

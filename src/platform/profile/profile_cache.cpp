@@ -161,6 +161,18 @@ void TProfileCache::Forget(const char* fileName) {
   if (TProfileLocation* where = paths_.Find(fileName, fresh, error)) entries_.erase(where->path);
 }
 
+void TProfileCache::Unparse(const char* fileName) {
+  bool fresh = false;
+  std::string error;
+  TProfileLocation* where = paths_.Find(fileName, fresh, error);
+  if (!where) return;
+  auto found = entries_.find(where->path);
+  if (found == entries_.end()) return;
+  Entry& entry = found->second;
+  if (entry.stale || !entry.pending.empty() || !entry.document.Source()) return;
+  entry.document = TProfileDocument::Parse(entry.document.Source());
+}
+
 bool TProfileCache::ChangedSinceLoaded(const char* fileName) {
   std::string error;
   TProfileLocation* where = nullptr;

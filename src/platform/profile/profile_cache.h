@@ -59,6 +59,9 @@ class TProfileCache {
   // Forgets everything of the file: the next call reads it, and that is what
   // the program has loaded.
   void Forget(const char* fileName);
+  // Drops the sections parsed so far, keeping the bytes they came from, when
+  // no edit is pending; later reads parse what they look into again.
+  void Unparse(const char* fileName);
 
   // Whether the file on disk is other than the program last loaded or
   // flushed it; false when it cannot be told.
