@@ -101,6 +101,8 @@ class TProfileCache {
   };
 
   Entry* Current(const char* fileName, TProfileLocation*& where, std::string& error);
+  // The entry cached for fileName as it is, without looking at the disk.
+  Entry* Cached(const char* fileName);
   bool RefuseReadOnly(const TProfileLocation& where, const Entry& entry, std::string& error) const;
   static bool Diverged(const Entry& entry);
   static TProfileDocument& LoadedView(Entry& entry);
