@@ -449,6 +449,51 @@ LRESULT vmCodeEditBox::HandleInput(UINT msg, WPARAM w, LPARAM l) {
   return answer;
 }
 
+// What a screen reader hears.
+
+namespace {
+
+std::string SpokenCode(const vmEditorCode& code) { return "[" + std::string(code.Name().Text()) + "]"; }
+
+}  // namespace
+
+std::string vmCodeEditBox::AccessibleText() const {
+  std::string text;
+  for (TGadget* g = FirstGadget(); g; g = g->NextGadget()) {
+    if (vmEditorString* piece = AsPiece(g))
+      text += piece->Text();
+    else if (vmEditorCode* code = AsCode(g))
+      text += SpokenCode(*code);
+  }
+  return text;
+}
+
+int vmCodeEditBox::AccessibleOffsetOf(const vmEditorString& piece) const {
+  int offset = 0;
+  for (TGadget* g = FirstGadget(); g && g != &piece; g = g->NextGadget()) {
+    if (vmEditorString* other = AsPiece(g))
+      offset += int(other->Text().size());
+    else if (vmEditorCode* code = AsCode(g))
+      offset += int(SpokenCode(*code).size());
+  }
+  return offset;
+}
+
+int vmCodeEditBox::AccessibleCaret() const {
+  if (!current || !current->InRow()) return 0;
+  return AccessibleOffsetOf(*current) + std::clamp(current->Caret(), 0, int(current->Text().size()));
+}
+
+void vmCodeEditBox::AccessibleSelection(int& start, int& end) const {
+  start = end = AccessibleCaret();
+  if (!current || !current->InRow() || !current->HasSelection()) return;
+  int from = 0, to = 0;
+  current->edit->GetSelection(from, to);
+  const int offset = AccessibleOffsetOf(*current);
+  start = offset + std::min(from, to);
+  end = offset + std::max(from, to);
+}
+
 LPARAM vmCodeEditBox::ToOwner(LPARAM l) const {
   TPoint p = PointOf(l);
   ClientToScreen(p);
@@ -457,6 +502,7 @@ LPARAM vmCodeEditBox::ToOwner(LPARAM l) const {
 }
 
 void vmCodeEditBox::ScrollToCaret() {
+  TellCaretMoved();
   TWindow* frame = GetParent();
   if (!current || !current->InRow() || !frame) return;
   const int caretX = current->CaretOffset().x;
@@ -497,6 +543,8 @@ void vmCodeEditBox::FitWidthToRow() {
 void vmCodeEditBox::LayoutGadgets() {
   TGadgetWindow::LayoutGadgets();
   FitWidthToRow();
+  // Every change of the row's items ends in a layout.
+  TellTextChanged();
   const int height = RowHeight();
   for (TGadget* g = FirstGadget(); g; g = g->NextGadget()) {
     TRect bounds = g->GetBounds();
@@ -521,6 +569,7 @@ LRESULT vmCodeEditBox::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
     // Whatever changed the text, the piece stays as wide as it.
     auto* edit = dynamic_cast<vmEditSpecial*>(reinterpret_cast<TWindow*>(l));
     if (edit && edit->piece->InRow()) edit->piece->FitWidthToText();
+    TellTextChanged();
     return 0;
   }
   return TGadgetWindow::DefWindowProc(msg, w, l);

@@ -16,6 +16,10 @@
 // message being handled is done, since a piece may be removed while its own
 // edit is handling a key.
 //
+// To a screen reader the box is editable text (and so is each piece's edit,
+// which reads as its box): the row's text with each field code read as its
+// name in brackets, "[Library]\[Document Number]", named after its label.
+//
 // The row fits what the settings file holds: input that would make its
 // template longer than kTitleTemplateLimit characters is refused (a row
 // already longer may still shrink). A verbatim box holds a template as it is
@@ -24,13 +28,14 @@
 #include <vector>
 
 #include "platform/gadgets/gadget_window.h"
+#include "platform/window/accessible_text.h"
 #include "settings/title_template.h"
 #include "title/editor_item_data.h"
 
 class vmEditorCode;
 class vmEditorString;
 
-class vmCodeEditBox : public TGadgetWindow {
+class vmCodeEditBox : public TGadgetWindow, public TAccessibleText {
  public:
   // Placements of InsertItem.
   static constexpr int kBefore = 0;
@@ -127,6 +132,16 @@ class vmCodeEditBox : public TGadgetWindow {
   // The box whose text piece last took the caret.
   static vmCodeEditBox* activeBox;
 
+  // What a screen reader hears; the page names the box after its label.
+  std::string accessibleName;
+  std::string AccessibleName() const override { return accessibleName; }
+  std::string AccessibleText() const override;
+  int AccessibleCaret() const override;
+  void AccessibleSelection(int& start, int& end) const override;
+  // A screen reader hears of a change of the row or of the caret.
+  void TellTextChanged() const { AccessibleTextChanged(); }
+  void TellCaretMoved() const { AccessibleCaretMoved(); }
+
  protected:
   LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override;
   LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
@@ -148,6 +163,8 @@ class vmCodeEditBox : public TGadgetWindow {
   std::size_t ComposedLength(const vmEditorString* replaced, const std::string& text) const;
   // The owner's client point of a point of this box.
   LPARAM ToOwner(LPARAM l) const;
+  // Where piece's text starts in AccessibleText.
+  int AccessibleOffsetOf(const vmEditorString& piece) const;
 
   std::vector<std::unique_ptr<TGadget>> discarded_;
 };

@@ -16,12 +16,15 @@
 #include <string_view>
 
 #include "platform/controls/edit.h"
+#include "platform/window/accessible_text.h"
 
 class TCommandEnabler;
 class vmCodeEditBox;
 class vmEditorString;
 
-class vmEditSpecial : public TEdit {
+// To a screen reader the edit reads as its whole box, which is where the
+// caret is: the row, its codes by name.
+class vmEditSpecial : public TEdit, public TAccessibleText {
  public:
   static constexpr int kHeight = 17;
 
@@ -35,6 +38,11 @@ class vmEditSpecial : public TEdit {
   // The width of the first n characters of text (all of it when n is larger)
   // in the edit's font; 0 for an empty text or while the edit has no window.
   int TextWidth(std::string_view text, std::size_t n) const;
+
+  std::string AccessibleName() const override;
+  std::string AccessibleText() const override;
+  int AccessibleCaret() const override;
+  void AccessibleSelection(int& start, int& end) const override;
 
   vmEditorString* piece;
   vmCodeEditBox* box;

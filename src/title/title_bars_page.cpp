@@ -72,6 +72,14 @@ char MnemonicOf(std::string_view text) {
   return 0;
 }
 
+// A label as a screen reader names its control: without the mnemonic's
+// marker and the closing colon.
+std::string SpokenLabel(std::string text) {
+  if (const std::size_t amp = text.find('&'); amp != std::string::npos) text.erase(amp, 1);
+  while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
 vmString LoadedString(const TModule* module, int id) {
   char text[kLabelTextLimit] = "";
   if (module) module->LoadString(id, text, kLabelTextLimit);
@@ -113,6 +121,11 @@ bool vmConfigTitleDlg::Find(TEventInfo& info) { return FindResponse(kResponses, 
 
 void vmConfigTitleDlg::SetupPage() {
   insertButton->EnableWindow(false);
+  // A screen reader names each box after its label, as it hears the label.
+  const std::pair<int, vmCodeEditBox*> named[] = {{ids::IDC_LBL_TITLEPROFILED, profiledBox},
+                                                  {ids::IDC_LBL_TITLENONPRO, nonProfiledBox}};
+  for (const auto& [id, box] : named)
+    if (const TWindow* label = ChildWithId(id)) box->accessibleName = SpokenLabel(label->GetText());
   bottomGap_ = GapBelow(*this, ids::IDC_LIST_FIELDS);
 }
 

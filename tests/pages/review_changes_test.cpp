@@ -14,6 +14,9 @@
 #include "client_pages.h"
 #include "page_fixture.h"
 #include "platform/controls/list_box.h"
+#include "platform/frame/decorated_frame.h"
+#include "platform/gadgets/gadget_window.h"
+#include "platform/gadgets/message_bar.h"
 #include "platform/window/window_bridge.h"
 #include "resources/ids.h"
 #include "settings/unified_diff.h"
@@ -161,6 +164,19 @@ TEST_F(ReviewChangesTest, AFileASaveWouldLeaveAsItIsShowsNoChanges) {
   EXPECT_TRUE(shown.lines.empty());
   EXPECT_FALSE(shown.linesEnabled);
   EXPECT_EQ(SavedFile(), file);
+}
+
+TEST_F(ReviewChangesTest, TheControlBarButtonShowsItsHint) {
+  auto& frame = static_cast<TDecoratedFrame&>(Frame());
+  auto* bar = dynamic_cast<TGadgetWindow*>(frame.GetTopDecorations().at(0));
+  ASSERT_NE(bar, nullptr);
+  TGadget* button = bar->GadgetWithId(CM_FILEREVIEW);
+  ASSERT_NE(button, nullptr);
+  const TRect b = button->GetBounds();
+  QTest::mouseMove(WidgetOf(bar), QPoint((b.left + b.right) / 2, (b.top + b.bottom) / 2));
+  const char* hint = frame.GetHintTarget()->GetHintText();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(std::string(hint), HostText(4011));
 }
 
 TEST_F(ReviewChangesTest, ASaveThatWouldFailSaysWhyInsteadOfListingLines) {

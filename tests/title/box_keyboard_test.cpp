@@ -2,6 +2,7 @@
 // system delivers them: reached by Tab and by their labels' mnemonics, codes
 // moved along the row, a selection deleted, and a row that is scrolled or
 // longer than the box.
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -199,6 +200,41 @@ TEST_F(TitlePageTest, ARowLongerThanTheBoxIsLaidOutDrawnAndScrolledToItsEnd) {
   Type("x");
   page->StoreControls();
   EXPECT_EQ(std::string(page->settings.profiled.Text()).back(), 'x');
+}
+
+TEST_F(TitlePageTest, AScreenReaderReadsEachBoxAsEditableTextWithItsCodesByName) {
+  Load(vmConfigTitleDlg::kDefaultProfiled, vmConfigTitleDlg::kDefaultNonProfiled);
+  const char* profiled = "[Library]\\[Document Number]-[Version] [Document Name]";
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QtWidgetOf(&Profiled()));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->role(), QAccessible::EditableText);
+  EXPECT_EQ(box->text(QAccessible::Name), "Title of profiled documents");
+  ASSERT_NE(box->textInterface(), nullptr);
+  EXPECT_EQ(box->textInterface()->text(0, -1), profiled);
+  QAccessibleInterface* other = QAccessible::queryAccessibleInterface(QtWidgetOf(&NonProfiled()));
+  EXPECT_EQ(other->text(QAccessible::Name), "Title of non-profiled documents");
+  EXPECT_EQ(other->textInterface()->text(0, -1), "[File Path][File Name] Non-Profiled");
+
+  // The edit that has the keyboard reads as its whole box, with the caret
+  // and the selection where they stand in the row.
+  vmEditorString* dash = Piece(Profiled(), 3);
+  PutCaret(*dash, 1);
+  QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(Focused());
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->role(), QAccessible::EditableText);
+  EXPECT_EQ(focused->text(QAccessible::Name), "Title of profiled documents");
+  ASSERT_NE(focused->textInterface(), nullptr);
+  EXPECT_EQ(focused->textInterface()->text(0, -1), profiled);
+  EXPECT_EQ(focused->textInterface()->cursorPosition(), 28) << "after [Library]\\[Document Number]-";
+  dash->edit->SetSelection(0, 1);
+  int start = -1, end = -1;
+  focused->textInterface()->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(27, 28));
+
+  // A code moved by keys reads in its new place.
+  PutCaret(*Piece(Profiled(), 1), 0);
+  Press(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(box->textInterface()->text(0, -1), "\\[Library][Document Number]-[Version] [Document Name]");
 }
 
 }  // namespace

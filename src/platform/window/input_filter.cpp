@@ -105,6 +105,15 @@ bool TInputFilter::IsDown(int virtualKey) const {
   }
 }
 
+void TInputFilter::ForgetKeysAfterModal() {
+  const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+  modifiers_ = int(held);
+  keysDown_.clear();
+  if (held & Qt::ShiftModifier) keysDown_.insert(VK_SHIFT);
+  if (held & Qt::ControlModifier) keysDown_.insert(VK_CONTROL);
+  if (held & Qt::AltModifier) keysDown_.insert(VK_MENU);
+}
+
 bool TInputFilter::FirstDelivery(const QEvent* event, const QInputEvent& input, bool atWindow) {
   if (!event->spontaneous()) return false;
   if (IsMouse(event->type()) && atWindow) return false;  // acted on at the widget

@@ -22,6 +22,12 @@ class TInputFilter : public QObject {
 
   // The key state behind GetKeyState (platform/window/keyboard.h).
   bool IsDown(int virtualKey) const;
+  // A modal box closed. While it ran, the toolkit dropped the keys that
+  // went to the windows it blocked: the release of the Alt of Alt+F4, or
+  // of the letter that chose Exit, never came here. The state is taken
+  // again from what the window system says is held (the modifiers); any
+  // other key counts as up until it is pressed again.
+  void ForgetKeysAfterModal();
 
   // The widget whose window has the focus as the program sees it: while the
   // menu bar holds the keyboard, the one it gives the keyboard back to.

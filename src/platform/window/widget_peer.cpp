@@ -8,6 +8,7 @@
 
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/window/accessible_impl.h"
+#include "platform/window/accessible_text.h"
 #include "platform/window/event_messages_impl.h"
 #include "platform/window/key_map_impl.h"
 
@@ -195,4 +196,10 @@ LRESULT TWidgetPeer::RunDefault(UINT msg, WPARAM w, LPARAM) {
   QApplication::sendEvent(Client(), &synthetic);
   passThrough_ = false;
   return 0;
+}
+
+QAccessibleInterface* TWidgetPeer::MakeAccessible() {
+  TWindow* window = Window();
+  if (!window || !dynamic_cast<TAccessibleText*>(window)) return nullptr;
+  return MakeWindowAccessible(*window, Outer());
 }

@@ -38,8 +38,9 @@ class TWidgetPeer {
   virtual std::string Text() const;
   virtual void SetText(const std::string& text);
   // What a screen reader is told of the window (accessible_impl.h): null
-  // keeps the toolkit's own interface of the widget.
-  virtual QAccessibleInterface* MakeAccessible() { return nullptr; }
+  // keeps the toolkit's own interface of the widget. A window that answers
+  // as text (TAccessibleText) reads so, whatever control it is built on.
+  virtual QAccessibleInterface* MakeAccessible();
 
   // The window's background colour or the system colours changed.
   virtual void BackgroundChanged() { Client()->update(); }
