@@ -453,7 +453,12 @@ LRESULT vmCodeEditBox::HandleInput(UINT msg, WPARAM w, LPARAM l) {
 
 namespace {
 
-std::string SpokenCode(const vmEditorCode& code) { return "[" + std::string(code.Name().Text()) + "]"; }
+// Appended piece by piece: a literal joined in front of a string trips GCC
+// 12's false -Wrestrict alarm at -O3.
+std::string SpokenCode(const vmEditorCode& code) {
+  std::string spoken = "[";
+  return spoken.append(code.Name().Text()).append("]");
+}
 
 }  // namespace
 
