@@ -105,15 +105,33 @@ void vmConfigDialogDlg::FillPage() {
   FillKind(vmDialogKind::SaveAs, settings.saveAsMask);
 }
 
-void vmConfigDialogDlg::FillKind(vmDialogKind kind, std::int16_t mask) {
+bool vmConfigDialogDlg::BoxShows(vmDialogKind kind, std::int16_t mask, std::int16_t boxValue) {
   if (mask == -1) mask = AllButtonsMask(kind);
-  for (const KindBox& box : BoxesOf(kind)) SetTicked(*this, box.id, (mask & box.value) != 0);
+  return (mask & boxValue) != 0;
+}
+
+void vmConfigDialogDlg::FillKind(vmDialogKind kind, std::int16_t mask) {
+  for (const KindBox& box : BoxesOf(kind)) SetTicked(*this, box.id, BoxShows(kind, mask, box.value));
 }
 
 void vmConfigDialogDlg::StoreControls() {
-  settings.openMask = ComputeKindMask(vmDialogKind::Open);
-  settings.newMask = ComputeKindMask(vmDialogKind::New);
-  settings.saveAsMask = ComputeKindMask(vmDialogKind::SaveAs);
+  StoreKind(vmDialogKind::Open, settings.openMask);
+  StoreKind(vmDialogKind::New, settings.newMask);
+  StoreKind(vmDialogKind::SaveAs, settings.saveAsMask);
+}
+
+void vmConfigDialogDlg::StoreKind(vmDialogKind kind, std::int16_t& mask) const {
+  // Boxes still ticked as the loaded mask ticked them keep that mask as the
+  // file has it (-1, one of the two lowest bits, bits no box stands for): the
+  // host reads those as it always did, and a save changes only what the user
+  // changed. A configuration tool writing -1 and the editor's save would
+  // otherwise turn the value back and forth.
+  std::int16_t shown = 0;
+  for (const KindBox& box : BoxesOf(kind))
+    if (BoxShows(kind, mask, box.value)) shown = std::int16_t(shown + box.value);
+  if (shown == 0) shown = AllButtonsMask(kind);
+  const std::int16_t ticked = ComputeKindMask(kind);
+  if (ticked != shown) mask = ticked;
 }
 
 std::int16_t vmConfigDialogDlg::ComputeKindMask(vmDialogKind kind) const {

@@ -48,5 +48,10 @@ class vmConfigDialogDlg : public vmCfgWindow {
   void FillPage() override;
 
  private:
+  // Whether a box of kind worth boxValue shows ticked for mask (-1: every
+  // button).
+  static bool BoxShows(vmDialogKind kind, std::int16_t mask, std::int16_t boxValue);
   void FillKind(vmDialogKind kind, std::int16_t mask);
+  // The ticks of kind into mask, unless they are the ones mask shows.
+  void StoreKind(vmDialogKind kind, std::int16_t& mask) const;
 };

@@ -61,23 +61,36 @@ void vmSettingsDocument::Load(const char* name) {
   ClearPagesModified();
   UpdateTitle();
   if (!client) return;
-  // The pages' controls may be bound to the settings that the load replaces.
-  for (const vmSettingsGroup group : kSettingsGroups) client->PageOf(group).ReleaseControls();
+  fileState.StartLoad(configuration.fileName.Text());
+  ReportUnreadableFile();
+  ReadPages();
+  ShowLoadWarnings();
+  // The pages hold what they show now; the engine's parse of a large file
+  // would only be kept for the next save, which parses what it writes again.
+  ReleasePrivateProfileParse(configuration.fileName.Text());
+}
 
+void vmSettingsDocument::ReadPages() {
+  // The pages' controls may be bound to the settings that the read replaces.
+  for (const vmSettingsGroup group : kSettingsGroups) client->PageOf(group).ReleaseControls();
   const vmHostTextSource hostTexts = [this](int number, char* buffer, int size) {
     if (size > 0) binding.GetString(std::uint16_t(number), buffer, std::size_t(size - 1));
   };
-  fileState.StartLoad(configuration.fileName.Text());
-  ReportUnreadableFile();
   LoadAllSettings(configuration.fileName.Text(), client->Settings(), hostTexts, [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
     page.isLoaded = 1;
     page.isFilled = 0;
   });
-  ShowLoadWarnings();
-  // The pages hold what they show now; the engine's parse of a large file
-  // would only be kept for the next save, which parses what it writes again.
-  ReleasePrivateProfileParse(configuration.fileName.Text());
+}
+
+void vmSettingsDocument::ReadPagesAfterSave() {
+  if (!client) return;
+  // The save merged into the file whatever other programs wrote meanwhile;
+  // pages left holding the values from before would hand those back as the
+  // user's own on the next save, silently undoing the other writes.
+  ReadPages();
+  ReleasePrivateProfileParse(configuration.fileName.Text());  // as after a load
+  if (vmCfgWindow* shown = client->currentPage; shown && shown->isLoaded) shown->FillControls();
 }
 
 void vmSettingsDocument::ShowLoadWarnings() {
@@ -129,6 +142,7 @@ bool vmSettingsDocument::Save() {
     return false;
   }
   ClearPagesModified();
+  ReadPagesAfterSave();
   return true;
 }
 

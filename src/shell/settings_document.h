@@ -65,6 +65,11 @@ class vmSettingsDocument {
   // and writes; beforeFlush may still stop the save.
   vmSaveResult SavePages(const char* file, const vmFlushHook& beforeFlush = {});
   void ReportSaveFailure(const std::string& reason);
+  // The open file's settings into the pages, each page unfilled until shown.
+  void ReadPages();
+  // After a save: the pages hold the file as saved, other programs' merged
+  // writes included; the page in front shows it at once.
+  void ReadPagesAfterSave();
   // After a load: one message listing what a save would change although
   // nobody edits anything, and the lines that stay although they look like
   // the editor's own; none when there is nothing to tell.

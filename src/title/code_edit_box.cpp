@@ -453,11 +453,11 @@ LRESULT vmCodeEditBox::HandleInput(UINT msg, WPARAM w, LPARAM l) {
 
 namespace {
 
-// Appended piece by piece: a literal joined in front of a string trips GCC
-// 12's false -Wrestrict alarm at -O3.
 std::string SpokenCode(const vmEditorCode& code) {
-  std::string spoken = "[";
-  return spoken.append(code.Name().Text()).append("]");
+  // Appended, not concatenated: GCC 12 at -O3 warns falsely (-Wrestrict) of "[" + name.
+  std::string spoken(1, '[');
+  spoken.append(code.Name().Text()).push_back(']');
+  return spoken;
 }
 
 }  // namespace

@@ -57,14 +57,15 @@ TEST_F(DialogBoxesPageTest, MasksFillTheBoxesAndAreStoredAsTheTicksGiveThem) {
     std::vector<int> open, fresh, saveAs;
     const char *openSaved, *newSaved, *saveAsSaved;
   } cases[] = {
-      {"no keys: every button", {}, allOpen, allNew, allSaveAs, "127", "111", "46"},
+      // Untouched boxes keep the mask as loaded, whatever form it has.
+      {"no keys: every button", {}, allOpen, allNew, allSaveAs, "-1", "-1", "-1"},
       {"-1 written out", {"OpenButtons=-1", "NewButtons=-1", "SaveAsButtons=-1"}, allOpen, allNew, allSaveAs,
-       "127", "111", "46"},
+       "-1", "-1", "-1"},
       {"one of the two lowest bits ticks the box of both",
        {"OpenButtons=1", "NewButtons=2", "SaveAsButtons=2"},
-       {IDC_CHK_PROFILESEARCH}, {IDC_CHK_NEWLATER}, {IDC_CHK_SAVENEW}, "3", "3", "2"},
-      {"bits no box stands for are dropped", {"OpenButtons=255", "NewButtons=16", "SaveAsButtons=0"}, allOpen, {},
-       {}, "127", "111", "46"},
+       {IDC_CHK_PROFILESEARCH}, {IDC_CHK_NEWLATER}, {IDC_CHK_SAVENEW}, "1", "2", "2"},
+      {"bits no box stands for show no tick", {"OpenButtons=255", "NewButtons=16", "SaveAsButtons=0"}, allOpen, {},
+       {}, "255", "16", "0"},
       {"single boxes", {"OpenButtons=40", "NewButtons=68", "SaveAsButtons=36"},
        {IDC_CHK_WORKLIST, IDC_CHK_OPENNONPRO}, {IDC_CHK_NEWNOW, IDC_CHK_TEMPLATE},
        {IDC_CHK_SAVECOPY, IDC_CHK_SAVEVERSION}, "40", "68", "36"},
@@ -83,6 +84,23 @@ TEST_F(DialogBoxesPageTest, MasksFillTheBoxesAndAreStoredAsTheTicksGiveThem) {
     EXPECT_EQ(Saved("Integration", "NewButtons"), c.newSaved) << c.what;
     EXPECT_EQ(Saved("Integration", "SaveAsButtons"), c.saveAsSaved) << c.what;
   }
+}
+
+// Once the user changes a kind's boxes, the ticks are what is saved: the
+// loaded form goes, bits no box stands for with it. A box ticked off and on
+// again is no change.
+TEST_F(DialogBoxesPageTest, AKindWhoseBoxesTheUserChangedIsSavedAsTicked) {
+  Open(IniLines({"[Integration]", "OpenButtons=-1", "NewButtons=16", "SaveAsButtons=2"}));
+  Toggle(IDC_CHK_WORKLIST);
+  Toggle(IDC_CHK_WORKLIST);
+  ChooseKind(IDC_RADIO_NEWDLG);
+  Toggle(IDC_CHK_NEWNOW);
+  ChooseKind(IDC_RADIO_SAVEASDLG);
+  Toggle(IDC_CHK_SAVECOPY);
+  Save();
+  EXPECT_EQ(Saved("Integration", "OpenButtons"), "-1");
+  EXPECT_EQ(Saved("Integration", "NewButtons"), "4");
+  EXPECT_EQ(Saved("Integration", "SaveAsButtons"), "34");
 }
 
 TEST_F(DialogBoxesPageTest, OneKindsBoxesAreShownAtATimeAndSwitchingMarksNothing) {

@@ -69,6 +69,28 @@ TEST_F(FileSafetyTest, TheQuestionNamesTheSettingsBothChangedAndTheRestKeepTheOt
     EXPECT_NE(saved.find(line), std::string::npos) << line << " in " << saved;
 }
 
+// A save takes the other program's writes into the file; the pages then hold
+// them too, so the next save (no outside change since, so nothing is asked)
+// keeps them instead of writing the values from before back as the user's.
+TEST_F(FileSafetyTest, TheNextSaveKeepsWhatTheLastSaveMergedFromAnotherProgram) {
+  ChangeAPage("YES");
+  WriteFile(SettingsPath(),
+            "; kept by hand\r\n[Integration]\r\nOpenButtons=15\r\nAutoLoad=NO\r\nUnknown=kept\r\n"
+            "[AppTable]\r\nCALC=CL,%FO,PROFILE\r\n");
+  script->AnswerMessageBox(IDYES);
+  ASSERT_TRUE(app->SaveSettings());
+  EXPECT_EQ(DialogBoxesPageOf(Client())->settings.openMask, 15) << "the page in front holds the merged value";
+  ASSERT_EQ(AppTablePageOf(Client())->settings.table.size(), 1u);
+
+  GeneralPageOf(Client())->settings.nonProfiled.Assign("YES");
+  GeneralPageOf(Client())->isModified = 1;
+  ASSERT_TRUE(app->SaveSettings());
+  EXPECT_EQ(script->MessageBoxes().size(), 1u);
+  const std::string saved = ReadFile(SettingsPath());
+  for (const char* line : {"OpenButtons=15\r\n", "AutoLoad=YES\r\n", "CALC=CL,%FO,PROFILE\r\n"})
+    EXPECT_NE(saved.find(line), std::string::npos) << line << " in " << saved;
+}
+
 TEST_F(FileSafetyTest, AUtf16FileIsRefusedOnLoadAndNeverWritten) {
   const std::string utf16("\xFF\xFE[\0I\0]\0\r\0\n\0", 12);
   WriteFile(SettingsPath(), utf16);

@@ -40,7 +40,7 @@ TEST_F(SaveSettingsTest, SaveWritesEveryFixedKeyAndKeepsForeignLines) {
   EXPECT_TRUE(app->SaveSettings());
   const std::string saved = ReadFile(SettingsPath());
   for (const char* line : {"; kept by hand\r\n", "Unknown=kept\r\n", "[Other]\r\nKey=value\r\n", "AutoLoad=YES\r\n",
-                           "OpenButtons=7\r\n", "NewButtons=111\r\n", "TitleNonProfiled=%P%F Non-Profiled\r\n",
+                           "OpenButtons=7\r\n", "NewButtons=-1\r\n", "TitleNonProfiled=%P%F Non-Profiled\r\n",
                            "[MS Word]\r\n", "Header/Footer=NEITHER\r\n"})
     EXPECT_NE(saved.find(line), std::string::npos) << line;
   EXPECT_EQ(saved.find("[AppTable]"), std::string::npos) << "an empty table adds no section";
