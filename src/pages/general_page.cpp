@@ -46,5 +46,5 @@ void vmGeneralDlg::FillPage() {
 
 void vmGeneralDlg::StoreControls() {
   for (const Option& option : kOptions)
-    (settings.*option.setting).Assign(IsTicked(*this, option.id) ? vm_keys::kYes : vm_keys::kNo);
+    StoreTicked(*this, option.id, settings.*option.setting, vm_keys::kYes, vm_keys::kNo);
 }

@@ -10,6 +10,11 @@ bool IsTicked(const TWindow& page, int id) {
   return box && box->GetCheck() == BF_CHECKED;
 }
 
+void StoreTicked(const TWindow& page, int id, vmStringI& value, const char* on, const char* off) {
+  const bool ticked = IsTicked(page, id);
+  if (ticked != (value == on)) value.Assign(ticked ? on : off);
+}
+
 void SetTicked(TWindow& page, int id, bool ticked) {
   if (auto* box = dynamic_cast<TCheckBox*>(page.ChildWithId(id))) box->SetCheck(ticked ? BF_CHECKED : BF_UNCHECKED);
 }

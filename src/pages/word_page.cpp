@@ -61,7 +61,7 @@ void vmWord6Dlg::FillPage() {
 }
 
 void vmWord6Dlg::StoreControls() {
-  settings.useDocType.Assign(IsTicked(*this, IDC_CHK_USEDOCTYPE) ? vm_keys::kYes : kDocTypeOff);
+  StoreTicked(*this, IDC_CHK_USEDOCTYPE, settings.useDocType, vm_keys::kYes, kDocTypeOff);
   if (IsTicked(*this, IDC_RADIO_HEADER))
     settings.headerFooter.Assign(vm_keys::kHeader);
   else if (IsTicked(*this, IDC_RADIO_FOOTER))
@@ -69,7 +69,7 @@ void vmWord6Dlg::StoreControls() {
   else
     settings.headerFooter.Assign(vm_keys::kNeither);
   if (pathEdited_) settings.headerFooterPath = ControlText(*this, IDC_EDIT_WORDFILE, kPathLength);
-  settings.saveNormal.Assign(IsTicked(*this, IDC_CHK_SAVENORMAL) ? vm_keys::kYes : vm_keys::kNo);
+  StoreTicked(*this, IDC_CHK_SAVENORMAL, settings.saveNormal, vm_keys::kYes, vm_keys::kNo);
 }
 
 void vmWord6Dlg::PathChanged() {

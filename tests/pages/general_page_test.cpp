@@ -1,5 +1,6 @@
 // The General page through its check boxes and the program's own load and
-// save: "YES" in any letter case is on, the page writes "YES" or "NO".
+// save: "YES" in any letter case is on, a box the user changes writes "YES"
+// or "NO", and one left alone keeps the word the file has.
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ class GeneralPageTest : public PageTest {
   bool Ticked(int id) const { return ControlOf<TCheckBox>(Page(), id)->GetCheck() == BF_CHECKED; }
 };
 
-TEST_F(GeneralPageTest, YesInAnyLetterCaseTicksAndTheWordsWrittenAreYesAndNo) {
+TEST_F(GeneralPageTest, YesInAnyLetterCaseTicksAndAChangedBoxWritesYesOrNo) {
   struct Case {
     const char* value;
     bool ticked;
@@ -38,7 +39,13 @@ TEST_F(GeneralPageTest, YesInAnyLetterCaseTicksAndTheWordsWrittenAreYesAndNo) {
     EXPECT_EQ(Page().isModified, 0);
     Page().isModified = 1;
     Save();
-    for (const char* key : kKeys) EXPECT_EQ(Saved("Integration", key), c.ticked ? "YES" : "NO") << c.value << key;
+    for (const char* key : kKeys) EXPECT_EQ(Saved("Integration", key), c.value) << "untouched, as loaded: " << key;
+    // A box clicked twice is no change; clicked once, it writes its word.
+    for (const int id : kBoxes) Click(Page().ChildWithId(id));
+    Click(Page().ChildWithId(IDC_CHK_AUTOLOAD));
+    Save();
+    EXPECT_EQ(Saved("Integration", "AutoLoad"), c.value);
+    EXPECT_EQ(Saved("Integration", "ODMNonProfiled"), c.ticked ? "NO" : "YES") << c.value;
   }
 }
 

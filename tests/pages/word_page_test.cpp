@@ -43,8 +43,23 @@ TEST_F(WordPageTest, AFileWithoutTheKeysShowsTheDefaultsAndSavesTheWordsOfThePag
   EXPECT_FALSE(PathEnabled());
   Page().isModified = 1;
   Save();
-  EXPECT_EQ(Saved("MS Word", "UseDocType"), "FALSE");
+  // Boxes left alone keep the defaults the load gave them.
+  EXPECT_EQ(Saved("MS Word", "UseDocType"), "NO");
   EXPECT_EQ(Saved("MS Word", "SaveNormal"), "NO");
+  Click(Page().ChildWithId(IDC_CHK_USEDOCTYPE));
+  Click(Page().ChildWithId(IDC_CHK_USEDOCTYPE));
+  Click(Page().ChildWithId(IDC_CHK_SAVENORMAL));
+  Save();
+  EXPECT_EQ(Saved("MS Word", "UseDocType"), "NO") << "ticked and cleared again is no change";
+  EXPECT_EQ(Saved("MS Word", "SaveNormal"), "YES");
+  Click(Page().ChildWithId(IDC_CHK_USEDOCTYPE));
+  Click(Page().ChildWithId(IDC_CHK_SAVENORMAL));
+  Save();
+  EXPECT_EQ(Saved("MS Word", "UseDocType"), "YES");
+  EXPECT_EQ(Saved("MS Word", "SaveNormal"), "NO");
+  Click(Page().ChildWithId(IDC_CHK_USEDOCTYPE));
+  Save();
+  EXPECT_EQ(Saved("MS Word", "UseDocType"), "FALSE") << "the page's own word for a cleared box";
   EXPECT_EQ(Saved("MS Word", "Header/Footer"), "NEITHER");
   EXPECT_EQ(Saved("MS Word", "Header/Footer-path"), "");
 }
@@ -66,8 +81,8 @@ TEST_F(WordPageTest, TheChoiceOfHeaderOrFooterIsReadInAnyLetterCase) {
     Page().isModified = 1;
     Save();
     EXPECT_EQ(Saved("MS Word", "Header/Footer"), c.saved) << c.value;
-    EXPECT_EQ(Saved("MS Word", "UseDocType"), "YES");
-    EXPECT_EQ(Saved("MS Word", "SaveNormal"), "YES");
+    EXPECT_EQ(Saved("MS Word", "UseDocType"), "yes") << "a box left alone keeps the file's word";
+    EXPECT_EQ(Saved("MS Word", "SaveNormal"), "Yes");
   }
 }
 
