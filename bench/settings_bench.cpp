@@ -14,7 +14,8 @@
 //
 // Last, the memory figure: the editor itself (started offscreen with the
 // full-size file) against a plain Qt program that holds the same file once,
-// each measured as its resident size once it has settled.
+// each measured as its resident size once it has settled; then the same with
+// a file of section headers only, which shows what each costs without a file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -288,8 +289,8 @@ TResident MeasureResident(const std::vector<std::string>& arguments) {
   return resident;
 }
 
-void PrintMemoryFigure() {
-  SettingsFile file(kFullSizeLines);
+void PrintMemoryFigure(int lines) {
+  SettingsFile file(lines);
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const std::string bin = QV_BIN_DIR;
   const TResident editor = MeasureResident({bin + "/quorvane", file.Path()});
@@ -300,7 +301,7 @@ void PrintMemoryFigure() {
   }
   std::printf("\nmemory with the %d-line file: editor %.1f MB (peak %.1f MB), plain Qt program holding it %.1f MB "
               "(peak %.1f MB): %.2fx (peak %.2fx)\n",
-              kFullSizeLines, editor.settledKb / 1024.0, editor.peakKb / 1024.0, plain.settledKb / 1024.0,
+              lines, editor.settledKb / 1024.0, editor.peakKb / 1024.0, plain.settledKb / 1024.0,
               plain.peakKb / 1024.0, static_cast<double>(editor.settledKb) / plain.settledKb,
               static_cast<double>(editor.peakKb) / plain.peakKb);
 }
@@ -376,7 +377,9 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
-  PrintMemoryFigure();
+  PrintMemoryFigure(kFullSizeLines);
+  // The section headers alone: what the two programs cost before any file.
+  PrintMemoryFigure(kSections);
   benchmark::Shutdown();
   return 0;
 }

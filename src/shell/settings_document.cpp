@@ -65,6 +65,9 @@ void vmSettingsDocument::Load(const char* name) {
   ReportUnreadableFile();
   ReadPages();
   ShowLoadWarnings();
+  // The pages hold what they show now; the engine's parse of a large file
+  // would only be kept for the next save, which parses what it writes again.
+  ReleasePrivateProfileParse(configuration.fileName.Text());
 }
 
 void vmSettingsDocument::ReadPages() {
@@ -86,6 +89,7 @@ void vmSettingsDocument::ReadPagesAfterSave() {
   // pages left holding the values from before would hand those back as the
   // user's own on the next save, silently undoing the other writes.
   ReadPages();
+  ReleasePrivateProfileParse(configuration.fileName.Text());  // as after a load
   if (vmCfgWindow* shown = client->currentPage; shown && shown->isLoaded) shown->FillControls();
 }
 

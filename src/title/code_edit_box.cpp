@@ -453,7 +453,12 @@ LRESULT vmCodeEditBox::HandleInput(UINT msg, WPARAM w, LPARAM l) {
 
 namespace {
 
-std::string SpokenCode(const vmEditorCode& code) { return "[" + std::string(code.Name().Text()) + "]"; }
+std::string SpokenCode(const vmEditorCode& code) {
+  // Appended, not concatenated: GCC 12 at -O3 warns falsely (-Wrestrict) of "[" + name.
+  std::string spoken(1, '[');
+  spoken.append(code.Name().Text()).push_back(']');
+  return spoken;
+}
 
 }  // namespace
 

@@ -138,3 +138,4 @@ std::string vmEditSpecial::AccessibleName() const { return box->AccessibleName()
 std::string vmEditSpecial::AccessibleText() const { return box->AccessibleText(); }
 int vmEditSpecial::AccessibleCaret() const { return box->AccessibleCaret(); }
 void vmEditSpecial::AccessibleSelection(int& start, int& end) const { box->AccessibleSelection(start, end); }
+bool vmEditSpecial::AccessibleShown() const { return GetFocus() == this; }

@@ -43,6 +43,8 @@ class vmEditSpecial : public TEdit, public TAccessibleText {
   std::string AccessibleText() const override;
   int AccessibleCaret() const override;
   void AccessibleSelection(int& start, int& end) const override;
+  // Only while it has the keyboard: the box itself reads the row.
+  bool AccessibleShown() const override;
 
   vmEditorString* piece;
   vmCodeEditBox* box;

@@ -225,6 +225,10 @@ TEST_F(TitlePageTest, AScreenReaderReadsEachBoxAsEditableTextWithItsCodesByName)
   EXPECT_EQ(focused->text(QAccessible::Name), "Title of profiled documents");
   ASSERT_NE(focused->textInterface(), nullptr);
   EXPECT_EQ(focused->textInterface()->text(0, -1), profiled);
+  EXPECT_FALSE(focused->state().invisible);
+  QAccessibleInterface* unfocused = QAccessible::queryAccessibleInterface(QtWidgetOf(Piece(Profiled(), 1)->edit));
+  ASSERT_NE(unfocused, nullptr);
+  EXPECT_TRUE(unfocused->state().invisible) << "the other pieces are passed by: the box reads their text";
   EXPECT_EQ(focused->textInterface()->cursorPosition(), 28) << "after [Library]\\[Document Number]-";
   dash->edit->SetSelection(0, 1);
   int start = -1, end = -1;

@@ -1,5 +1,7 @@
 #include "platform/profile/profile.h"
 
+#include <malloc.h>
+
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -215,6 +217,16 @@ void DiscardPrivateProfileChanges(const char* fileName) {
 void ReloadPrivateProfile(const char* fileName) {
   std::lock_guard lock(TProfileCache::Instance().Mutex());
   TProfileCache::Instance().Forget(fileName);
+}
+
+void ReleasePrivateProfileParse(const char* fileName) {
+  {
+    std::lock_guard lock(TProfileCache::Instance().Mutex());
+    TProfileCache::Instance().Unparse(fileName);
+  }
+  // The allocator keeps freed blocks for reuse; a parse of a large section
+  // leaves enough of them behind to be worth returning.
+  ::malloc_trim(0);
 }
 
 bool CheckPrivateProfileFile(const char* fileName, std::string& why) {

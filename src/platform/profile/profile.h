@@ -201,6 +201,13 @@ void DiscardPrivateProfileChanges(const char* fileName);
 // loaded. For a program that (re)loads its settings from the file.
 void ReloadPrivateProfile(const char* fileName);
 
+// Lets the engine drop what it parsed of fileName to answer the reads so far,
+// and hands the memory freed back to the system. Nothing else changes: the
+// bytes and the program's view stay, and later calls parse the sections they
+// need again. Does nothing while writes to the file are pending. For a program
+// that has read all it keeps of a large file.
+void ReleasePrivateProfileParse(const char* fileName);
+
 // False with the reason when fileName exists but cannot be read, or is not
 // 8-bit text (then every write to it fails with that reason); true when it
 // can be read or does not exist.

@@ -143,22 +143,33 @@ bool TProfileCache::WriteLocked(TProfileLocation& where, Entry& entry, std::stri
   return false;
 }
 
-void TProfileCache::Discard(const char* fileName) {
+TProfileCache::Entry* TProfileCache::Cached(const char* fileName) {
   bool fresh = false;
   std::string error;
   TProfileLocation* where = paths_.Find(fileName, fresh, error);
-  if (!where) return;
+  if (!where) return nullptr;
   auto found = entries_.find(where->path);
-  if (found == entries_.end()) return;
-  found->second.pending.clear();
-  found->second.touched.clear();
-  found->second.stale = true;
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+void TProfileCache::Discard(const char* fileName) {
+  Entry* entry = Cached(fileName);
+  if (!entry) return;
+  entry->pending.clear();
+  entry->touched.clear();
+  entry->stale = true;
 }
 
 void TProfileCache::Forget(const char* fileName) {
   bool fresh = false;
   std::string error;
   if (TProfileLocation* where = paths_.Find(fileName, fresh, error)) entries_.erase(where->path);
+}
+
+void TProfileCache::Unparse(const char* fileName) {
+  Entry* entry = Cached(fileName);
+  if (!entry || entry->stale || !entry->pending.empty() || !entry->document.Source()) return;
+  entry->document = TProfileDocument::Parse(entry->document.Source());
 }
 
 bool TProfileCache::ChangedSinceLoaded(const char* fileName) {

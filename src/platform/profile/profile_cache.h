@@ -59,6 +59,9 @@ class TProfileCache {
   // Forgets everything of the file: the next call reads it, and that is what
   // the program has loaded.
   void Forget(const char* fileName);
+  // Drops the sections parsed so far, keeping the bytes they came from, when
+  // no edit is pending; later reads parse what they look into again.
+  void Unparse(const char* fileName);
 
   // Whether the file on disk is other than the program last loaded or
   // flushed it; false when it cannot be told.
@@ -98,6 +101,8 @@ class TProfileCache {
   };
 
   Entry* Current(const char* fileName, TProfileLocation*& where, std::string& error);
+  // The entry cached for fileName as it is, without looking at the disk.
+  Entry* Cached(const char* fileName);
   bool RefuseReadOnly(const TProfileLocation& where, const Entry& entry, std::string& error) const;
   static bool Diverged(const Entry& entry);
   static TProfileDocument& LoadedView(Entry& entry);

@@ -70,6 +70,10 @@ class TAccessibleTextWindow : public TAccessibleWindow, public QAccessibleTextIn
     QAccessible::State s = TAccessibleWindow::state();
     s.editable = true;
     s.focusable = true;
+    if (const TAccessibleText* source = Source(); source && !source->AccessibleShown()) {
+      s.invisible = true;
+      s.offscreen = true;
+    }
     return s;
   }
 

@@ -18,6 +18,9 @@ class TAccessibleText {
   // The selected part of AccessibleText, start before end; start == end
   // when nothing is selected (the default).
   virtual void AccessibleSelection(int& start, int& end) const { start = end = AccessibleCaret(); }
+  // False for a window that only stands in for another while it has the
+  // keyboard (a part of a larger text): a screen reader then passes it by.
+  virtual bool AccessibleShown() const { return true; }
 
  protected:
   // Tell a screen reader that AccessibleText or the caret changed. They do

@@ -215,6 +215,28 @@ TEST_F(ProfileTest, DiscardDropsUnflushedWrites) {
   EXPECT_EQ(ReadFile("v.ini"), "[S]\nk=disk\n");
 }
 
+TEST_F(ProfileTest, ReleasingTheParseKeepsReadsWritesAndTheView) {
+  const std::string text = "; head\r\n[S]\r\nk=1\r\n\r\n[T]\nj=2\nj=3\n[U]\nlast=x";
+  WriteFile("v.ini", text);
+  EXPECT_EQ(Get("S", "k", "v.ini"), "1");
+  EXPECT_EQ(Get("T", "j", "v.ini"), "2");
+  const auto view = GetPrivateProfileLoadedBytes(PathOf("v.ini").c_str());
+  ReleasePrivateProfileParse(PathOf("v.ini").c_str());
+  EXPECT_EQ(GetPrivateProfileLoadedBytes(PathOf("v.ini").c_str()), view);  // the same bytes, not read again
+  EXPECT_EQ(Get("S", "k", "v.ini"), "1");
+  EXPECT_EQ(Get("T", "j", "v.ini"), "2");
+
+  // Writes pending when the parse is released are neither dropped nor made twice.
+  ASSERT_TRUE(Put("T", "j", "4", "v.ini"));
+  ReleasePrivateProfileParse(PathOf("v.ini").c_str());
+  ASSERT_TRUE(Put("U", "new", "y", "v.ini"));
+  ASSERT_TRUE(Flush("v.ini"));
+  EXPECT_EQ(ReadFile("v.ini"), "; head\r\n[S]\r\nk=1\r\n\r\n[T]\nj=4\nj=3\n[U]\nlast=x\r\nnew=y");
+
+  ReleasePrivateProfileParse(PathOf("absent.ini").c_str());
+  EXPECT_EQ(Get("S", "k", "absent.ini"), "-");
+}
+
 TEST_F(ProfileTest, FlushWithoutChangesLeavesTheFileAlone) {
   WriteFile("v.ini", "[S]\nk=v\n");
   const struct timespec past = {1000000, 0};
