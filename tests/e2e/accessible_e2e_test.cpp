@@ -70,6 +70,7 @@ TEST_F(AccessibleE2ETest, EveryPageReadsWithItsEditsAndListsNamedAndTheSevenPage
   std::ofstream names(QV_SCREENSHOT_DIR "/accessible_tree.txt");
   names << "What a screen reader finds in the editor, page by page (role: name - description).\n";
   bool first = true;
+  int heardInFront = 0;
   for (const std::string page : kPages) {
     SCOPED_TRACE(page);
     TTree tree = session.AccessibleTree();
@@ -95,6 +96,12 @@ TEST_F(AccessibleE2ETest, EveryPageReadsWithItsEditsAndListsNamedAndTheSevenPage
       const std::size_t at = PageIn(tree, other);
       ASSERT_LT(at, tree.size()) << "the page " << other;
       EXPECT_EQ(tree[at].showing, other == page) << other << ": only the page in front is showing";
+      if (other == page) continue;
+      for (const TNode& node : Below(tree, at)) {
+        if (node.role == "text" || node.role == "list") {
+          EXPECT_FALSE(node.showing) << other << ": the " << node.role << " " << node.name << " of a covered page";
+        }
+      }
     }
     EXPECT_EQ(WithRole(tree, "status bar").size(), 1u);
 
@@ -116,10 +123,11 @@ TEST_F(AccessibleE2ETest, EveryPageReadsWithItsEditsAndListsNamedAndTheSevenPage
       names << "\n";
       if (node.role == "text" || node.role == "list") {
         EXPECT_FALSE(node.name.empty()) << "an unnamed " << node.role;
+        ++heardInFront;
       }
     }
   }
-
+  EXPECT_GT(heardInFront, 0) << "the edits and lists of the page in front are showing";
 }
 
 // The page in front at the start: its three dialogs read as radio buttons,

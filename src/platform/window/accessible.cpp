@@ -29,11 +29,79 @@ TWidgetPeer* PeerOwning(QObject* object) {
   return peer->Outer() == widget || peer->Client() == widget ? peer : nullptr;
 }
 
+// The toolkit's own interface of a window whose peer makes none (edits,
+// lists: their text, caret, selection and items), seen through one that
+// also knows when the window is covered. The toolkit judges showing by
+// visibility alone, and pages under the page in front stay visible.
+class TAccessibleCoverable : public QAccessibleInterface {
+ public:
+  explicit TAccessibleCoverable(QAccessibleInterface* own) : own_(own), ownId_(QAccessible::uniqueId(own)) {}
+  // The toolkit's interface lives in its cache, which may have let it go
+  // already (as it empties itself at the end).
+  ~TAccessibleCoverable() override {
+    if (QAccessible::accessibleInterface(ownId_) == own_) QAccessible::deleteAccessibleInterface(ownId_);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = own_->state();
+    if (IsCoveredWidget(static_cast<const QWidget*>(own_->object()))) {
+      s.invisible = true;
+      s.offscreen = true;
+    }
+    return s;
+  }
+
+  bool isValid() const override { return own_->isValid(); }
+  QObject* object() const override { return own_->object(); }
+  QWindow* window() const override { return own_->window(); }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    return own_->relations(match);
+  }
+  QAccessibleInterface* focusChild() const override { return own_->focusChild(); }
+  QAccessibleInterface* childAt(int x, int y) const override { return own_->childAt(x, y); }
+  QAccessibleInterface* parent() const override { return own_->parent(); }
+  QAccessibleInterface* child(int index) const override { return own_->child(index); }
+  int childCount() const override { return own_->childCount(); }
+  int indexOfChild(const QAccessibleInterface* child) const override { return own_->indexOfChild(child); }
+  QString text(QAccessible::Text t) const override { return own_->text(t); }
+  void setText(QAccessible::Text t, const QString& text) override { own_->setText(t, text); }
+  QRect rect() const override { return own_->rect(); }
+  QAccessible::Role role() const override { return own_->role(); }
+  QColor foregroundColor() const override { return own_->foregroundColor(); }
+  QColor backgroundColor() const override { return own_->backgroundColor(); }
+  // Text, editable text, value, table and actions are the toolkit's, as far
+  // as its interface has them.
+  void* interface_cast(QAccessible::InterfaceType type) override { return own_->interface_cast(type); }
+  void virtual_hook(int id, void* data) override { own_->virtual_hook(id, data); }
+
+ private:
+  QAccessibleInterface* own_;
+  QAccessible::Id ownId_;
+};
+
+// While the toolkit's own interface of this object is being made, the
+// layer's factory stands aside for it.
+QObject*& ObjectLeftToToolkit() {
+  static QObject* object = nullptr;
+  return object;
+}
+
+QAccessibleInterface* CoverableToolkitAccessible(QWidget* widget) {
+  ObjectLeftToToolkit() = widget;
+  QAccessibleInterface* own = QAccessible::queryAccessibleInterface(widget);
+  ObjectLeftToToolkit() = nullptr;
+  return own ? new TAccessibleCoverable(own) : nullptr;
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (object == ObjectLeftToToolkit()) return nullptr;
   TWidgetPeer* peer = PeerOwning(object);
   if (!peer) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (widget == peer->Outer()) return peer->MakeAccessible();
+  if (widget == peer->Outer()) {
+    if (QAccessibleInterface* made = peer->MakeAccessible()) return made;
+    return CoverableToolkitAccessible(widget);
+  }
   return dynamic_cast<TClientWidget*>(widget) ? MakeClientAccessible(widget) : nullptr;
 }
 

@@ -2,8 +2,8 @@
 // What a screen reader learns of the layer's windows, through the toolkit's
 // accessibility interface. One factory serves every widget that stands for
 // a window: its peer makes the interface (TWidgetPeer::MakeAccessible), or
-// leaves the toolkit's own in place where that already reads right (edits,
-// lists), and the layer only names them.
+// leaves the toolkit's own to read where that already reads right (edits,
+// lists), and the layer only names them and tells when they are covered.
 #include <QAccessibleWidget>
 
 #include <functional>

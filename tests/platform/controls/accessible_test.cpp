@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/core_fixture.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/radio_button.h"
 #include "platform/controls/static.h"
 #include "platform/window/window_bridge.h"
@@ -106,6 +107,52 @@ TEST_F(AccessibleTest, OnlyThePageInFrontAndWhatItHoldsAreShowing) {
   lower->MoveWindow(-2000, -2000, 500, 300);
   EXPECT_FALSE(showing(lower));
   EXPECT_TRUE(showing(upper));
+}
+
+// Edits and lists keep the toolkit's own interface for their text and items;
+// they still must not be heard while their page is covered or parked.
+TEST_F(AccessibleTest, EditsAndListsOfACoveredPageAreNotShowingYetKeepTheirText) {
+  TDialog* lower = Page(kSampleDialog);
+  TDialog* upper = Page(kSampleDialog);
+  for (TDialog* page : {lower, upper}) {
+    page->ChildWithId(700)->SetWindowText("C:\\notes.txt");
+    static_cast<TListBox*>(page->ChildWithId(500))->AddString("First line");
+  }
+  host_.Show(SW_SHOW);
+  const auto showing = [](TWindow* w) { return !Accessible(w)->state().invisible; };
+  struct TCase {
+    const char* what;
+    TDialog* page;
+    bool shown;
+  };
+  const TCase cases[] = {{"in front", upper, true}, {"covered", lower, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int id : {700, 500}) {
+      SCOPED_TRACE(id);
+      EXPECT_EQ(showing(c.page->ChildWithId(id)), c.shown);
+    }
+    QAccessibleInterface* edit = Accessible(c.page->ChildWithId(700));
+    EXPECT_EQ(edit->role(), QAccessible::EditableText);
+    EXPECT_TRUE(edit->state().editable);
+    ASSERT_NE(edit->textInterface(), nullptr);
+    EXPECT_EQ(edit->textInterface()->text(0, edit->textInterface()->characterCount()).toStdString(),
+              "C:\\notes.txt");
+    ASSERT_NE(edit->editableTextInterface(), nullptr);
+    QAccessibleInterface* list = Accessible(c.page->ChildWithId(500));
+    ASSERT_NE(list->tableInterface(), nullptr);
+    ASSERT_GE(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "First line");
+    EXPECT_EQ(list->child(0)->parent(), list) << "an item's list is the one the layer hands out";
+  }
+
+  lower->BringWindowToTop();
+  EXPECT_TRUE(showing(lower->ChildWithId(700)));
+  EXPECT_FALSE(showing(upper->ChildWithId(500)));
+  // Parked outside the client, as pages wait before they are first shown.
+  lower->MoveWindow(-2000, -2000, 500, 300);
+  EXPECT_FALSE(showing(lower->ChildWithId(700)));
+  EXPECT_TRUE(showing(upper->ChildWithId(500)));
 }
 
 }  // namespace
