@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "settings/app_table_changes.h"
 #include "settings/settings_catalog.h"
 #include "settings/settings_keys.h"
 #include "settings/strip_first_ampersand.h"
@@ -143,6 +144,7 @@ void LoadAppTable(const char* file, vmAppTableSettings& settings) {
     settings.table.push_front(
         std::make_unique<vmAppTableItem>(vmString(entry.key.c_str()), vmString(entry.value.c_str())));
   }
+  settings.loaded = AppTableContent(settings);
 }
 
 void LoadAllSettings(const char* file, const vmSettingsRefs& settings, const vmHostTextSource& hostTexts,
@@ -230,10 +232,13 @@ vmSaveResult FlushSettingsFile(const char* file) {
 vmSaveResult SaveAllSettings(const char* file, const vmSettingsRefs& settings, const vmGroupHook& beforeWrite,
                              const vmFlushHook& beforeFlush) {
   for (const vmSettingsGroup group : kSettingsGroups) {
+    if (beforeWrite) beforeWrite(group);
     if (group == vmSettingsGroup::AppTable) {
+      // A table as loaded leaves its section byte for byte, whatever order
+      // and letter case the file gives it.
+      if (!AppTableChanged(settings.appTable)) continue;
       if (vmSaveResult removed = DeleteAppTableKeys(file); !removed) return removed;
     }
-    if (beforeWrite) beforeWrite(group);
     if (vmSaveResult written = SaveGroup(file, group, settings); !written) return written;
   }
   if (beforeFlush && !beforeFlush()) {

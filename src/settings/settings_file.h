@@ -46,7 +46,8 @@ void LoadPenwright6(const char* file, vmPenwright6Settings& settings);
 void LoadPenwright5(const char* file, vmPenwright5Settings& settings, const vmHostTextSource& hostTexts);
 void LoadWord(const char* file, vmWordSettings& settings);
 // Replaces the table by the keys of "AppTable", the last key at the front. A
-// list whose first key is BOGUS (any letter case) gives an empty table. Keys
+// list whose first key is BOGUS (any letter case) gives an empty table. The
+// content read is kept in settings.loaded. Keys
 // the profile would refuse to write (IsWritableProfileKey) are left out: their
 // lines stay in the file as they are, and saving goes on around them.
 void LoadAppTable(const char* file, vmAppTableSettings& settings);
@@ -75,7 +76,9 @@ vmSaveResult FlushSettingsFile(const char* file);
 
 // Every group in the saver's order, then the flush. beforeWrite(group), when
 // given, runs just before the group is written (the pages copy their
-// controls back), for the application table after its old keys are removed.
+// controls back). The application table is written only when its entries
+// are not the ones loaded (AppTableChanged): then its old keys are removed
+// and the table written front first; otherwise its section stays as it is.
 // Stops at the first step that fails; a hook is not called for the groups
 // after it. beforeFlush, when given, runs before the flush; when it answers
 // false the save's changes are dropped and the result is not ok, with an
