@@ -15,7 +15,6 @@
 #include "host/host_fields.h"
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_file.h"
-#include "settings/app_table_changes.h"
 #include "settings/app_table_rules.h"
 #include "settings/ascii_case.h"
 #include "settings/settings_file.h"
@@ -485,7 +484,7 @@ vmChangeStep vmSettingsTool::MakeEdit(const Edit& edit, const char* path) {
   }
   if (edit.tableEdit)
     if (const int status = edit.tableEdit(table); status != kDone) return {status, {}};
-  if (!AppTableChanged(table)) return {};
+  if (!AppTableDiffersFromFile(path, table)) return {};
   // The page stores its lines from the first to the last, each to the front:
   // the table is written in reverse order of the names.
   vmAppTableSettings ordered;

@@ -11,6 +11,6 @@ std::vector<std::string> AppTableContent(const vmAppTableSettings& settings) {
   return content;
 }
 
-bool AppTableChanged(const vmAppTableSettings& settings) {
-  return !settings.loaded || AppTableContent(settings) != *settings.loaded;
+bool SameAppTableEntries(const vmAppTableSettings& a, const vmAppTableSettings& b) {
+  return a.table.size() == b.table.size() && AppTableContent(a) == AppTableContent(b);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Whether a save must rewrite section "AppTable". A rewrite removes every
-// entry line and writes the table back front first, so it reorders the
-// section and normalises its values; administrators rely on a save changing
-// only what the user changed, so the section is rewritten only when the
-// entries differ from the ones loaded. Standard library only.
+// When two application tables are the same to the file: a save rewrites
+// section "AppTable" (every entry line removed, the table written back front
+// first, which reorders the section and normalises its values) only when the
+// table it saves differs from the one the file holds. Administrators rely on
+// a save changing only what the user changed. Standard library only.
 #include <string>
 #include <vector>
 
@@ -14,7 +14,5 @@
 // order of distinct names means nothing to it; a name held twice stays twice.
 std::vector<std::string> AppTableContent(const vmAppTableSettings& settings);
 
-// True unless the table holds exactly the entries it was loaded with (same
-// names with the same stored forms, in any order). A table that was never
-// loaded counts as changed: nothing says what the file holds.
-bool AppTableChanged(const vmAppTableSettings& settings);
+// Same names with the same stored forms, in any order.
+bool SameAppTableEntries(const vmAppTableSettings& a, const vmAppTableSettings& b);

@@ -144,7 +144,6 @@ void LoadAppTable(const char* file, vmAppTableSettings& settings) {
     settings.table.push_front(
         std::make_unique<vmAppTableItem>(vmString(entry.key.c_str()), vmString(entry.value.c_str())));
   }
-  settings.loaded = AppTableContent(settings);
 }
 
 void LoadAllSettings(const char* file, const vmSettingsRefs& settings, const vmHostTextSource& hostTexts,
@@ -195,6 +194,13 @@ vmSaveResult SaveWord(const char* file, const vmWordSettings& settings) {
                     {kSaveNormal, settings.saveNormal.Text()}});
 }
 
+bool AppTableDiffersFromFile(const char* file, const vmAppTableSettings& settings) {
+  if (file == nullptr) return true;
+  vmAppTableSettings held;
+  LoadAppTable(file, held);
+  return !SameAppTableEntries(settings, held);
+}
+
 vmSaveResult DeleteAppTableKeys(const char* file) {
   if (file == nullptr) return NoFile();
   const std::vector<TProfileEntry> entries = ReadAppTableEntries(file);
@@ -234,9 +240,9 @@ vmSaveResult SaveAllSettings(const char* file, const vmSettingsRefs& settings, c
   for (const vmSettingsGroup group : kSettingsGroups) {
     if (beforeWrite) beforeWrite(group);
     if (group == vmSettingsGroup::AppTable) {
-      // A table as loaded leaves its section byte for byte, whatever order
-      // and letter case the file gives it.
-      if (!AppTableChanged(settings.appTable)) continue;
+      // A table as the file holds it leaves its section byte for byte,
+      // whatever order and letter case the file gives it.
+      if (!AppTableDiffersFromFile(file, settings.appTable)) continue;
       if (vmSaveResult removed = DeleteAppTableKeys(file); !removed) return removed;
     }
     if (vmSaveResult written = SaveGroup(file, group, settings); !written) return written;

@@ -11,17 +11,16 @@ void Add(vmAppTableSettings& settings, const char* key, const char* value) {
   settings.table.push_front(std::make_unique<vmAppTableItem>(vmString(key), vmString(value)));
 }
 
-// Loaded: WORD=WD,%FO,CALLER, calc=ca (stored CA,%FO,PROMPT) and a second WORD.
+// As read from a file: WORD=WD,%FO,CALLER, calc=ca (stored CA,%FO,PROMPT) and a second WORD.
 vmAppTableSettings Loaded() {
   vmAppTableSettings settings;
   Add(settings, "WORD", "WD,%FO,CALLER");
   Add(settings, "calc", "ca");
   Add(settings, "WORD", "OTHER");
-  settings.loaded = AppTableContent(settings);
   return settings;
 }
 
-TEST(AppTableChanges, OnlyOtherEntriesThanTheLoadedOnesAreAChange) {
+TEST(AppTableChanges, OnlyOtherEntriesThanTheFilesAreAChange) {
   const struct {
     const char* what;
     std::function<void(vmAppTableSettings&)> edit;
@@ -40,12 +39,12 @@ TEST(AppTableChanges, OnlyOtherEntriesThanTheLoadedOnesAreAChange) {
       {"a renamed entry", [](vmAppTableSettings& s) { s.table[1]->name.Assign("CALCULATOR"); }, true},
       {"a second copy removed", [](vmAppTableSettings& s) { s.table.pop_front(); }, true},
       {"an entry added", [](vmAppTableSettings& s) { Add(s, "NEW", "N"); }, true},
-      {"a table that was never loaded", [](vmAppTableSettings& s) { s.loaded.reset(); }, true},
+      {"emptied", [](vmAppTableSettings& s) { s.table.clear(); }, true},
   };
   for (const auto& c : cases) {
     vmAppTableSettings settings = Loaded();
     c.edit(settings);
-    EXPECT_EQ(AppTableChanged(settings), c.changed) << c.what;
+    EXPECT_EQ(!SameAppTableEntries(settings, Loaded()), c.changed) << c.what;
   }
 }
 

@@ -216,6 +216,21 @@ TEST_F(SettingsFileTest, LongAppTableKeyListLoadsAndSavesEveryEntryAndNoOther) {
   EXPECT_EQ(KeysOf(file, vm_keys::kAppTable), rewritten);
 }
 
+// Saved into another file (Save As over an existing one), a table nobody
+// changed is still the table that file must get.
+TEST_F(SettingsFileTest, AnUnchangedTableSavedIntoAnotherFileIsWrittenThere) {
+  const std::string source = WriteFile("source.ini", "[AppTable]\nWORD=WD,%FO,CALLER\nCALC=CA,%FO,PROMPT\n");
+  const std::string other = WriteFile("other.ini", "[AppTable]\nOLD=O,%FO,PROMPT\n; theirs\n");
+  vmSettings s;
+  LoadAllSettings(source.c_str(), s, EventTexts());
+  ASSERT_TRUE(SaveAllSettings(other.c_str(), s).ok);
+  EXPECT_EQ(ReadFile(other).rfind("[AppTable]\nCALC=CA,%FO,PROMPT\nWORD=WD,%FO,CALLER\n; theirs\n", 0), 0u)
+      << ReadFile(other);
+  ASSERT_TRUE(SaveAllSettings(source.c_str(), s).ok);
+  EXPECT_EQ(ReadFile(source).rfind("[AppTable]\nWORD=WD,%FO,CALLER\nCALC=CA,%FO,PROMPT\n[Integration]", 0), 0u)
+      << ReadFile(source);
+}
+
 // "=x" names no key; a key with a CR or a NUL the profile could not write back.
 // None is taken into the table, so the save of every page goes on around them.
 TEST_F(SettingsFileTest, AppTableLinesTheSaverCannotWriteBackAreLeftOut) {
