@@ -176,6 +176,10 @@ vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmFlushHook& 
   if (!client) return {};
   const vmGroupHook store = [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
+    // The table is written in the order its page lists the entries, shown or
+    // not: in load order it would come out reversed, and turn back on the
+    // next save after the page was shown.
+    if (group == vmSettingsGroup::AppTable && page.isLoaded && !page.isFilled) page.FillControls();
     if (page.isFilled) page.StoreControls();
   };
   return SaveAllSettings(file, client->Settings(), store, beforeFlush);

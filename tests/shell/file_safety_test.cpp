@@ -126,6 +126,21 @@ TEST_F(FileSafetyTest, TheReviewAfterAnotherProgramsWritesListsExactlyWhatTheSav
   EXPECT_EQ(std::find(listed.begin(), listed.end(), removed), listed.end()) << "an untouched setting keeps theirs";
 }
 
+// The Application Table page need not have been shown for a save to leave
+// the table as it is: its entries keep their lines and their order.
+TEST_F(FileSafetyTest, ASaveThatLeavesTheTableAloneKeepsItsOrder) {
+  const std::string table = "[AppTable]\r\nWINWORD=WW,%FO,PROMPT\r\nEXCEL=XL,%FO,PROMPT\r\nCALC=CA,%FO,CALLER\r\n";
+  WriteFile(SettingsPath(), std::string(kSettings) + table);
+  app->LoadSettings(SettingsPath().c_str());
+  ASSERT_EQ(AppTablePageOf(Client())->isFilled, 0);
+  for (int save = 0; save < 2; ++save) {
+    ChangeAPage(save ? "NO" : "YES");
+    ASSERT_TRUE(app->SaveSettings());
+    EXPECT_NE(ReadFile(SettingsPath()).find(table), std::string::npos) << "save " << save << ":\n"
+                                                                      << ReadFile(SettingsPath());
+  }
+}
+
 TEST_F(FileSafetyTest, AUtf16FileIsRefusedOnLoadAndNeverWritten) {
   const std::string utf16("\xFF\xFE[\0I\0]\0\r\0\n\0", 12);
   WriteFile(SettingsPath(), utf16);
