@@ -212,7 +212,8 @@ TEST_F(ReviewChangesTest, ASaveThatWouldFailSaysWhyInsteadOfListingLines) {
   const TShownReview shown = ChooseReview(Qt::Key_Escape);
   EXPECT_EQ(shown.heading, HostText(4017) + "\n" + SettingsPath());
   ASSERT_EQ(shown.lines.size(), 1u);
-  EXPECT_EQ(shown.lines[0], "cannot write " + SettingsPath() + ": the file is read-only");
+  // The reason the save itself gives, whose end is the engine's.
+  EXPECT_TRUE(shown.lines[0].ends_with("cannot write " + SettingsPath() + ": the file is read-only")) << shown.lines[0];
   EXPECT_TRUE(app->AnyPageModified());
 }
 
