@@ -134,14 +134,6 @@ vmAppTableItem* FindEntry(vmAppTableSettings& table, const std::string& name) {
   return nullptr;
 }
 
-// Names and stored forms in table order: equal when a rewrite would write
-// the same entries.
-std::vector<std::string> TableContent(const vmAppTableSettings& table) {
-  std::vector<std::string> content;
-  for (const auto& entry : table.table) content.push_back(std::string(entry->name.Text()) + "=" + entry->StoredForm().Text());
-  return content;
-}
-
 // The sections and keys the editor knows, for a refused key.
 std::string KnownSettings() {
   std::string list = "the settings are:";
@@ -484,7 +476,6 @@ vmChangeStep vmSettingsTool::MakeEdit(const Edit& edit, const char* path) {
 
   vmAppTableSettings table;
   LoadAppTable(path, table);
-  const std::vector<std::string> before = TableContent(table);
   for (const std::string& name : edit.removeEntries)
     std::erase_if(table.table, [&](const auto& entry) { return name == entry->name.Text(); });
   for (const vmAppTableItem& put : edit.putEntries) {
@@ -493,7 +484,7 @@ vmChangeStep vmSettingsTool::MakeEdit(const Edit& edit, const char* path) {
   }
   if (edit.tableEdit)
     if (const int status = edit.tableEdit(table); status != kDone) return {status, {}};
-  if (TableContent(table) == before) return {};
+  if (!AppTableDiffersFromFile(path, table)) return {};
   // The page stores its lines from the first to the last, each to the front:
   // the table is written in reverse order of the names.
   vmAppTableSettings ordered;

@@ -31,8 +31,11 @@ std::string Shown(std::string_view key) {
   return shown;
 }
 
-std::string CutWarning(std::size_t length) {
-  return "is " + std::to_string(length) + " characters long; a save keeps its first " + std::to_string(kLongestValue);
+// An entry of the table is rewritten only with the rest of the table, so
+// only a save that changes it cuts it.
+std::string CutWarning(std::size_t length, std::string_view whichSave = "a save") {
+  return "is " + std::to_string(length) + " characters long; " + std::string(whichSave) + " keeps its first " +
+         std::to_string(kLongestValue);
 }
 
 // A path the page shows whole but stores shorter once the user changes it.
@@ -90,14 +93,14 @@ void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
       continue;
     }
     if (seen[UpperCaseAscii(line.key)]++ > 0) {
-      warnings.push_back({kAppTable, key, "names a calling application again; a save keeps one entry, with the first value"});
+      warnings.push_back({kAppTable, key, "names a calling application again; a save that changes the table keeps one entry, with the first value"});
       continue;
     }
-    if (line.value.size() > kLongestValue) warnings.push_back({kAppTable, key, CutWarning(line.value.size())});
+    if (line.value.size() > kLongestValue) warnings.push_back({kAppTable, key, CutWarning(line.value.size(), "a save that changes the table")});
     const std::string read = line.value.substr(0, kLongestValue);
     if (std::count(read.begin(), read.end(), ',') > 2) {
       const vmAppTableItem entry(vmString(line.key.c_str()), vmString(read.c_str()));
-      warnings.push_back({kAppTable, key, std::string("has more than three parts; a save keeps ") + entry.StoredForm().Text()});
+      warnings.push_back({kAppTable, key, std::string("has more than three parts; a save that changes the table keeps ") + entry.StoredForm().Text()});
     }
   }
 }

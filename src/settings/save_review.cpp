@@ -1,13 +1,7 @@
 #include "settings/save_review.h"
 
-#include <filesystem>
-
 #include "platform/profile/profile.h"
-#include "platform/profile/profile_copy.h"
 #include "platform/profile/profile_document.h"
-#include "platform/profile/profile_file.h"
-#include "platform/profile/profile_path.h"
-#include "settings/scratch_directory.h"
 
 namespace {
 
@@ -16,22 +10,6 @@ vmSaveReview Failed(std::string reason) {
   review.ok = false;
   review.reason = std::move(reason);
   return review;
-}
-
-// The copy starts as the file is on disk; a file not there yet is not
-// copied, so that the save makes it new as the real save would. The copy is
-// the review's own to write, so a file the real save may not write is
-// refused here as the save would refuse it.
-bool PrepareCopy(const std::string& source, const std::string& copy, std::string& error) {
-  TProfileFileStatus status;
-  if (!StatProfileFile(source, status, error)) return false;
-  if (!status.stamp.exists) return true;
-  if (ProfileFileIsReadOnly(source, status)) {
-    error = "cannot write " + source + ": the file is read-only";
-    return false;
-  }
-  std::string made;
-  return CreateProfileCopy(source.c_str(), copy.c_str(), made, error);
 }
 
 std::string_view WithoutLineEnd(std::string_view line, bool& ended) {
@@ -104,21 +82,18 @@ std::vector<std::string> SectionOfEachLine(const std::vector<std::string_view>& 
 }
 
 vmSaveReview ReviewSave(const char* file, const vmSaveRun& save, int context) {
-  std::string source, error;
-  if (!ResolveProfilePath(file, source, error)) return Failed(error);
-  const vmScratchDirectory scratch;
-  if (scratch.Path().empty()) return Failed("cannot make a temporary directory for the review");
-  const std::string copy = scratch.Path() + "/" + std::filesystem::path(source).filename().string();
-  if (!PrepareCopy(source, copy, error)) return Failed(error);
-
   vmSaveReview review;
-  TProfileFileStamp stamp;
-  if (!ReadProfileFile(copy, review.before, stamp, error)) return Failed(error);
-  const vmSaveResult result = save(copy.c_str());
-  // What the profile cached of the copy goes with it.
-  ReloadPrivateProfile(copy.c_str());
-  if (!result) return Failed(result.reason);
-  if (!ReadProfileFile(copy, review.after, stamp, error)) return Failed(error);
+  bool reachedFlush = false;
+  std::string reason;
+  // The save runs to its flush; the flush's own read and merge give the
+  // bytes it would write, and the save's writes are then dropped.
+  const vmSaveResult result = save([&] {
+    reachedFlush = true;
+    if (!PreviewPrivateProfileFlush(file, review.before, review.after)) reason = GetProfileErrorText();
+    return false;
+  });
+  if (!reachedFlush) return Failed(result.reason);
+  if (!reason.empty()) return Failed(reason);
   review.hunks = ReviewHunks(review.before, review.after, context);
   return review;
 }

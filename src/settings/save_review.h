@@ -1,8 +1,9 @@
 #pragma once
 // What a save would do to a settings file, found by the engine that saves:
-// the save runs against a private copy of the file, in a temporary directory
-// of its own that goes afterwards, and the copy before and after is diffed.
-// The file itself is never written. Standard library and the profile part.
+// the save runs up to its flush, the flush reads the file and merges the
+// save's writes into it as a real flush would, and hands back the bytes
+// instead of writing them; the writes are then dropped. The file itself is
+// never written. Standard library and the profile part.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -41,14 +42,14 @@ struct vmSaveReview {
   bool NoChanges() const { return ok && hunks.empty(); }
 };
 
-// Runs a whole save against the file that a name names, writing into the
-// copy's name it is given (SaveAllSettings with the caller's hooks), flush
-// included.
-using vmSaveRun = std::function<vmSaveResult(const char* file)>;
+// Runs a whole save of the file (SaveAllSettings with the caller's hooks),
+// with beforeFlush as the hook it asks before the flush.
+using vmSaveRun = std::function<vmSaveResult(const vmFlushHook& beforeFlush)>;
 
-// file is named as the profile operations take it. A save that fails on the
-// copy, or a file its user may not write, gives ok false with the reason the
-// real save would give.
+// file is named as the profile operations take it. The engine's view of the
+// file and what it has pending stay as they were. A save that would fail, on
+// its writes or at its flush (a file its user may not write among them),
+// gives ok false with the reason the real save would give.
 vmSaveReview ReviewSave(const char* file, const vmSaveRun& save, int context = 3);
 
 // The review as the lines of a unified view: for each hunk its "@@ -a,b

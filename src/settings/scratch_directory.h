@@ -1,7 +1,7 @@
 #pragma once
 // A temporary directory that goes, with everything in it, when its owner
-// does: where a dry run or a review of a save makes its change. Standard
-// library and POSIX.
+// does: where the command line makes a change first, and a dry run shows it.
+// Standard library and POSIX.
 #include <string>
 
 class vmScratchDirectory {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "settings/app_table_changes.h"
 #include "settings/settings_catalog.h"
 #include "settings/settings_keys.h"
 #include "settings/strip_first_ampersand.h"
@@ -193,6 +194,13 @@ vmSaveResult SaveWord(const char* file, const vmWordSettings& settings) {
                     {kSaveNormal, settings.saveNormal.Text()}});
 }
 
+bool AppTableDiffersFromFile(const char* file, const vmAppTableSettings& settings) {
+  if (file == nullptr) return true;
+  vmAppTableSettings held;
+  LoadAppTable(file, held);
+  return !SameAppTableEntries(settings, held);
+}
+
 vmSaveResult DeleteAppTableKeys(const char* file) {
   if (file == nullptr) return NoFile();
   const std::vector<TProfileEntry> entries = ReadAppTableEntries(file);
@@ -230,10 +238,13 @@ vmSaveResult FlushSettingsFile(const char* file) {
 vmSaveResult SaveAllSettings(const char* file, const vmSettingsRefs& settings, const vmGroupHook& beforeWrite,
                              const vmFlushHook& beforeFlush) {
   for (const vmSettingsGroup group : kSettingsGroups) {
+    if (beforeWrite) beforeWrite(group);
     if (group == vmSettingsGroup::AppTable) {
+      // A table as the file holds it leaves its section byte for byte,
+      // whatever order and letter case the file gives it.
+      if (!AppTableDiffersFromFile(file, settings.appTable)) continue;
       if (vmSaveResult removed = DeleteAppTableKeys(file); !removed) return removed;
     }
-    if (beforeWrite) beforeWrite(group);
     if (vmSaveResult written = SaveGroup(file, group, settings); !written) return written;
   }
   if (beforeFlush && !beforeFlush()) {

@@ -64,6 +64,11 @@ vmSaveResult SavePenwright6(const char* file, const vmPenwright6Settings& settin
 // DocCompare and the twelve macro files; event names are never written.
 vmSaveResult SavePenwright5(const char* file, const vmPenwright5Settings& settings);
 vmSaveResult SaveWord(const char* file, const vmWordSettings& settings);
+// Whether saving settings must rewrite the table: its entries are not the
+// ones LoadAppTable reads from file now (SameAppTableEntries). A table that
+// came from the file and was not changed leaves the section byte for byte; one
+// saved into another file (Save As over an existing one) is written there.
+bool AppTableDiffersFromFile(const char* file, const vmAppTableSettings& settings);
 // First step of saving the table: removes every key of "AppTable" that
 // LoadAppTable would take, unless the first key is BOGUS, in which case the
 // section is left alone. Other lines of the section stay where they are.
@@ -75,7 +80,10 @@ vmSaveResult FlushSettingsFile(const char* file);
 
 // Every group in the saver's order, then the flush. beforeWrite(group), when
 // given, runs just before the group is written (the pages copy their
-// controls back), for the application table after its old keys are removed.
+// controls back). The application table is written only when its entries
+// are not the ones the file holds (AppTableDiffersFromFile): then its old keys
+// are removed and the table written front first; otherwise its section stays
+// as it is.
 // Stops at the first step that fails; a hook is not called for the groups
 // after it. beforeFlush, when given, runs before the flush; when it answers
 // false the save's changes are dropped and the result is not ok, with an

@@ -187,7 +187,8 @@ vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmFlushHook& 
 
 vmSaveReview vmSettingsDocument::ReviewSave() {
   if (!configuration.IsFileOpen()) return {};
-  return ::ReviewSave(configuration.fileName.Text(), [this](const char* copy) { return SavePages(copy); });
+  const char* file = configuration.fileName.Text();
+  return ::ReviewSave(file, [this, file](const vmFlushHook& beforeFlush) { return SavePages(file, beforeFlush); });
 }
 
 void vmSettingsDocument::ReviewChanges() {

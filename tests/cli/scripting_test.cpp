@@ -198,10 +198,10 @@ TEST_F(ScriptingTest, AWriteReportsItsChangeAndTheChangesNobodyAskedFor) {
   EXPECT_EQ(err.str(), "");
 
   ASSERT_EQ(RunOnFile({"app", "add", "calc", "--json"}), 0) << err.str();
-  EXPECT_NE(out.str().find(R"("warnings":[{"section":"AppTable","key":"WORD","what":"has more than three parts; a save keeps WD,%FO,CALLER"}])"),
+  EXPECT_NE(out.str().find(R"("warnings":[{"section":"AppTable","key":"WORD","what":"has more than three parts; a save that changes the table keeps WD,%FO,CALLER"}])"),
             std::string::npos)
       << out.str();
-  EXPECT_EQ(err.str(), "quorvane-settings: warning: AppTable/WORD has more than three parts; a save keeps WD,%FO,CALLER\n");
+  EXPECT_EQ(err.str(), "quorvane-settings: warning: AppTable/WORD has more than three parts; a save that changes the table keeps WD,%FO,CALLER\n");
   EXPECT_NE(ReadFile(file).find("WORD=WD,%FO,CALLER\r\n"), std::string::npos) << "and goes on";
 }
 
@@ -215,7 +215,7 @@ TEST_F(ScriptingTest, CheckListsTheLoadWarnings) {
             "Integration/NewButtons: reads as the number 0, which a save writes\n"
             "Integration/TitleProfiled: holds \"%Q\", which starts no field code: kept while the template is not "
             "edited, dropped when it is\n"
-            "AppTable/word: names a calling application again; a save keeps one entry, with the first value\n");
+            "AppTable/word: names a calling application again; a save that changes the table keeps one entry, with the first value\n");
   ASSERT_EQ(RunOnFile({"check", "--json"}), vmSettingsTool::kRefused);
   EXPECT_EQ(out.str().rfind(R"({"format":1,"file":")" + file + R"(","warnings":[{"section":"Integration","key":"NewButtons","what":"reads)", 0), 0u)
       << out.str();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,20 +151,45 @@ TEST_F(ReviewChangesTest, EscapeGoesBackWithoutWritingAnything) {
   EXPECT_TRUE(script->MessageBoxes().empty());
 }
 
+// The realistic file's table is neither sorted nor front first: a save that
+// rewrote it would reorder it, so these also show that it is left alone.
 TEST_F(ReviewChangesTest, AFileASaveWouldLeaveAsItIsShowsNoChanges) {
-  // One calling application: with more, each save writes the table in the
-  // opposite order to the file's.
-  Open(IniLines({"; mine", "[AppTable]", "WINWORD=WW,%FO,PROMPT"}));
-  ASSERT_EQ(Save().find("; mine\r\n"), 0u);
-  const std::string file = SavedFile();
+  const struct {
+    const char* what;
+    std::function<void()> touch;
+  } cases[] = {
+      {"no page shown", [] {}},
+      {"the table's page shown, nothing changed", [this] { ShowPage(CM_PAGE_APPTABLE); }},
+      {"a box ticked and unticked", [this] {
+         ShowPage(CM_PAGE_GENERAL);
+         Click(GeneralPageOf(Client())->ChildWithId(IDC_CHK_AUTOLOAD));
+         Click(GeneralPageOf(Client())->ChildWithId(IDC_CHK_AUTOLOAD));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(RealisticSettings());
+    c.touch();
+    EXPECT_TRUE(app->Document().ReviewSave().NoChanges());
+    const TShownReview shown = ChooseReview(Qt::Key_Escape, "review_changes_no_changes");
+    EXPECT_EQ(shown.heading, HostText(4016) + "\n" + SettingsPath());
+    EXPECT_TRUE(shown.lines.empty());
+    EXPECT_FALSE(shown.linesEnabled);
+    EXPECT_EQ(Save(), RealisticSettings());
+  }
+}
+
+TEST_F(ReviewChangesTest, ASaveOfOneGeneralChangeChangesThatLineOnly) {
+  const auto changedOnly = [](std::vector<TReviewLineText> lines) {
+    std::erase_if(lines, [](const TReviewLineText& line) { return line.op == vmDiffOp::Same; });
+    return lines;
+  };
+  Open(RealisticSettings());
   ShowPage(CM_PAGE_GENERAL);
   Click(GeneralPageOf(Client())->ChildWithId(IDC_CHK_AUTOLOAD));
-  Click(GeneralPageOf(Client())->ChildWithId(IDC_CHK_AUTOLOAD));
-  const TShownReview shown = ChooseReview(Qt::Key_Escape, "review_changes_no_changes");
-  EXPECT_EQ(shown.heading, HostText(4016) + "\n" + SettingsPath());
-  EXPECT_TRUE(shown.lines.empty());
-  EXPECT_FALSE(shown.linesEnabled);
-  EXPECT_EQ(SavedFile(), file);
+  const std::vector<TReviewLineText> changed = {{vmDiffOp::Removed, "AutoLoad=YES"}, {vmDiffOp::Added, "AutoLoad=NO"}};
+  EXPECT_EQ(changedOnly(LinesOf(app->Document().ReviewSave().hunks)), changed);
+  EXPECT_EQ(changedOnly(LinesOf(DiffHunks(RealisticSettings(), Save()))), changed);
 }
 
 TEST_F(ReviewChangesTest, TheControlBarButtonShowsItsHint) {
@@ -186,7 +212,8 @@ TEST_F(ReviewChangesTest, ASaveThatWouldFailSaysWhyInsteadOfListingLines) {
   const TShownReview shown = ChooseReview(Qt::Key_Escape);
   EXPECT_EQ(shown.heading, HostText(4017) + "\n" + SettingsPath());
   ASSERT_EQ(shown.lines.size(), 1u);
-  EXPECT_EQ(shown.lines[0], "cannot write " + SettingsPath() + ": the file is read-only");
+  // The reason the save itself gives, whose end is the engine's.
+  EXPECT_TRUE(shown.lines[0].ends_with("cannot write " + SettingsPath() + ": the file is read-only")) << shown.lines[0];
   EXPECT_TRUE(app->AnyPageModified());
 }
 

@@ -34,21 +34,29 @@ TEST_F(LoadWarningsTest, EachPlaceASaveChangesOrLeavesAloneIsListedOnce) {
       "Integration|NewButtons|reads as the number 0, which a save writes",
       "Integration|TitleProfiled|is 300 characters long; a save keeps its first 255",
       "Integration|openbuttons|appears again; the editor uses the first, this line is left as it is",
-      "AppTable|WORD|has more than three parts; a save keeps WD,%FO,CALLER",
+      "AppTable|WORD|has more than three parts; a save that changes the table keeps WD,%FO,CALLER",
       "AppTable|(no name)|is no name the editor can write back; the line is left as it is",
-      "AppTable|word|names a calling application again; a save keeps one entry, with the first value",
+      "AppTable|word|names a calling application again; a save that changes the table keeps one entry, with the first value",
   };
   EXPECT_EQ(listed, expected);
 
-  // And those are the places a save without edits changes; the rest of the
-  // editor's own normalisation (EXCEL=XL gets its missing parts) is no loss.
+  // And those are the places a save changes: a save without edits those of
+  // the fixed keys, one that changes the table (here, adds an entry) the
+  // table's. The rest of the editor's own normalisation (EXCEL=XL gets its
+  // missing parts) is no loss.
   vmSettings settings;
   LoadAllSettings(file.c_str(), settings, EventTexts());
   ASSERT_TRUE(SaveAllSettings(file.c_str(), settings).ok);
-  const std::string saved = ReadFile(file);
+  std::string saved = ReadFile(file);
   for (const std::string& line : {std::string("NewButtons=0\r\n"), "TitleProfiled=" + Long(255) + "\r\n",
-                                  std::string("openbuttons=9\r\n"), std::string("=orphan\r\n"),
-                                  std::string("WORD=WD,%FO,CALLER\r\n")})
+                                  std::string("openbuttons=9\r\n"),
+                                  std::string("[AppTable]\r\nWORD=WD,%FO,CALLER,EXTRA\r\n=orphan\r\nword=second\r\n")})
+    EXPECT_NE(saved.find(line), std::string::npos) << line;
+
+  settings.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("CALC"), vmString("CA")));
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), settings).ok);
+  saved = ReadFile(file);
+  for (const std::string& line : {std::string("=orphan\r\n"), std::string("WORD=WD,%FO,CALLER\r\n")})
     EXPECT_NE(saved.find(line), std::string::npos) << line;
   EXPECT_EQ(saved.find("second"), std::string::npos) << "the second WORD folded into the first";
   EXPECT_NE(saved.find("Unknown=" + Long(300)), std::string::npos) << "a key the editor does not own is not cut";

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/profile/profile.h"
 #include "settings/settings_file.h"
 #include "settings_test_support.h"
 
@@ -54,8 +55,10 @@ std::vector<TShownLine> Patched(const std::string& before, const vmSaveReview& r
 
 class SaveReviewTest : public SettingsDirTest {
  protected:
-  vmSaveRun SaveOf(vmSettings& settings) {
-    return [&settings](const char* copy) { return SaveAllSettings(copy, settings); };
+  static vmSaveRun SaveOf(const std::string& file, vmSettings& settings) {
+    return [file, &settings](const vmFlushHook& beforeFlush) {
+      return SaveAllSettings(file.c_str(), settings, {}, beforeFlush);
+    };
   }
 
   // Reviews the save of settings into file, then saves for real: the review
@@ -64,9 +67,16 @@ class SaveReviewTest : public SettingsDirTest {
     const std::string before = ReadFile(file);
     struct stat was{};
     const bool existed = ::stat(file.c_str(), &was) == 0;
-    const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(settings));
+    const std::shared_ptr<const std::string> view = GetPrivateProfileLoadedBytes(file.c_str());
+    const bool changedOutside = PrivateProfileChangedOnDisk(file.c_str());
+    const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings));
     ASSERT_TRUE(review.ok) << review.reason;
     EXPECT_EQ(review.NoChanges(), !changes);
+    // The engine still holds the file as loaded, with nothing pending.
+    const std::shared_ptr<const std::string> viewAfter = GetPrivateProfileLoadedBytes(file.c_str());
+    EXPECT_EQ(viewAfter ? *viewAfter : "", view ? *view : "");
+    EXPECT_EQ(PrivateProfileChangedOnDisk(file.c_str()), changedOutside);
+    EXPECT_TRUE(GetPrivateProfileConflicts(file.c_str()).empty());
     struct stat is{};
     EXPECT_EQ(::stat(file.c_str(), &is) == 0, existed) << "the review made or removed the file";
     EXPECT_EQ(ReadFile(file), before) << "the review wrote the file";
@@ -119,12 +129,47 @@ TEST_F(SaveReviewTest, ListsExactlyWhatTheSaveWritesToACrlfFileWithForeignLines)
   ExpectReviewIsTheSave(file, settings);
 }
 
+// Another program changes the file between the load and the save: a key the
+// user leaves alone keeps its value and a key both changed gets the user's,
+// so the review shows neither of its changes undone.
+TEST_F(SaveReviewTest, ListsWhatTheSaveMergesAfterAnotherProgramChangedTheFile) {
+  const std::string loaded =
+      "[Integration]\nAutoLoad=YES\nOnOffMessage=YES\n[MS Word]\nSaveNormal=NO\n[AppTable]\nWINWORD=WW,%FO,PROMPT\n";
+  const struct {
+    const char* what;
+    std::string theirs;
+    std::vector<const char*> kept;  // their lines that the save keeps
+  } cases[] = {
+      {"an untouched key and a key both changed",
+       "[Integration]\nAutoLoad=MAYBE\nOnOffMessage=YES\n[MS Word]\nSaveNormal=YES\n[AppTable]\nWINWORD=WW,%FO,PROMPT\n",
+       {"SaveNormal=YES"}},
+      {"lines added, one of them to the application table",
+       "; theirs\n[Integration]\nAutoLoad=MAYBE\nOnOffMessage=NEVER\n[MS Word]\nSaveNormal=NO\n[AppTable]\n"
+       "WINWORD=WW,%FO,PROMPT\nNOTEPAD=NP,%FO,CALLER\n",
+       {"; theirs", "OnOffMessage=NEVER", "NOTEPAD=NP,%FO,CALLER"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = WriteFile("VELMORAW.INI", loaded);
+    ReloadPrivateProfile(file.c_str());
+    vmSettings settings;
+    LoadAllSettings(file.c_str(), settings, EventTexts());
+    WriteFile("VELMORAW.INI", c.theirs);
+    settings.general.autoLoad.Assign("NO");
+    settings.penwright6.compareRite.Assign("/opt/cmprite/cmprite");
+    ExpectReviewIsTheSave(file, settings);
+    const std::string saved = ReadFile(file);
+    EXPECT_NE(saved.find("AutoLoad=NO\n"), std::string::npos);
+    for (const char* line : c.kept) EXPECT_NE(saved.find(std::string(line) + "\n"), std::string::npos) << line;
+  }
+}
+
 TEST_F(SaveReviewTest, EachLineCarriesItsSection) {
   const std::string file = WriteFile("VELMORAW.INI", "; top\n[Integration]\nAutoLoad=YES\n[ MS Word ]\nSaveNormal=NO\n");
   vmSettings settings;
   LoadAllSettings(file.c_str(), settings, EventTexts());
   settings.general.autoLoad.Assign("NO");
-  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(settings));
+  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings));
   ASSERT_TRUE(review.ok) << review.reason;
   const struct {
     vmDiffOp op;
@@ -171,7 +216,7 @@ TEST_F(SaveReviewTest, ASaveTheEngineRefusesIsReportedAndTheFileStaysAsItWas) {
   vmSettings settings;
   LoadAllSettings(file.c_str(), settings, EventTexts());
   settings.penwright6.compareRite.Assign("two\nlines");
-  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(settings));
+  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings));
   EXPECT_FALSE(review.ok);
   EXPECT_FALSE(review.NoChanges());
   EXPECT_NE(review.reason, "");
@@ -180,7 +225,7 @@ TEST_F(SaveReviewTest, ASaveTheEngineRefusesIsReportedAndTheFileStaysAsItWas) {
   // A file nobody may write: the save would be refused, and so is the review.
   settings.penwright6.compareRite.Assign("one line");
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-  const vmSaveReview readOnly = ReviewSave(file.c_str(), SaveOf(settings));
+  const vmSaveReview readOnly = ReviewSave(file.c_str(), SaveOf(file, settings));
   EXPECT_FALSE(readOnly.ok);
   EXPECT_NE(readOnly.reason.find("read-only"), std::string::npos) << readOnly.reason;
   EXPECT_NE(SaveAllSettings(file.c_str(), settings).reason.find(readOnly.reason), std::string::npos);
@@ -195,7 +240,7 @@ TEST_F(SaveReviewTest, RowsShowTheUnifiedViewWithEachLinesSection) {
   vmSettings settings;
   LoadAllSettings(file.c_str(), settings, EventTexts());
   settings.general.autoLoad.Assign("NO");
-  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(settings), 2);
+  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings), 2);
   ASSERT_TRUE(review.ok) << review.reason;
   const std::vector<std::string> rows = ReviewRows(review);
   ASSERT_GE(rows.size(), 8u);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,25 +33,40 @@ std::vector<std::string> KeysOf(const std::string& file, const char* section) {
   return keys;
 }
 
+struct GoldenCase {
+  const char* folder;
+  bool tableEdited = false;  // the user adds NEW to the application table first
+};
+
+void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.folder; }
+
 // Golden pairs: the input is loaded and saved at once, as a save without any
-// page shown does; the file must then read exactly as expected.ini.
-class SettingsGoldenTest : public SettingsDirTest, public ::testing::WithParamInterface<const char*> {};
+// page shown does (or with only the table's page changed); the file must then
+// read exactly as expected.ini.
+class SettingsGoldenTest : public SettingsDirTest, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(SettingsGoldenTest, LoadThenSaveGivesTheExpectedFile) {
-  const std::string caseDir = std::string(QV_TEST_DATA_DIR) + "/ini/" + GetParam();
+  const std::string caseDir = std::string(QV_TEST_DATA_DIR) + "/ini/" + GetParam().folder;
   const std::string file = WriteFile("VELMORAW.INI", ReadFile(caseDir + "/input.ini"));
   vmSettings settings;
   LoadAllSettings(file.c_str(), settings, EventTexts());
+  if (GetParam().tableEdited)
+    settings.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N")));
   const vmSaveResult result = SaveAllSettings(file.c_str(), settings);
   ASSERT_TRUE(result.ok) << result.reason;
   EXPECT_EQ(ReadFile(file), ReadFile(caseDir + "/expected.ini"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ini, SettingsGoldenTest,
-                         ::testing::Values("empty_file_gets_every_fixed_key", "foreign_lines_survive_save",
-                                           "all_keys_round_trip_unchanged", "apptable_rewritten_front_first",
-                                           "apptable_bogus_first_key_not_deleted", "value_longer_than_255_cut",
-                                           "lone_cr_in_values_saved_back", "apptable_unwritable_lines_left_in_place"));
+                         ::testing::Values(GoldenCase{"empty_file_gets_every_fixed_key"},
+                                           GoldenCase{"foreign_lines_survive_save"},
+                                           GoldenCase{"all_keys_round_trip_unchanged"},
+                                           GoldenCase{"apptable_rewritten_front_first", true},
+                                           GoldenCase{"apptable_untouched_left_as_is"},
+                                           GoldenCase{"apptable_bogus_first_key_not_deleted"},
+                                           GoldenCase{"value_longer_than_255_cut"},
+                                           GoldenCase{"lone_cr_in_values_saved_back"},
+                                           GoldenCase{"apptable_unwritable_lines_left_in_place"}));
 
 using SettingsFileTest = SettingsDirTest;
 
@@ -187,9 +203,32 @@ TEST_F(SettingsFileTest, LongAppTableKeyListLoadsAndSavesEveryEntryAndNoOther) {
   ASSERT_EQ(NamesOf(s.appTable), reversed);
   EXPECT_STREQ(s.appTable.table.front()->appCode.Text(), "C599");
 
+  // Untouched, the table keeps the file's order; once changed, the save
+  // writes it back front first.
   ASSERT_TRUE(SaveAllSettings(file.c_str(), s).ok);
   DiscardPrivateProfileChanges(file.c_str());
-  EXPECT_EQ(KeysOf(file, vm_keys::kAppTable), reversed);
+  EXPECT_EQ(KeysOf(file, vm_keys::kAppTable), written);
+  s.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("ADDED"), vmString("A")));
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), s).ok);
+  DiscardPrivateProfileChanges(file.c_str());
+  std::vector<std::string> rewritten{"ADDED"};
+  rewritten.insert(rewritten.end(), reversed.begin(), reversed.end());
+  EXPECT_EQ(KeysOf(file, vm_keys::kAppTable), rewritten);
+}
+
+// Saved into another file (Save As over an existing one), a table nobody
+// changed is still the table that file must get.
+TEST_F(SettingsFileTest, AnUnchangedTableSavedIntoAnotherFileIsWrittenThere) {
+  const std::string source = WriteFile("source.ini", "[AppTable]\nWORD=WD,%FO,CALLER\nCALC=CA,%FO,PROMPT\n");
+  const std::string other = WriteFile("other.ini", "[AppTable]\nOLD=O,%FO,PROMPT\n; theirs\n");
+  vmSettings s;
+  LoadAllSettings(source.c_str(), s, EventTexts());
+  ASSERT_TRUE(SaveAllSettings(other.c_str(), s).ok);
+  EXPECT_EQ(ReadFile(other).rfind("[AppTable]\nCALC=CA,%FO,PROMPT\nWORD=WD,%FO,CALLER\n; theirs\n", 0), 0u)
+      << ReadFile(other);
+  ASSERT_TRUE(SaveAllSettings(source.c_str(), s).ok);
+  EXPECT_EQ(ReadFile(source).rfind("[AppTable]\nWORD=WD,%FO,CALLER\nCALC=CA,%FO,PROMPT\n[Integration]", 0), 0u)
+      << ReadFile(source);
 }
 
 // "=x" names no key; a key with a CR or a NUL the profile could not write back.

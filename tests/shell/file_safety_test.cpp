@@ -2,13 +2,19 @@
 // load are asked about, and the first save keeps the loaded file as a backup.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "pages/app_table_page.h"
 #include "pages/general_page.h"
 #include "resources/ids.h"
+#include "settings/save_review.h"
+#include "settings/unified_diff.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"
 
@@ -89,6 +95,35 @@ TEST_F(FileSafetyTest, TheNextSaveKeepsWhatTheLastSaveMergedFromAnotherProgram) 
   const std::string saved = ReadFile(SettingsPath());
   for (const char* line : {"OpenButtons=15\r\n", "AutoLoad=YES\r\n", "CALC=CL,%FO,PROFILE\r\n"})
     EXPECT_NE(saved.find(line), std::string::npos) << line << " in " << saved;
+}
+
+// Review Changes over another program's writes since the load shows the
+// merge the save makes, not those writes undone, and writes nothing itself.
+TEST_F(FileSafetyTest, TheReviewAfterAnotherProgramsWritesListsExactlyWhatTheSaveThenChanges) {
+  ChangeAPage("YES");
+  const std::string theirs = "; kept by hand\r\n[Integration]\r\nOpenButtons=5\r\nAutoLoad=LATER\r\nUnknown=theirs\r\n";
+  WriteFile(SettingsPath(), theirs);
+  const vmSaveReview review = app->Document().ReviewSave();
+  ASSERT_TRUE(review.ok) << review.reason;
+  EXPECT_EQ(ReadFile(SettingsPath()), theirs) << "the review wrote the file";
+  EXPECT_TRUE(script->MessageBoxes().empty());
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 1);
+
+  script->AnswerMessageBox(IDYES);
+  ASSERT_TRUE(app->SaveSettings());
+  ASSERT_EQ(script->MessageBoxes().size(), 1u) << "the save still asks about the other program's writes";
+  const std::string saved = ReadFile(SettingsPath());
+  EXPECT_EQ(review.before, theirs);
+  EXPECT_EQ(review.after, saved);
+  std::vector<std::pair<vmDiffOp, std::string>> listed, made;
+  for (const vmReviewHunk& hunk : review.hunks)
+    for (const vmReviewLine& line : hunk.lines) listed.emplace_back(line.op, line.text);
+  for (const vmDiffHunk& hunk : DiffHunks(theirs, saved))
+    for (const vmDiffLine& line : hunk.lines)
+      made.emplace_back(line.op, std::string(line.line.substr(0, line.line.find_last_not_of("\r\n") + 1)));
+  EXPECT_EQ(listed, made);
+  const auto removed = std::pair(vmDiffOp::Removed, std::string("OpenButtons=5"));
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), removed), listed.end()) << "an untouched setting keeps theirs";
 }
 
 // The Application Table page need not have been shown for a save to leave

@@ -209,6 +209,13 @@ std::size_t WritePrivateProfileStrings(const char* section, std::span<const TPro
 
 bool IsWritableProfileKey(const char* key) { return key && CheckKey(key).empty(); }
 
+bool PreviewPrivateProfileFlush(const char* fileName, std::string& before, std::string& after) {
+  lastError.clear();
+  std::string error;
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  return TProfileCache::Instance().Preview(fileName, before, after, error) || Fail(error);
+}
+
 void DiscardPrivateProfileChanges(const char* fileName) {
   std::lock_guard lock(TProfileCache::Instance().Mutex());
   TProfileCache::Instance().Discard(fileName);

@@ -191,6 +191,15 @@ std::size_t WritePrivateProfileStrings(const char* section, std::span<const TPro
 // listed leaves those it could not write back alone.
 bool IsWritableProfileKey(const char* key);
 
+// What flushing fileName would do now, with nothing written: before, the file
+// as the flush reads it (under its lock, empty when the file is not there);
+// after, the bytes the flush would put there, the writes merged into before
+// as the flush merges them (before itself when no write is pending). False,
+// with the reason GetProfileErrorText gives, where the flush would fail
+// before writing. The pending writes and the program's view stay; a caller
+// that only wanted to see drops the writes then.
+bool PreviewPrivateProfileFlush(const char* fileName, std::string& before, std::string& after);
+
 // Drops the writes to fileName not yet flushed, so that nothing of them
 // reaches the file later; the next call reads the file again. The program's
 // view of the file stays. The saver calls it after a failed save.

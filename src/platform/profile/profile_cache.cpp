@@ -98,14 +98,30 @@ bool TProfileCache::Flush(const char* fileName, std::string& error) {
   if (!entry) return false;
   if (entry->pending.empty()) return true;
   if (RefuseReadOnly(*where, *entry, error)) return false;
-  TProfileWriteLock lock;
-  return lock.Acquire(where->path, ProfileLockWait(), error) && WriteLocked(*where, *entry, error);
+  return Locked(*where, *entry, error, [&](const std::string&, const TProfileFileStatus& after) {
+    return WriteMerged(*where, *entry, after, error);
+  });
 }
 
-// Under the lock: the file as it is on disk now, the program's edits merged
-// into it when another program changed it, written; again while a writer
-// that takes no lock changes it under our hands.
-bool TProfileCache::WriteLocked(TProfileLocation& where, Entry& entry, std::string& error) {
+bool TProfileCache::Preview(const char* fileName, std::string& before, std::string& after, std::string& error) {
+  TProfileLocation* where = nullptr;
+  Entry* entry = Current(fileName, where, error);
+  if (!entry) return false;
+  if (!entry->pending.empty() && RefuseReadOnly(*where, *entry, error)) return false;
+  return Locked(*where, *entry, error, [&](const std::string& disk, const TProfileFileStatus&) {
+    before = disk;
+    // A flush with nothing pending leaves the file alone.
+    after = entry->pending.empty() ? disk : entry->document.Serialize();
+    return TProfileWriteResult::Written;
+  });
+}
+
+// Under the write lock: the file as it is on disk now, the program's edits
+// merged into it when another program changed it, handed to step; again
+// while a writer that takes no lock changes it under our hands.
+bool TProfileCache::Locked(TProfileLocation& where, Entry& entry, std::string& error, const TLockedStep& step) {
+  TProfileWriteLock lock;
+  if (!lock.Acquire(where.path, ProfileLockWait(), error)) return false;
   for (int attempt = 0; attempt < kWriteTries; ++attempt) {
     std::string bytes;
     TProfileFileStamp read;
@@ -114,33 +130,41 @@ bool TProfileCache::WriteLocked(TProfileLocation& where, Entry& entry, std::stri
     if (after.stamp != read) continue;  // written while it was read
     if (read.exists && !(error = ProfileEncodingProblem(where.path, bytes)).empty()) return false;
     const bool ours = read.exists && read == entry.leftIncomplete;
-    if (!ours && (bytes != *entry.document.Source() || Diverged(entry)))
-      Merge(entry, std::make_shared<const std::string>(std::move(bytes)));
-    std::string serialized = entry.document.Serialize();
-    TProfileFileStamp written;
-    switch (WriteProfileFileIfUnchanged(where.path, serialized, after, written, error)) {
+    const auto disk = std::make_shared<const std::string>(std::move(bytes));
+    if (!ours && (*disk != *entry.document.Source() || Diverged(entry))) Merge(entry, disk);
+    switch (step(*disk, after)) {
       case TProfileWriteResult::ChangedMeanwhile: continue;
-      case TProfileWriteResult::Failed:
-        // A file this flush left incomplete must not be read back as if
-        // another program had written it: the cached copy stays the truth,
-        // and a later flush writes it whole.
-        if (written.exists) entry.stamp = where.seen = entry.leftIncomplete = written;
-        return false;
-      case TProfileWriteResult::Written: break;
+      case TProfileWriteResult::Failed: return false;
+      case TProfileWriteResult::Written: return true;
     }
-    // Parsed again from what was written, so that the cache is what a fresh
-    // read of the file gives, line ends and all.
-    auto saved = std::make_shared<const std::string>(std::move(serialized));
-    entry.document = TProfileDocument::Parse(saved);
-    Loaded(entry, std::move(saved), true);
-    entry.stamp = where.seen = entry.status.stamp = written;
-    entry.pending.clear();
-    entry.touched.clear();
-    entry.leftIncomplete = {};
-    return true;
   }
   error = KeptChangingFailure(where.path);
   return false;
+}
+
+// The merged copy over the file, unless it changed since it was read.
+TProfileWriteResult TProfileCache::WriteMerged(TProfileLocation& where, Entry& entry, const TProfileFileStatus& read,
+                                               std::string& error) {
+  std::string serialized = entry.document.Serialize();
+  TProfileFileStamp written;
+  const TProfileWriteResult result = WriteProfileFileIfUnchanged(where.path, serialized, read, written, error);
+  if (result == TProfileWriteResult::Failed) {
+    // A file this flush left incomplete must not be read back as if another
+    // program had written it: the cached copy stays the truth, and a later
+    // flush writes it whole.
+    if (written.exists) entry.stamp = where.seen = entry.leftIncomplete = written;
+  }
+  if (result != TProfileWriteResult::Written) return result;
+  // Parsed again from what was written, so that the cache is what a fresh
+  // read of the file gives, line ends and all.
+  auto saved = std::make_shared<const std::string>(std::move(serialized));
+  entry.document = TProfileDocument::Parse(saved);
+  Loaded(entry, std::move(saved), true);
+  entry.stamp = where.seen = entry.status.stamp = written;
+  entry.pending.clear();
+  entry.touched.clear();
+  entry.leftIncomplete = {};
+  return result;
 }
 
 TProfileCache::Entry* TProfileCache::Cached(const char* fileName) {

@@ -3,6 +3,7 @@
 // the program's writes that have not reached the disk yet and the file as the
 // program last loaded or flushed it. Standard library only; the profile
 // operations hold Mutex() around every use.
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -53,6 +54,11 @@ class TProfileCache {
   // lock and merged into the file as it is on disk then; refused when the
   // file is read-only. The edits stay pending when it fails.
   bool Flush(const char* fileName, std::string& error);
+  // What Flush would do now, without writing: before, the file as the flush
+  // reads it under the lock; after, the bytes it would write there (before
+  // itself when nothing is pending). Fails where the flush would fail before
+  // writing. The edits stay pending, merged as the next call would merge them.
+  bool Preview(const char* fileName, std::string& before, std::string& after, std::string& error);
   // Drops the unwritten edits; the next call reads the file again. What the
   // program loaded stays known.
   void Discard(const char* fileName);
@@ -109,7 +115,11 @@ class TProfileCache {
   static void NoteTouch(Entry& entry, const TProfileEdit& edit, bool before);
   static void Merge(Entry& entry, std::shared_ptr<const std::string> bytes);
   static void Loaded(Entry& entry, std::shared_ptr<const std::string> bytes, bool exists);
-  bool WriteLocked(TProfileLocation& where, Entry& entry, std::string& error);
+  // Given the file's bytes as read under the lock and its status then.
+  using TLockedStep = std::function<TProfileWriteResult(const std::string& disk, const TProfileFileStatus& read)>;
+  bool Locked(TProfileLocation& where, Entry& entry, std::string& error, const TLockedStep& step);
+  static TProfileWriteResult WriteMerged(TProfileLocation& where, Entry& entry, const TProfileFileStatus& read,
+                                         std::string& error);
 
   std::mutex mutex_;
   TProfilePaths paths_;

@@ -159,8 +159,17 @@ TEST_F(ProfileWritersTest, WritesAreMergedIntoWhatAnotherProgramWroteSinceTheLoa
   const std::vector<TProfileKey> both = GetPrivateProfileConflicts(PathOf("v.ini").c_str());
   ASSERT_EQ(both.size(), 1u);
   EXPECT_EQ(both[0].section + "/" + both[0].key, "S/both");
+  // A preview of the flush is that merge, and changes nothing of the state.
+  const std::string theirs = ReadFile("v.ini");
+  std::string before, after;
+  ASSERT_TRUE(PreviewPrivateProfileFlush(PathOf("v.ini").c_str(), before, after)) << GetProfileErrorText();
+  EXPECT_EQ(before, theirs);
+  EXPECT_EQ(after, "[S]\r\nsame=theirs\r\nboth=mine\r\nours=mine\r\nadded=theirs\r\n");
+  EXPECT_EQ(ReadFile("v.ini"), theirs) << "the preview wrote the file";
+  EXPECT_TRUE(PrivateProfileChangedOnDisk(PathOf("v.ini").c_str()));
+  EXPECT_EQ(GetPrivateProfileConflicts(PathOf("v.ini").c_str()).size(), 1u);
   ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
-  EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nsame=theirs\r\nboth=mine\r\nours=mine\r\nadded=theirs\r\n");
+  EXPECT_EQ(ReadFile("v.ini"), after);
   EXPECT_FALSE(PrivateProfileChangedOnDisk(PathOf("v.ini").c_str())) << "what was flushed is the program's view";
   const auto loaded = GetPrivateProfileLoadedBytes(PathOf("v.ini").c_str());
   ASSERT_TRUE(loaded);
