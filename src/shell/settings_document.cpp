@@ -33,8 +33,16 @@ constexpr std::uint16_t kTextChangedOnDiskCaption = 4002;
 constexpr std::uint16_t kTextBackupFailed = 4003;
 constexpr std::uint16_t kTextLoadWarnings = 4004;
 constexpr std::uint16_t kTextLoadWarningsCaption = 4005;
-// A load warning lists at most this many places, then how many more.
+// A message lists at most this many places, then how many more.
 constexpr std::size_t kWarningsListed = 12;
+
+// Appends a line for each of the first kWarningsListed items, as line(item)
+// gives it, then how many were left out.
+template <class Item, class Line>
+void AppendListed(std::string& text, const std::vector<Item>& items, Line line) {
+  for (std::size_t i = 0; i < items.size() && i < kWarningsListed; ++i) text.append("\n").append(line(items[i]));
+  if (items.size() > kWarningsListed) text += "\n... and " + std::to_string(items.size() - kWarningsListed) + " more.";
+}
 
 constexpr const char* kErrorCaption = "ERROR";
 constexpr const char* kSaveAsInitialDir = "\\windows";
@@ -103,9 +111,8 @@ void vmSettingsDocument::ShowLoadWarnings() {
            "[?]A save will change this file in places nobody edited, or leave lines alone that look like its own:");
   HostText(kTextLoadWarningsCaption, caption, "[?]Settings File");
   std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n";
-  for (std::size_t i = 0; i < warnings.size() && i < kWarningsListed; ++i)
-    text += "\n[" + warnings[i].section + "] " + warnings[i].key + ": " + warnings[i].what;
-  if (warnings.size() > kWarningsListed) text += "\n... and " + std::to_string(warnings.size() - kWarningsListed) + " more.";
+  AppendListed(text, warnings,
+               [](const vmLoadWarning& w) { return "[" + w.section + "] " + w.key + ": " + w.what; });
   MessageBox(Owner(), text.c_str(), caption, MB_ICONINFORMATION | MB_OK);
 }
 
@@ -156,9 +163,7 @@ bool vmSettingsDocument::AskSaveOverOutsideChanges(const std::vector<std::string
   std::string text = std::string(changed) + "\n\n" + configuration.fileName.Text() + "\n\n";
   if (!bothChanged.empty()) {
     text += "You and the other program both changed these settings; a save writes yours:\n";
-    for (std::size_t i = 0; i < bothChanged.size() && i < kWarningsListed; ++i) text += "\n" + bothChanged[i];
-    if (bothChanged.size() > kWarningsListed)
-      text += "\n... and " + std::to_string(bothChanged.size() - kWarningsListed) + " more.";
+    AppendListed(text, bothChanged, [](const std::string& key) { return key; });
     text += "\n\n";
   }
   text += question;
