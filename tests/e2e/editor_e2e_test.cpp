@@ -45,6 +45,18 @@ std::string Replaced(const std::string& text, const std::string& from, const std
   return replaced;
 }
 
+// The file as both sessions below leave it: one setting changed on each page
+// but Title Bars, the same way each time.
+std::string WithOneChangePerPage(std::string expected) {
+  expected = Replaced(expected, "OpenButtons=127", "OpenButtons=119");
+  expected = Replaced(expected, "ODMNonProfiled=NO", "ODMNonProfiled=YES");
+  expected = Replaced(expected, "NOTEPAD=NP,%FO,CALLER", "NOTEPAD=NP,%FN,CALLER");
+  expected = Replaced(expected, "SaveNormal=NO", "SaveNormal=YES");
+  expected = Replaced(expected, "CompareRite=C:\\CMPRITE\\CMPRITE.EXE", "CompareRite=D:\\CR\\CR6.EXE");
+  expected = Replaced(expected, "FileClose=C:\\PW5\\MACROS\\VMCLOSE.PWM", "FileClose=C:\\PW5\\MACROS\\VMCLOSE2.PWM");
+  return expected;
+}
+
 TEST_F(EditorE2ETest, ASettingChangedOnEachPageIsSavedWithCtrlSAndEveryOtherLineKept) {
   // Dialog Boxes, shown at start: clear Worklist.
   ClickDialogUnits(124, 35);
@@ -81,13 +93,7 @@ TEST_F(EditorE2ETest, ASettingChangedOnEachPageIsSavedWithCtrlSAndEveryOtherLine
   session.Keys({"ctrl+s"});
   const std::string saved = SavedFile();
   ASSERT_TRUE(session.Running()) << "the editor ended";
-  std::string expected = Settings();
-  expected = Replaced(expected, "OpenButtons=127", "OpenButtons=119");
-  expected = Replaced(expected, "ODMNonProfiled=NO", "ODMNonProfiled=YES");
-  expected = Replaced(expected, "NOTEPAD=NP,%FO,CALLER", "NOTEPAD=NP,%FN,CALLER");
-  expected = Replaced(expected, "SaveNormal=NO", "SaveNormal=YES");
-  expected = Replaced(expected, "CompareRite=C:\\CMPRITE\\CMPRITE.EXE", "CompareRite=D:\\CR\\CR6.EXE");
-  expected = Replaced(expected, "FileClose=C:\\PW5\\MACROS\\VMCLOSE.PWM", "FileClose=C:\\PW5\\MACROS\\VMCLOSE2.PWM");
+  const std::string expected = WithOneChangePerPage(Settings());
   EXPECT_EQ(saved, expected);
 }
 
@@ -127,14 +133,8 @@ TEST_F(EditorE2ETest, EveryPageIsWorkedAndSavedWithTheKeyboardAlone) {
   session.Keys({"ctrl+s"});
   const std::string saved = SavedFile();
   ASSERT_TRUE(session.Running()) << "the editor ended";
-  std::string expected = Settings();
-  expected = Replaced(expected, "OpenButtons=127", "OpenButtons=119");
-  expected = Replaced(expected, "TitleProfiled=%D\\%N-%V %M", "TitleProfiled=%D@\\%N@-%V@%L@ %M@");
-  expected = Replaced(expected, "ODMNonProfiled=NO", "ODMNonProfiled=YES");
-  expected = Replaced(expected, "NOTEPAD=NP,%FO,CALLER", "NOTEPAD=NP,%FN,CALLER");
-  expected = Replaced(expected, "SaveNormal=NO", "SaveNormal=YES");
-  expected = Replaced(expected, "CompareRite=C:\\CMPRITE\\CMPRITE.EXE", "CompareRite=D:\\CR\\CR6.EXE");
-  expected = Replaced(expected, "FileClose=C:\\PW5\\MACROS\\VMCLOSE.PWM", "FileClose=C:\\PW5\\MACROS\\VMCLOSE2.PWM");
+  const std::string expected = WithOneChangePerPage(
+      Replaced(Settings(), "TitleProfiled=%D\\%N-%V %M", "TitleProfiled=%D@\\%N@-%V@%L@ %M@"));
   EXPECT_EQ(saved, expected);
 }
 
