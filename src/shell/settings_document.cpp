@@ -33,6 +33,7 @@ constexpr std::uint16_t kTextChangedOnDiskCaption = 4002;
 constexpr std::uint16_t kTextBackupFailed = 4003;
 constexpr std::uint16_t kTextLoadWarnings = 4004;
 constexpr std::uint16_t kTextLoadWarningsCaption = 4005;
+constexpr std::uint16_t kTextNoEditorSection = 4006;
 // A message lists at most this many places, then how many more.
 constexpr std::size_t kWarningsListed = 12;
 
@@ -102,6 +103,7 @@ void vmSettingsDocument::ReadPagesAfterSave() {
 }
 
 void vmSettingsDocument::ShowLoadWarnings() {
+  if (HoldsNoEditorSection(configuration.fileName.Text())) return ShowNoEditorSection();
   std::vector<vmTemplateField> fields;
   for (const vmHostField& field : HostFields(binding)) fields.push_back({field.description, field.code});
   const std::vector<vmLoadWarning> warnings = FindLoadWarnings(configuration.fileName.Text(), fields);
@@ -113,6 +115,18 @@ void vmSettingsDocument::ShowLoadWarnings() {
   std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n";
   AppendListed(text, warnings,
                [](const vmLoadWarning& w) { return "[" + w.section + "] " + w.key + ": " + w.what; });
+  MessageBox(Owner(), text.c_str(), caption, MB_ICONINFORMATION | MB_OK);
+}
+
+void vmSettingsDocument::ShowNoEditorSection() {
+  char heading[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+  HostText(kTextNoEditorSection, heading,
+           "[?]This file holds none of the editor's sections, so it may not be Velmora's settings file:");
+  HostText(kTextLoadWarningsCaption, caption, "[?]Settings File");
+  std::string sections;
+  for (const char* section : EditorSections()) sections += (sections.empty() ? "[" : ", [") + std::string(section) + "]";
+  const std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n" + sections + "\n\n" +
+                           WhatASaveAdds(ReviewSave());
   MessageBox(Owner(), text.c_str(), caption, MB_ICONINFORMATION | MB_OK);
 }
 
