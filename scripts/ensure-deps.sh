@@ -3,6 +3,7 @@ qv_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev lib
              libbenchmark-dev fonts-liberation fonts-dejavu-core libx11-dev
              xvfb xdotool x11-apps imagemagick desktop-file-utils dpkg-dev
              groff-base ansible-core openssh-server acl attr
+             python3-voluptuous python3-pycodestyle yamllint python3-venv
              dbus-daemon at-spi2-core python3-pyatspi)
 qv_missing=()
 for p in "${qv_packages[@]}" ${QV_EXTRA_PACKAGES:-}; do

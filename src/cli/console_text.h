@@ -1,19 +1,17 @@
 #pragma once
-// The settings file's texts are Windows-1252; a terminal and JSON speak
-// UTF-8. These two functions are the tool's only crossing between them.
-#include <optional>
+// Texts for a terminal. The crossing between the settings file's Windows-1252
+// and UTF-8 is settings/cp1252_text.h.
 #include <string>
 #include <string_view>
 
-// Each byte as UTF-8; the five bytes Windows-1252 leaves undefined become
-// U+FFFD.
-std::string Utf8FromCp1252(std::string_view bytes);
-
-// The Windows-1252 bytes of a UTF-8 text; none when it holds a character
-// that Windows-1252 cannot hold or is not valid UTF-8.
-std::optional<std::string> Cp1252FromUtf8(std::string_view text);
+#include "settings/cp1252_text.h"
 
 // text (UTF-8) for a terminal: each control character (below 0x20, and DEL)
 // written as \xNN, so that a value cannot move the cursor or end a line of
 // the listing. JSON output escapes them its own way.
 std::string EscapedForTerminal(std::string_view text);
+
+// A file name or a text naming one (the profile engine's reasons), whose
+// bytes are the system's: UTF-8 as it stands, each other byte and each
+// control character as \xNN.
+std::string ShownFileText(std::string_view text);

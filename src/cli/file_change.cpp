@@ -13,7 +13,7 @@
 
 namespace {
 
-vmChangeStep Failed(const std::string& why) { return {kExitFailed, Utf8FromCp1252(why)}; }
+vmChangeStep Failed(const std::string& why) { return {kExitFailed, why}; }
 
 // Runs change on path and flushes; the unflushed part is dropped on failure.
 vmChangeStep ChangeAndFlush(const char* path, const vmProfileChange& change) {
@@ -34,15 +34,27 @@ vmChangeStep vmFileChange::Try(const vmProfileChange& change) {
   const std::string copy = scratch.Path() + "/" + std::filesystem::path(path_).filename().string();
   std::string made, error;
   if (!CreateProfileCopy(path_.c_str(), copy.c_str(), made, error)) return Failed(error);
-  TProfileFileStamp stamp;
-  if (!ReadProfileFile(copy, before_, stamp, error)) return Failed(error);
+  std::string why;
+  if (!CheckPrivateProfileFile(copy.c_str(), why)) return Failed(why);
+  const auto empty = std::make_shared<const std::string>();
+  before_ = GetPrivateProfileLoadedBytes(copy.c_str());
   vmChangeStep step = ChangeAndFlush(copy.c_str(), change);
-  if (step.status == kExitDone && !ReadProfileFile(copy, after_, stamp, error)) step = Failed(error);
-  DiscardPrivateProfileChanges(copy.c_str());
+  after_ = GetPrivateProfileLoadedBytes(copy.c_str());
+  ReloadPrivateProfile(copy.c_str());  // nothing of the copy stays cached
+  if (!before_) before_ = empty;
+  if (!after_) after_ = empty;
+  changed_ = *before_ != *after_;
+  if (!keepTexts_) before_ = after_ = nullptr;
   return step;
 }
 
-std::string vmFileChange::Diff() const { return UnifiedDiff(before_, after_, path_, path_); }
+std::string vmFileChange::Diff() const {
+  if (!changed_ || !before_ || !after_) return {};
+  const std::string diff = UnifiedDiff(*before_, *after_, path_, path_);
+  // The labels are the path's own bytes; the lines are the file's Windows-1252.
+  const std::size_t labels = 4 + path_.size() + 5 + path_.size() + 1;
+  return diff.substr(0, labels) + Utf8FromCp1252(std::string_view(diff).substr(labels));
+}
 
 vmChangeStep vmFileChange::CheckWritable() const {
   TProfileFileStatus status;

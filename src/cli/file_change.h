@@ -5,11 +5,12 @@
 // came out different. The copy also gives the exact difference for a dry run
 // and for --json. Standard library and the profile part.
 #include <functional>
+#include <memory>
 #include <string>
 
 struct vmChangeStep {
   int status = 0;   // an exit status; 0 when the step succeeded
-  std::string why;  // UTF-8 reason when it did not
+  std::string why;  // the reason when it did not; file names in it are the system's bytes
 };
 
 // Makes the change on the file the path names, in the profile's cached copy;
@@ -18,13 +19,17 @@ using vmProfileChange = std::function<vmChangeStep(const char* path)>;
 
 class vmFileChange {
  public:
-  explicit vmFileChange(std::string path) : path_(std::move(path)) {}
+  // keepTexts: the two versions are kept for Diff; otherwise only whether
+  // they differ, so that a large file costs no more copies than the change
+  // needs.
+  vmFileChange(std::string path, bool keepTexts) : path_(std::move(path)), keepTexts_(keepTexts) {}
 
   // Makes change on a copy of the file; nothing touches the file yet.
   vmChangeStep Try(const vmProfileChange& change);
-  bool Changed() const { return before_ != after_; }
-  // The lines Try changed, as a unified diff labelled with the path; empty
-  // when nothing changed.
+  bool Changed() const { return changed_; }
+  // The lines Try changed, as a unified diff labelled with the path, in
+  // UTF-8 (the path as its bytes are); empty when nothing changed or the
+  // texts were not kept.
   std::string Diff() const;
 
   // What the real write would refuse before it begins: a file its user may
@@ -36,5 +41,9 @@ class vmFileChange {
 
  private:
   std::string path_;
-  std::string before_, after_;
+  bool keepTexts_ = false;
+  bool changed_ = false;
+  // The copy as the profile engine read it and as it flushed it: its own
+  // bytes, shared.
+  std::shared_ptr<const std::string> before_, after_;
 };

@@ -124,7 +124,7 @@ void WriteAppTableJson(vmJsonText& json, const vmAppTableSettings& table) {
 // Every JSON form begins alike.
 vmJsonText JsonForm(const std::string& path) {
   vmJsonText json;
-  json.BeginObject().Key("format").Number(vmSettingsTool::kJsonFormat).Key("file").String(Utf8FromCp1252(path));
+  json.BeginObject().Key("format").Number(vmSettingsTool::kJsonFormat).Key("file").String(ValidUtf8(path));
   return json;
 }
 
@@ -250,10 +250,10 @@ int vmSettingsTool::Expect(std::size_t leastWords, std::size_t mostWords, const 
 }
 
 int vmSettingsTool::OpenFile(File& file) {
-  std::string name = kDefaultFile;
-  if (options_.hasFile && !FromConsole(options_.file, name)) return kRefused;
-  std::string error;
-  if (!ReadExistingProfileFile(name.c_str(), file.path, file.bytes, error)) return Fail(Utf8FromCp1252(error));
+  // A file name is the system's bytes, used as given.
+  const std::string name = options_.hasFile ? options_.file : kDefaultFile;
+  std::string bytes, error;
+  if (!ReadExistingProfileFile(name.c_str(), file.path, bytes, error)) return Fail(ShownFileText(error));
   return kDone;
 }
 
@@ -292,7 +292,7 @@ int vmSettingsTool::Show() {
     return kDone;
   }
 
-  out_ << Shown(file.path) << '\n';
+  out_ << ShownFileText(file.path) << '\n';
   for (const vmSettingsGroup group : kSettingsGroups) {
     out_ << '\n' << PageName(group) << '\n';
     if (group == vmSettingsGroup::AppTable) {
@@ -458,7 +458,7 @@ int vmSettingsTool::Write(const Edit& edit) {
   std::vector<vmLoadWarning> warnings = FindLoadWarnings(file.path.c_str(), FieldsIfBound());
   std::erase_if(warnings, [&](const vmLoadWarning& warning) { return !edit.Touches(warning); });
 
-  vmFileChange change(file.path);
+  vmFileChange change(file.path, options_.dryRun || options_.json);
   const vmProfileChange make = [&](const char* path) { return MakeEdit(edit, path); };
   if (vmChangeStep step = change.Try(make); step.status != kDone) return Fail(step);
   if (change.Changed()) {
@@ -473,7 +473,7 @@ int vmSettingsTool::Write(const Edit& edit) {
 }
 
 vmChangeStep vmSettingsTool::MakeEdit(const Edit& edit, const char* path) {
-  const auto failed = [] { return vmChangeStep{kFileFailed, Utf8FromCp1252(GetProfileErrorText())}; };
+  const auto failed = [] { return vmChangeStep{kFileFailed, GetProfileErrorText()}; };
   const std::vector<vmTemplateField> fields = FieldsIfBound();
   for (const auto& [setting, value] : edit.writes) {
     // A key the file holds with a value that reads alike keeps its word
@@ -505,8 +505,7 @@ vmChangeStep vmSettingsTool::MakeEdit(const Edit& edit, const char* path) {
   // the table's order is the reverse order of the names.
   vmAppTableSettings ordered;
   for (const vmAppTableItem* entry : SortedEntries(table)) ordered.table.push_front(std::make_unique<vmAppTableItem>(*entry));
-  if (const vmSaveResult result = SaveAppTable(path, ordered, loaded); !result)
-    return {kFileFailed, Utf8FromCp1252(result.reason)};
+  if (const vmSaveResult result = SaveAppTable(path, ordered, loaded); !result) return {kFileFailed, result.reason};
   return {};
 }
 
@@ -514,15 +513,15 @@ void vmSettingsTool::Report(const File& file, const vmFileChange& change, const 
   if (options_.json) {
     vmJsonText json = JsonForm(file.path);
     json.Key("changed").Bool(change.Changed()).Key("dryRun").Bool(options_.dryRun);
-    json.Key("diff").String(Utf8FromCp1252(change.Diff()));
+    json.Key("diff").String(ValidUtf8(change.Diff()));
     WriteWarningsJson(json, warnings);
     json.EndObject();
     out_ << json.Text() << '\n';
     return;
   }
-  if (options_.dryRun) out_ << Utf8FromCp1252(change.Diff());
+  if (options_.dryRun) out_ << change.Diff();
   if (options_.verbose)
-    out_ << Shown(file.path) << ": " << (change.Changed() ? "changed" : "unchanged")
+    out_ << ShownFileText(file.path) << ": " << (change.Changed() ? "changed" : "unchanged")
          << (options_.dryRun && change.Changed() ? " (dry run: nothing written)" : "") << '\n';
 }
 
@@ -750,6 +749,6 @@ int vmSettingsTool::Fail(const std::string& why) {
 }
 
 int vmSettingsTool::Fail(const vmChangeStep& step) {
-  if (!step.why.empty()) err_ << kProgram << ": " << step.why << '\n';
+  if (!step.why.empty()) err_ << kProgram << ": " << ShownFileText(step.why) << '\n';
   return step.status;
 }

@@ -42,10 +42,10 @@ class vmSettingsTool {
   static const char* Usage();
 
  private:
-  // The file a command works on, read whole before anything else.
+  // The file a command works on, read whole before anything else, so that
+  // one that cannot be read stops the command.
   struct File {
-    std::string path;   // absolute, as the profile operations resolved it
-    std::string bytes;  // as read
+    std::string path;  // absolute, as the profile operations resolved it
   };
   // What a writing command asks for, every part checked already.
   struct Edit {

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "settings/cp1252_text.h"
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
@@ -21,6 +23,16 @@ bool InHostNotation(std::string_view path) {
   return driveLetter || path.find('\\') != std::string_view::npos;
 }
 
+vmPathState StateOf(const std::string& name) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(name, error);
+  if (std::filesystem::exists(status)) return vmPathState::Present;
+  // Only "nothing there" is a finding; a directory that may not be searched
+  // tells nothing about the file.
+  const bool nothing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+  return nothing ? vmPathState::Missing : vmPathState::NotChecked;
+}
+
 }  // namespace
 
 vmPathState CheckPathHere(std::string_view path) {
@@ -29,11 +41,9 @@ vmPathState CheckPathHere(std::string_view path) {
   // A NUL would cut the name the system sees; such a path names nothing
   // that can be asked about.
   if (path.find('\0') != std::string_view::npos) return vmPathState::NotChecked;
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(std::string(path), error);
-  if (std::filesystem::exists(status)) return vmPathState::Present;
-  // Only "nothing there" is a finding; a directory that may not be searched
-  // tells nothing about the file.
-  const bool nothing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-  return nothing ? vmPathState::Missing : vmPathState::NotChecked;
+  // The setting is Windows-1252; file names here are UTF-8. A name stored in
+  // the old 8-bit form is found as well.
+  const std::string name = Utf8FromCp1252(path);
+  const vmPathState named = StateOf(name);
+  return named != vmPathState::Missing || name == path ? named : StateOf(std::string(path));
 }

@@ -14,5 +14,7 @@ enum class vmPathState {
 };
 
 // The path is taken as the settings file will read it back: without the
-// blanks around it.
+// blanks around it, and in the file's Windows-1252, which is converted to the
+// UTF-8 of this system's file names before it is looked for (the 8-bit form
+// as it stands is looked for too, for names made in it).
 vmPathState CheckPathHere(std::string_view path);

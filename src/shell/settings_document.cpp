@@ -13,6 +13,7 @@
 #include "platform/window/application.h"
 #include "settings/after_save.h"
 #include "settings/ascii_case.h"
+#include "settings/cp1252_text.h"
 #include "settings/load_warnings.h"
 #include "settings/settings_file.h"
 #include "shell/int_cfg_client.h"
@@ -193,7 +194,8 @@ bool vmSettingsDocument::AskSaveOverOutsideChanges(const std::vector<std::string
 void vmSettingsDocument::ReportUnreadableFile() {
   std::string why;
   if (CheckPrivateProfileFile(configuration.fileName.Text(), why)) return;
-  const std::string text = why + "\n\nThe settings shown are the defaults, and nothing can be saved to this file.";
+  const std::string text =
+      Cp1252ShownFromUtf8(why) + "\n\nThe settings shown are the defaults, and nothing can be saved to this file.";
   MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
 }
 
@@ -225,8 +227,9 @@ void vmSettingsDocument::ReviewChanges() {
 }
 
 void vmSettingsDocument::ReportSaveFailure(const std::string& reason) {
-  std::string text = std::string("The settings could not be saved to ") + configuration.fileName.Text() + ".\n\n" +
-                     reason;
+  // The reasons name files by their UTF-8 names.
+  std::string text = Cp1252ShownFromUtf8(std::string("The settings could not be saved to ") +
+                                         configuration.fileName.Text() + ".\n\n" + reason);
   // The reason says so itself in the one case where the file did change.
   if (reason.find(kProfileFileMayBeIncomplete) == std::string::npos) text += "\n\nThe file was left as it was.";
   MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
@@ -297,7 +300,8 @@ void vmSettingsDocument::UpdateTitle() {
   char text[vmInterpreter::kHostTextSize];
   HostText(kTextTitle, text);
   std::string title = text;
-  if (configuration.IsFileOpen()) title += " [" + UpperCaseAscii(configuration.fileName.Text()) + "]";
+  // File names are the system's UTF-8; the window's texts are Windows-1252.
+  if (configuration.IsFileOpen()) title += " [" + Cp1252ShownFromUtf8(UpperCaseAscii(configuration.fileName.Text())) + "]";
   main->SetWindowText(title.c_str());
 }
 

@@ -4,23 +4,21 @@
 
 namespace {
 
-TEST(ConsoleText, CrossesBetweenWindows1252AndUtf8) {
+TEST(ConsoleText, ControlBytesAndBytesThatAreNotUtf8AreEscapedForATerminal) {
   struct {
-    const char* cp1252;
-    const char* utf8;
+    const char* text;
+    const char* value;      // EscapedForTerminal: a value already made UTF-8
+    const char* fileText;   // ShownFileText: a file name's own bytes
   } cases[] = {
-      {"plain", "plain"},
-      {"caf\xE9", "caf\xC3\xA9"},         // e acute, a byte above 0xA0
-      {"\x80", "\xE2\x82\xAC"},           // the euro sign of 0x80
-      {"\x9F", "\xC5\xB8"},               // Y with diaeresis
+      {"plain", "plain", "plain"},
+      {"a\nb\x1B", "a\\x0Ab\\x1B", "a\\x0Ab\\x1B"},
+      {"n\xC3\xB6n \xE2\x82\xAC.ini", "n\xC3\xB6n \xE2\x82\xAC.ini", "n\xC3\xB6n \xE2\x82\xAC.ini"},
+      {"caf\xE9.ini", "caf\xE9.ini", "caf\\xE9.ini"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Utf8FromCp1252(c.cp1252), c.utf8);
-    EXPECT_EQ(Cp1252FromUtf8(c.utf8), c.cp1252);
+    EXPECT_EQ(EscapedForTerminal(c.text), c.value) << c.text;
+    EXPECT_EQ(ShownFileText(c.text), c.fileText) << c.text;
   }
-  EXPECT_EQ(Utf8FromCp1252("\x81"), "\xEF\xBF\xBD") << "an undefined byte shows as the replacement character";
-  EXPECT_FALSE(Cp1252FromUtf8("\xE2\x9C\x93")) << "a check mark has no byte";
-  EXPECT_FALSE(Cp1252FromUtf8("\xC3")) << "cut UTF-8";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "cli/settings_tool_fixture.h"
+#include "platform/profile/profile.h"
 #include "settings/settings_catalog.h"
 
 namespace {
@@ -169,14 +172,61 @@ TEST_F(SettingsToolTest, ShowMarksTheSettingsWhoseKeyTheFileLacks) {
   EXPECT_NE(out.str().find("{\"key\":\"Integration/NewButtons\",\"value\":\"-1\",\"default\":true}"), std::string::npos);
 }
 
-TEST_F(SettingsToolTest, AFileThatCannotBeReadOrIsMissingIsStatusTwo) {
+// Nothing that is not a settings file is read for long or written: each
+// command fails with status two and says what the name leads to.
+TEST_F(SettingsToolTest, AFileThatCannotBeReadOrIsNoSettingsFileIsStatusTwo) {
   const std::string directory = PathOf("DIR.INI");
   ASSERT_EQ(mkdir(directory.c_str(), 0755), 0);
-  for (const std::string& name : {PathOf("MISSING.INI"), directory}) {
-    EXPECT_EQ(Run({"show", "-f", name}), vmSettingsTool::kFileFailed) << name;
-    EXPECT_NE(err.str().find(name), std::string::npos) << err.str();
-    EXPECT_EQ(Run({"--file", name, "set", "Integration/AutoLoad", "yes"}), vmSettingsTool::kFileFailed) << name;
+  const std::string fifo = PathOf("FIFO.INI");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const std::string zero = PathOf("ZERO.INI");
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::string large = WriteFile("LARGE.INI", kFile);
+  std::filesystem::resize_file(large, kProfileFileSizeLimit + 1);
+  const std::string program = PathOf("LS.INI");
+  std::filesystem::copy_file("/bin/ls", program);
+  const std::string programBytes = ReadFile(program);
+  struct {
+    std::string name;
+    std::string says;
+  } const cases[] = {
+      {PathOf("MISSING.INI"), PathOf("MISSING.INI") + ": no such file"},
+      {directory, directory + " is a directory, not a settings file"},
+      {fifo, fifo + " is a FIFO, not a settings file"},
+      {zero, "/dev/zero is a device, not a settings file"},
+      {large, large + " is larger than a settings file may be (64 MiB)"},
+      {program, program + " is not a settings file: it holds binary data, not 8-bit text"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"show"}, {"check"}, {"set", "Integration/AutoLoad", "yes"}, {"app", "add", "X"}}) {
+      std::vector<std::string> args = command;
+      args.insert(args.end(), {"-f", c.name});
+      EXPECT_EQ(Run(args), vmSettingsTool::kFileFailed) << c.name << " " << command[0];
+      EXPECT_EQ(err.str(), "quorvane-settings: " + c.says + "\n") << command[0];
+    }
   }
+  EXPECT_EQ(ReadFile(program), programBytes);
+  EXPECT_EQ(std::filesystem::file_size(large), kProfileFileSizeLimit + 1);
+}
+
+// A file name is the bytes given, shown as the UTF-8 they are.
+TEST_F(SettingsToolTest, ANameThatIsNotAsciiIsUsedAsGivenAndShownAsIs) {
+  const std::string name = PathOf("n\xC3\xB6n-\xC3\xA4scii \xE2\x82\xAC.ini");
+  WriteFile("n\xC3\xB6n-\xC3\xA4scii \xE2\x82\xAC.ini", kFile);
+  ASSERT_EQ(Run({"--file", name, "set", "Integration/AutoLoad", "yes", "--verbose"}), vmSettingsTool::kDone) << err.str();
+  EXPECT_EQ(out.str(), name + ": changed\n");
+  ASSERT_EQ(Run({"--file", name, "show"}), vmSettingsTool::kDone) << err.str();
+  EXPECT_TRUE(out.str().starts_with(name + "\n")) << out.str();
+  for (const std::vector<std::string>& json : {std::vector<std::string>{"show", "--json"}, {"get", "Integration/AutoLoad", "--json"}}) {
+    std::vector<std::string> args = json;
+    args.insert(args.end(), {"--file", name});
+    ASSERT_EQ(Run(args), vmSettingsTool::kDone) << err.str();
+    EXPECT_NE(out.str().find("\"file\":\"" + name + "\""), std::string::npos) << out.str();
+  }
+  ASSERT_EQ(Run({"--file", name, "set", "Integration/AutoLoad", "no", "--dry-run"}), vmSettingsTool::kDone);
+  EXPECT_TRUE(out.str().starts_with("--- " + name + "\n+++ " + name + "\n")) << out.str();
+  EXPECT_NE(ReadFile(name).find("AutoLoad=YES\r\n"), std::string::npos);
 }
 
 TEST_F(SettingsToolTest, TheDefaultFileIsFoundAsTheEditorFindsIt) {

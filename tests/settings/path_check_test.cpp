@@ -32,4 +32,13 @@ TEST_F(PathCheckTest, OnlyAnAbsoluteLocalPathIsLookedAt) {
   for (const auto& c : cases) EXPECT_EQ(CheckPathHere(c.path), c.state) << '"' << c.path << '"';
 }
 
+// The setting holds Windows-1252; the folder's name is UTF-8 on disk.
+TEST_F(PathCheckTest, ANameBeyondAsciiIsLookedForInTheEncodingOfFileNames) {
+  WriteFile("pr\xC3\xBC" "f", "");
+  WriteFile("caf\xE9", "");  // made in the 8-bit form
+  EXPECT_EQ(CheckPathHere(PathOf("pr\xFC" "f")), vmPathState::Present);
+  EXPECT_EQ(CheckPathHere(PathOf("caf\xE9")), vmPathState::Present);
+  EXPECT_EQ(CheckPathHere(PathOf("\x80uro")), vmPathState::Missing);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,19 +142,64 @@ TEST_F(FileSafetyTest, ASaveThatLeavesTheTableAloneKeepsItsOrder) {
   }
 }
 
-TEST_F(FileSafetyTest, AUtf16FileIsRefusedOnLoadAndNeverWritten) {
+// Each is named with what it is when it is loaded, the pages show the
+// defaults, and a save writes nothing.
+TEST_F(FileSafetyTest, WhatIsNoSettingsFileIsRefusedOnLoadAndNeverWritten) {
   const std::string utf16("\xFF\xFE[\0I\0]\0\r\0\n\0", 12);
-  WriteFile(SettingsPath(), utf16);
-  app->LoadSettings("VELMORAW.INI");
-  ASSERT_EQ(script->MessageBoxes().size(), 1u);
-  EXPECT_NE(script->MessageBoxes()[0].text.find(SettingsPath() + " is UTF-16 text; this editor reads 8-bit settings files"),
-            std::string::npos)
-      << script->MessageBoxes()[0].text;
-  ChangeAPage();
-  EXPECT_FALSE(app->SaveSettings());
-  ASSERT_EQ(script->MessageBoxes().size(), 2u);
-  EXPECT_NE(script->MessageBoxes()[1].text.find("is UTF-16 text"), std::string::npos) << script->MessageBoxes()[1].text;
-  EXPECT_EQ(ReadFile(SettingsPath()), utf16);
+  std::string program = "\x7F" "ELF";
+  program.append(64, '\0');
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    std::string says;  // after the path
+  } const cases[] = {
+      {"UTF-16", [&](const std::string& path) { WriteFile(path, utf16); },
+       " is UTF-16 text; this editor reads 8-bit settings files"},
+      {"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+       " is a FIFO, not a settings file"},
+      {"program", [&](const std::string& path) { WriteFile(path, program); },
+       " is not a settings file: it holds binary data, not 8-bit text"},
+      {"device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       " is a device, not a settings file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(SettingsPath());
+    c.make(SettingsPath());
+    const std::string named = std::filesystem::is_symlink(SettingsPath()) ? "/dev/zero" : SettingsPath();
+    const std::size_t before = script->MessageBoxes().size();
+    app->LoadSettings("VELMORAW.INI");
+    ASSERT_EQ(script->MessageBoxes().size(), before + 1);
+    EXPECT_NE(script->MessageBoxes().back().text.find(named + c.says), std::string::npos)
+        << script->MessageBoxes().back().text;
+    EXPECT_STREQ(GeneralPageOf(Client())->settings.autoLoad.Text(), "YES") << "the default";
+    ChangeAPage("NO");
+    EXPECT_FALSE(app->SaveSettings());
+    ASSERT_EQ(script->MessageBoxes().size(), before + 2);
+    EXPECT_NE(script->MessageBoxes().back().text.find(named + c.says), std::string::npos)
+        << script->MessageBoxes().back().text;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(SettingsPath()));
+  EXPECT_FALSE(std::filesystem::exists(BackupPath()));
+}
+
+// A file name is the system's bytes (UTF-8): opened as given, and shown in the
+// title as the characters it names.
+TEST_F(FileSafetyTest, ANameThatIsNotAsciiOpensSavesAndShowsInTheTitle) {
+  const std::string name = dir.File("n\xC3\xB6n-\xC3\xA4scii \xE2\x82\xAC.ini");
+  WriteFile(name, kSettings);
+  app->LoadSettings(name.c_str());
+  EXPECT_TRUE(script->MessageBoxes().empty());
+  EXPECT_STREQ(GeneralPageOf(Client())->settings.autoLoad.Text(), "NO");
+  char title[512];
+  Frame().GetWindowText(title, sizeof title);
+  std::string upper = dir.Path().string();
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  EXPECT_TRUE(std::string(title).ends_with(" [" + upper + "/N\xF6N-\xE4SCII \x80.INI]")) << title;
+  ChangeAPage("YES");
+  ASSERT_TRUE(app->SaveSettings());
+  EXPECT_NE(ReadFile(name).find("AutoLoad=YES\r\n"), std::string::npos);
 }
 
 TEST_F(FileSafetyTest, TheFirstSaveKeepsTheFileAsLoadedAsItsBackup) {

@@ -181,7 +181,7 @@ TEST_F(SaveSettingsTest, SaveAsFromAFileThatCannotBeReadSaysWhyAndMakesNothing) 
   script->AnswerFileDialog(target);
   Choose(ids::CM_FILESAVEAS);
   ASSERT_EQ(script->MessageBoxes().size(), 1u);
-  EXPECT_NE(script->MessageBoxes()[0].text.find("Is a directory"), std::string::npos)
+  EXPECT_NE(script->MessageBoxes()[0].text.find("is a directory, not a settings file"), std::string::npos)
       << script->MessageBoxes()[0].text;
   EXPECT_FALSE(std::filesystem::exists(target));
   EXPECT_STREQ(app->GetConfiguration().fileName.Text(), "VELMORAW.INI");

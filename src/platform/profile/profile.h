@@ -26,13 +26,21 @@
 // Every line a write does not target keeps its bytes and its line end;
 // whatever line comes to be last ends the way the file's last line did.
 //
-// Encodings: the file is 8-bit text. One that begins with a UTF-16 or UTF-32
-// byte-order mark, or whose first line has a NUL in every other byte, is
-// refused: reads give the defaults, and every write and flush fails with
-// "<path> is UTF-16 text; this editor reads 8-bit settings files" (UTF-32 for
-// that mark). A NUL inside a value is a byte of it: a reader of C strings
-// gets its part before the NUL, and writing that part back leaves the line as
-// it is, NUL and all.
+// What is read: a regular file of at most kProfileFileSizeLimit bytes, of
+// 8-bit text. A FIFO, a socket, a device or a directory under the name (also
+// at the end of a symbolic link) is refused without being opened for long
+// ("<path> is a FIFO, not a settings file"), and so is a larger file ("<path>
+// is larger than a settings file may be (64 MiB)"): reads give the defaults,
+// and every write and flush fails with that reason. So is a file that is not
+// 8-bit text: one that begins with a UTF-16 or UTF-32 byte-order mark, or
+// whose first line has a NUL in every other byte or in three of every four
+// ("<path> is UTF-16 text; this editor reads 8-bit settings files", UTF-32
+// for those), and one whose first 4 KiB hold control bytes that text does not
+// (a NUL, an escape...) at least eight times and more than once in sixteen
+// bytes: a program or an image ("<path> is not a settings file: it holds
+// binary data, not 8-bit text"). A NUL inside a value is a byte of it: a
+// reader of C strings gets its part before the NUL, and writing that part
+// back leaves the line as it is, NUL and all.
 //
 // Each file is parsed once and cached, keyed by its absolute path with symbolic
 // links followed. What a file name names is worked out once and kept while the
@@ -108,6 +116,11 @@
 #include <span>
 #include <string>
 #include <vector>
+
+// The largest file the profile operations read, and so write: far more than
+// any settings file holds, little enough that a large file costs a few times
+// its size in memory.
+inline constexpr std::size_t kProfileFileSizeLimit = std::size_t{64} << 20;
 
 // The value of key in section as a signed decimal integer (optional minus
 // sign, then digits; reading stops at the first other character, so an empty

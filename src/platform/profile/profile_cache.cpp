@@ -130,8 +130,11 @@ bool TProfileCache::Locked(TProfileLocation& where, Entry& entry, std::string& e
     if (after.stamp != read) continue;  // written while it was read
     if (read.exists && !(error = ProfileEncodingProblem(where.path, bytes)).empty()) return false;
     const bool ours = read.exists && read == entry.leftIncomplete;
-    const auto disk = std::make_shared<const std::string>(std::move(bytes));
-    if (!ours && (*disk != *entry.document.Source() || Diverged(entry))) Merge(entry, disk);
+    // The file as the document came from it is kept once.
+    std::shared_ptr<const std::string> disk = entry.document.Source();
+    if (bytes != *disk) disk = std::make_shared<const std::string>(std::move(bytes));
+    std::string().swap(bytes);
+    if (!ours && (disk != entry.document.Source() || Diverged(entry))) Merge(entry, disk);
     switch (step(*disk, after)) {
       case TProfileWriteResult::ChangedMeanwhile: continue;
       case TProfileWriteResult::Failed: return false;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/profile/profile.h"
 #include "platform/profile/profile_test_hooks.h"
 
 namespace {
@@ -33,6 +34,14 @@ std::string ProfileFailure(std::string_view doing, const std::string& path, int 
 }
 
 std::string ProfileReadOnlyFailure(const std::string& path) { return "cannot write " + path + ": the file is read-only"; }
+
+std::string ProfileOddFileFailure(const std::string& path, std::string_view kind) {
+  return path + " is " + std::string(kind) + ", not a settings file";
+}
+
+std::string ProfileTooLargeFailure(const std::string& path) {
+  return path + " is larger than a settings file may be (" + std::to_string(kProfileFileSizeLimit >> 20) + " MiB)";
+}
 
 std::string ProfileDirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');

@@ -15,6 +15,10 @@ TProfileFileStamp ProfileStampOf(const struct stat& info);
 std::string ProfileFailure(std::string_view doing, const std::string& path, int code);
 // "cannot write /x/v.ini: the file is read-only"
 std::string ProfileReadOnlyFailure(const std::string& path);
+// "/x/v.ini is a FIFO, not a settings file"; kind says what it is.
+std::string ProfileOddFileFailure(const std::string& path, std::string_view kind);
+// "/x/v.ini is larger than a settings file may be (64 MiB)"
+std::string ProfileTooLargeFailure(const std::string& path);
 
 std::string ProfileDirectoryOf(const std::string& path);
 std::string ProfileBaseNameOf(const std::string& path);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/profile/profile.h"
 #include "platform/profile/profile_disk.h"
 #include "platform/profile/profile_in_place.h"
 #include "platform/profile/profile_lock.h"
@@ -53,9 +54,61 @@ bool TakeOwnerAndGroup(int fd, const TProfileFileStatus& original) {
   return ::fstat(fd, &info) == 0 && info.st_uid == original.owner && info.st_gid == original.group;
 }
 
+// What a settings file is not: "a FIFO", "a device"...; null for a regular file.
+const char* OddKind(mode_t mode) {
+  if (S_ISREG(mode)) return nullptr;
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "a special file";
+}
+
 bool Fail(std::string& error, std::string_view doing, const std::string& path) {
   error = ProfileFailure(doing, path, errno);
   return false;
+}
+
+// A regular file no larger than a settings file may be; else false and why.
+bool IsReadableKind(const std::string& path, const struct stat& info, std::string& error) {
+  if (const char* kind = OddKind(info.st_mode)) {
+    error = ProfileOddFileFailure(path, kind);
+    return false;
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > kProfileFileSizeLimit) {
+    error = ProfileTooLargeFailure(path);
+    return false;
+  }
+  return true;
+}
+
+// Text in an encoding of units of width bytes, as ASCII gives it: every
+// byte but the low one of each unit is NUL (either byte order), in a run of at
+// least two units.
+bool EveryOtherByteNul(std::string_view text, std::size_t width) {
+  if (text.size() < 2 * width) return false;
+  for (const std::size_t low : {std::size_t{0}, width - 1}) {
+    bool matches = true;
+    for (std::size_t i = 0; matches && i < text.size(); ++i) matches = (i % width == low) != (text[i] == '\0');
+    if (matches) return true;
+  }
+  return false;
+}
+
+// How much of a file's start decides whether it is text.
+constexpr std::size_t kSniffedBytes = 4096;
+
+// Control bytes that 8-bit text does not hold (a NUL among them), more than
+// one in sixteen and at least eight of them: a program, an image, an
+// archive. A stray NUL or two in a value, a tab, a form feed or the end-of-
+// file mark of old editors leave a file text.
+bool LooksBinary(std::string_view start) {
+  std::size_t controls = 0;
+  for (const char c : start) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != 0x1A) ++controls;
+  }
+  return controls >= 8 && controls * 16 > start.size();
 }
 
 enum class Outcome { Done, Failed, InPlace, Changed };
@@ -176,7 +229,16 @@ bool StatProfileFile(const std::string& path, TProfileFileStamp& stamp, std::str
 
 bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileStamp& stamp, std::string& error) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Looked at before it is opened: opening a FIFO waits for a writer, and
+  // opening a device may act on it.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) return Fail(error, "cannot read", path);
+    stamp = {};
+    return true;
+  }
+  if (!IsReadableKind(path, info, error)) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0 && errno == ENOENT) {
     stamp = {};
     return true;
@@ -185,14 +247,18 @@ bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileSt
   // Not taken (a file system without such locks, a writer that took too
   // long): the file is read as it is.
   (void)LockProfileBytes(fd, F_RDLCK);
-  struct stat info {};
+  // What was opened may have been put there since it was looked at.
   bool ok = ::fstat(fd, &info) == 0;
+  if (ok && !IsReadableKind(path, info, error)) {
+    ::close(fd);
+    return false;
+  }
   // Sized to the file, so that a read usually takes it whole; a file growing
-  // meanwhile is still read to its end.
+  // meanwhile is still read to its end, up to the limit.
   if (ok) bytes.resize(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) + 1);
   std::size_t used = 0;
-  while (ok) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+  while (ok && used <= kProfileFileSizeLimit) {
+    if (used == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kProfileFileSizeLimit + 1));
     const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
@@ -203,6 +269,12 @@ bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileSt
   }
   const int code = errno;
   ::close(fd);
+  if (used > kProfileFileSizeLimit) {
+    bytes.clear();
+    bytes.shrink_to_fit();
+    error = ProfileTooLargeFailure(path);
+    return false;
+  }
   bytes.resize(used);
   if (!ok) {
     error = ProfileFailure("cannot read", path, code);
@@ -284,11 +356,13 @@ std::string ProfileEncodingProblem(const std::string& path, std::string_view byt
   if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) || bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
     return refused("UTF-32");
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return refused("UTF-16");
-  // Without a mark: the first line (or its first bytes) has a NUL in every
-  // other byte, as ASCII text in UTF-16 has; no settings line looks so.
+  // Without a mark: the first line (or its first bytes) has a NUL in three
+  // bytes of every four, or in every other byte, as ASCII text in UTF-32 or
+  // UTF-16 has; no settings line looks so.
   const std::string_view first = bytes.substr(0, std::min<std::size_t>(bytes.find('\n'), 256));
-  if (first.size() < 4) return {};
-  bool evenNul = true, oddNul = true;
-  for (std::size_t i = 0; i < first.size(); ++i) (i % 2 ? oddNul : evenNul) &= first[i] == '\0';
-  return evenNul != oddNul ? refused("UTF-16") : std::string();
+  if (EveryOtherByteNul(first, 4)) return refused("UTF-32");
+  if (EveryOtherByteNul(first, 2)) return refused("UTF-16");
+  if (LooksBinary(bytes.substr(0, kSniffedBytes)))
+    return path + " is not a settings file: it holds binary data, not 8-bit text";
+  return {};
 }

@@ -65,6 +65,14 @@ bool TakeFromShortcuts(QObject* watched, QKeyEvent& event) {
   return true;
 }
 
+// While a screen reader listens, the toolkit's accessibility bridge takes
+// each key the window system delivers, offers it to the screen reader and,
+// when the screen reader lets it pass, posts a copy to the same window. The
+// copy is the user's key all the same: nothing else posts keys to a window.
+bool IsResentKey(const QEvent& event, const QObject& watched) {
+  return IsKey(event.type()) && !event.spontaneous() && watched.isWindowType();
+}
+
 // The menu bar holds the keyboard (after Alt, or after Escape out of one of
 // its menus): like an open menu it runs its own loop.
 bool MenuBarHasKeyboard() { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr; }
@@ -114,9 +122,11 @@ void TInputFilter::ForgetKeysAfterModal() {
   if (held & Qt::AltModifier) keysDown_.insert(VK_MENU);
 }
 
-bool TInputFilter::FirstDelivery(const QEvent* event, const QInputEvent& input, bool atWindow) {
-  if (!event->spontaneous()) return false;
-  if (IsMouse(event->type()) && atWindow) return false;  // acted on at the widget
+bool TInputFilter::FirstDelivery(const QEvent* event, const QInputEvent& input, const QObject& watched) {
+  // A resent key reaches its window once, then its widgets as the toolkit's
+  // own sending, which is not the user's.
+  if (!event->spontaneous()) return IsResentKey(*event, watched);
+  if (IsMouse(event->type()) && watched.isWindowType()) return false;  // acted on at the widget
   // Two keys within the same millisecond may come in the same place in
   // memory: the key itself tells them apart (Ctrl, then O).
   const int key = IsKey(event->type()) ? static_cast<const QKeyEvent&>(input).key() : 0;
@@ -149,7 +159,7 @@ bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::ShortcutOverride) return TakeFromShortcuts(watched, *static_cast<QKeyEvent*>(event));
   if (!IsKey(type) && !IsMouse(type)) return false;
   const auto& input = *static_cast<const QInputEvent*>(event);
-  if (!FirstDelivery(event, input, watched->isWindowType())) return false;
+  if (!FirstDelivery(event, input, *watched)) return false;
   TrackKey(event);
   TMessageQueue::Instance().ScheduleIdle();
 

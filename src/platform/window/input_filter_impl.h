@@ -3,7 +3,10 @@
 // hands every key and mouse input to the application's ProcessAppMsg before
 // the toolkit delivers it; a consumed event goes no further. The toolkit
 // shows one key event up to three times (to the window, the widget and its
-// parents): the filter acts on the first delivery only. It also keeps the
+// parents): the filter acts on the first delivery only. A key comes from the
+// window system, or as the accessibility bridge's copy of one, posted to its
+// window once a screen reader let it pass; either is the user's key, acted on
+// once. It also keeps the
 // toolkit's shortcuts out of the layer's windows: there, mnemonics are the
 // dialogs' and the menu's (TWindow::PreProcessMnemonic, WM_SYSCHAR).
 #include <QObject>
@@ -42,7 +45,7 @@ class TInputFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool FirstDelivery(const QEvent* event, const QInputEvent& input, bool atWindow);
+  bool FirstDelivery(const QEvent* event, const QInputEvent& input, const QObject& watched);
   void TrackKey(const QEvent* event);
 
   QObject* installedOn_ = nullptr;

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +207,38 @@ TEST_F(FrameWindowTest, AcceleratorsPostTheirCommandsAfterTheFilterSawTheKey) {
                           [](const std::string& e) { return e.starts_with("filter:command"); }),
             0)
       << "modifiers must match";
+}
+
+// While a screen reader listens, the toolkit's accessibility bridge holds
+// back each key of the window system and, when the screen reader lets it
+// pass, posts a copy of it to the same window.
+TEST_F(FrameWindowTest, AKeyTheAccessibilityBridgeResendsActsOnceAsTheUsersKey) {
+  client->SetFocus();
+  QWindow* window = QtWidgetOf(frame)->windowHandle();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+    std::string command;
+  } cases[] = {
+      {Qt::Key_O, Qt::ControlModifier, "\x0f", "app:24332"},
+      {Qt::Key_Delete, Qt::ShiftModifier, "", "app:24322"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    app.trace.clear();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(window, new QKeyEvent(type, c.key, c.modifiers, 38, 0, 0, QString::fromLatin1(c.text)));
+    ProcessPendingEvents();
+    EXPECT_EQ(std::count(app.trace.begin(), app.trace.end(), c.command), 1);
+  }
+  // The toolkit hands the copy on to the focus widget by its own sending;
+  // that delivery, and any key the program sends itself, is not the user's.
+  app.trace.clear();
+  QKeyEvent sent(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier, QStringLiteral("\x0f"));
+  QCoreApplication::sendEvent(ClientWidget(), &sent);
+  ProcessPendingEvents();
+  EXPECT_FALSE(Contains(app.trace, "app:24332"));
 }
 
 TEST_F(FrameWindowTest, AnAcceleratorOfADisabledItemSendsNothing) {

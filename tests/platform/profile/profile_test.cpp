@@ -1,6 +1,8 @@
 // Reading, refusing and caching.
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <climits>
 #include <cstring>
@@ -251,12 +253,75 @@ TEST_F(ProfileTest, FlushWithoutChangesLeavesTheFileAlone) {
   EXPECT_EQ(Entries(), std::set<std::string>{"v.ini"});
 }
 
-TEST_F(ProfileTest, UnreadableFileIsNeverOverwritten) {
-  std::filesystem::create_directory(PathOf("v.ini"));
-  EXPECT_EQ(Get("S", "k", "v.ini", "dflt"), "dflt");
-  EXPECT_FALSE(Put("S", "k", "v", "v.ini"));
-  EXPECT_EQ(std::string(GetProfileErrorText()), "cannot read " + PathOf("v.ini") + ": Is a directory");
-  EXPECT_TRUE(std::filesystem::is_directory(PathOf("v.ini")));
+// What stands under the name is no settings file: reads give the defaults at
+// once, every write is refused with the reason, and nothing is written.
+TEST_F(ProfileTest, OddFilesAreRefusedAtOnceAndNeverWritten) {
+  const auto makeSocket = [](const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    ::close(fd);
+  };
+  std::string binary = "\x7F" "ELF\2\1\1";
+  binary.append(400, '\0');
+  binary.append("[Integration]\nAutoLoad=NO\n");
+  const std::string utf32("[\0\0\0S\0\0\0]\0\0\0\n\0\0\0", 16);
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    std::string reason;  // after the path
+  } const cases[] = {
+      {"directory", [](const std::string& path) { std::filesystem::create_directory(path); },
+       " is a directory, not a settings file"},
+      {"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+       " is a FIFO, not a settings file"},
+      {"socket", makeSocket, " is a socket, not a settings file"},
+      {"device behind a link",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       " is a device, not a settings file"},
+      {"file over the limit",
+       [](const std::string& path) {
+         std::ofstream(path) << "[S]\nk=v\n";
+         std::filesystem::resize_file(path, kProfileFileSizeLimit + 1);
+       },
+       " is larger than a settings file may be (64 MiB)"},
+      {"program", [&](const std::string& path) { std::ofstream(path, std::ios::binary) << binary; },
+       " is not a settings file: it holds binary data, not 8-bit text"},
+      {"UTF-32 without a mark", [&](const std::string& path) { std::ofstream(path, std::ios::binary) << utf32; },
+       " is UTF-32 text; this editor reads 8-bit settings files"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = std::string("odd-") + std::to_string(&c - cases) + ".ini";
+    c.make(PathOf(name));
+    // Where the name leads: the link's target for the device.
+    const std::string shown = std::filesystem::is_symlink(PathOf(name)) ? "/dev/zero" : PathOf(name);
+    std::string why;
+    EXPECT_FALSE(CheckPrivateProfileFile(PathOf(name).c_str(), why));
+    EXPECT_EQ(why, shown + c.reason);
+    EXPECT_EQ(Get("S", "k", name, "dflt"), "dflt");
+    EXPECT_FALSE(Put("S", "k", "v", name));
+    EXPECT_EQ(std::string(GetProfileErrorText()), shown + c.reason);
+    EXPECT_FALSE(Flush(name));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(PathOf("odd-0.ini")));
+  EXPECT_EQ(ReadFile("odd-5.ini"), binary);
+  EXPECT_TRUE(EntriesEndingWith(".profile-tmp").empty());
+}
+
+// Settings files with a few control bytes in their values are text.
+TEST_F(ProfileTest, AFileWithAStrayNulOrControlBytesInValuesStillOpens) {
+  for (const std::string& file : {std::string("[S]\r\nk=a\0b\r\n", 12), std::string("[S]\nk=\x1B[1m\f\t\x1A\n"),
+                                  std::string("[S]\n") + std::string(7, '\0') + "\nk=v\n"}) {
+    WriteFile("v.ini", file);
+    std::string why;
+    EXPECT_TRUE(CheckPrivateProfileFile(PathOf("v.ini").c_str(), why)) << why;
+    ASSERT_TRUE(Put("S", "n", "1", "v.ini")) << GetProfileErrorText();
+    ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+    EXPECT_TRUE(ReadFile("v.ini").starts_with(file.substr(0, file.size() - 1))) << ::testing::PrintToString(file);
+  }
 }
 
 }  // namespace
