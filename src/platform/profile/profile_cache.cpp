@@ -54,7 +54,7 @@ std::string KeptChangingFailure(const std::string& path) {
 
 bool TProfileEdit::ApplyTo(TProfileDocument& document) const {
   switch (kind) {
-    case Kind::SetValue: return document.SetValue(section, key, value);
+    case Kind::SetValue: return document.SetValue(section, key, value, near, before);
     case Kind::DeleteKey: return document.DeleteKey(section, key);
     case Kind::DeleteSection: return document.DeleteSection(section);
   }
@@ -317,10 +317,12 @@ void TProfileCache::Merge(Entry& entry, std::shared_ptr<const std::string> bytes
   std::map<std::pair<std::string, std::string>, std::size_t> lastWrite;
   for (std::size_t i = 0; i < entry.pending.size(); ++i)
     if (IsKeyEdit(entry.pending[i])) lastWrite[IndexOf(entry.pending[i])] = i;
-  const auto impose = [&merged](const Touched& key) {
+  // A key the other program's file lacks goes where the last write placed it.
+  const auto impose = [&merged](const Touched& key, const TProfileEdit* last) {
     if (Same(key.ours, key.loaded)) return;
     if (key.ours) {
-      merged.SetValue(key.name.section, key.name.key, *key.ours);
+      merged.SetValue(key.name.section, key.name.key, *key.ours, last ? std::string_view(last->near) : std::string_view(),
+                      last && last->before);
       return;
     }
     while (merged.DeleteKey(key.name.section, key.name.key)) {
@@ -331,11 +333,11 @@ void TProfileCache::Merge(Entry& entry, std::shared_ptr<const std::string> bytes
     if (!IsKeyEdit(edit)) {
       edit.ApplyTo(merged);
     } else if (const auto index = IndexOf(edit); lastWrite.at(index) == i) {
-      impose(entry.touched.at(index));
+      impose(entry.touched.at(index), &edit);
     }
   }
   for (const auto& [index, key] : entry.touched)
-    if (!lastWrite.contains(index)) impose(key);
+    if (!lastWrite.contains(index)) impose(key, nullptr);
   entry.document = std::move(merged);
 }
 
