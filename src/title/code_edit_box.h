@@ -16,9 +16,10 @@
 // message being handled is done, since a piece may be removed while its own
 // edit is handling a key.
 //
-// To a screen reader the box is editable text (and so is each piece's edit,
-// which reads as its box): the row's text with each field code read as its
-// name in brackets, "[Library]\[Document Number]", named after its label.
+// To a screen reader the box is editable text that holds its pieces' edits
+// as its parts: the row's text with each field code read as its name in
+// brackets, "[Library]\[Document Number]", named after its label; the
+// keyboard in any piece is the box's.
 //
 // The row fits what the settings file holds: input that would make its
 // template longer than kTitleTemplateLimit characters is refused (a row
@@ -138,6 +139,8 @@ class vmCodeEditBox : public TGadgetWindow, public TAccessibleText {
   std::string AccessibleText() const override;
   int AccessibleCaret() const override;
   void AccessibleSelection(int& start, int& end) const override;
+  bool AccessibleHoldsParts() const override { return true; }
+  std::string_view AccessibleUnitMarks() const override { return "[]"; }
   // A screen reader hears of a change of the row or of the caret.
   void TellTextChanged() const { AccessibleTextChanged(); }
   void TellCaretMoved() const { AccessibleCaretMoved(); }

@@ -130,12 +130,5 @@ void vmEditSpecial::Edited() {
   if (!piece->InRow()) return;
   piece->FitWidthToText();
   box->ScrollToCaret();
-  AccessibleTextChanged();
-  AccessibleCaretMoved();
+  box->TellTextChanged();
 }
-
-std::string vmEditSpecial::AccessibleName() const { return box->AccessibleName(); }
-std::string vmEditSpecial::AccessibleText() const { return box->AccessibleText(); }
-int vmEditSpecial::AccessibleCaret() const { return box->AccessibleCaret(); }
-void vmEditSpecial::AccessibleSelection(int& start, int& end) const { box->AccessibleSelection(start, end); }
-bool vmEditSpecial::AccessibleShown() const { return GetFocus() == this; }

@@ -16,15 +16,14 @@
 #include <string_view>
 
 #include "platform/controls/edit.h"
-#include "platform/window/accessible_text.h"
 
 class TCommandEnabler;
 class vmCodeEditBox;
 class vmEditorString;
 
-// To a screen reader the edit reads as its whole box, which is where the
-// caret is: the row, its codes by name.
-class vmEditSpecial : public TEdit, public TAccessibleText {
+// A screen reader never meets the edit: its box holds it as a part, reads the
+// whole row and has the keyboard while the edit has it.
+class vmEditSpecial : public TEdit {
  public:
   static constexpr int kHeight = 17;
 
@@ -38,13 +37,6 @@ class vmEditSpecial : public TEdit, public TAccessibleText {
   // The width of the first n characters of text (all of it when n is larger)
   // in the edit's font; 0 for an empty text or while the edit has no window.
   int TextWidth(std::string_view text, std::size_t n) const;
-
-  std::string AccessibleName() const override;
-  std::string AccessibleText() const override;
-  int AccessibleCaret() const override;
-  void AccessibleSelection(int& start, int& end) const override;
-  // Only while it has the keyboard: the box itself reads the row.
-  bool AccessibleShown() const override;
 
   vmEditorString* piece;
   vmCodeEditBox* box;

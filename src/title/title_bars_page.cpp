@@ -125,7 +125,10 @@ void vmConfigTitleDlg::SetupPage() {
   const std::pair<int, vmCodeEditBox*> named[] = {{ids::IDC_LBL_TITLEPROFILED, profiledBox},
                                                   {ids::IDC_LBL_TITLENONPRO, nonProfiledBox}};
   for (const auto& [id, box] : named)
-    if (const TWindow* label = ChildWithId(id)) box->accessibleName = SpokenLabel(label->GetText());
+    if (const TWindow* label = ChildWithId(id)) {
+      box->accessibleName = SpokenLabel(label->GetText());
+      box->AccessibleLabelledBy(*label);
+    }
   bottomGap_ = GapBelow(*this, ids::IDC_LIST_FIELDS);
 }
 

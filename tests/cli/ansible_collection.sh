@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154
 # Sourced by the Ansible tests, after they set source_dir and work (a private
 # directory): skip and fail, the Python that ansible-core runs on, and the
 # collection quorvane.velmora built from the source tree and installed into
@@ -21,9 +22,12 @@ read -r ansible_python ansible_python_arg < <(sed -n '1s/^#! *//p' "$(command -v
 collection_source=$source_dir/ansible/collections/ansible_collections/quorvane/velmora
 collection=$work/collections/ansible_collections/quorvane/velmora
 install_collection() {
-  ansible-galaxy collection build "$collection_source" --output-path "$work/dist" >"$work/galaxy.out" 2>&1 &&
-    ansible-galaxy collection install --offline -p "$work/collections" "$work"/dist/quorvane-velmora-*.tar.gz \
-      >>"$work/galaxy.out" 2>&1 || { cat "$work/galaxy.out"; fail "the collection does not build and install"; }
+  if ! { ansible-galaxy collection build "$collection_source" --output-path "$work/dist" &&
+         ansible-galaxy collection install --offline -p "$work/collections" "$work"/dist/quorvane-velmora-*.tar.gz
+       } >"$work/galaxy.out" 2>&1; then
+    cat "$work/galaxy.out"
+    fail "the collection does not build and install"
+  fi
   [[ -f $collection/plugins/modules/settings.py && -f $collection/plugins/module_utils/settings_tool.py ]] ||
     { find "$work/collections"; fail "the installed collection lacks its modules"; }
 }

@@ -248,12 +248,14 @@ def run_on_ansibles_python():
     except ImportError:
         pass
     galaxy = shutil.which("ansible-galaxy")
+    words = []
     if galaxy:
         with open(galaxy) as f:
-            words = f.readline()[2:].split()
-        interpreter = shutil.which(words[-1]) if words and words[0].endswith("/env") else words[0] if words else None
-        if interpreter and os.path.realpath(interpreter) != os.path.realpath(sys.executable):
-            os.execv(interpreter, [interpreter] + sys.argv)
+            words = f.readline()[2:].split()  # its #! line
+    if words and words[0].endswith("/env"):
+        words = [shutil.which(words[-1]) or words[-1]]
+    if words and os.path.realpath(words[0]) != os.path.realpath(sys.executable):
+        os.execv(words[0], words[:1] + sys.argv)
     print("SKIPPED: ansible-core is not installed (Debian package ansible-core)")
     sys.exit(77)
 

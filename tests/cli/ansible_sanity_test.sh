@@ -16,10 +16,8 @@ trap 'rm -rf "$work"' EXIT
 source "$source_dir/tests/cli/ansible_collection.sh"
 
 command -v ansible-test >/dev/null || skip "ansible-test is not installed (Debian package ansible-core)"
-for package in voluptuous:python3-voluptuous pycodestyle:python3-pycodestyle yamllint:yamllint venv:python3-venv; do
-  "$ansible_python" -c "import ${package%%:*}" 2>/dev/null ||
-    skip "${package#*:} is not installed, which the sanity checks need offline"
-done
+"$ansible_python" -c 'import voluptuous' 2>/dev/null ||
+  skip "python3-voluptuous is not installed, which validate-modules needs offline"
 python_version=$("$ansible_python" -c 'import sys; print("%d.%d" % sys.version_info[:2])')
 sanity=$("$ansible_python" -c 'import ansible_test, os; print(os.path.dirname(ansible_test.__file__))')/_util/controller/sanity
 # ansible-test keeps its virtual environments under the home directory.
@@ -30,20 +28,27 @@ cd "$collection"
 
 # The collection carries the project's version (as three parts) and license.
 IFS=. read -r major minor patch <<<"$project_version"
+version=$major.${minor:-0}.${patch:-0}
 manifest=$("$ansible_python" -c 'import json, sys; i = json.load(open(sys.argv[1]))["collection_info"]
 print(i["version"], " ".join(i["license"]), i["namespace"] + "." + i["name"])' MANIFEST.json)
-[[ $manifest == "$major.${minor:-0}.${patch:-0} GPL-3.0-or-later quorvane.velmora" ]] ||
+[[ $manifest == "$version GPL-3.0-or-later quorvane.velmora" ]] ||
   fail "the collection says '$manifest', the project is version $project_version under GPL-3.0-or-later"
 grep -q '^requires_ansible: ' meta/runtime.yml || fail "meta/runtime.yml gives no requires_ansible"
 
 status=0
-# NAME COMMAND...: a check passes when its command succeeds and, with
-# --quiet first, prints nothing (those checks print only their findings).
+# [--quiet] [--needs MODULE:PACKAGE] NAME COMMAND...: a check passes when its
+# command succeeds and, with --quiet, prints nothing (those checks print only
+# their findings). One whose Python module is missing is skipped, saying so.
 check() {
-  local quiet= name out
+  local quiet='' needs='' name out
   [[ $1 == --quiet ]] && { quiet=1; shift; }
+  [[ $1 == --needs ]] && { needs=$2; shift 2; }
   name=$1
   shift
+  if [[ -n $needs ]] && ! "$ansible_python" -c "import ${needs%%:*}" 2>/dev/null; then
+    echo "skipped: $name (${needs#*:} is not installed)"
+    return
+  fi
   if out=$("$@" 2>&1) && [[ -z $quiet || -z $out ]]; then
     echo "passed: $name"
   else
@@ -56,17 +61,16 @@ check() {
 yaml_findings() { "$ansible_python" "$sanity/yamllint/yamllinter.py" "$@" |
   "$ansible_python" -c 'import json, sys; [print(m) for m in json.load(sys.stdin)["messages"]]'; }
 modules=(plugins/modules/*.py)
-version=$major.${minor:-0}.${patch:-0}
 
-check "ansible-test sanity (its offline checks)" ansible-test sanity --python "$python_version" \
+check --needs venv:python3-venv "ansible-test sanity (its offline checks)" ansible-test sanity --python "$python_version" \
   --python-interpreter "$ansible_python" --color no \
   --skip-test ansible-doc --skip-test import --skip-test pep8 --skip-test pylint \
   --skip-test runtime-metadata --skip-test validate-modules --skip-test yamllint
 check --quiet validate-modules "$ansible_python" "$sanity/validate-modules/validate.py" --format plain --arg-spec \
   --collection ansible_collections/quorvane/velmora --collection-version "$version" "${modules[@]}"
 check --quiet runtime-metadata "$ansible_python" "$sanity/code-smell/runtime-metadata.py" meta/runtime.yml
-check --quiet pep8 "$ansible_python" -m pycodestyle --max-line-length 160 --config /dev/null \
+check --quiet --needs pycodestyle:python3-pycodestyle pep8 "$ansible_python" -m pycodestyle --max-line-length 160 --config /dev/null \
   --ignore "$(paste -sd, "$sanity/pep8/current-ignore.txt")" "${modules[@]}" plugins/module_utils/*.py
-check --quiet yamllint yaml_findings meta/runtime.yml "${modules[@]}"
+check --quiet --needs yamllint:yamllint yamllint yaml_findings meta/runtime.yml "${modules[@]}"
 [[ $status == 0 ]] || fail "the collection does not pass its sanity checks"
-echo "PASSED: quorvane.velmora $version built, installed and checked: validate-modules, pep8, yamllint, runtime-metadata and ansible-test's offline checks"
+echo "PASSED: quorvane.velmora $version built, installed and sanity-checked"

@@ -6,9 +6,15 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/controls/button.h"
+#include "platform/window/accessible_events_impl.h"
 #include "platform/window/window_impl.h"
 #include "support/gui_environment.h"
 #include "support/user_input.h"
@@ -211,34 +217,136 @@ TEST_F(TitlePageTest, AScreenReaderReadsEachBoxAsEditableTextWithItsCodesByName)
   EXPECT_EQ(box->text(QAccessible::Name), "Title of profiled documents");
   ASSERT_NE(box->textInterface(), nullptr);
   EXPECT_EQ(box->textInterface()->text(0, -1), profiled);
+  EXPECT_EQ(box->childCount(), 0) << "the pieces' edits are parts of the box, not met of their own";
   QAccessibleInterface* other = QAccessible::queryAccessibleInterface(QtWidgetOf(&NonProfiled()));
   EXPECT_EQ(other->text(QAccessible::Name), "Title of non-profiled documents");
   EXPECT_EQ(other->textInterface()->text(0, -1), "[File Path][File Name] Non-Profiled");
 
-  // The edit that has the keyboard reads as its whole box, with the caret
-  // and the selection where they stand in the row.
+  // The keyboard in a piece is the box's, with the caret and the selection
+  // where they stand in the row.
   vmEditorString* dash = Piece(Profiled(), 3);
   PutCaret(*dash, 1);
-  QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(Focused());
-  ASSERT_NE(focused, nullptr);
-  EXPECT_EQ(focused->role(), QAccessible::EditableText);
-  EXPECT_EQ(focused->text(QAccessible::Name), "Title of profiled documents");
-  ASSERT_NE(focused->textInterface(), nullptr);
-  EXPECT_EQ(focused->textInterface()->text(0, -1), profiled);
-  EXPECT_FALSE(focused->state().invisible);
-  QAccessibleInterface* unfocused = QAccessible::queryAccessibleInterface(QtWidgetOf(Piece(Profiled(), 1)->edit));
-  ASSERT_NE(unfocused, nullptr);
-  EXPECT_TRUE(unfocused->state().invisible) << "the other pieces are passed by: the box reads their text";
-  EXPECT_EQ(focused->textInterface()->cursorPosition(), 28) << "after [Library]\\[Document Number]-";
+  EXPECT_TRUE(box->state().focused);
+  EXPECT_FALSE(other->state().focused);
+  EXPECT_EQ(box->textInterface()->cursorPosition(), 28) << "after [Library]\\[Document Number]-";
   dash->edit->SetSelection(0, 1);
   int start = -1, end = -1;
-  focused->textInterface()->selection(0, &start, &end);
+  box->textInterface()->selection(0, &start, &end);
   EXPECT_EQ(std::pair(start, end), std::pair(27, 28));
 
   // A code moved by keys reads in its new place.
   PutCaret(*Piece(Profiled(), 1), 0);
   Press(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(box->textInterface()->text(0, -1), "\\[Library][Document Number]-[Version] [Document Name]");
+}
+
+// What a screen reader hears while the keys work a box: each change of the
+// row once, at its place in the row's text, and the box as the one with the
+// keyboard however the caret goes from piece to piece.
+class HeardEvents {
+ public:
+  struct THeard {
+    QAccessible::Event type;
+    QObject* object;
+    int at;
+    std::string text;
+    bool operator==(const THeard&) const = default;
+    friend void PrintTo(const THeard& h, std::ostream* out) {
+      *out << (h.type == QAccessible::Focus ? "focus" : h.type == QAccessible::TextInserted ? "insert"
+               : h.type == QAccessible::TextRemoved ? "delete" : "update")
+           << " " << h.object << " at " << h.at << " '" << h.text << "'";
+    }
+  };
+
+  HeardEvents() {
+    heard_ = &events;
+    SetAccessibleEventSink(&Hear);
+  }
+  ~HeardEvents() {
+    SetAccessibleEventSink(nullptr);
+    heard_ = nullptr;
+  }
+  // The text events and focus events heard, in order.
+  std::vector<THeard> events;
+
+ private:
+  static void Hear(QAccessibleEvent* event) {
+    THeard heard{event->type(), event->object(), -1, {}};
+    switch (event->type()) {
+      case QAccessible::TextInserted: {
+        auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        heard.at = inserted->changePosition();
+        heard.text = inserted->textInserted().toStdString();
+        break;
+      }
+      case QAccessible::TextRemoved: {
+        auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+        heard.at = removed->changePosition();
+        heard.text = removed->textRemoved().toStdString();
+        break;
+      }
+      case QAccessible::TextUpdated: heard.text = "whole"; break;
+      case QAccessible::Focus: break;
+      default: return;
+    }
+    heard_->push_back(heard);
+  }
+  static inline std::vector<THeard>* heard_ = nullptr;
+};
+
+TEST_F(TitlePageTest, AScreenReaderHearsEachChangeOfARowOnceAtItsPlace) {
+  HeardEvents heard;
+  Load(vmConfigTitleDlg::kDefaultProfiled, vmConfigTitleDlg::kDefaultNonProfiled);
+  ProcessPendingEvents();
+  QObject* box = QtWidgetOf(&Profiled());
+  using H = HeardEvents::THeard;
+
+  // Another file's templates read in: what went and what came, once each.
+  heard.events.clear();
+  Load("%D-%N", "%P");
+  ProcessPendingEvents();
+  std::string text = "[Library]\\[Document Number]-[Version] [Document Name]";
+  int told = 0;
+  for (const H& h : heard.events) {
+    if (h.object != box || h.type == QAccessible::Focus) continue;
+    ++told;
+    if (h.type == QAccessible::TextRemoved) text.erase(std::size_t(h.at), h.text.size());
+    if (h.type == QAccessible::TextInserted) text.insert(std::size_t(h.at), h.text);
+  }
+  EXPECT_LE(told, 2);
+  EXPECT_EQ(text, "[Library]-[Document Number]");
+  Load(vmConfigTitleDlg::kDefaultProfiled, vmConfigTitleDlg::kDefaultNonProfiled);
+  ProcessPendingEvents();
+
+  const struct {
+    const char* name;
+    std::function<void()> keys;
+    std::vector<H> heard;
+  } cases[] = {
+      {"a letter typed after the dash",
+       [&] {
+         PutCaret(*Piece(Profiled(), 3), 1);
+         Type("Q");
+       },
+       {{QAccessible::Focus, box, -1, ""}, {QAccessible::TextInserted, box, 28, "Q"}}},
+      {"Backspace over it", [&] { Press(Qt::Key_Backspace); }, {{QAccessible::TextRemoved, box, 28, "Q"}}},
+      {"Delete of the code after the caret, and the space after it", [&] { Press(Qt::Key_Delete); },
+       {{QAccessible::TextRemoved, box, 28, "[Version] "}}},
+      {"Ctrl+Left: the code after the caret moves before the dash", [&] { Press(Qt::Key_Left, Qt::ControlModifier); },
+       {{QAccessible::TextRemoved, box, 27, "-[Document Name]"}, {QAccessible::TextInserted, box, 27, "[Document Name]-"}}},
+      {"the caret on over a code into another piece", [&] {
+         Press(Qt::Key_End);
+         Press(Qt::Key_Home);
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.events.clear();
+    c.keys();
+    ProcessPendingEvents();
+    EXPECT_EQ(heard.events, c.heard);
+  }
 }
 
 }  // namespace

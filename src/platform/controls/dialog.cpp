@@ -285,13 +285,39 @@ LRESULT TDialog::DialogDefault(UINT msg, WPARAM w, LPARAM l) {
   }
 }
 
+namespace {
+
+bool IsNamedByLabel(const TWindow& control) {
+  const std::string& cls = control.GetClassName();
+  return cls == "edit" || cls == "listbox";
+}
+
+bool IsLabel(const TWindow& window) { return window.GetClassName() == "static" && window.Peer(); }
+
+// A hint: a label below an edit, with no control after it that it names.
+bool Describes(const TWindow& hint, const TWindow& edit) {
+  const TRect below = hint.GetWindowRect();
+  const TRect above = edit.GetWindowRect();
+  return edit.GetClassName() == "edit" && below.top >= above.bottom && below.left < above.right &&
+         above.left < below.right;
+}
+
+}  // namespace
+
 void TDialog::NameByLabels() {
-  for (std::size_t i = 1; i < children_.size(); ++i) {
-    TWindow* control = children_[i];
-    const TWindow* label = children_[i - 1];
-    const std::string& cls = control->GetClassName();
-    if ((cls != "edit" && cls != "listbox") || !control->Peer() || label->GetClassName() != "static") continue;
-    SetAccessibleLabel(control->Peer()->Outer(), label->GetText());
+  const TWindow* lastEdit = nullptr;
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    TWindow* window = children_[i];
+    const TWindow* next = i + 1 < children_.size() ? children_[i + 1] : nullptr;
+    if (IsNamedByLabel(*window)) {
+      if (!window->Peer()) continue;
+      const TWindow* label = i > 0 ? children_[i - 1] : nullptr;
+      if (label && IsLabel(*label)) SetAccessibleLabel(window->Peer()->Outer(), label->Peer()->Outer(), label->GetText());
+      if (window->GetClassName() == "edit") lastEdit = window;
+    } else if (IsLabel(*window) && !(next && IsNamedByLabel(*next)) && lastEdit && lastEdit->Peer() &&
+               Describes(*window, *lastEdit)) {
+      SetAccessibleDescription(lastEdit->Peer()->Outer(), window->GetText());
+    }
   }
 }
 

@@ -64,8 +64,10 @@ class TDialog : public TWindow {
   bool PreProcessMnemonic(TWindow* from, char ch, bool alt) override;
 
   // Layer-private: gives each edit and list the text of the label right
-  // before it in the template as its name for screen readers; labels call it
-  // when their text changes.
+  // before it in the template as its name for screen readers, and that
+  // label as the one it is labelled by; a label below an edit that names no
+  // control after it is a hint, the edit's description. Labels call it when
+  // their text changes.
   void NameByLabels();
 
   int GetResourceId() const { return resourceId_; }

@@ -194,6 +194,14 @@ std::vector<TProfileEntry> GetPrivateProfileSectionLines(const char* section, co
 struct TProfileWrite {
   const char* key;
   const char* value;  // null deletes the key
+  // Where a key the section does not hold yet goes: right after the line of
+  // the key near names (its first line), or right before that line when
+  // before is set; where WritePrivateProfileString puts it when near is null
+  // or the section lacks it. A key the section holds is replaced in place.
+  // A flush that merges the writes into a file another program changed
+  // places the key the same way there.
+  const char* near = nullptr;
+  bool before = false;
 };
 
 // The same as WritePrivateProfileString(section, write.key, write.value,

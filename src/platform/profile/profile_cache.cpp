@@ -59,7 +59,7 @@ std::string KeptChangingFailure(const std::string& path) {
 
 bool TProfileEdit::ApplyTo(TProfileDocument& document) const {
   switch (kind) {
-    case Kind::SetValue: return document.SetValue(section, key, value);
+    case Kind::SetValue: return document.SetValue(section, key, value, near, before);
     case Kind::DeleteKey: return document.DeleteKey(section, key);
     case Kind::DeleteSection: return document.DeleteSection(section);
   }
@@ -326,7 +326,8 @@ std::string TProfileCache::Merge(Entry& entry, std::shared_ptr<const std::string
   std::map<std::pair<std::string, std::string>, std::size_t> lastWrite;
   for (std::size_t i = 0; i < entry.pending.size(); ++i)
     if (IsKeyEdit(entry.pending[i])) lastWrite[IndexOf(entry.pending[i])] = i;
-  const auto impose = [&](const Touched& key) {
+  // A key the other program's file lacks goes where the last write placed it.
+  const auto impose = [&](const Touched& key, const TProfileEdit* last) {
     if (Same(key.ours, key.loaded)) return;
     // The other program's file has lines ending in CR alone, where a value
     // holding one would end its line.
@@ -335,7 +336,8 @@ std::string TProfileCache::Merge(Entry& entry, std::shared_ptr<const std::string
       return;
     }
     if (key.ours) {
-      merged.SetValue(key.name.section, key.name.key, *key.ours);
+      merged.SetValue(key.name.section, key.name.key, *key.ours, last ? std::string_view(last->near) : std::string_view(),
+                      last && last->before);
       return;
     }
     while (merged.DeleteKey(key.name.section, key.name.key)) {
@@ -346,11 +348,11 @@ std::string TProfileCache::Merge(Entry& entry, std::shared_ptr<const std::string
     if (!IsKeyEdit(edit)) {
       edit.ApplyTo(merged);
     } else if (const auto index = IndexOf(edit); lastWrite.at(index) == i) {
-      impose(entry.touched.at(index));
+      impose(entry.touched.at(index), &edit);
     }
   }
   for (const auto& [index, key] : entry.touched)
-    if (!lastWrite.contains(index)) impose(key);
+    if (!lastWrite.contains(index)) impose(key, nullptr);
   entry.document = std::move(merged);
   return unplaced;
 }

@@ -26,6 +26,10 @@ struct TProfileEdit {
   std::string section;
   std::string key;
   std::string value;
+  // SetValue of a key the section lacks: the key it goes next to
+  // (TProfileWrite::near), and on which side.
+  std::string near{};
+  bool before = false;
 
   bool ApplyTo(TProfileDocument& document) const;  // true when it changed
 };

@@ -310,7 +310,8 @@ std::vector<std::string_view> TProfileDocument::SectionNames() const {
   return names;
 }
 
-bool TProfileDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+bool TProfileDocument::SetValue(std::string_view section, std::string_view key, std::string_view value,
+                                std::string_view near, bool before) {
   Section* found = FindSection(section);
   if (!found) {
     Section& added = AddSection(InsertLine(lines_.Last(), {"[", section, "]"}), true);
@@ -318,8 +319,18 @@ bool TProfileDocument::SetValue(std::string_view section, std::string_view key, 
     return true;
   }
   if (auto entry = found->keys.find(key); entry != found->keys.end()) return ReplaceValue(entry->second.first, value);
-  IndexBody(*found, InsertLine(found->contentEnd, {key, "=", value}));
+  const TProfileLineId after = PlaceOfNewKey(*found, near, before);
+  const TProfileLineId added = InsertLine(after, {key, "=", value});
+  IndexKey(*found, added);
+  if (after == found->contentEnd) found->contentEnd = added;
   return true;
+}
+
+TProfileLineId TProfileDocument::PlaceOfNewKey(const Section& section, std::string_view near, bool before) const {
+  if (near.empty()) return section.contentEnd;
+  const auto entry = section.keys.find(near);
+  if (entry == section.keys.end()) return section.contentEnd;
+  return before ? lines_.Previous(entry->second.first) : entry->second.first;
 }
 
 bool TProfileDocument::DeleteKey(std::string_view section, std::string_view key) {

@@ -71,7 +71,11 @@ class TProfileDocument {
   // differ only in blanks around them) changes nothing, and so does one that
   // is the part before a NUL of the current value, which is all that a reader
   // of C strings was given of it: the line keeps its NUL and what follows.
-  bool SetValue(std::string_view section, std::string_view key, std::string_view value);
+  // A key the section lacks goes right after the first line of the key near
+  // (right before it with before), or after the section's last line that is
+  // neither blank nor a comment when near is empty or not in the section.
+  bool SetValue(std::string_view section, std::string_view key, std::string_view value, std::string_view near = {},
+                bool before = false);
   bool DeleteKey(std::string_view section, std::string_view key);
   bool DeleteSection(std::string_view section);
 
@@ -118,6 +122,8 @@ class TProfileDocument {
   Section* FindSection(std::string_view section);
   std::string_view EndingOf(TProfileLineId id) const;
   TProfileLineId PreviousContent(const Section& section, TProfileLineId id) const;
+  // The line a new key of section goes after (SetValue).
+  TProfileLineId PlaceOfNewKey(const Section& section, std::string_view near, bool before) const;
   bool ReplaceValue(TProfileLineId id, std::string_view value);
   TProfileLineId InsertLine(TProfileLineId after, std::initializer_list<std::string_view> parts);
   void RemoveLines(TProfileLineId first, TProfileLineId last);

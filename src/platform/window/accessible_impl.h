@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class TWindow;
 
@@ -30,6 +32,14 @@ class TAccessibleWindow : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override;
   QAccessible::State state() const override;
+  // The children a screen reader meets (AccessibleChildrenOf), and a group
+  // box as the parent of what lies inside it.
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* parent() const override;
+  // Labels: a control is labelled by its label, which is the label for it.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
   QStringList actionNames() const override;
   void doAction(const QString& action) override;
 
@@ -42,6 +52,20 @@ class TAccessibleWindow : public QAccessibleWidget {
 // placed above the page's top edge), or under a later sibling window with a
 // caption that covers it (a page under the page in front).
 bool IsCoveredWidget(const QWidget* widget);
+
+// Whether a screen reader meets widget in the tree: a child that is hidden,
+// or placed wholly outside its parent and not a page parked there to be
+// shown, is never seen and is left out.
+bool IsInAccessibleTree(const QWidget* widget);
+// The group box that holds widget in the tree: the smallest sibling with the
+// Grouping role whose rectangle holds widget's, or null. The classic group
+// box is drawn around controls that are its siblings; a screen reader meets
+// them inside it, so that entering the group reads its caption.
+QWidget* AccessibleGroupOf(const QWidget* widget);
+// The children of widget a screen reader meets, in the toolkit's order: its
+// child widgets in the tree that no group box holds, then, for a group box,
+// the siblings it holds.
+std::vector<QWidget*> AccessibleChildrenOf(const QWidget* widget);
 
 // Makes the interface for windows of one kind, or null for other windows.
 // The parts above this one register theirs (gadget windows); the factory
@@ -64,5 +88,10 @@ QAccessibleInterface* MakeClientAccessible(QWidget* client);
 void InstallAccessibleFactory();
 
 // The accessible name the toolkit's own interface of widget reads (edits and
-// lists, named by their labels); text is Windows-1252 with its mnemonic.
-void SetAccessibleLabel(QWidget* widget, const std::string& label);
+// lists, named by their labels), and the label it is labelled by; text is
+// Windows-1252 with its mnemonic.
+void SetAccessibleLabel(QWidget* widget, QWidget* label, const std::string& text);
+// Only the label widget is labelled by (a window that names itself).
+void SetAccessibleLabelLink(QWidget* widget, QWidget* label);
+// The description widget reads: a hint written beside it.
+void SetAccessibleDescription(QWidget* widget, const std::string& text);
