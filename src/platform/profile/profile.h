@@ -117,6 +117,7 @@
 // the reason "cannot write <path>: the file is read-only".
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -265,6 +266,18 @@ struct TProfileKey {
   std::string key;
 };
 std::vector<TProfileKey> GetPrivateProfileConflicts(const char* fileName);
+
+// Told while a flush on the calling thread waits: for the lock that another
+// writer holds, or for a file that another program is writing to hold still.
+// Called about every 50 ms (kProfileWaitStep) with the file's absolute path,
+// the first time as soon as the flush finds it must wait; answering false
+// gives up, and the flush fails with "the wait for another program to finish
+// writing <path> was given up; nothing was written", its writes kept
+// pending. The hook may let windows paint and timers run, but must not call
+// the profile operations. Set for the calling thread; returns the hook it
+// replaces; an empty one removes it.
+using TProfileWaitHook = std::function<bool(const char* path)>;
+TProfileWaitHook SetPrivateProfileWaitHook(TProfileWaitHook hook);
 
 // The reason of the last failed WritePrivateProfileString on this thread, in
 // words fit for a message box ("cannot write /x/VELMORAW.INI: No space left on

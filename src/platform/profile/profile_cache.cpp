@@ -125,14 +125,18 @@ bool TProfileCache::Preview(const char* fileName, std::string& before, std::stri
 // merged into it when another program changed it, handed to step; again
 // while a writer that takes no lock changes it under our hands.
 bool TProfileCache::Locked(TProfileLocation& where, Entry& entry, std::string& error, const TLockedStep& step) {
+  const auto deadline = std::chrono::steady_clock::now() + ProfileLockWait();
   TProfileWriteLock lock;
-  if (!lock.Acquire(where.path, ProfileLockWait(), error)) return false;
+  if (!lock.Acquire(where.path, deadline, error)) return false;
   for (int attempt = 0; attempt < kWriteTries; ++attempt) {
+    // Another program may have renamed a file of its own over the name since
+    // the lock was granted: the lock of the file read is the one that counts.
+    if (!lock.StillNamed() && !lock.Acquire(where.path, deadline, error)) return false;
     std::string bytes;
     TProfileFileStamp read;
     TProfileFileStatus after;
     if (!ReadProfileFile(where.path, bytes, read, error) || !StatProfileFile(where.path, after, error)) return false;
-    if (after.stamp != read) continue;  // written while it was read
+    if (after.stamp != read || !lock.Holds(read)) continue;  // written or replaced while it was read
     if (read.exists && !(error = ProfileEncodingProblem(where.path, bytes)).empty()) return false;
     const bool ours = read.exists && read == entry.leftIncomplete;
     // The file as the document came from it is kept once.
