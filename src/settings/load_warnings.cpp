@@ -106,7 +106,51 @@ void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
   }
 }
 
+constexpr const char* kEditorSections[] = {kIntegration, kPenwright6, kPenwright5, kWord, kAppTable};
+
+// "[A]", "[A] and [B]", "[A], [B] and [C]".
+std::string ListOfSections(const std::vector<std::string>& sections) {
+  std::string list;
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (i > 0) list += i + 1 == sections.size() ? " and " : ", ";
+    list += "[" + sections[i] + "]";
+  }
+  return list;
+}
+
 }  // namespace
+
+std::span<const char* const> EditorSections() { return kEditorSections; }
+
+bool HoldsNoEditorSection(const char* file) {
+  if (!file || !GetPrivateProfileLoadedBytes(file)) return false;
+  // An absent section reads as the default; a present one as its keys.
+  static constexpr char kAbsent[] = "\x01";
+  return std::all_of(std::begin(kEditorSections), std::end(kEditorSections), [file](const char* section) {
+    char keys[4] = "";
+    GetPrivateProfileString(section, nullptr, kAbsent, keys, int(sizeof keys), file);
+    return std::string_view(keys) == kAbsent;
+  });
+}
+
+std::string WhatASaveAdds(const vmSaveReview& unedited) {
+  if (!unedited.ok) return "Saving to it would fail: " + unedited.reason;
+  std::size_t added = 0;
+  std::vector<std::string> sections;
+  for (const vmReviewHunk& hunk : unedited.hunks)
+    for (const vmReviewLine& line : hunk.lines) {
+      if (line.op != vmDiffOp::Added) continue;
+      ++added;
+      if (!line.section.empty() && std::find(sections.begin(), sections.end(), line.section) == sections.end())
+        sections.push_back(line.section);
+    }
+  if (added == 0)
+    return "A save adds only the settings you change, each in its section; Review Changes lists them before "
+           "anything is written.";
+  return "A save adds " + std::to_string(added) + (added == 1 ? " line" : " lines") + " to it, in " +
+         ListOfSections(sections) + ", whichever setting you change; Review Changes lists them before anything is "
+         "written.";
+}
 
 std::vector<vmLoadWarning> FindLoadWarnings(const char* file, std::span<const vmTemplateField> fields) {
   std::vector<vmLoadWarning> warnings;

@@ -35,6 +35,7 @@ constexpr std::uint16_t kTextChangedOnDiskCaption = 4002;
 constexpr std::uint16_t kTextBackupFailed = 4003;
 constexpr std::uint16_t kTextLoadWarnings = 4004;
 constexpr std::uint16_t kTextLoadWarningsCaption = 4005;
+constexpr std::uint16_t kTextNoEditorSection = 4006;
 // A message lists at most this many places, then how many more.
 constexpr std::size_t kWarningsListed = 12;
 
@@ -124,6 +125,7 @@ void vmSettingsDocument::RefreshPagesAfterSave(const char* file, const vmLoadedS
 }
 
 void vmSettingsDocument::ShowLoadWarnings() {
+  if (HoldsNoEditorSection(configuration.fileName.Text())) return ShowNoEditorSection();
   const std::vector<vmLoadWarning> warnings = FindLoadWarnings(configuration.fileName.Text(), TemplateFields());
   if (warnings.empty()) return;
   char heading[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
@@ -133,6 +135,18 @@ void vmSettingsDocument::ShowLoadWarnings() {
   std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n";
   AppendListed(text, warnings,
                [](const vmLoadWarning& w) { return "[" + w.section + "] " + w.key + ": " + w.what; });
+  MessageBox(Owner(), text.c_str(), caption, MB_ICONINFORMATION | MB_OK);
+}
+
+void vmSettingsDocument::ShowNoEditorSection() {
+  char heading[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+  HostText(kTextNoEditorSection, heading,
+           "[?]This file holds none of the editor's sections, so it may not be Velmora's settings file:");
+  HostText(kTextLoadWarningsCaption, caption, "[?]Settings File");
+  std::string sections;
+  for (const char* section : EditorSections()) sections += (sections.empty() ? "[" : ", [") + std::string(section) + "]";
+  const std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n" + sections + "\n\n" +
+                           WhatASaveAdds(ReviewSave());
   MessageBox(Owner(), text.c_str(), caption, MB_ICONINFORMATION | MB_OK);
 }
 

@@ -83,6 +83,9 @@ class vmSettingsDocument {
   // nobody edits anything, and the lines that stay although they look like
   // the editor's own; none when there is nothing to tell.
   void ShowLoadWarnings();
+  // The load's message instead, for a file that holds none of the editor's
+  // sections: that it may not be Velmora's, and what a save would add.
+  void ShowNoEditorSection();
   // The file changed on disk since it was loaded or saved: true when the
   // user wants it saved all the same. The question names the settings that
   // both the user and the other program changed.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/profile/profile.h"
 #include "settings_test_support.h"
 
 namespace {
@@ -115,6 +116,54 @@ TEST_F(LoadWarningsTest, ATableBeginningWithBogusIsNamed) {
   const std::vector<vmLoadWarning> warnings = FindLoadWarnings(file.c_str());
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].key, "bogus");
+}
+
+}  // namespace
+
+namespace {
+
+// php.ini, a program's own settings, an empty file: none is Velmora's, so a
+// load says so; a file with any one of the editor's sections, even an empty
+// one, and a file that is not there are not taken for such a file.
+TEST_F(LoadWarningsTest, AFileWithNoneOfTheEditorsSectionsIsTold) {
+  struct {
+    const char* bytes;
+    bool foreign;
+  } cases[] = {
+      {"[PHP]\r\nengine=On\r\nshort_open_tag=Off\r\n", true},
+      {"; only a comment\n", true},
+      {"", true},
+      {"[integration]\r\n", false},
+      {"[PHP]\r\n[MS Word]\r\nSaveNormal=NO\r\n", false},
+      {"[AppTable]\r\nWORD=WD\r\n", false},
+  };
+  for (const auto& c : cases) {
+    const std::string file = WriteFile("f.ini", c.bytes);
+    ReloadPrivateProfile(file.c_str());
+    EXPECT_EQ(HoldsNoEditorSection(file.c_str()), c.foreign) << c.bytes;
+  }
+  EXPECT_FALSE(HoldsNoEditorSection(PathOf("absent.ini").c_str()));
+}
+
+TEST_F(LoadWarningsTest, WhatASaveAddsComesFromTheReviewOfAnUneditedSave) {
+  vmSaveReview adds;
+  vmReviewHunk hunk;
+  hunk.lines = {{vmDiffOp::Same, "PHP", "engine=On"},
+                {vmDiffOp::Added, "Integration", "[Integration]"},
+                {vmDiffOp::Added, "Integration", "AutoLoad=YES"},
+                {vmDiffOp::Added, "MS Word", "[MS Word]"},
+                {vmDiffOp::Added, "PWWIN 6.0", "CompareRite="}};
+  adds.hunks = {hunk};
+  EXPECT_EQ(WhatASaveAdds(adds),
+            "A save adds 4 lines to it, in [Integration], [MS Word] and [PWWIN 6.0], whichever setting you change; "
+            "Review Changes lists them before anything is written.");
+  EXPECT_EQ(WhatASaveAdds(vmSaveReview{}),
+            "A save adds only the settings you change, each in its section; Review Changes lists them before anything "
+            "is written.");
+  vmSaveReview fails;
+  fails.ok = false;
+  fails.reason = "f.ini is read-only";
+  EXPECT_EQ(WhatASaveAdds(fails), "Saving to it would fail: f.ini is read-only");
 }
 
 }  // namespace
