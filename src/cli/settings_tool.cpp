@@ -82,6 +82,8 @@ constexpr const char* kUsage =
     "HEADER, FOOTER or NEITHER; paths at most as long as their page stores them; templates\n"
     "the host's field codes, with %% @@ [[ ]] ^^ for a literal % @ [ ] ^. No value may have\n"
     "blanks at either end or hold a control character: the file would not give it back.\n"
+    "MS Word/UseDocType writes no as FALSE, as its page does. A value that reads as the\n"
+    "file's (no for FALSE, footer for FOOTER) leaves the file's word as it is.\n"
     "\n"
     "Exit status: 0 done; 1 refused input, nothing written (check: the file has warnings);\n"
     "2 the file, the host libraries or the output failed; 3 get --stored: no such key in\n"

@@ -135,7 +135,3 @@ std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loade
   }
   return writes;
 }
-
-bool AppTableChanged(std::span<const vmLoadedEntry> loaded, const vmAppTableSettings& table) {
-  return !AppTableWrites(loaded, table, {}).empty();
-}

@@ -42,7 +42,3 @@ struct vmAppTableWrite {
 // table's order, then new ones.
 std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loaded, const vmAppTableSettings& table,
                                             std::span<const std::string> sectionKeys);
-
-// Whether the table holds other entries than the ones loaded: AppTableWrites
-// would write something.
-bool AppTableChanged(std::span<const vmLoadedEntry> loaded, const vmAppTableSettings& table);

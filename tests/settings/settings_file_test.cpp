@@ -236,6 +236,22 @@ TEST_F(SettingsFileTest, AnUnchangedTableSavedIntoAnotherFileIsWrittenThere) {
   EXPECT_EQ(ReadFile(source), "[AppTable]\nWORD=WD,%FO,CALLER\nCALC=CA,%FO,PROMPT\n");
 }
 
+// The table step of an app add reads the table, another program changes a
+// lower-case entry, then the add is flushed: the add writes its own entry
+// only, so the other change survives, and so does the key's spelling.
+TEST_F(SettingsFileTest, AnEntryAddedBesideAnotherProgramsChangeOfALowerCaseEntryLosesNeither) {
+  const std::string file = WriteFile("VELMORAW.INI", "[AppTable]\r\nWORD=WW,%FO,CALLER\r\nexcel=XL,%FO,profile\r\n");
+  ReloadPrivateProfile(file.c_str());
+  const vmLoadedSettings loaded = vmLoadedSettings::Read(file.c_str());
+  vmAppTableSettings table;
+  LoadAppTable(file.c_str(), table);
+  table.table.push_front(std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N")));
+  WriteFile("VELMORAW.INI", "[AppTable]\r\nWORD=WW,%FO,CALLER\r\nexcel=XX,%FO,PROFILE\r\n");
+  ASSERT_TRUE(SaveAppTable(file.c_str(), table, loaded).ok);
+  ASSERT_TRUE(FlushSettingsFile(file.c_str()).ok);
+  EXPECT_EQ(ReadFile(file), "[AppTable]\r\nWORD=WW,%FO,CALLER\r\nexcel=XX,%FO,PROFILE\r\nNEW=N,%FO,PROMPT\r\n");
+}
+
 // "=x" names no key; a key with a CR or a NUL the profile could not write back.
 // None is taken into the table, so the save of every page goes on around them.
 TEST_F(SettingsFileTest, AppTableLinesTheSaverCannotWriteBackAreLeftOut) {

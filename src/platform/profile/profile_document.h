@@ -13,10 +13,13 @@
 // anywhere else is a byte of the line, except that at either end of a name or
 // a value (before a line's first non-blank too) it counts as a blank and is
 // trimmed off, so that a line reads the same whether a later LF makes its last
-// CR part of a CRLF or not. A file whose last line has no LF keeps that shape:
-// it ends without a line end, or with the lone CR it ended with. A file
-// without any LF but with a CR is one whose lines end in CR alone (an old
-// Macintosh's): there CR ends every line, and lines added get CR.
+// CR part of a CRLF or not. A file whose last line has no LF keeps that shape
+// while lines are added after it: it ends without a line end, or with the
+// lone CR it ended with. A file without any LF but with a CR is one whose
+// lines end in CR alone (an old Macintosh's): there CR ends every line, and
+// lines added get CR. Which of the two a file is, is decided by the parse and
+// kept by every edit: serialising a document parsed with LF line ends never
+// gives bytes without an LF.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
