@@ -120,16 +120,24 @@ void BM_LoadAllSettings(benchmark::State& state) {
   ReportSize(state);
 }
 
-// Every round rewrites the file: the application table comes back in the
-// reverse order of the file's.
+// What a user's save changes: one setting of a page and one calling
+// application, so that every round writes the file; the rest stays.
+void ChangeASettingAndAnEntry(vmSettings& settings, int round) {
+  settings.general.autoLoad.Assign(round % 2 ? "YES" : "NO");
+  if (!settings.appTable.table.empty())
+    settings.appTable.table.front()->appCode.Assign(("R" + std::to_string(round % 1000)).c_str());
+}
+
 void BM_SaveAllSettings(benchmark::State& state) {
   SettingsFile file(static_cast<int>(state.range(0)));
+  int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
     vmSettings settings;
-    LoadAllSettings(file.Path(), settings, HostTexts);
+    const vmLoadedSettings loaded = LoadAllSettings(file.Path(), settings, HostTexts);
+    ChangeASettingAndAnEntry(settings, ++round);
     state.ResumeTiming();
-    if (!SaveAllSettings(file.Path(), settings).ok) state.SkipWithError("save failed");
+    if (!SaveAllSettings(file.Path(), settings, loaded).ok) state.SkipWithError("save failed");
   }
   ReportSize(state);
 }
@@ -198,12 +206,14 @@ void BM_BareNameLoad(benchmark::State& state) {
 void BM_BareNameSave(benchmark::State& state) {
   SettingsFile file(kFullSizeLines, FileNameFor(state), kCrowdedFolderFiles);
   WindirOverride windir(file.Directory());
+  int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
     vmSettings settings;
-    LoadAllSettings("VELMORAW.INI", settings, HostTexts);
+    const vmLoadedSettings loaded = LoadAllSettings("VELMORAW.INI", settings, HostTexts);
+    ChangeASettingAndAnEntry(settings, ++round);
     state.ResumeTiming();
-    if (!SaveAllSettings("VELMORAW.INI", settings).ok) state.SkipWithError("save failed");
+    if (!SaveAllSettings("VELMORAW.INI", settings, loaded).ok) state.SkipWithError("save failed");
   }
   ReloadPrivateProfile("VELMORAW.INI");
 }

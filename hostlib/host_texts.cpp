@@ -201,8 +201,9 @@ constexpr HostText kTexts[] = {
     {4001, "Save anyway? Settings you did not change keep its values; everything else it wrote is kept."},
     {4002, "Settings File Changed"},
     {4003, "The backup of the settings file could not be written, so nothing was saved."},
-    {4004, "A save will change this file in places nobody edited, or leave lines alone that look like its own:"},
+    {4004, "A save changes only what you edit, but these lines change more than the edit once edited, or are left alone although they look like the editor's own:"},
     {4005, "Settings File"},
+    {4006, "This file holds none of the editor's sections, so it may not be Velmora's settings file:"},
     // Review Changes.
     {4010, "Re&view Changes..."},
     {4011, "Shows what Save would change in the file."},

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::cerr << "quorvane: " << why << '\n';
     return 2;
   }
-  if (!vmIntConfigurationApp::CanOpenDisplay(why)) {
+  if (!vmIntConfigurationApp::ChooseDisplay(line.platform, why)) {
     std::cerr << "quorvane: " << why << '\n';
     return 2;
   }

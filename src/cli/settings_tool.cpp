@@ -82,6 +82,8 @@ constexpr const char* kUsage =
     "HEADER, FOOTER or NEITHER; paths at most as long as their page stores them; templates\n"
     "the host's field codes, with %% @@ [[ ]] ^^ for a literal % @ [ ] ^. No value may have\n"
     "blanks at either end or hold a control character: the file would not give it back.\n"
+    "MS Word/UseDocType writes no as FALSE, as its page does. A value that reads as the\n"
+    "file's (no for FALSE, footer for FOOTER) leaves the file's word as it is.\n"
     "\n"
     "Exit status: 0 done; 1 refused input, nothing written (check: the file has warnings);\n"
     "2 the file, the host libraries or the output failed; 3 get --stored: no such key in\n"
@@ -168,7 +170,15 @@ bool ReadWhole(std::istream& in, std::string& bytes) {
 const char* vmSettingsTool::Usage() { return kUsage; }
 
 bool vmSettingsTool::Edit::Touches(const vmLoadWarning& warning) const {
-  if (EqualIgnoringAsciiCase(warning.section, vm_keys::kAppTable)) return TouchesTable();
+  if (EqualIgnoringAsciiCase(warning.section, vm_keys::kAppTable)) {
+    // Only the entries the command names are written.
+    const std::string name = UpperCaseAscii(warning.key);
+    const auto named = [&](const std::string& other) { return other == name; };
+    return std::any_of(removeEntries.begin(), removeEntries.end(), named) ||
+           std::any_of(tableEditNames.begin(), tableEditNames.end(), named) ||
+           std::any_of(putEntries.begin(), putEntries.end(),
+                       [&](const vmAppTableItem& entry) { return name == entry.name.Text(); });
+  }
   const vmFixedSetting* setting = FindSetting(warning.section + "/" + warning.key);
   const auto same = [&](const vmFixedSetting* other) { return other == setting; };
   return setting && (std::any_of(writes.begin(), writes.end(), [&](const auto& write) { return same(write.first); }) ||
@@ -466,14 +476,23 @@ int vmSettingsTool::Write(const Edit& edit) {
 
 vmChangeStep vmSettingsTool::MakeEdit(const Edit& edit, const char* path) {
   const auto failed = [] { return vmChangeStep{kFileFailed, GetProfileErrorText()}; };
-  for (const auto& [setting, value] : edit.writes)
+  const std::vector<vmTemplateField> fields = FieldsIfBound();
+  for (const auto& [setting, value] : edit.writes) {
+    // A key the file holds with a value that reads alike keeps its word
+    // ("no" stays "no"); a key it lacks is added.
+    if (FileHasSetting(path, *setting) && SameSettingValue(*setting, ReadSetting(path, *setting), value, fields))
+      continue;
     if (!WritePrivateProfileString(setting->section, setting->key, value.c_str(), path)) return failed();
+  }
   // Every copy of the key goes, or a later one would apply in its place.
   for (const vmFixedSetting* setting : edit.unsets)
     while (FileHasSetting(path, *setting))
       if (!WritePrivateProfileString(setting->section, setting->key, nullptr, path)) return failed();
   if (!edit.TouchesTable()) return {};
 
+  // The editor's table step: only the entries this command adds, changes
+  // or removes are written, each where the table's order puts it.
+  const vmLoadedSettings loaded = vmLoadedSettings::Read(path);
   vmAppTableSettings table;
   LoadAppTable(path, table);
   for (const std::string& name : edit.removeEntries)
@@ -484,14 +503,11 @@ vmChangeStep vmSettingsTool::MakeEdit(const Edit& edit, const char* path) {
   }
   if (edit.tableEdit)
     if (const int status = edit.tableEdit(table); status != kDone) return {status, {}};
-  if (!AppTableDiffersFromFile(path, table)) return {};
   // The page stores its lines from the first to the last, each to the front:
-  // the table is written in reverse order of the names.
+  // the table's order is the reverse order of the names.
   vmAppTableSettings ordered;
   for (const vmAppTableItem* entry : SortedEntries(table)) ordered.table.push_front(std::make_unique<vmAppTableItem>(*entry));
-  vmSaveResult result = DeleteAppTableKeys(path);
-  if (result) result = SaveAppTable(path, ordered);
-  if (!result) return {kFileFailed, result.reason};
+  if (const vmSaveResult result = SaveAppTable(path, ordered, loaded); !result) return {kFileFailed, result.reason};
   return {};
 }
 
@@ -609,9 +625,11 @@ int vmSettingsTool::AppList() {
   return kDone;
 }
 
-int vmSettingsTool::ChangeTable(const std::function<int(vmAppTableSettings& table)>& edit) {
+int vmSettingsTool::ChangeTable(std::vector<std::string> names,
+                                const std::function<int(vmAppTableSettings& table)>& edit) {
   Edit change;
   change.tableEdit = edit;
+  change.tableEditNames = std::move(names);
   return Write(change);
 }
 
@@ -622,7 +640,7 @@ int vmSettingsTool::AppAdd() {
   vmAppTableItem added;
   added.name.Assign(name.c_str());
   if (const int status = SetDetails(added); status != kDone) return status;
-  return ChangeTable([this, name, added](vmAppTableSettings& table) {
+  return ChangeTable({name}, [this, name, added](vmAppTableSettings& table) {
     if (FindEntry(table, name)) return Refuse("Application must be unique: " + Shown(name));
     table.table.push_front(std::make_unique<vmAppTableItem>(added));
     return kDone;
@@ -636,7 +654,7 @@ int vmSettingsTool::AppSet() {
   if (const int status = AppNameArg(options_.words[2], name); status != kDone) return status;
   vmAppTableItem checked;
   if (const int status = SetDetails(checked); status != kDone) return status;
-  return ChangeTable([this, name](vmAppTableSettings& table) {
+  return ChangeTable({name}, [this, name](vmAppTableSettings& table) {
     vmAppTableItem* entry = FindEntry(table, name);
     if (!entry) return Refuse("no calling application " + Shown(name));
     return SetDetails(*entry);
@@ -648,7 +666,7 @@ int vmSettingsTool::AppRename() {
   std::string oldName, newName;
   if (const int status = AppNameArg(options_.words[2], oldName); status != kDone) return status;
   if (const int status = AppNameArg(options_.words[3], newName); status != kDone) return status;
-  return ChangeTable([this, oldName, newName](vmAppTableSettings& table) {
+  return ChangeTable({oldName, newName}, [this, oldName, newName](vmAppTableSettings& table) {
     vmAppTableItem* entry = FindEntry(table, oldName);
     if (!entry) return Refuse("no calling application " + Shown(oldName));
     if (newName != oldName && FindEntry(table, newName)) return Refuse("Application must be unique: " + Shown(newName));
@@ -661,7 +679,7 @@ int vmSettingsTool::AppRemove() {
   if (const int status = Expect(3, 3, "app remove NAME", true); status != kDone) return status;
   std::string name;
   if (const int status = AppNameArg(options_.words[2], name); status != kDone) return status;
-  return ChangeTable([this, name](vmAppTableSettings& table) {
+  return ChangeTable({name}, [this, name](vmAppTableSettings& table) {
     const auto it = std::find_if(table.table.begin(), table.table.end(),
                                  [&](const auto& entry) { return name == entry->name.Text(); });
     if (it == table.table.end()) return Refuse("no calling application " + Shown(name));

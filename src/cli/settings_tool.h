@@ -52,10 +52,12 @@ class vmSettingsTool {
     std::vector<std::pair<const vmFixedSetting*, std::string>> writes;  // stored form
     std::vector<const vmFixedSetting*> unsets;
     // Application table: replaced or added entries, names to remove, and a
-    // free edit of the app commands; the table is rewritten when any is set.
+    // free edit of the app commands with the names it touches; only those
+    // entries are written.
     std::vector<vmAppTableItem> putEntries;
     std::vector<std::string> removeEntries;
     std::function<int(vmAppTableSettings& table)> tableEdit;
+    std::vector<std::string> tableEditNames;
 
     bool TouchesTable() const { return !putEntries.empty() || !removeEntries.empty() || tableEdit; }
     bool Touches(const vmLoadWarning& warning) const;
@@ -98,7 +100,7 @@ class vmSettingsTool {
   int CheckAppField(const std::string& typed, std::size_t limit, const char* what, vmStringI& into);
   int SetDetails(vmAppTableItem& entry);
   int AppNameArg(const std::string& word, std::string& name);
-  int ChangeTable(const std::function<int(vmAppTableSettings& table)>& edit);
+  int ChangeTable(std::vector<std::string> names, const std::function<int(vmAppTableSettings& table)>& edit);
 
   // The fields the host can put into a title, for checking templates; bound
   // once. Null, with the reason said, when the host library does not load.

@@ -111,6 +111,19 @@ void vmOpenActionDlg::StoreControls() {
   }
 }
 
+void vmOpenActionDlg::KeepView() {
+  const vmAppTableItem* entry = SelectedEntry();
+  keptSelection_ = entry ? entry->name.Text() : "";
+}
+
+void vmOpenActionDlg::RestoreView() {
+  if (keptSelection_.empty()) return;
+  const int line = list_->FindExactString(keptSelection_.c_str(), -1);
+  if (line < 0) return;
+  list_->SetSelIndex(line);
+  ShowEntry(true);
+}
+
 void vmOpenActionDlg::ReleaseControls() {
   list_->ClearList();
   ShowEntry(false);

@@ -13,6 +13,7 @@
 // that is empty, holds '=', begins with '[' or ';', or equals another line's
 // name is refused with a message, and the name dialog opens again.
 #include <cstdint>
+#include <string>
 
 #include "pages/cfg_window.h"
 #include "pages/control_layout.h"
@@ -58,6 +59,9 @@ class vmOpenActionDlg : public vmCfgWindow {
   void SetupPage() override;
   // Settings to controls: one line per entry, none selected.
   void FillPage() override;
+  // The selected line, by its name.
+  void KeepView() override;
+  void RestoreView() override;
 
  private:
   // The entry bound to line index, null when there is none.
@@ -71,6 +75,7 @@ class vmOpenActionDlg : public vmCfgWindow {
   void ShowNameError(const char* text);
 
   TListBox* list_;
+  std::string keptSelection_;  // name of the line selected before a refresh; empty: none
   vmLayoutReference reference_;
   std::int16_t bottomGap_ = 0;
 };

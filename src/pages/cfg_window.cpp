@@ -85,3 +85,15 @@ void vmCfgWindow::SetProgramText(int id, const char* text) {
   control->SetWindowText(text);
   --programText_;
 }
+
+void vmCfgWindow::RefreshControls(const std::function<void()>& change) {
+  if (!isFilled) {
+    change();
+    return;
+  }
+  KeepView();
+  ReleaseControls();
+  change();
+  FillControls();
+  RestoreView();
+}

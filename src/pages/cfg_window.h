@@ -12,6 +12,7 @@
 // it was, a page set up after a load fills at once, OK closes, and the
 // clipboard commands are disabled while the focus is in a page.
 #include <cstdint>
+#include <functional>
 
 #include "host/interpreter.h"
 #include "platform/controls/dialog.h"
@@ -47,6 +48,11 @@ class vmCfgWindow : public TDialog {
   // of whatever of the settings they are bound to, so that nothing reaches
   // a setting that is gone. The page stays unfilled until it is next shown.
   virtual void ReleaseControls() {}
+  // After a save that kept other programs' writes in settings the page
+  // shows: change brings the settings up to date, and the controls show them
+  // again with what the user chose to look at (a dialog kind, a selected
+  // line) kept. A page not filled only takes the change.
+  void RefreshControls(const std::function<void()>& change);
   // The control that takes the focus when the client shows the page;
   // preset is the one the page table names.
   virtual int FocusControlId(int preset) const { return preset; }
@@ -68,6 +74,10 @@ class vmCfgWindow : public TDialog {
   virtual void SetupPage() {}
   // The page's own settings-to-controls step.
   virtual void FillPage() = 0;
+  // What the user chose to look at on the page, noted before a refresh and
+  // shown again after it (RefreshControls).
+  virtual void KeepView() {}
+  virtual void RestoreView() {}
   // Sets the text of control id as the program, not the user: the change
   // notification it raises comes while IsProgramText() holds.
   void SetProgramText(int id, const char* text);

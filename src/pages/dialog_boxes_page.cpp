@@ -149,6 +149,22 @@ void vmConfigDialogDlg::ShowKindSet(vmDialogKind kind) {
   for (const KindBox& box : BoxesOf(kind)) ShowControl(*this, box.id, true);
 }
 
+vmDialogKind vmConfigDialogDlg::ChosenKind() const {
+  if (IsTicked(*this, IDC_RADIO_OPENDLG)) return vmDialogKind::Open;
+  if (IsTicked(*this, IDC_RADIO_NEWDLG)) return vmDialogKind::New;
+  if (IsTicked(*this, IDC_RADIO_SAVEASDLG)) return vmDialogKind::SaveAs;
+  return vmDialogKind::Open;
+}
+
+void vmConfigDialogDlg::KeepView() { keptKind_ = ChosenKind(); }
+
+void vmConfigDialogDlg::RestoreView() {
+  SetTicked(*this, IDC_RADIO_OPENDLG, keptKind_ == vmDialogKind::Open);
+  SetTicked(*this, IDC_RADIO_NEWDLG, keptKind_ == vmDialogKind::New);
+  SetTicked(*this, IDC_RADIO_SAVEASDLG, keptKind_ == vmDialogKind::SaveAs);
+  ShowKindSet(keptKind_);
+}
+
 void vmConfigDialogDlg::CmTestDialog() {
   vmDialogKind kind;
   if (IsTicked(*this, IDC_RADIO_OPENDLG))

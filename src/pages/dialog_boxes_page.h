@@ -46,6 +46,9 @@ class vmConfigDialogDlg : public vmCfgWindow {
  protected:
   // Settings to controls, in the Open kind.
   void FillPage() override;
+  // The kind chosen.
+  void KeepView() override;
+  void RestoreView() override;
 
  private:
   // Whether a box of kind worth boxValue shows ticked for mask (-1: every
@@ -54,4 +57,8 @@ class vmConfigDialogDlg : public vmCfgWindow {
   void FillKind(vmDialogKind kind, std::int16_t mask);
   // The ticks of kind into mask, unless they are the ones mask shows.
   void StoreKind(vmDialogKind kind, std::int16_t& mask) const;
+  // The kind whose radio button is ticked; Open when none is.
+  vmDialogKind ChosenKind() const;
+
+  vmDialogKind keptKind_ = vmDialogKind::Open;
 };

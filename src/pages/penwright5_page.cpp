@@ -78,6 +78,20 @@ void vmPenwright5Dlg::StoreControls() {
     settings.events[std::size_t(event)].macroFile = ControlText(*this, IDC_EDIT_MACROFILE, kPathLength);
 }
 
+void vmPenwright5Dlg::KeepView() {
+  keptEvent_ = SelectedEvent();
+  keptTarget_ = browseTarget;
+}
+
+void vmPenwright5Dlg::RestoreView() {
+  for (int line = 0; keptEvent_ >= 0 && line < list_->GetCount(); ++line)
+    if (list_->GetItemData(line) == keptEvent_) {
+      list_->SetSelIndex(line);
+      EventSelected();
+    }
+  browseTarget = keptTarget_;
+}
+
 void vmPenwright5Dlg::EventSelected() {
   browseTarget = BrowseTarget::Macro;
   const int event = SelectedEvent();

@@ -53,6 +53,9 @@ class vmPenwright5Dlg : public vmCfgWindow {
   // Settings to controls: the program path and one line per event, none
   // selected.
   void FillPage() override;
+  // The selected event and the edit Browse serves.
+  void KeepView() override;
+  void RestoreView() override;
 
  private:
   // The event of the selected line, -1 when none is selected.
@@ -60,6 +63,8 @@ class vmPenwright5Dlg : public vmCfgWindow {
   void FollowWarnings();
 
   TListBox* list_;
+  int keptEvent_ = -1;  // the event selected before a refresh
+  BrowseTarget keptTarget_ = BrowseTarget::Program;
   vmPathWarning* programWarning_;  // child windows, owned by the page
   vmPathWarning* macroWarning_;
   vmLayoutReference reference_;

@@ -1,18 +1,44 @@
 #pragma once
-// When two application tables are the same to the file: a save rewrites
-// section "AppTable" (every entry line removed, the table written back front
-// first, which reorders the section and normalises its values) only when the
-// table it saves differs from the one the file holds. Administrators rely on
-// a save changing only what the user changed. Standard library only.
+// What a save writes of the application table: only the entries that were
+// added, changed or removed since the table was loaded, each as one line of
+// "AppTable", so that every other line of the section keeps its bytes and its
+// place, and an entry another program changed meanwhile, which nobody here
+// touched, keeps that program's value. Standard library only.
+//
+// An entry is known by its name. One whose stored form is the one loaded
+// (vmLoadedEntry::Read) is not written, whatever letter case or extra parts
+// its line has. A name that is gone loses every line the loader took for it,
+// or a later copy would apply in its place.
+//
+// A new name goes where the table's order puts it. The saver writes a table
+// from its front, so a section the editor wrote runs from the table's front
+// to its back; the loader puts the last key at the front, so a section that
+// runs the other way reads back in the table's order too. A new entry follows
+// the way the section's entries run against the table (from the front when
+// nothing tells): right after the nearest entry before it in the table that
+// the section holds, else right before the nearest one after it; in a section
+// that runs from the back, the two sides change places. With neither, it goes
+// after the section's last entry.
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "settings/app_table_settings.h"
+#include "settings/loaded_settings.h"
 
-// Each entry as "NAME=stored form", sorted: what a rewrite would put in the
-// file, apart from the order. The host finds an entry by its name, so the
-// order of distinct names means nothing to it; a name held twice stays twice.
-std::vector<std::string> AppTableContent(const vmAppTableSettings& settings);
+struct vmAppTableWrite {
+  std::string key;
+  std::optional<std::string> value;  // nullopt removes the key's line
+  std::string near{};                // a new key goes beside this one (TProfileWrite::near); empty: the end
+  bool before = false;
 
-// Same names with the same stored forms, in any order.
-bool SameAppTableEntries(const vmAppTableSettings& a, const vmAppTableSettings& b);
+  friend bool operator==(const vmAppTableWrite&, const vmAppTableWrite&) = default;
+};
+
+// loaded: the lines the table came from; table: the table now, front first;
+// sectionKeys: the keys "AppTable" holds now, in file order, among which new
+// entries are placed. Removals come first, then changed entries in the
+// table's order, then new ones.
+std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loaded, const vmAppTableSettings& table,
+                                            std::span<const std::string> sectionKeys);

@@ -31,11 +31,10 @@ std::string Shown(std::string_view key) {
   return shown;
 }
 
-// An entry of the table is rewritten only with the rest of the table, so
-// only a save that changes it cuts it.
-std::string CutWarning(std::size_t length, std::string_view whichSave = "a save") {
-  return "is " + std::to_string(length) + " characters long; " + std::string(whichSave) + " keeps its first " +
-         std::to_string(kLongestValue);
+std::string CutWarning(std::size_t length) {
+  const std::string longest = std::to_string(kLongestValue);
+  return "is " + std::to_string(length) + " characters long; the editor reads its first " + longest +
+         ": kept whole while it is not edited, cut to " + longest + " when it is";
 }
 
 // A path the page shows whole but stores shorter once the user changes it.
@@ -67,9 +66,11 @@ void CheckFixedSection(const char* file, const char* section, std::span<const vm
                             "holds \"" + line.value.substr(unknown.front(), 2) +
                                 "\", which starts no field code: kept while the template is not edited, dropped when it is"});
     } else if (setting->kind == vmValueKind::Mask) {
-      const std::string saved = ReadSetting(file, *setting);  // as the loader reads it, so as a save writes it
-      if (saved != line.value)
-        warnings.push_back({section, Shown(line.key), "reads as the number " + saved + ", which a save writes"});
+      const std::string read = ReadSetting(file, *setting);  // as the loader reads it
+      if (read != line.value)
+        warnings.push_back({section, Shown(line.key),
+                            "reads as the number " + read +
+                                ": kept while its boxes are not changed, written as their number when they are"});
     }
   }
 }
@@ -93,19 +94,63 @@ void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
       continue;
     }
     if (seen[UpperCaseAscii(line.key)]++ > 0) {
-      warnings.push_back({kAppTable, key, "names a calling application again; a save that changes the table keeps one entry, with the first value"});
+      warnings.push_back({kAppTable, key, "names a calling application again; the editor uses the first, and removing the entry removes this line too"});
       continue;
     }
-    if (line.value.size() > kLongestValue) warnings.push_back({kAppTable, key, CutWarning(line.value.size(), "a save that changes the table")});
+    if (line.value.size() > kLongestValue) warnings.push_back({kAppTable, key, CutWarning(line.value.size())});
     const std::string read = line.value.substr(0, kLongestValue);
     if (std::count(read.begin(), read.end(), ',') > 2) {
       const vmAppTableItem entry(vmString(line.key.c_str()), vmString(read.c_str()));
-      warnings.push_back({kAppTable, key, std::string("has more than three parts; a save that changes the table keeps ") + entry.StoredForm().Text()});
+      warnings.push_back({kAppTable, key, std::string("has more than three parts; once the entry is changed only the first three are kept (") + entry.StoredForm().Text() + ")"});
     }
   }
 }
 
+constexpr const char* kEditorSections[] = {kIntegration, kPenwright6, kPenwright5, kWord, kAppTable};
+
+// "[A]", "[A] and [B]", "[A], [B] and [C]".
+std::string ListOfSections(const std::vector<std::string>& sections) {
+  std::string list;
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (i > 0) list += i + 1 == sections.size() ? " and " : ", ";
+    list += "[" + sections[i] + "]";
+  }
+  return list;
+}
+
 }  // namespace
+
+std::span<const char* const> EditorSections() { return kEditorSections; }
+
+bool HoldsNoEditorSection(const char* file) {
+  if (!file || !GetPrivateProfileLoadedBytes(file)) return false;
+  // An absent section reads as the default; a present one as its keys.
+  static constexpr char kAbsent[] = "\x01";
+  return std::all_of(std::begin(kEditorSections), std::end(kEditorSections), [file](const char* section) {
+    char keys[4] = "";
+    GetPrivateProfileString(section, nullptr, kAbsent, keys, int(sizeof keys), file);
+    return std::string_view(keys) == kAbsent;
+  });
+}
+
+std::string WhatASaveAdds(const vmSaveReview& unedited) {
+  if (!unedited.ok) return "Saving to it would fail: " + unedited.reason;
+  std::size_t added = 0;
+  std::vector<std::string> sections;
+  for (const vmReviewHunk& hunk : unedited.hunks)
+    for (const vmReviewLine& line : hunk.lines) {
+      if (line.op != vmDiffOp::Added) continue;
+      ++added;
+      if (!line.section.empty() && std::find(sections.begin(), sections.end(), line.section) == sections.end())
+        sections.push_back(line.section);
+    }
+  if (added == 0)
+    return "A save adds only the settings you change, each in its section; Review Changes lists them before "
+           "anything is written.";
+  return "A save adds " + std::to_string(added) + (added == 1 ? " line" : " lines") + " to it, in " +
+         ListOfSections(sections) + ", whichever setting you change; Review Changes lists them before anything is "
+         "written.";
+}
 
 std::vector<vmLoadWarning> FindLoadWarnings(const char* file, std::span<const vmTemplateField> fields) {
   std::vector<vmLoadWarning> warnings;

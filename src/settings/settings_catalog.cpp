@@ -94,9 +94,47 @@ vmValueCheck CheckTemplate(std::string_view value, std::span<const vmTemplateFie
   return Accepted(std::move(stored));
 }
 
+bool SaysYes(std::string_view value) { return EqualIgnoringAsciiCase(value, kYes); }
+
+// The choice's word for the radio button the Word page ticks for value.
+const char* ChoiceOf(std::string_view value) {
+  if (EqualIgnoringAsciiCase(value, kFooter)) return kFooter;
+  if (EqualIgnoringAsciiCase(value, kHeader)) return kHeader;
+  return kNeither;
+}
+
 }  // namespace
 
+std::int16_t MaskNumber(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  long long magnitude = 0;
+  constexpr long long kLimit = 1LL << 31;  // an int's, as the profile reads numbers
+  for (const char c : text) {
+    if (c < '0' || c > '9') break;
+    magnitude = std::min(magnitude * 10 + (c - '0'), kLimit);
+  }
+  return static_cast<std::int16_t>(std::clamp(negative ? -magnitude : magnitude, -kLimit, kLimit - 1));
+}
+
 std::span<const vmFixedSetting> SettingsCatalog() { return kFixedSettings; }
+
+std::size_t IndexOfSetting(const vmFixedSetting& setting) {
+  return static_cast<std::size_t>(&setting - kFixedSettings.data());
+}
+
+bool SameSettingValue(const vmFixedSetting& setting, std::string_view a, std::string_view b,
+                      std::span<const vmTemplateField> fields) {
+  switch (setting.kind) {
+    case K::Mask: return MaskNumber(a) == MaskNumber(b);
+    case K::YesNo: return SaysYes(a) == SaysYes(b);
+    case K::Choice: return ChoiceOf(a) == ChoiceOf(b);
+    case K::Template:
+      return fields.empty() ? a == b : ParseTitleTemplate(a, fields) == ParseTitleTemplate(b, fields);
+    case K::Path: return a == b;
+  }
+  return a == b;
+}
 
 const vmFixedSetting* FindSetting(std::string_view name) {
   const std::size_t slash = name.find('/');

@@ -5,6 +5,7 @@
 // limit are written here once: the loader, the saver, the pages and the
 // command-line tool take them from this table. Standard library only.
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,6 +75,10 @@ constexpr const vmFixedSetting& FixedSetting(std::string_view key) {
   throw "no fixed setting has this key";
 }
 
+// A mask's text as the loader reads it: an optional minus sign, then the
+// digits up to the first other character; of the number only its low 16 bits.
+std::int16_t MaskNumber(std::string_view text);
+
 // A mask's default as the number the loader gives.
 constexpr int DefaultNumber(const vmFixedSetting& setting) {
   std::string_view text = setting.defaultValue;
@@ -86,6 +91,8 @@ constexpr int DefaultNumber(const vmFixedSetting& setting) {
 
 // The 27 fixed settings in the loader's order.
 std::span<const vmFixedSetting> SettingsCatalog();
+// The place of a setting of the table in it.
+std::size_t IndexOfSetting(const vmFixedSetting& setting);
 
 // The setting named "Section/Key" (the first '/' ends the section; letter
 // case ignored); null when the editor knows no such setting.
@@ -109,6 +116,18 @@ struct vmValueCheck {
 };
 vmValueCheck CheckSettingValue(const vmFixedSetting& setting, std::string_view value,
                                std::span<const vmTemplateField> fields = {});
+
+// Whether two values of the setting read alike where they are used, so that
+// writing one over the other would change nothing the page or the host
+// tells apart: masks as the numbers the loader reads (-1 and 127 differ, as
+// the host may tell them apart), yes/no settings by whether they say YES,
+// the header/footer choice by the radio button it ticks, templates as the
+// rows the Title Bars page reads from them against fields (without fields,
+// byte for byte), paths byte for byte. A save writes a setting only when the
+// value the page holds does not read alike with the value loaded, and the
+// command line leaves the file's word alone in the same case.
+bool SameSettingValue(const vmFixedSetting& setting, std::string_view a, std::string_view b,
+                      std::span<const vmTemplateField> fields = {});
 
 // The setting's value in file as the loader reads it (the default when the
 // key is absent, at most 255 characters; a mask as a signed decimal), and

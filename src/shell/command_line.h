@@ -1,5 +1,6 @@
 #pragma once
-// The editor's command line: quorvane [FILE], --help, --version.
+// The editor's command line: quorvane [-platform NAME] [FILE], --help,
+// --version.
 #include <string>
 #include <vector>
 
@@ -7,8 +8,9 @@ struct vmCommandLine {
   enum class Action { Run, Help, Version, Refused };
 
   Action action = Action::Run;
-  std::string file;     // the settings file named, empty for VELMORAW.INI
-  std::string message;  // why the command line was refused
+  std::string file;      // the settings file named, empty for VELMORAW.INI
+  std::string platform;  // the toolkit's platform asked for (-platform NAME), empty for its own choice
+  std::string message;   // why the command line was refused
 };
 
 // The words after the program's name.

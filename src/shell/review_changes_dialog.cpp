@@ -49,8 +49,11 @@ void vmReviewChangesDlg::SetupWindow() {
     return;
   }
   for (const std::string& row : ReviewRows(review_)) lines_->AddString(row.c_str());
-  // With nothing to read, the keys go to the buttons.
-  if (review_.NoChanges()) lines_->EnableWindow(false);
+  if (!review_.NoChanges()) return;
+  // Nothing to read and nothing to save: the keys go to Back.
+  lines_->EnableWindow(false);
+  if (TWindow* save = ChildWithId(IDOK)) save->EnableWindow(false);
+  if (TWindow* back = ChildWithId(IDCANCEL)) back->SetFocus();
 }
 
 std::string vmReviewChangesDlg::Heading() const {

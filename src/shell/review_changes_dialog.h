@@ -3,8 +3,9 @@
 // settings file that the save would add, change or remove, as a unified view
 // with the section of each line, from a review the engine made of the save
 // (settings/save_review.h). It says "No changes" when the save would leave
-// the file as it is, and why when the save would fail. Save ends the dialog
-// with IDOK, for the caller to save; Back (or Escape) with IDCANCEL.
+// the file as it is, with Save disabled then, and why when the save would
+// fail. Save ends the dialog with IDOK, for the caller to save; Back (or
+// Escape) with IDCANCEL.
 #include <string>
 
 #include "pages/vm_dialog.h"

@@ -11,6 +11,7 @@
 #include "platform/profile/profile_copy.h"
 #include "platform/profile/profile_path.h"
 #include "platform/window/application.h"
+#include "settings/after_save.h"
 #include "settings/ascii_case.h"
 #include "settings/cp1252_text.h"
 #include "settings/load_warnings.h"
@@ -34,6 +35,7 @@ constexpr std::uint16_t kTextChangedOnDiskCaption = 4002;
 constexpr std::uint16_t kTextBackupFailed = 4003;
 constexpr std::uint16_t kTextLoadWarnings = 4004;
 constexpr std::uint16_t kTextLoadWarningsCaption = 4005;
+constexpr std::uint16_t kTextNoEditorSection = 4006;
 // A message lists at most this many places, then how many more.
 constexpr std::size_t kWarningsListed = 12;
 
@@ -85,35 +87,66 @@ void vmSettingsDocument::ReadPages() {
   const vmHostTextSource hostTexts = [this](int number, char* buffer, int size) {
     if (size > 0) binding.GetString(std::uint16_t(number), buffer, std::size_t(size - 1));
   };
-  LoadAllSettings(configuration.fileName.Text(), client->Settings(), hostTexts, [this](vmSettingsGroup group) {
-    vmCfgWindow& page = client->PageOf(group);
-    page.isLoaded = 1;
-    page.isFilled = 0;
-  });
+  heldFile = configuration.fileName.Text();
+  held = LoadAllSettings(
+      heldFile.c_str(), client->Settings(), hostTexts,
+      [this](vmSettingsGroup group) {
+        vmCfgWindow& page = client->PageOf(group);
+        page.isLoaded = 1;
+        page.isFilled = 0;
+      },
+      TemplateFields());
 }
 
-void vmSettingsDocument::ReadPagesAfterSave() {
-  if (!client) return;
-  // The save merged into the file whatever other programs wrote meanwhile;
-  // pages left holding the values from before would hand those back as the
-  // user's own on the next save, silently undoing the other writes.
-  ReadPages();
-  ReleasePrivateProfileParse(configuration.fileName.Text());  // as after a load
-  if (vmCfgWindow* shown = client->currentPage; shown && shown->isLoaded) shown->FillControls();
+std::vector<vmTemplateField> vmSettingsDocument::TemplateFields() const {
+  std::vector<vmTemplateField> fields;
+  for (const vmHostField& field : HostFields(binding)) fields.push_back({field.description, field.code});
+  return fields;
+}
+
+vmLoadedSettings vmSettingsDocument::HeldIn(const char* file) const {
+  if (file == heldFile) return held;
+  return vmLoadedSettings::Read(file, TemplateFields());
+}
+
+void vmSettingsDocument::RefreshPagesAfterSave(const char* file, const vmLoadedSettings& base) {
+  vmLoadedSettings after = vmLoadedSettings::Read(file, TemplateFields());
+  if (client) {
+    const vmSettingsRefs settings = client->Settings();
+    // Pages left holding the values from before would show what the file no
+    // longer holds; the rest of each page stays as the user left it.
+    for (const vmSettingsGroup group : GroupsChangedOutside(settings, base, after))
+      client->PageOf(group).RefreshControls([&] { TakeChangesFromOutside(group, settings, base, after); });
+    NoteTableAsSaved(settings.appTable, after);
+  }
+  heldFile = file;
+  held = std::move(after);
+  ReleasePrivateProfileParse(file);  // as after a load
 }
 
 void vmSettingsDocument::ShowLoadWarnings() {
-  std::vector<vmTemplateField> fields;
-  for (const vmHostField& field : HostFields(binding)) fields.push_back({field.description, field.code});
-  const std::vector<vmLoadWarning> warnings = FindLoadWarnings(configuration.fileName.Text(), fields);
+  if (HoldsNoEditorSection(configuration.fileName.Text())) return ShowNoEditorSection();
+  const std::vector<vmLoadWarning> warnings = FindLoadWarnings(configuration.fileName.Text(), TemplateFields());
   if (warnings.empty()) return;
   char heading[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
   HostText(kTextLoadWarnings, heading,
-           "[?]A save will change this file in places nobody edited, or leave lines alone that look like its own:");
+           "[?]A save changes only what you edit, but these lines change more than the edit once edited, or are left alone although they look like the editor's own:");
   HostText(kTextLoadWarningsCaption, caption, "[?]Settings File");
   std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n";
   AppendListed(text, warnings,
                [](const vmLoadWarning& w) { return "[" + w.section + "] " + w.key + ": " + w.what; });
+  MessageBox(Owner(), text.c_str(), caption, MB_ICONINFORMATION | MB_OK);
+}
+
+void vmSettingsDocument::ShowNoEditorSection() {
+  char heading[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+  HostText(kTextNoEditorSection, heading,
+           "[?]This file holds none of the editor's sections, so it may not be Velmora's settings file:");
+  HostText(kTextLoadWarningsCaption, caption, "[?]Settings File");
+  std::string sections;
+  for (const char* section : EditorSections()) sections += (sections.empty() ? "[" : ", [") + std::string(section) + "]";
+  const std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n" + sections + "\n\n" +
+                           WhatASaveAdds(ReviewSave());
   MessageBox(Owner(), text.c_str(), caption, MB_ICONINFORMATION | MB_OK);
 }
 
@@ -131,9 +164,10 @@ bool vmSettingsDocument::Save() {
   // The question names the settings that both changed, so it comes once the
   // save knows its own changes, before anything is written.
   const bool changedOutside = fileState.ChangedOnDisk(file);
+  const vmLoadedSettings base = HeldIn(file);
   std::string reason;
   bool declined = false;
-  const vmSaveResult saved = SavePages(file, [&] {
+  const vmSaveResult saved = SavePages(file, base, [&] {
     if (changedOutside && !AskSaveOverOutsideChanges(vmSettingsFileState::KeysBothChanged(file))) {
       declined = true;
       return false;
@@ -150,7 +184,7 @@ bool vmSettingsDocument::Save() {
     return false;
   }
   ClearPagesModified();
-  ReadPagesAfterSave();
+  RefreshPagesAfterSave(file, base);
   return true;
 }
 
@@ -179,23 +213,21 @@ void vmSettingsDocument::ReportUnreadableFile() {
   MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
 }
 
-vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmFlushHook& beforeFlush) {
+vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmLoadedSettings& base,
+                                           const vmFlushHook& beforeFlush) {
   if (!client) return {};
   const vmGroupHook store = [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
-    // The table is written in the order its page lists the entries, shown or
-    // not: in load order it would come out reversed, and turn back on the
-    // next save after the page was shown.
-    if (group == vmSettingsGroup::AppTable && page.isLoaded && !page.isFilled) page.FillControls();
     if (page.isFilled) page.StoreControls();
   };
-  return SaveAllSettings(file, client->Settings(), store, beforeFlush);
+  return SaveAllSettings(file, client->Settings(), base, store, beforeFlush);
 }
 
 vmSaveReview vmSettingsDocument::ReviewSave() {
   if (!configuration.IsFileOpen()) return {};
   const char* file = configuration.fileName.Text();
-  return ::ReviewSave(file, [this, file](const vmFlushHook& beforeFlush) { return SavePages(file, beforeFlush); });
+  const vmLoadedSettings base = HeldIn(file);
+  return ::ReviewSave(file, [&](const vmFlushHook& beforeFlush) { return SavePages(file, base, beforeFlush); });
 }
 
 void vmSettingsDocument::ReviewChanges() {

@@ -15,6 +15,7 @@
 #include "host/interpreter.h"
 #include "platform/modal/open_save_dialog.h"
 #include "settings/configuration.h"
+#include "settings/loaded_settings.h"
 #include "settings/save_review.h"
 #include "settings/settings_file.h"
 #include "shell/settings_file_state.h"
@@ -38,8 +39,8 @@ class vmSettingsDocument {
   // refused value, a failed flush) has been shown to the user and leaves
   // the pages modified.
   bool Save();
-  // What Save would do to the file now, worked out by the same save on a
-  // private copy of it; the file is not written.
+  // What Save would do to the file now, worked out by the same save up to
+  // its flush; the file is not written.
   vmSaveReview ReviewSave();
   // Review Changes: shows that review; Save there saves as Save does.
   void ReviewChanges();
@@ -62,18 +63,29 @@ class vmSettingsDocument {
   void HostText(std::uint16_t number, char* out, const char* fallback = nullptr) const;
   TWindow* Owner() const;
   // The saver's steps into file, each a page's StoreControls (when filled)
-  // and writes; beforeFlush may still stop the save.
-  vmSaveResult SavePages(const char* file, const vmFlushHook& beforeFlush = {});
+  // and the writes of what changed against base, what file holds as the
+  // editor knows it; beforeFlush may still stop the save.
+  vmSaveResult SavePages(const char* file, const vmLoadedSettings& base, const vmFlushHook& beforeFlush = {});
+  // What file holds as the editor knows it: as loaded or last saved, when it
+  // is that file; any other (Save As) as it is now.
+  vmLoadedSettings HeldIn(const char* file) const;
   void ReportSaveFailure(const std::string& reason);
   // The open file's settings into the pages, each page unfilled until shown.
   void ReadPages();
-  // After a save: the pages hold the file as saved, other programs' merged
-  // writes included; the page in front shows it at once.
-  void ReadPagesAfterSave();
+  // After a save into file: the pages stay as the user left them, but for
+  // the settings the user did not change that the file holds otherwise now
+  // (another program's writes, which the save kept); base is what the save
+  // started from. What the file holds now is what the next save starts from.
+  void RefreshPagesAfterSave(const char* file, const vmLoadedSettings& base);
+  // The host's fields, with which the pages read title templates.
+  std::vector<vmTemplateField> TemplateFields() const;
   // After a load: one message listing what a save would change although
   // nobody edits anything, and the lines that stay although they look like
   // the editor's own; none when there is nothing to tell.
   void ShowLoadWarnings();
+  // The load's message instead, for a file that holds none of the editor's
+  // sections: that it may not be Velmora's, and what a save would add.
+  void ShowNoEditorSection();
   // The file changed on disk since it was loaded or saved: true when the
   // user wants it saved all the same. The question names the settings that
   // both the user and the other program changed.
@@ -92,4 +104,8 @@ class vmSettingsDocument {
   TOpenSaveDialogData openData{OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kIniFilter};
   vmConfiguration configuration;
   vmSettingsFileState fileState;
+  // The file the pages were loaded from or last saved to, as named then, and
+  // what it held.
+  std::string heldFile;
+  vmLoadedSettings held;
 };

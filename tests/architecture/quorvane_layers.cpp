@@ -48,8 +48,9 @@ std::vector<IncludeRules::Layer> QuorvaneLayers() {
       // response tables.
       Part("base", {}, QtUse::None, {"dlfcn.h", "unistd.h", "sys/stat.h"}),
       Part("gdi", {"base"}),
-      // The keyboard's lock states come from the X keyboard extension.
-      Part("window", {"gdi", "base"}, QtUse::Allowed, {"X11/"}),
+      // The keyboard's lock states come from the X keyboard extension; the
+      // display is probed before the toolkit starts (X, the Wayland socket).
+      Part("window", {"gdi", "base"}, QtUse::Allowed, {"X11/", "sys/socket.h", "sys/un.h", "unistd.h"}),
       Part("controls", {"window"}),
       // The help file is read with the POSIX file calls.
       Part("modal", {"window"}, QtUse::Allowed, {"unistd.h", "fcntl.h", "sys/stat.h"}),

@@ -84,6 +84,27 @@ TEST_F(CliStressTest, DozensOfParallelAppAddsAllLand) {
   }
 }
 
+// An app add and an app set of a lower-case entry, two at a time, round
+// after round: each writes only its own entry, so neither undoes the other.
+TEST_F(CliStressTest, AnAddBesideASetOfALowerCaseEntryLosesNeither) {
+  constexpr int kRounds = 12;
+  const std::string file = dir_ + "/VELMORAW.INI";
+  std::ofstream(file, std::ios::binary) << "[AppTable]\r\nWORD=WW,%FO,CALLER\r\nexcel=XL,%FO,profile\r\n";
+  for (int round = 0; round < kRounds; ++round) {
+    const pid_t add = Start({"--file", file, "app", "add", Numbered("NEW", round)}, dir_ + "/add");
+    const pid_t set = Start({"--file", file, "app", "set", "EXCEL", "--code", Numbered("X", round)}, dir_ + "/set");
+    EXPECT_EQ(ExitStatus(add), 0) << Read(dir_ + "/add");
+    EXPECT_EQ(ExitStatus(set), 0) << Read(dir_ + "/set");
+    const std::string saved = Read(file);
+    EXPECT_NE(saved.find(Numbered("excel=X", round).append(",%FO,PROFILE\r\n")), std::string::npos)
+        << "round " << round << ":\n" << saved;
+    for (int added = 0; added <= round; ++added)
+      EXPECT_NE(saved.find(Numbered("NEW", added).append("=,%FO,PROMPT\r\n")), std::string::npos)
+          << "round " << round << ":\n" << saved;
+    EXPECT_NE(saved.find("WORD=WW,%FO,CALLER\r\n"), std::string::npos) << saved;
+  }
+}
+
 TEST_F(CliStressTest, AUtf16FileIsRefusedWithStatusTwoAndLeftAlone) {
   const std::string file = dir_ + "/VELMORAW.INI";
   const std::string utf16("\xFF\xFE[\0I\0]\0\r\0\n\0", 12);

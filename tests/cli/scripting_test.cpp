@@ -198,11 +198,16 @@ TEST_F(ScriptingTest, AWriteReportsItsChangeAndTheChangesNobodyAskedFor) {
   EXPECT_EQ(err.str(), "");
 
   ASSERT_EQ(RunOnFile({"app", "add", "calc", "--json"}), 0) << err.str();
-  EXPECT_NE(out.str().find(R"("warnings":[{"section":"AppTable","key":"WORD","what":"has more than three parts; a save that changes the table keeps WD,%FO,CALLER"}])"),
+  EXPECT_NE(out.str().find(R"("warnings":[])"), std::string::npos) << "the command leaves WORD as it is: " << out.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_NE(ReadFile(file).find("WORD=WD,%FO,CALLER,EXTRA\r\nCALC=,%FO,PROMPT\r\n"), std::string::npos);
+
+  ASSERT_EQ(RunOnFile({"app", "set", "word", "--code", "WX", "--json"}), 0) << err.str();
+  EXPECT_NE(out.str().find(R"x("warnings":[{"section":"AppTable","key":"WORD","what":"has more than three parts; once the entry is changed only the first three are kept (WD,%FO,CALLER)"}])x"),
             std::string::npos)
       << out.str();
-  EXPECT_EQ(err.str(), "quorvane-settings: warning: AppTable/WORD has more than three parts; a save that changes the table keeps WD,%FO,CALLER\n");
-  EXPECT_NE(ReadFile(file).find("WORD=WD,%FO,CALLER\r\n"), std::string::npos) << "and goes on";
+  EXPECT_EQ(err.str(), "quorvane-settings: warning: AppTable/WORD has more than three parts; once the entry is changed only the first three are kept (WD,%FO,CALLER)\n");
+  EXPECT_NE(ReadFile(file).find("WORD=WX,%FO,CALLER\r\n"), std::string::npos) << "and goes on";
 }
 
 TEST_F(ScriptingTest, CheckListsTheLoadWarnings) {
@@ -212,10 +217,12 @@ TEST_F(ScriptingTest, CheckListsTheLoadWarnings) {
             "[Integration]\r\nNewButtons=abc\r\nTitleProfiled=%D %Q\r\n[AppTable]\r\nWORD=WD\r\nword=XL\r\n");
   ASSERT_EQ(RunOnFile({"check"}), vmSettingsTool::kRefused) << err.str();
   EXPECT_EQ(out.str(),
-            "Integration/NewButtons: reads as the number 0, which a save writes\n"
+            "Integration/NewButtons: reads as the number 0: kept while its boxes are not changed, written as their "
+            "number when they are\n"
             "Integration/TitleProfiled: holds \"%Q\", which starts no field code: kept while the template is not "
             "edited, dropped when it is\n"
-            "AppTable/word: names a calling application again; a save that changes the table keeps one entry, with the first value\n");
+            "AppTable/word: names a calling application again; the editor uses the first, and removing the entry "
+            "removes this line too\n");
   ASSERT_EQ(RunOnFile({"check", "--json"}), vmSettingsTool::kRefused);
   EXPECT_EQ(out.str().rfind(R"({"format":1,"file":")" + file + R"(","warnings":[{"section":"Integration","key":"NewButtons","what":"reads)", 0), 0u)
       << out.str();

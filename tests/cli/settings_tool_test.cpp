@@ -45,21 +45,51 @@ TEST_F(SettingsToolTest, SetThenGetRoundTripsEverySetting) {
   EXPECT_NE(saved.find("[MS Word]\r\nUseDocType=YES\r\n"), std::string::npos) << "a missing section is added";
 }
 
+// One after the other on the same file, each a change.
 TEST_F(SettingsToolTest, WordsAreWrittenAsThePageWritesThem) {
   struct {
     const char* key;
     const char* typed;
     const char* stored;
   } cases[] = {
-      {"Integration/AutoLoad", "No", "NO"},          {"MS Word/UseDocType", "no", "FALSE"},
+      {"Integration/AutoLoad", "Yes", "YES"},        {"Integration/AutoLoad", "No", "NO"},
+      {"MS Word/UseDocType", "no", "FALSE"},         {"MS Word/UseDocType", "YES", "YES"},
       {"MS Word/UseDocType", "false", "FALSE"},      {"MS Word/Header/Footer", "Header", "HEADER"},
       {"Integration/NewButtons", "104", "104"},      {"integration/saveasbuttons", "46", "46"},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(RunOnFile({"set", c.key, c.typed}), vmSettingsTool::kDone) << c.key << err.str();
-    RunOnFile({"get", c.key});
+    RunOnFile({"get", "--stored", c.key});
     EXPECT_EQ(out.str(), std::string(c.stored) + "\n") << c.key << " " << c.typed;
   }
+}
+
+// A value that reads as the one the file holds changes nothing: the file keeps
+// its word and its bytes. A key the file lacks is added even with its default.
+TEST_F(SettingsToolTest, AValueThatReadsAsTheFilesKeepsTheFilesWord) {
+  const std::string file = WriteFile("VELMORAW.INI",
+                                     "[Integration]\r\nAutoLoad=no\r\nOpenButtons=-1\r\nTitleProfiled=%D\\%N-%V %M\r\n"
+                                     "[MS Word]\r\nUseDocType=NO\r\nSaveNormal=false\r\nHeader/Footer=footer\r\n");
+  const std::string before = ReadFile(file);
+  struct {
+    const char* key;
+    const char* typed;
+  } unchanged[] = {
+      {"Integration/AutoLoad", "NO"},           {"MS Word/UseDocType", "no"},
+      {"MS Word/UseDocType", "FALSE"},          {"MS Word/SaveNormal", "No"},
+      {"MS Word/Header/Footer", "FOOTER"},      {"Integration/TitleProfiled", "%D\\%N-%V %M"},
+      {"Integration/TitleProfiled", "%D@\\%N@-%V@ %M@"},
+  };
+  for (const auto& c : unchanged) {
+    ASSERT_EQ(RunOnFile({"--json", "set", c.key, c.typed}), vmSettingsTool::kDone) << c.key << err.str();
+    EXPECT_NE(out.str().find("\"changed\":false"), std::string::npos) << c.key << " " << c.typed << out.str();
+    EXPECT_EQ(ReadFile(file), before) << c.key << " " << c.typed;
+  }
+  // The host may tell every button apart from the ones there are now.
+  ASSERT_EQ(RunOnFile({"set", "Integration/OpenButtons", "127"}), vmSettingsTool::kDone) << err.str();
+  ASSERT_EQ(RunOnFile({"set", "Integration/OnOffMessage", "yes"}), vmSettingsTool::kDone) << err.str();
+  EXPECT_EQ(ReadFile(file), "[Integration]\r\nAutoLoad=no\r\nOpenButtons=127\r\nTitleProfiled=%D\\%N-%V %M\r\n"
+                            "OnOffMessage=YES\r\n[MS Word]\r\nUseDocType=NO\r\nSaveNormal=false\r\nHeader/Footer=footer\r\n");
 }
 
 TEST_F(SettingsToolTest, RefusedInputLeavesTheFileByteForByte) {
@@ -109,14 +139,16 @@ TEST_F(SettingsToolTest, DryRunPrintsTheChangeAsAUnifiedDiffAndWritesNothing) {
   EXPECT_EQ(ReadFile(file), kFile);
 }
 
-TEST_F(SettingsToolTest, AppCommandsKeepThePageRulesAndWriteInReverseOrderOfNames) {
+// Each command writes only its own entry: a lower-case key keeps its
+// spelling, the others their lines.
+TEST_F(SettingsToolTest, AppCommandsKeepThePageRulesAndWriteOnlyTheirEntries) {
   ASSERT_EQ(RunOnFile({"app", "add", " calc ", "--code", "cl", "--action", "profile"}), vmSettingsTool::kDone)
       << err.str();
   ASSERT_EQ(RunOnFile({"app", "set", "Excel", "--keys", "%fe"}), vmSettingsTool::kDone) << err.str();
   ASSERT_EQ(RunOnFile({"app", "rename", "word", "Writer"}), vmSettingsTool::kDone) << err.str();
   ASSERT_EQ(RunOnFile({"app", "list"}), vmSettingsTool::kDone);
   EXPECT_EQ(out.str(), "CALC\tCL\t%FO\tPROFILE\nEXCEL\tXL\t%FE\tPROMPT\nWRITER\tWD\t%FO\tCALLER\n");
-  EXPECT_NE(ReadFile(file).find("[AppTable]\r\nWRITER=WD,%FO,CALLER\r\nEXCEL=XL,%FE,PROMPT\r\nCALC=CL,%FO,PROFILE\r\n"
+  EXPECT_NE(ReadFile(file).find("[AppTable]\r\nWRITER=WD,%FO,CALLER\r\nexcel=XL,%FE,PROMPT\r\nCALC=CL,%FO,PROFILE\r\n"
                                 "[Other]"),
             std::string::npos)
       << ReadFile(file);

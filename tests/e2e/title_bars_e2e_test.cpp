@@ -113,8 +113,9 @@ TEST_F(TitleBarsE2ETest, AFieldInsertedByKeyboardAndOneMovedByMouseAreSaved) {
   session.Keys({"ctrl+s"});
 
   const std::string saved = SavedFile();
-  ASSERT_TRUE(ValueOf(saved, "OpenButtons")) << "the file was saved:\n" << saved;
+  ASSERT_TRUE(ValueOf(saved, "TitleProfiled")) << "the file was saved:\n" << saved;
   EXPECT_EQ(ValueOf(saved, "TitleProfiled"), "\\%N@-%V@ %M@");
+  EXPECT_FALSE(ValueOf(saved, "OpenButtons")) << "nothing but the templates is written";
   const std::string nonProfiledTemplate = ValueOf(saved, "TitleNonProfiled").value_or("");
   EXPECT_NE(nonProfiledTemplate.find("%L@%D@"), std::string::npos) << nonProfiledTemplate;
   EXPECT_EQ(Without(Without(nonProfiledTemplate, "%L@"), "%D@"), "%P@%F@ Non-Profiled") << nonProfiledTemplate;

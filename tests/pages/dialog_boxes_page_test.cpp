@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,10 +57,11 @@ TEST_F(DialogBoxesPageTest, MasksFillTheBoxesAndAreStoredAsTheTicksGiveThem) {
     const char* what;
     std::vector<std::string> lines;
     std::vector<int> open, fresh, saveAs;
-    const char *openSaved, *newSaved, *saveAsSaved;
+    std::optional<std::string> openSaved, newSaved, saveAsSaved;
   } cases[] = {
-      // Untouched boxes keep the mask as loaded, whatever form it has.
-      {"no keys: every button", {}, allOpen, allNew, allSaveAs, "-1", "-1", "-1"},
+      // Untouched boxes keep the mask as loaded, whatever form it has, and a
+      // key the file lacks stays absent.
+      {"no keys: every button", {}, allOpen, allNew, allSaveAs, std::nullopt, std::nullopt, std::nullopt},
       {"-1 written out", {"OpenButtons=-1", "NewButtons=-1", "SaveAsButtons=-1"}, allOpen, allNew, allSaveAs,
        "-1", "-1", "-1"},
       {"one of the two lowest bits ticks the box of both",

@@ -27,12 +27,12 @@ class Penwright6PageTest : public PageTest {
   TWindow* Edit() const { return Control(IDC_EDIT_PW6COMPARERITE); }
 };
 
-TEST_F(Penwright6PageTest, AFileWithoutTheKeyShowsAnEmptyPathAndSavesOne) {
+TEST_F(Penwright6PageTest, AFileWithoutTheKeyShowsAnEmptyPathAndASaveLeavesItOut) {
   OpenAndShow(IniLines({"[PWWIN 6.0]"}));
   EXPECT_EQ(Edit()->GetText(), "");
   Page().isModified = 1;
   Save();
-  EXPECT_EQ(Saved("PWWIN 6.0", "CompareRite"), "");
+  EXPECT_EQ(Saved("PWWIN 6.0", "CompareRite"), std::nullopt);
 }
 
 TEST_F(Penwright6PageTest, TypingMarksThePageAndIsStoredUpToWhatThePageStores) {

@@ -43,14 +43,14 @@ TEST_F(WordPageTest, AFileWithoutTheKeysShowsTheDefaultsAndSavesTheWordsOfThePag
   EXPECT_FALSE(PathEnabled());
   Page().isModified = 1;
   Save();
-  // Boxes left alone keep the defaults the load gave them.
-  EXPECT_EQ(Saved("MS Word", "UseDocType"), "NO");
-  EXPECT_EQ(Saved("MS Word", "SaveNormal"), "NO");
+  // Boxes left alone keep the defaults the load gave them: nothing is added.
+  EXPECT_EQ(Saved("MS Word", "UseDocType"), std::nullopt);
+  EXPECT_EQ(Saved("MS Word", "SaveNormal"), std::nullopt);
   Click(Page().ChildWithId(IDC_CHK_USEDOCTYPE));
   Click(Page().ChildWithId(IDC_CHK_USEDOCTYPE));
   Click(Page().ChildWithId(IDC_CHK_SAVENORMAL));
   Save();
-  EXPECT_EQ(Saved("MS Word", "UseDocType"), "NO") << "ticked and cleared again is no change";
+  EXPECT_EQ(Saved("MS Word", "UseDocType"), std::nullopt) << "ticked and cleared again is no change";
   EXPECT_EQ(Saved("MS Word", "SaveNormal"), "YES");
   Click(Page().ChildWithId(IDC_CHK_USEDOCTYPE));
   Click(Page().ChildWithId(IDC_CHK_SAVENORMAL));
@@ -60,29 +60,38 @@ TEST_F(WordPageTest, AFileWithoutTheKeysShowsTheDefaultsAndSavesTheWordsOfThePag
   Click(Page().ChildWithId(IDC_CHK_USEDOCTYPE));
   Save();
   EXPECT_EQ(Saved("MS Word", "UseDocType"), "FALSE") << "the page's own word for a cleared box";
-  EXPECT_EQ(Saved("MS Word", "Header/Footer"), "NEITHER");
-  EXPECT_EQ(Saved("MS Word", "Header/Footer-path"), "");
+  EXPECT_EQ(Saved("MS Word", "Header/Footer"), std::nullopt);
+  EXPECT_EQ(Saved("MS Word", "Header/Footer-path"), std::nullopt);
 }
 
+// The file's word stays while its choice does: another choice is written
+// in the page's word.
 TEST_F(WordPageTest, TheChoiceOfHeaderOrFooterIsReadInAnyLetterCase) {
   struct Case {
     const char* value;
     int ticked;
+    int chosen;  // then chosen instead, and saved as ...
     const char* saved;
-  } cases[] = {{"footer", IDC_RADIO_FOOTER, "FOOTER"},   {"Header", IDC_RADIO_HEADER, "HEADER"},
-               {"HEADER", IDC_RADIO_HEADER, "HEADER"},   {"both", IDC_RADIO_NEITHER, "NEITHER"},
-               {"", IDC_RADIO_NEITHER, "NEITHER"}};
+  } cases[] = {{"footer", IDC_RADIO_FOOTER, IDC_RADIO_HEADER, "HEADER"},
+               {"Header", IDC_RADIO_HEADER, IDC_RADIO_NEITHER, "NEITHER"},
+               {"HEADER", IDC_RADIO_HEADER, IDC_RADIO_FOOTER, "FOOTER"},
+               {"both", IDC_RADIO_NEITHER, IDC_RADIO_FOOTER, "FOOTER"},
+               {"", IDC_RADIO_NEITHER, IDC_RADIO_HEADER, "HEADER"}};
   for (const Case& c : cases) {
     OpenAndShow(IniLines({"[MS Word]", std::string("Header/Footer=") + c.value, "UseDocType=yes", "SaveNormal=Yes"}));
     for (const int id : {IDC_RADIO_HEADER, IDC_RADIO_FOOTER, IDC_RADIO_NEITHER})
       EXPECT_EQ(Ticked(id), id == c.ticked) << c.value << " " << id;
     EXPECT_EQ(PathEnabled(), c.ticked != IDC_RADIO_NEITHER) << c.value;
     EXPECT_TRUE(Ticked(IDC_CHK_USEDOCTYPE));
-    Page().isModified = 1;
+    Click(Control(c.ticked));
+    ASSERT_EQ(Page().isModified, 1);
     Save();
-    EXPECT_EQ(Saved("MS Word", "Header/Footer"), c.saved) << c.value;
+    EXPECT_EQ(Saved("MS Word", "Header/Footer"), c.value) << c.value;
     EXPECT_EQ(Saved("MS Word", "UseDocType"), "yes") << "a box left alone keeps the file's word";
     EXPECT_EQ(Saved("MS Word", "SaveNormal"), "Yes");
+    Click(Control(c.chosen));
+    Save();
+    EXPECT_EQ(Saved("MS Word", "Header/Footer"), c.saved) << c.value;
   }
 }
 

@@ -1,51 +1,106 @@
+#include "settings/app_table_changes.h"
+
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-
-#include "settings/app_table_changes.h"
+#include <string>
+#include <vector>
 
 namespace {
 
-void Add(vmAppTableSettings& settings, const char* key, const char* value) {
-  settings.table.push_front(std::make_unique<vmAppTableItem>(vmString(key), vmString(value)));
+// "KEY=value" lines, as the file holds them.
+std::vector<vmLoadedEntry> Lines(const std::vector<std::string>& lines) {
+  std::vector<vmLoadedEntry> entries;
+  for (const std::string& line : lines) {
+    const std::size_t equals = line.find('=');
+    entries.push_back({line.substr(0, equals), line.substr(equals + 1)});
+  }
+  return entries;
 }
 
-// As read from a file: WORD=WD,%FO,CALLER, calc=ca (stored CA,%FO,PROMPT) and a second WORD.
-vmAppTableSettings Loaded() {
-  vmAppTableSettings settings;
-  Add(settings, "WORD", "WD,%FO,CALLER");
-  Add(settings, "calc", "ca");
-  Add(settings, "WORD", "OTHER");
-  return settings;
+// "NAME=value" entries, front first.
+vmAppTableSettings Table(const std::vector<std::string>& entries) {
+  vmAppTableSettings table;
+  for (const std::string& entry : entries) {
+    const std::size_t equals = entry.find('=');
+    table.table.push_back(std::make_unique<vmAppTableItem>(vmString(entry.substr(0, equals).c_str()),
+                                                           vmString(entry.substr(equals + 1).c_str())));
+  }
+  return table;
 }
 
-TEST(AppTableChanges, OnlyOtherEntriesThanTheFilesAreAChange) {
+std::vector<std::string> KeysOf(const std::vector<vmLoadedEntry>& lines) {
+  std::vector<std::string> keys;
+  for (const vmLoadedEntry& line : lines) keys.push_back(line.key);
+  return keys;
+}
+
+vmAppTableWrite Removed(const char* key) { return {key, std::nullopt}; }
+vmAppTableWrite Set(const char* key, const char* value, const char* near = "", bool before = false) {
+  return {key, value, near, before};
+}
+
+// As the editor writes a table after its page was shown: from the table's
+// front, which the page makes the reverse order of the names.
+const std::vector<std::string> kEditorsFile = {"WINWORD=WW,%FO,PROMPT", "NOTEPAD=NP,%FO,CALLER", "excel=XL,%FO,profile",
+                                               "CALC=CA"};
+const std::vector<std::string> kTable = {"WINWORD=WW,%FO,PROMPT", "NOTEPAD=NP,%FO,CALLER", "EXCEL=XL,%FO,PROFILE",
+                                         "CALC=CA,%FO,PROMPT"};
+// The same entries from the other end, as the loader reads them.
+const std::vector<std::string> kLoadersFile = {"CALC=CA", "excel=XL,%FO,profile", "NOTEPAD=NP,%FO,CALLER",
+                                               "WINWORD=WW,%FO,PROMPT"};
+
+TEST(AppTableWrites, OnlyTheEntriesThatChangedAreWrittenAndNewOnesGoByTheTablesOrder) {
   const struct {
     const char* what;
-    std::function<void(vmAppTableSettings&)> edit;
-    bool changed;
+    std::vector<std::string> file;
+    std::vector<std::string> table;
+    std::vector<vmAppTableWrite> writes;
   } cases[] = {
-      {"as loaded", [](vmAppTableSettings&) {}, false},
-      {"reordered, as the page stores it", [](vmAppTableSettings& s) { std::swap(s.table.front(), s.table.back()); },
-       false},
-      {"an open action", [](vmAppTableSettings& s) { s.table[1]->openAction = vmAppTableItem::kOpenCaller; }, true},
-      {"an action changed and changed back",
-       [](vmAppTableSettings& s) {
-         s.table[1]->openAction = vmAppTableItem::kOpenCaller;
-         s.table[1]->openAction = vmAppTableItem::kPrompt;
-       },
-       false},
-      {"a renamed entry", [](vmAppTableSettings& s) { s.table[1]->name.Assign("CALCULATOR"); }, true},
-      {"a second copy removed", [](vmAppTableSettings& s) { s.table.pop_front(); }, true},
-      {"an entry added", [](vmAppTableSettings& s) { Add(s, "NEW", "N"); }, true},
-      {"emptied", [](vmAppTableSettings& s) { s.table.clear(); }, true},
+      {"as loaded, letter case and missing parts alike", kEditorsFile, kTable, {}},
+      {"as loaded, in another order", kEditorsFile, {kTable[3], kTable[1], kTable[0], kTable[2]}, {}},
+      {"a lower-case entry's code", kEditorsFile,
+       {kTable[0], kTable[1], "EXCEL=XX,%FO,PROFILE", kTable[3]},
+       {Set("EXCEL", "XX,%FO,PROFILE")}},
+      {"an entry removed", kEditorsFile, {kTable[0], kTable[2], kTable[3]}, {Removed("NOTEPAD")}},
+      {"an entry in the middle", kEditorsFile,
+       {kTable[0], kTable[1], kTable[2], "EDITOR=ED", kTable[3]},
+       {Set("EDITOR", "ED,%FO,PROMPT", "EXCEL")}},
+      {"two in a row", kEditorsFile,
+       {kTable[0], kTable[1], kTable[2], "DOS=D", "DBASE=B", kTable[3]},
+       {Set("DOS", "D,%FO,PROMPT", "EXCEL"), Set("DBASE", "B,%FO,PROMPT", "DOS")}},
+      {"one at the front", kEditorsFile,
+       {"ZED=Z", kTable[0], kTable[1], kTable[2], kTable[3]},
+       {Set("ZED", "Z,%FO,PROMPT", "WINWORD", true)}},
+      {"one at the back", kEditorsFile,
+       {kTable[0], kTable[1], kTable[2], kTable[3], "AAA=A"},
+       {Set("AAA", "A,%FO,PROMPT", "CALC")}},
+      {"a rename: the old line goes, the new name takes its place among the others", kEditorsFile,
+       {kTable[0], "NOTES=NP,%FO,CALLER", kTable[2], kTable[3]},
+       {Removed("NOTEPAD"), Set("NOTES", "NP,%FO,CALLER", "WINWORD")}},
+      {"in a file that runs from the back", kLoadersFile,
+       {kTable[0], kTable[1], kTable[2], "EDITOR=ED", kTable[3]},
+       {Set("EDITOR", "ED,%FO,PROMPT", "CALC")}},
+      {"at the front of a table as loaded: after the last key", kLoadersFile,
+       {"NEW=N", kTable[0], kTable[1], kTable[2], kTable[3]},
+       {Set("NEW", "N,%FO,PROMPT", "WINWORD")}},
+      {"into an empty table", {}, {"ONE=1", "TWO=2"}, {Set("ONE", "1,%FO,PROMPT"), Set("TWO", "2,%FO,PROMPT", "ONE")}},
+      {"a name held twice, removed", {"WORD=W", "CALC=C", "word=second"}, {"CALC=C"},
+       {Removed("WORD"), Removed("WORD")}},
+      {"emptied", kEditorsFile, {}, {Removed("WINWORD"), Removed("NOTEPAD"), Removed("EXCEL"), Removed("CALC")}},
   };
   for (const auto& c : cases) {
-    vmAppTableSettings settings = Loaded();
-    c.edit(settings);
-    EXPECT_EQ(!SameAppTableEntries(settings, Loaded()), c.changed) << c.what;
+    const std::vector<vmLoadedEntry> loaded = Lines(c.file);
+    EXPECT_EQ(AppTableWrites(loaded, Table(c.table), KeysOf(loaded)), c.writes) << c.what;
   }
+}
+
+// A table that begins with BOGUS reads as empty: the lines after the key are
+// no entries of it, but a new entry of the same name replaces its line.
+TEST(AppTableWrites, LinesTheLoaderDidNotTakeAreReplacedWhereTheyStand) {
+  const std::vector<std::string> section = {"BOGUS", "WORD"};
+  EXPECT_EQ(AppTableWrites({}, Table({"NEW=N", "WORD=W"}), section),
+            (std::vector<vmAppTableWrite>{Set("NEW", "N,%FO,PROMPT", "WORD", true), Set("WORD", "W,%FO,PROMPT")}));
 }
 
 }  // namespace

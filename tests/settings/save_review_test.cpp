@@ -55,21 +55,22 @@ std::vector<TShownLine> Patched(const std::string& before, const vmSaveReview& r
 
 class SaveReviewTest : public SettingsDirTest {
  protected:
-  static vmSaveRun SaveOf(const std::string& file, vmSettings& settings) {
-    return [file, &settings](const vmFlushHook& beforeFlush) {
-      return SaveAllSettings(file.c_str(), settings, {}, beforeFlush);
+  static vmSaveRun SaveOf(const std::string& file, vmSettings& settings, const vmLoadedSettings& loaded) {
+    return [file, &settings, &loaded](const vmFlushHook& beforeFlush) {
+      return SaveAllSettings(file.c_str(), settings, loaded, {}, beforeFlush);
     };
   }
 
   // Reviews the save of settings into file, then saves for real: the review
   // must list exactly what the save did, and must not touch the file.
-  void ExpectReviewIsTheSave(const std::string& file, vmSettings& settings, bool changes = true) {
+  void ExpectReviewIsTheSave(const std::string& file, vmSettings& settings, const vmLoadedSettings& loaded,
+                             bool changes = true) {
     const std::string before = ReadFile(file);
     struct stat was{};
     const bool existed = ::stat(file.c_str(), &was) == 0;
     const std::shared_ptr<const std::string> view = GetPrivateProfileLoadedBytes(file.c_str());
     const bool changedOutside = PrivateProfileChangedOnDisk(file.c_str());
-    const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings));
+    const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings, loaded));
     ASSERT_TRUE(review.ok) << review.reason;
     EXPECT_EQ(review.NoChanges(), !changes);
     // The engine still holds the file as loaded, with nothing pending.
@@ -84,7 +85,7 @@ class SaveReviewTest : public SettingsDirTest {
       EXPECT_EQ(is.st_mtim.tv_nsec, was.st_mtim.tv_nsec);
     }
 
-    const vmSaveResult saved = SaveAllSettings(file.c_str(), settings);
+    const vmSaveResult saved = SaveAllSettings(file.c_str(), settings, loaded);
     ASSERT_TRUE(saved.ok) << saved.reason;
     const std::string after = ReadFile(file);
     EXPECT_EQ(review.before, before);
@@ -104,11 +105,11 @@ TEST_F(SaveReviewTest, ListsExactlyWhatTheSaveWritesToTheRealisticFile) {
   const std::string file =
       WriteFile("VELMORAW.INI", ReadFile(std::string(QV_TEST_DATA_DIR) + "/pages/VELMORAW.INI"));
   vmSettings settings;
-  LoadAllSettings(file.c_str(), settings, EventTexts());
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
   settings.general.autoLoad.Assign("NO");
   settings.penwright6.compareRite.Assign("/opt/cmprite/cmprite");
   settings.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("EDITOR"), vmString("ED,%FO,CALLER")));
-  ExpectReviewIsTheSave(file, settings);
+  ExpectReviewIsTheSave(file, settings, loaded);
 }
 
 TEST_F(SaveReviewTest, ListsExactlyWhatTheSaveWritesToACrlfFileWithForeignLines) {
@@ -124,9 +125,9 @@ TEST_F(SaveReviewTest, ListsExactlyWhatTheSaveWritesToACrlfFileWithForeignLines)
                                      "[MS Word]\r\n"
                                      "UseDocType=NO");
   vmSettings settings;
-  LoadAllSettings(file.c_str(), settings, EventTexts());
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
   settings.word.headerFooter.Assign("HEADER");
-  ExpectReviewIsTheSave(file, settings);
+  ExpectReviewIsTheSave(file, settings, loaded);
 }
 
 // Another program changes the file between the load and the save: a key the
@@ -153,11 +154,11 @@ TEST_F(SaveReviewTest, ListsWhatTheSaveMergesAfterAnotherProgramChangedTheFile) 
     const std::string file = WriteFile("VELMORAW.INI", loaded);
     ReloadPrivateProfile(file.c_str());
     vmSettings settings;
-    LoadAllSettings(file.c_str(), settings, EventTexts());
+    const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
     WriteFile("VELMORAW.INI", c.theirs);
     settings.general.autoLoad.Assign("NO");
     settings.penwright6.compareRite.Assign("/opt/cmprite/cmprite");
-    ExpectReviewIsTheSave(file, settings);
+    ExpectReviewIsTheSave(file, settings, loaded);
     const std::string saved = ReadFile(file);
     EXPECT_NE(saved.find("AutoLoad=NO\n"), std::string::npos);
     for (const char* line : c.kept) EXPECT_NE(saved.find(std::string(line) + "\n"), std::string::npos) << line;
@@ -167,9 +168,12 @@ TEST_F(SaveReviewTest, ListsWhatTheSaveMergesAfterAnotherProgramChangedTheFile) 
 TEST_F(SaveReviewTest, EachLineCarriesItsSection) {
   const std::string file = WriteFile("VELMORAW.INI", "; top\n[Integration]\nAutoLoad=YES\n[ MS Word ]\nSaveNormal=NO\n");
   vmSettings settings;
-  LoadAllSettings(file.c_str(), settings, EventTexts());
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
   settings.general.autoLoad.Assign("NO");
-  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings));
+  settings.dialogBoxes.openMask = 3;
+  settings.word.useDocType.Assign("YES");
+  settings.penwright6.compareRite.Assign("C:\\CR6.EXE");
+  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings, loaded));
   ASSERT_TRUE(review.ok) << review.reason;
   const struct {
     vmDiffOp op;
@@ -178,11 +182,10 @@ TEST_F(SaveReviewTest, EachLineCarriesItsSection) {
   } expected[] = {
       {vmDiffOp::Removed, "AutoLoad=YES", "Integration"},
       {vmDiffOp::Added, "AutoLoad=NO", "Integration"},
-      {vmDiffOp::Added, "OpenButtons=-1", "Integration"},
-      {vmDiffOp::Added, "UseDocType=NO", "MS Word"},
+      {vmDiffOp::Added, "OpenButtons=3", "Integration"},
+      {vmDiffOp::Added, "UseDocType=YES", "MS Word"},
       {vmDiffOp::Added, "[PWWIN 6.0]", "PWWIN 6.0"},
-      {vmDiffOp::Added, "CompareRite=", "PWWIN 6.0"},
-      {vmDiffOp::Added, "FileSaveDoc=", "PW Integration"},
+      {vmDiffOp::Added, "CompareRite=C:\\CR6.EXE", "PWWIN 6.0"},
   };
   for (const auto& e : expected) {
     const vmReviewLine* line = FindLine(review, e.op, e.text);
@@ -193,30 +196,29 @@ TEST_F(SaveReviewTest, EachLineCarriesItsSection) {
   EXPECT_EQ(sections, (std::vector<std::string>{"", "Integration", "Integration", "MS Word", "MS Word"}));
 }
 
-TEST_F(SaveReviewTest, AFileTheSaveWouldLeaveAsItIsHasNoChanges) {
-  // One calling application: a save writes the table in the opposite order
-  // to the file's, so with more entries each save would change the file.
-  const std::string file = WriteFile("VELMORAW.INI", "; mine\n[AppTable]\nWINWORD=WW,%FO,PROMPT\n");
+TEST_F(SaveReviewTest, ASaveWithoutEditsHasNoChanges) {
+  const std::string file =
+      WriteFile("VELMORAW.INI", ReadFile(std::string(QV_TEST_DATA_DIR) + "/pages/VELMORAW.INI") +
+                                    "[More]\nx=1\n[AppTable]\nlower=lo,%fo,profile\n");
   vmSettings settings;
-  LoadAllSettings(file.c_str(), settings, EventTexts());
-  ASSERT_TRUE(SaveAllSettings(file.c_str(), settings).ok);
-  LoadAllSettings(file.c_str(), settings, EventTexts());
-  ExpectReviewIsTheSave(file, settings, false);
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
+  ExpectReviewIsTheSave(file, settings, loaded, false);
 }
 
 TEST_F(SaveReviewTest, AFileNotThereYetIsReviewedAsTheSaveMakesItAndStaysAbsent) {
   const std::string file = PathOf("NEW.INI");
   vmSettings settings;
-  LoadAllSettings(file.c_str(), settings, EventTexts());
-  ExpectReviewIsTheSave(file, settings);
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
+  settings.general.autoLoad.Assign("NO");
+  ExpectReviewIsTheSave(file, settings, loaded);
 }
 
 TEST_F(SaveReviewTest, ASaveTheEngineRefusesIsReportedAndTheFileStaysAsItWas) {
   const std::string file = WriteFile("VELMORAW.INI", "[Integration]\nAutoLoad=YES\n");
   vmSettings settings;
-  LoadAllSettings(file.c_str(), settings, EventTexts());
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
   settings.penwright6.compareRite.Assign("two\nlines");
-  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings));
+  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings, loaded));
   EXPECT_FALSE(review.ok);
   EXPECT_FALSE(review.NoChanges());
   EXPECT_NE(review.reason, "");
@@ -225,10 +227,10 @@ TEST_F(SaveReviewTest, ASaveTheEngineRefusesIsReportedAndTheFileStaysAsItWas) {
   // A file nobody may write: the save would be refused, and so is the review.
   settings.penwright6.compareRite.Assign("one line");
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-  const vmSaveReview readOnly = ReviewSave(file.c_str(), SaveOf(file, settings));
+  const vmSaveReview readOnly = ReviewSave(file.c_str(), SaveOf(file, settings, loaded));
   EXPECT_FALSE(readOnly.ok);
   EXPECT_NE(readOnly.reason.find("read-only"), std::string::npos) << readOnly.reason;
-  EXPECT_NE(SaveAllSettings(file.c_str(), settings).reason.find(readOnly.reason), std::string::npos);
+  EXPECT_NE(SaveAllSettings(file.c_str(), settings, loaded).reason.find(readOnly.reason), std::string::npos);
 }
 
 }  // namespace
@@ -238,19 +240,16 @@ namespace {
 TEST_F(SaveReviewTest, RowsShowTheUnifiedViewWithEachLinesSection) {
   const std::string file = WriteFile("VELMORAW.INI", "; top\n[Integration]\n\nAutoLoad=YES");
   vmSettings settings;
-  LoadAllSettings(file.c_str(), settings, EventTexts());
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
   settings.general.autoLoad.Assign("NO");
-  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings), 2);
+  settings.penwright6.compareRite.Assign("C:\\CR6.EXE");
+  const vmSaveReview review = ReviewSave(file.c_str(), SaveOf(file, settings, loaded), 2);
   ASSERT_TRUE(review.ok) << review.reason;
-  const std::vector<std::string> rows = ReviewRows(review);
-  ASSERT_GE(rows.size(), 8u);
-  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 8),
-            (std::vector<std::string>{"@@ -2,3 +2,32 @@", "  [Integration]", "  ", "- [Integration] AutoLoad=YES",
-                                      "\\ No newline at end of file", "+ [Integration] AutoLoad=NO",
-                                      "+ [Integration] OpenButtons=-1", "+ [Integration] NewButtons=-1"}));
   // A section's own header line is not marked with its section again.
-  EXPECT_NE(std::find(rows.begin(), rows.end(), "+ [PWWIN 6.0]"), rows.end());
-  EXPECT_EQ(rows.back(), "\\ No newline at end of file");
+  EXPECT_EQ(ReviewRows(review),
+            (std::vector<std::string>{"@@ -2,3 +2,5 @@", "  [Integration]", "  ", "- [Integration] AutoLoad=YES",
+                                      "\\ No newline at end of file", "+ [Integration] AutoLoad=NO", "+ [PWWIN 6.0]",
+                                      "+ [PWWIN 6.0] CompareRite=C:\\CR6.EXE", "\\ No newline at end of file"}));
   EXPECT_TRUE(ReviewRows(vmSaveReview{}).empty());
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_test_hooks.h"
+#include "settings/setting_fields.h"
 #include "settings/settings_catalog.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
@@ -24,47 +25,56 @@ std::vector<std::string> NamesOf(const vmAppTableSettings& settings) {
   return names;
 }
 
-// Every key of section, read with a buffer large enough for any test file.
-std::vector<std::string> KeysOf(const std::string& file, const char* section) {
-  std::vector<char> buffer(1 << 20, '\0');
-  GetPrivateProfileString(section, nullptr, "", buffer.data(), static_cast<int>(buffer.size()), file.c_str());
-  std::vector<std::string> keys;
-  for (const char* p = buffer.data(); *p; p += keys.back().size() + 1) keys.emplace_back(p);
-  return keys;
-}
-
 struct GoldenCase {
   const char* folder;
-  bool tableEdited = false;  // the user adds NEW to the application table first
+  void (*edit)(vmSettings&) = nullptr;  // the user's changes before the save
 };
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.folder; }
 
-// Golden pairs: the input is loaded and saved at once, as a save without any
-// page shown does (or with only the table's page changed); the file must then
-// read exactly as expected.ini.
+void AddNew(vmSettings& s) { s.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N"))); }
+
+// A change on every page of a file that holds none of the keys.
+void ChangeEveryPage(vmSettings& s) {
+  s.dialogBoxes.newMask = 43;
+  s.titleBars.nonProfiled.Assign("%F");
+  s.general.onOffMessage.Assign("NO");
+  s.general.autoLoad.Assign("NO");
+  s.penwright6.compareRite.Assign("C:\\CR6.EXE");
+  s.penwright5.events[11].macroFile.Assign("SAVE.PWM");
+  s.word.headerFooter.Assign("HEADER");
+  s.word.useDocType.Assign("YES");
+  AddNew(s);
+}
+
+// Golden pairs: the input is loaded and saved, with the user's changes when
+// the case has some; the file must then read exactly as expected.ini.
 class SettingsGoldenTest : public SettingsDirTest, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(SettingsGoldenTest, LoadThenSaveGivesTheExpectedFile) {
   const std::string caseDir = std::string(QV_TEST_DATA_DIR) + "/ini/" + GetParam().folder;
   const std::string file = WriteFile("VELMORAW.INI", ReadFile(caseDir + "/input.ini"));
   vmSettings settings;
-  LoadAllSettings(file.c_str(), settings, EventTexts());
-  if (GetParam().tableEdited)
-    settings.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N")));
-  const vmSaveResult result = SaveAllSettings(file.c_str(), settings);
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
+  if (GetParam().edit) GetParam().edit(settings);
+  const vmSaveResult result = SaveAllSettings(file.c_str(), settings, loaded);
   ASSERT_TRUE(result.ok) << result.reason;
   EXPECT_EQ(ReadFile(file), ReadFile(caseDir + "/expected.ini"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ini, SettingsGoldenTest,
-                         ::testing::Values(GoldenCase{"empty_file_gets_every_fixed_key"},
-                                           GoldenCase{"foreign_lines_survive_save"},
+                         ::testing::Values(GoldenCase{"empty_file_gets_only_the_changed_keys", ChangeEveryPage},
+                                           GoldenCase{"foreign_lines_survive_save",
+                                                      [](vmSettings& s) {
+                                                        s.general.autoLoad.Assign("YES");
+                                                        s.penwright6.compareRite.Assign("C:\\CR6.EXE");
+                                                      }},
                                            GoldenCase{"all_keys_round_trip_unchanged"},
-                                           GoldenCase{"apptable_rewritten_front_first", true},
+                                           GoldenCase{"apptable_new_entry_goes_by_the_tables_order", AddNew},
                                            GoldenCase{"apptable_untouched_left_as_is"},
-                                           GoldenCase{"apptable_bogus_first_key_not_deleted"},
-                                           GoldenCase{"value_longer_than_255_cut"},
+                                           GoldenCase{"apptable_bogus_first_key_not_deleted", AddNew},
+                                           GoldenCase{"value_longer_than_255_kept_whole",
+                                                      [](vmSettings& s) { s.general.autoLoad.Assign("NO"); }},
                                            GoldenCase{"lone_cr_in_values_saved_back"},
                                            GoldenCase{"apptable_unwritable_lines_left_in_place"}));
 
@@ -198,37 +208,48 @@ TEST_F(SettingsFileTest, LongAppTableKeyListLoadsAndSavesEveryEntryAndNoOther) {
   const std::string file = WriteFile("long.ini", text);
 
   vmSettings s;
-  LoadAllSettings(file.c_str(), s, EventTexts());
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), s, EventTexts());
   const std::vector<std::string> reversed(written.rbegin(), written.rend());
   ASSERT_EQ(NamesOf(s.appTable), reversed);
   EXPECT_STREQ(s.appTable.table.front()->appCode.Text(), "C599");
 
-  // Untouched, the table keeps the file's order; once changed, the save
-  // writes it back front first.
-  ASSERT_TRUE(SaveAllSettings(file.c_str(), s).ok);
-  DiscardPrivateProfileChanges(file.c_str());
-  EXPECT_EQ(KeysOf(file, vm_keys::kAppTable), written);
+  // Untouched, the table keeps the file's lines; an entry added at its front
+  // goes after the last key, as the loader reads the front.
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), s, loaded).ok);
+  EXPECT_EQ(ReadFile(file), text);
   s.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("ADDED"), vmString("A")));
-  ASSERT_TRUE(SaveAllSettings(file.c_str(), s).ok);
-  DiscardPrivateProfileChanges(file.c_str());
-  std::vector<std::string> rewritten{"ADDED"};
-  rewritten.insert(rewritten.end(), reversed.begin(), reversed.end());
-  EXPECT_EQ(KeysOf(file, vm_keys::kAppTable), rewritten);
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), s, loaded).ok);
+  EXPECT_EQ(ReadFile(file), text + "ADDED=A,%FO,PROMPT\n");
 }
 
-// Saved into another file (Save As over an existing one), a table nobody
-// changed is still the table that file must get.
+// Saved into another file (Save As over an existing one), against what that
+// file holds, a table nobody changed is still the table the file must get,
+// while the file it came from stays as it is.
 TEST_F(SettingsFileTest, AnUnchangedTableSavedIntoAnotherFileIsWrittenThere) {
   const std::string source = WriteFile("source.ini", "[AppTable]\nWORD=WD,%FO,CALLER\nCALC=CA,%FO,PROMPT\n");
   const std::string other = WriteFile("other.ini", "[AppTable]\nOLD=O,%FO,PROMPT\n; theirs\n");
   vmSettings s;
-  LoadAllSettings(source.c_str(), s, EventTexts());
-  ASSERT_TRUE(SaveAllSettings(other.c_str(), s).ok);
-  EXPECT_EQ(ReadFile(other).rfind("[AppTable]\nCALC=CA,%FO,PROMPT\nWORD=WD,%FO,CALLER\n; theirs\n", 0), 0u)
-      << ReadFile(other);
-  ASSERT_TRUE(SaveAllSettings(source.c_str(), s).ok);
-  EXPECT_EQ(ReadFile(source).rfind("[AppTable]\nWORD=WD,%FO,CALLER\nCALC=CA,%FO,PROMPT\n[Integration]", 0), 0u)
-      << ReadFile(source);
+  const vmLoadedSettings loaded = LoadAllSettings(source.c_str(), s, EventTexts());
+  ASSERT_TRUE(SaveAllSettings(other.c_str(), s, vmLoadedSettings::Read(other.c_str())).ok);
+  EXPECT_EQ(ReadFile(other), "[AppTable]\nCALC=CA,%FO,PROMPT\nWORD=WD,%FO,CALLER\n; theirs\n");
+  ASSERT_TRUE(SaveAllSettings(source.c_str(), s, loaded).ok);
+  EXPECT_EQ(ReadFile(source), "[AppTable]\nWORD=WD,%FO,CALLER\nCALC=CA,%FO,PROMPT\n");
+}
+
+// The table step of an app add reads the table, another program changes a
+// lower-case entry, then the add is flushed: the add writes its own entry
+// only, so the other change survives, and so does the key's spelling.
+TEST_F(SettingsFileTest, AnEntryAddedBesideAnotherProgramsChangeOfALowerCaseEntryLosesNeither) {
+  const std::string file = WriteFile("VELMORAW.INI", "[AppTable]\r\nWORD=WW,%FO,CALLER\r\nexcel=XL,%FO,profile\r\n");
+  ReloadPrivateProfile(file.c_str());
+  const vmLoadedSettings loaded = vmLoadedSettings::Read(file.c_str());
+  vmAppTableSettings table;
+  LoadAppTable(file.c_str(), table);
+  table.table.push_front(std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N")));
+  WriteFile("VELMORAW.INI", "[AppTable]\r\nWORD=WW,%FO,CALLER\r\nexcel=XX,%FO,PROFILE\r\n");
+  ASSERT_TRUE(SaveAppTable(file.c_str(), table, loaded).ok);
+  ASSERT_TRUE(FlushSettingsFile(file.c_str()).ok);
+  EXPECT_EQ(ReadFile(file), "[AppTable]\r\nWORD=WW,%FO,CALLER\r\nexcel=XX,%FO,PROFILE\r\nNEW=N,%FO,PROMPT\r\n");
 }
 
 // "=x" names no key; a key with a CR or a NUL the profile could not write back.
@@ -237,18 +258,18 @@ TEST_F(SettingsFileTest, AppTableLinesTheSaverCannotWriteBackAreLeftOut) {
   const std::string caseDir = std::string(QV_TEST_DATA_DIR) + "/ini/apptable_unwritable_lines_left_in_place";
   const std::string file = WriteFile("VELMORAW.INI", ReadFile(caseDir + "/input.ini"));
   vmSettings s;
-  LoadAllSettings(file.c_str(), s, EventTexts());
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), s, EventTexts());
   EXPECT_EQ(NamesOf(s.appTable), std::vector<std::string>{"WINWORD"});
   auto entry = std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N,%FO,PROMPT"));
   s.appTable.table.push_front(std::move(entry));
-  s.general.autoLoad.Assign("NO");
-  const vmSaveResult result = SaveAllSettings(file.c_str(), s);
+  s.general.autoLoad.Assign("YES");
+  const vmSaveResult result = SaveAllSettings(file.c_str(), s, loaded);
   ASSERT_TRUE(result.ok) << result.reason;
   DiscardPrivateProfileChanges(file.c_str());
   EXPECT_EQ(GetPrivateProfileInt("AppTable", "NEW", 7, file.c_str()), 0);
   char buffer[64];
   GetPrivateProfileString("Integration", "AutoLoad", "", buffer, sizeof buffer, file.c_str());
-  EXPECT_STREQ(buffer, "NO");
+  EXPECT_STREQ(buffer, "YES");
   EXPECT_NE(ReadFile(file).find("=x\nBAD\rKEY=B,%FO,CALLER\nNUL"), std::string::npos);
 }
 
@@ -257,9 +278,9 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsRefusedAndLeftAsItWas) {
   const std::string file = WriteFile("VELMORAW.INI", before);
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
   vmSettings s;
-  LoadAllSettings(file.c_str(), s, EventTexts());
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), s, EventTexts());
   s.dialogBoxes.openMask = 5;
-  const vmSaveResult result = SaveAllSettings(file.c_str(), s);
+  const vmSaveResult result = SaveAllSettings(file.c_str(), s, loaded);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.reason.find("read-only"), std::string::npos) << result.reason;
   EXPECT_EQ(ReadFile(file), before);
@@ -269,11 +290,11 @@ TEST_F(SettingsFileTest, RefusedValueStopsTheSaveAndLeavesTheFileAsItWas) {
   const std::string before = "[Integration]\r\nOpenButtons=7\r\n; note\r\n[Other]\r\nx=1";
   const std::string file = WriteFile("VELMORAW.INI", before);
   vmSettings s;
-  LoadAllSettings(file.c_str(), s, EventTexts());
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), s, EventTexts());
   s.dialogBoxes.openMask = 5;  // written before the refused value
   s.titleBars.profiled.Assign("two\nlines");
 
-  const vmSaveResult result = SaveAllSettings(file.c_str(), s);
+  const vmSaveResult result = SaveAllSettings(file.c_str(), s, loaded);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.reason.find(file), std::string::npos) << result.reason;
   EXPECT_NE(result.reason.find("TitleProfiled"), std::string::npos) << result.reason;
@@ -288,38 +309,40 @@ TEST_F(SettingsFileTest, RefusedValueStopsTheSaveAndLeavesTheFileAsItWas) {
 TEST_F(SettingsFileTest, EveryStepReportsItsFailure) {
   struct Case {
     const char* what;
-    vmSaveResult (*save)(const char* file, vmSettings& s);
+    vmSaveResult (*save)(const char* file, vmSettings& s, const vmLoadedSettings& loaded);
     const char* mention;
   } const cases[] = {
-      {"general", [](const char* f, vmSettings& s) {
+      {"general", [](const char* f, vmSettings& s, const vmLoadedSettings& loaded) {
          s.general.onOffMessage.Assign("YES\r\n[Evil]");
-         return SaveGeneral(f, s.general);
+         return SaveGeneral(f, s.general, loaded);
        }, "OnOffMessage"},
-      {"penwright 6", [](const char* f, vmSettings& s) {
+      {"penwright 6", [](const char* f, vmSettings& s, const vmLoadedSettings& loaded) {
          s.penwright6.compareRite.Assign("a\nb");
-         return SavePenwright6(f, s.penwright6);
+         return SavePenwright6(f, s.penwright6, loaded);
        }, "CompareRite"},
-      {"macro file", [](const char* f, vmSettings& s) {
+      {"macro file", [](const char* f, vmSettings& s, const vmLoadedSettings& loaded) {
          s.penwright5.events[11].macroFile.Assign("x\n");
-         return SavePenwright5(f, s.penwright5);
+         return SavePenwright5(f, s.penwright5, loaded);
        }, "FileSaveDoc"},
-      {"word", [](const char* f, vmSettings& s) {
-         s.word.saveNormal.Assign("NO\nx");
-         return SaveWord(f, s.word);
-       }, "SaveNormal"},
-      {"application name", [](const char* f, vmSettings& s) {
+      {"word", [](const char* f, vmSettings& s, const vmLoadedSettings& loaded) {
+         s.word.headerFooterPath.Assign("C:\\\nx");
+         return SaveWord(f, s.word, loaded);
+       }, "Header/Footer-path"},
+      {"application name", [](const char* f, vmSettings& s, const vmLoadedSettings& loaded) {
          auto entry = std::make_unique<vmAppTableItem>();
          entry->name.Assign("A=B");
          s.appTable.table.push_front(std::move(entry));
-         return SaveAppTable(f, s.appTable);
+         return SaveAppTable(f, s.appTable, loaded);
        }, "A=B"},
-      {"no file", [](const char*, vmSettings& s) { return SaveAllSettings(nullptr, s); }, "file"},
+      {"no file",
+       [](const char*, vmSettings& s, const vmLoadedSettings& loaded) { return SaveAllSettings(nullptr, s, loaded); },
+       "file"},
   };
   for (const Case& c : cases) {
     const std::string file = WriteFile("step.ini", "[Integration]\nOpenButtons=1\n");
     vmSettings s;
-    LoadAllSettings(file.c_str(), s, EventTexts());
-    const vmSaveResult result = c.save(file.c_str(), s);
+    const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), s, EventTexts());
+    const vmSaveResult result = c.save(file.c_str(), s, loaded);
     EXPECT_FALSE(result.ok) << c.what;
     EXPECT_NE(result.reason.find(c.mention), std::string::npos) << c.what << ": " << result.reason;
     DiscardPrivateProfileChanges(file.c_str());
@@ -331,14 +354,14 @@ TEST_F(SettingsFileTest, FailedFlushIsReportedAndDropsTheWholeSave) {
   const std::string before = "[Integration]\nOpenButtons=7\n";
   const std::string file = WriteFile("VELMORAW.INI", before);
   vmSettings s;
-  LoadAllSettings(file.c_str(), s, EventTexts());
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), s, EventTexts());
   s.dialogBoxes.openMask = 5;
 
   ProfileFlushSteps().rename = [](const char*, const char*) {
     errno = ENOSPC;
     return -1;
   };
-  const vmSaveResult result = SaveAllSettings(file.c_str(), s);
+  const vmSaveResult result = SaveAllSettings(file.c_str(), s, loaded);
   ResetProfileFlushSteps();
 
   EXPECT_FALSE(result.ok);
@@ -349,19 +372,38 @@ TEST_F(SettingsFileTest, FailedFlushIsReportedAndDropsTheWholeSave) {
 }
 
 // The loader and the saver take each fixed key's section and default from
-// the catalog: a file without them gets every one, in its section, with its
-// default, and reads back as the catalog says.
-TEST_F(SettingsFileTest, EveryCatalogSettingIsSavedInItsSectionWithItsDefault) {
+// the catalog, and reach each setting's field through it: a file without the
+// keys reads every default and is left as it is by a save, and a value other
+// than its default put into each field lands in the setting's own section.
+TEST_F(SettingsFileTest, EveryCatalogSettingIsReadWithItsDefaultAndSavedInItsSectionOnceChanged) {
   const std::string file = WriteFile("VELMORAW.INI", "");
   vmSettings settings;
-  LoadAllSettings(file.c_str(), settings, EventTexts());
-  ASSERT_TRUE(SaveAllSettings(file.c_str(), settings).ok);
+  const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
+  for (const vmFixedSetting& setting : SettingsCatalog()) {
+    EXPECT_EQ(SettingValue(settings, setting), setting.defaultValue) << SettingName(setting);
+    EXPECT_FALSE(loaded.Of(setting).stored) << SettingName(setting);
+  }
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), settings, loaded).ok);
+  EXPECT_EQ(ReadFile(file), "");
+
+  const auto otherThanDefault = [](const vmFixedSetting& setting) -> std::string {
+    switch (setting.kind) {
+      case vmValueKind::Mask: return "1";
+      case vmValueKind::YesNo: return std::string(setting.defaultValue) == "YES" ? "NO" : "YES";
+      case vmValueKind::Choice: return "HEADER";
+      case vmValueKind::Template: return "%F";
+      case vmValueKind::Path: return std::string("C:\\") + setting.key;
+    }
+    return {};
+  };
+  for (const vmFixedSetting& setting : SettingsCatalog()) SetSettingValue(settings, setting, otherThanDefault(setting));
+  ASSERT_TRUE(SaveAllSettings(file.c_str(), settings, loaded).ok);
   for (const vmFixedSetting& setting : SettingsCatalog()) {
     char value[256] = "?";
     GetPrivateProfileString(setting.section, setting.key, "(absent)", value, sizeof value, file.c_str());
-    EXPECT_STREQ(value, setting.defaultValue) << SettingName(setting);
-    EXPECT_TRUE(FileHasSetting(file.c_str(), setting)) << SettingName(setting);
+    EXPECT_EQ(value, otherThanDefault(setting)) << SettingName(setting);
   }
+  EXPECT_EQ(vmLoadedSettings::Read(file.c_str()).Of(FixedSetting(vm_keys::kOpenButtons)).stored, "1");
 }
 
 }  // namespace

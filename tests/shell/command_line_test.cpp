@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsTheFileAndTheOptions) {
     std::vector<std::string> args;
     Action action;
     const char* file;
+    const char* platform = "";
   } cases[] = {
       {{}, Action::Run, ""},
       {{"OTHER.INI"}, Action::Run, "OTHER.INI"},
@@ -27,11 +28,16 @@ TEST(CommandLine, ReadsTheFileAndTheOptions) {
       {{"x.ini", "--version"}, Action::Version, ""},
       {{"--frobnicate"}, Action::Refused, ""},
       {{"a.ini", "b.ini"}, Action::Refused, ""},
+      {{"-platform", "wayland", "x.ini"}, Action::Run, "x.ini", "wayland"},
+      {{"x.ini", "--platform", "xcb"}, Action::Run, "x.ini", "xcb"},
+      {{"--", "-platform", "wayland"}, Action::Refused, ""},
+      {{"-platform"}, Action::Refused, ""},
   };
   for (const auto& c : cases) {
     const vmCommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.action, c.action) << testing::PrintToString(c.args);
     EXPECT_EQ(line.file, c.file);
+    EXPECT_EQ(line.platform, c.platform);
     EXPECT_EQ(line.message.empty(), c.action != Action::Refused);
   }
 }

@@ -14,6 +14,7 @@
 #include "pages/app_table_page.h"
 #include "pages/general_page.h"
 #include "resources/ids.h"
+#include "settings/load_warnings.h"
 #include "settings/save_review.h"
 #include "settings/unified_diff.h"
 #include "shell_fixture.h"
@@ -260,6 +261,22 @@ TEST_F(FileSafetyTest, ALoadTellsInOneMessageWhatASaveWouldChangeUnasked) {
 
   app->LoadSettings("VELMORAW.INI");
   EXPECT_EQ(script->MessageBoxes().size(), 1u) << "a file with nothing to tell brings no message";
+}
+
+TEST_F(FileSafetyTest, ALoadTellsThatAFileHoldsNoneOfTheEditorsSectionsAndWhatASaveAdds) {
+  const std::string php = dir.File("php.ini");
+  WriteFile(php, "[PHP]\nengine=On\n");
+  app->LoadSettings(php.c_str());
+  ASSERT_EQ(script->MessageBoxes().size(), 1u);
+  const TMessageBoxCall& box = script->MessageBoxes()[0];
+  EXPECT_EQ(box.caption, HostText(4005));
+  EXPECT_EQ(box.flags, MB_ICONINFORMATION | MB_OK);
+  EXPECT_NE(box.text.find(HostText(4006) + "\n[Integration], [PWWIN 6.0], [PW Integration], [MS Word], [AppTable]"),
+            std::string::npos)
+      << box.text;
+  // Exactly what Review Changes would list for a save made now.
+  EXPECT_NE(box.text.find(WhatASaveAdds(app->Document().ReviewSave())), std::string::npos) << box.text;
+  EXPECT_EQ(ReadFile(php), "[PHP]\nengine=On\n") << "the load writes nothing";
 }
 
 }  // namespace

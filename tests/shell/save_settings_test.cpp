@@ -35,25 +35,22 @@ class SaveSettingsTest : public ShellTest {
   const TMessageBoxCall& LastBox() const { return script->MessageBoxes().back(); }
 };
 
-TEST_F(SaveSettingsTest, SaveWritesEveryFixedKeyAndKeepsForeignLines) {
+TEST_F(SaveSettingsTest, SaveWritesWhatChangedAndKeepsEveryOtherLine) {
   ChangeAPage();
   EXPECT_TRUE(app->SaveSettings());
-  const std::string saved = ReadFile(SettingsPath());
-  for (const char* line : {"; kept by hand\r\n", "Unknown=kept\r\n", "[Other]\r\nKey=value\r\n", "AutoLoad=YES\r\n",
-                           "OpenButtons=7\r\n", "NewButtons=-1\r\n", "TitleNonProfiled=%P%F Non-Profiled\r\n",
-                           "[MS Word]\r\n", "Header/Footer=NEITHER\r\n"})
-    EXPECT_NE(saved.find(line), std::string::npos) << line;
-  EXPECT_EQ(saved.find("[AppTable]"), std::string::npos) << "an empty table adds no section";
+  std::string expected = kSettings;
+  expected.replace(expected.find("AutoLoad=NO"), 11, "AutoLoad=YES");
+  EXPECT_EQ(ReadFile(SettingsPath()), expected) << "no fixed key the file lacks is added, no section";
   EXPECT_EQ(GeneralPageOf(Client())->isModified, 0);
   EXPECT_TRUE(script->MessageBoxes().empty());
 }
 
-TEST_F(SaveSettingsTest, SaveOfAnEmptyFileWritesTheFixedKeysInTheirOrder) {
-  const std::string golden = std::string(QV_TEST_DATA_DIR) + "/ini/empty_file_gets_every_fixed_key/";
-  WriteFile(SettingsPath(), ReadFile(golden + "input.ini"));
+TEST_F(SaveSettingsTest, SaveOfAnEmptyFileWithoutEditsLeavesItEmpty) {
+  WriteFile(SettingsPath(), "");
   app->LoadSettings("VELMORAW.INI");
+  GeneralPageOf(Client())->isModified = 1;
   ASSERT_TRUE(app->SaveSettings());
-  EXPECT_EQ(ReadFile(SettingsPath()), ReadFile(golden + "expected.ini"));
+  EXPECT_EQ(ReadFile(SettingsPath()), "");
 }
 
 TEST_F(SaveSettingsTest, FailedSaveSaysWhyAndKeepsThePagesModified) {

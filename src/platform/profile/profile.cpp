@@ -195,7 +195,10 @@ std::size_t WritePrivateProfileStrings(const char* section, std::span<const TPro
   if (error.empty()) edits.reserve(writes.size());
   for (std::size_t i = 0; error.empty() && i < writes.size(); ++i) {
     std::optional<TProfileEdit> edit = MakeEditIn(section, writes[i].key, writes[i].value, error);
-    if (edit) edits.push_back(std::move(*edit));
+    if (!edit) continue;
+    if (writes[i].near) edit->near = writes[i].near;
+    edit->before = writes[i].before;
+    edits.push_back(std::move(*edit));
   }
   std::lock_guard lock(TProfileCache::Instance().Mutex());
   std::size_t made = 0;

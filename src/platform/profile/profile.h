@@ -19,12 +19,17 @@
 // Line ends: a line ends at LF, and a CR just before the LF is part of its
 // line end (CRLF). A CR anywhere else is a byte of the line, and of a value
 // that holds it; at either end of a name or a value, and before a line's
-// first non-blank, it counts as a blank. A last line without LF ends the file
-// without a line end, or with the lone CR it had. A file without any LF whose
-// lines end in CR alone is read with CR as its line end and keeps it: lines
-// added get CR, and a value holding a CR is refused there as a line break.
-// Every line a write does not target keeps its bytes and its line end;
-// whatever line comes to be last ends the way the file's last line did.
+// first non-blank, it counts as a blank. A file without any LF whose lines
+// end in CR alone is read with CR as its line end. A file's line-end mode is
+// decided when it is read, and no edit decides it again: lines added get the
+// line end of the file's first line (CR where CR alone ends lines), a value
+// holding a CR is refused as a line break where CR ends lines (by a flush too,
+// when another program rewrote the file so meanwhile), and a file read with
+// LF line ends is never written without an LF. Untouched lines keep their
+// bytes, their line ends included. A last line without LF (or with the lone
+// CR it had) keeps that end while lines are added after it, the last of them
+// ending the file in its place; deleting the file's last line leaves the line
+// before it as it was.
 //
 // What is read: a regular file of at most kProfileFileSizeLimit bytes, of
 // 8-bit text. A FIFO, a socket, a device or a directory under the name (also
@@ -112,6 +117,7 @@
 // the reason "cannot write <path>: the file is read-only".
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -189,6 +195,14 @@ std::vector<TProfileEntry> GetPrivateProfileSectionLines(const char* section, co
 struct TProfileWrite {
   const char* key;
   const char* value;  // null deletes the key
+  // Where a key the section does not hold yet goes: right after the line of
+  // the key near names (its first line), or right before that line when
+  // before is set; where WritePrivateProfileString puts it when near is null
+  // or the section lacks it. A key the section holds is replaced in place.
+  // A flush that merges the writes into a file another program changed
+  // places the key the same way there.
+  const char* near = nullptr;
+  bool before = false;
 };
 
 // The same as WritePrivateProfileString(section, write.key, write.value,
@@ -252,6 +266,18 @@ struct TProfileKey {
   std::string key;
 };
 std::vector<TProfileKey> GetPrivateProfileConflicts(const char* fileName);
+
+// Told while a flush on the calling thread waits: for the lock that another
+// writer holds, or for a file that another program is writing to hold still.
+// Called about every 50 ms (kProfileWaitStep) with the file's absolute path,
+// the first time as soon as the flush finds it must wait; answering false
+// gives up, and the flush fails with "the wait for another program to finish
+// writing <path> was given up; nothing was written", its writes kept
+// pending. The hook may let windows paint and timers run, but must not call
+// the profile operations. Set for the calling thread; returns the hook it
+// replaces; an empty one removes it.
+using TProfileWaitHook = std::function<bool(const char* path)>;
+TProfileWaitHook SetPrivateProfileWaitHook(TProfileWaitHook hook);
 
 // The reason of the last failed WritePrivateProfileString on this thread, in
 // words fit for a message box ("cannot write /x/VELMORAW.INI: No space left on

@@ -46,6 +46,11 @@ std::pair<std::string, std::string> IndexOf(const TProfileEdit& edit) {
   return {Folded(edit.section), Folded(edit.key)};
 }
 
+std::string UnplacedValueFailure(const TProfileKey& key, const std::string& path) {
+  return "the value of [" + key.section + "] " + key.key + " holds a carriage return, which ends a line in " + path +
+         " since another program wrote it with lines ending in CR alone; nothing was written";
+}
+
 std::string KeptChangingFailure(const std::string& path) {
   return "another program kept changing " + path + " while it was being written; nothing was written";
 }
@@ -54,7 +59,7 @@ std::string KeptChangingFailure(const std::string& path) {
 
 bool TProfileEdit::ApplyTo(TProfileDocument& document) const {
   switch (kind) {
-    case Kind::SetValue: return document.SetValue(section, key, value);
+    case Kind::SetValue: return document.SetValue(section, key, value, near, before);
     case Kind::DeleteKey: return document.DeleteKey(section, key);
     case Kind::DeleteSection: return document.DeleteSection(section);
   }
@@ -120,21 +125,26 @@ bool TProfileCache::Preview(const char* fileName, std::string& before, std::stri
 // merged into it when another program changed it, handed to step; again
 // while a writer that takes no lock changes it under our hands.
 bool TProfileCache::Locked(TProfileLocation& where, Entry& entry, std::string& error, const TLockedStep& step) {
+  const auto deadline = std::chrono::steady_clock::now() + ProfileLockWait();
   TProfileWriteLock lock;
-  if (!lock.Acquire(where.path, ProfileLockWait(), error)) return false;
+  if (!lock.Acquire(where.path, deadline, error)) return false;
   for (int attempt = 0; attempt < kWriteTries; ++attempt) {
+    // Another program may have renamed a file of its own over the name since
+    // the lock was granted: the lock of the file read is the one that counts.
+    if (!lock.StillNamed() && !lock.Acquire(where.path, deadline, error)) return false;
     std::string bytes;
     TProfileFileStamp read;
     TProfileFileStatus after;
     if (!ReadProfileFile(where.path, bytes, read, error) || !StatProfileFile(where.path, after, error)) return false;
-    if (after.stamp != read) continue;  // written while it was read
+    if (after.stamp != read || !lock.Holds(read)) continue;  // written or replaced while it was read
     if (read.exists && !(error = ProfileEncodingProblem(where.path, bytes)).empty()) return false;
     const bool ours = read.exists && read == entry.leftIncomplete;
     // The file as the document came from it is kept once.
     std::shared_ptr<const std::string> disk = entry.document.Source();
     if (bytes != *disk) disk = std::make_shared<const std::string>(std::move(bytes));
     std::string().swap(bytes);
-    if (!ours && (disk != entry.document.Source() || Diverged(entry))) Merge(entry, disk);
+    if (!ours && (disk != entry.document.Source() || Diverged(entry)) && !(error = Merge(entry, disk, where.path)).empty())
+      return false;
     switch (step(*disk, after)) {
       case TProfileWriteResult::ChangedMeanwhile: continue;
       case TProfileWriteResult::Failed: return false;
@@ -267,7 +277,9 @@ TProfileCache::Entry* TProfileCache::Current(const char* fileName, TProfileLocat
     if (!Diverged(entry)) entry.loadedView.reset();
     entry.stale = false;
   } else if (*bytes != *entry.document.Source()) {
-    Merge(entry, std::move(bytes));
+    // A value that cannot be placed in the new file fails the flush, which
+    // merges again.
+    (void)Merge(entry, std::move(bytes), where->path);
   }
   entry.stamp = stamp;
   entry.status = now;
@@ -310,17 +322,26 @@ void TProfileCache::NoteTouch(Entry& entry, const TProfileEdit& edit, bool befor
 // value. Sections the program deleted go again, in order. The key's state,
 // not its writes, is what is made again: after an earlier merge some of the
 // program's writes changed nothing and were not kept.
-void TProfileCache::Merge(Entry& entry, std::shared_ptr<const std::string> bytes) {
+std::string TProfileCache::Merge(Entry& entry, std::shared_ptr<const std::string> bytes, const std::string& path) {
   if (*bytes == *entry.loaded) bytes = entry.loaded;
   TProfileDocument merged = TProfileDocument::Parse(std::move(bytes));
+  std::string unplaced;
   for (auto& [index, key] : entry.touched) key.theirs = ValueOf(merged, key.name);
   std::map<std::pair<std::string, std::string>, std::size_t> lastWrite;
   for (std::size_t i = 0; i < entry.pending.size(); ++i)
     if (IsKeyEdit(entry.pending[i])) lastWrite[IndexOf(entry.pending[i])] = i;
-  const auto impose = [&merged](const Touched& key) {
+  // A key the other program's file lacks goes where the last write placed it.
+  const auto impose = [&](const Touched& key, const TProfileEdit* last) {
     if (Same(key.ours, key.loaded)) return;
+    // The other program's file has lines ending in CR alone, where a value
+    // holding one would end its line.
+    if (key.ours && merged.BreaksLine(*key.ours)) {
+      if (unplaced.empty()) unplaced = UnplacedValueFailure(key.name, path);
+      return;
+    }
     if (key.ours) {
-      merged.SetValue(key.name.section, key.name.key, *key.ours);
+      merged.SetValue(key.name.section, key.name.key, *key.ours, last ? std::string_view(last->near) : std::string_view(),
+                      last && last->before);
       return;
     }
     while (merged.DeleteKey(key.name.section, key.name.key)) {
@@ -331,12 +352,13 @@ void TProfileCache::Merge(Entry& entry, std::shared_ptr<const std::string> bytes
     if (!IsKeyEdit(edit)) {
       edit.ApplyTo(merged);
     } else if (const auto index = IndexOf(edit); lastWrite.at(index) == i) {
-      impose(entry.touched.at(index));
+      impose(entry.touched.at(index), &edit);
     }
   }
   for (const auto& [index, key] : entry.touched)
-    if (!lastWrite.contains(index)) impose(key);
+    if (!lastWrite.contains(index)) impose(key, nullptr);
   entry.document = std::move(merged);
+  return unplaced;
 }
 
 void TProfileCache::Loaded(Entry& entry, std::shared_ptr<const std::string> bytes, bool exists) {

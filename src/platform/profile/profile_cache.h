@@ -26,6 +26,10 @@ struct TProfileEdit {
   std::string section;
   std::string key;
   std::string value;
+  // SetValue of a key the section lacks: the key it goes next to
+  // (TProfileWrite::near), and on which side.
+  std::string near{};
+  bool before = false;
 
   bool ApplyTo(TProfileDocument& document) const;  // true when it changed
 };
@@ -113,7 +117,9 @@ class TProfileCache {
   static bool Diverged(const Entry& entry);
   static TProfileDocument& LoadedView(Entry& entry);
   static void NoteTouch(Entry& entry, const TProfileEdit& edit, bool before);
-  static void Merge(Entry& entry, std::shared_ptr<const std::string> bytes);
+  // Empty, or why one of the program's values could not be placed in the
+  // file of the other program (it was left out).
+  static std::string Merge(Entry& entry, std::shared_ptr<const std::string> bytes, const std::string& path);
   static void Loaded(Entry& entry, std::shared_ptr<const std::string> bytes, bool exists);
   // Given the file's bytes as read under the lock and its status then.
   using TLockedStep = std::function<TProfileWriteResult(const std::string& disk, const TProfileFileStatus& read)>;

@@ -157,23 +157,28 @@ std::string TProfileDocument::Serialize() const {
   if (byteOrderMark_) bytes.append(kByteOrderMark);
   for (TProfileLineId id = lines_.First(); id != kNoProfileLine; id = lines_.Next(id))
     bytes.append(lines_[id].text).append(EndingOf(id));
+  // A file read with LF line ends keeps them: one that edits left without
+  // any LF would be read with CR ending its lines, and what it means would
+  // change. Its last line gets a line end then.
+  if (lineBreak_ == '\n' && bytes.find('\n') == std::string::npos && bytes.find('\r') != std::string::npos)
+    bytes.append(bytes.ends_with('\r') ? "\n" : EndingBytes(newLineEnding_));
   return bytes;
 }
 
-// Every line keeps its own ending, except where the file's end is: the last
-// line ends the way the file's last line did, and the line that was last
-// before lines were added after it gets an ending then (completing its lone CR
-// to a CRLF). So edits at the end of a file change no byte of a line they do
-// not target, and deleting what was added gives the old bytes back.
+// Every line keeps its own ending. The line that ends the file without a
+// line end (or with a lone CR) keeps that shape while it is last, and when
+// lines are added after it, the last of them ends the file so in its place;
+// the line that had it gets an ending then (its lone CR completed to a
+// CRLF). So edits at the end of a file change no byte of a line they do not
+// target, deleting what was added gives the old bytes back, and deleting the
+// file's last line leaves the line before it as it was.
 std::string_view TProfileDocument::EndingOf(TProfileLineId id) const {
   const TProfileLine& line = lines_[id];
-  if (id == lines_.Last()) {
-    if (fileEnd_ == FileEnd::None) return {};
-    if (fileEnd_ == FileEnd::LoneCR) return "\r";
-  } else if (line.ending == Ending::None && fileEnd_ == FileEnd::LoneCR) {
-    return "\r\n";
-  }
-  return EndingBytes(line.ending == Ending::None ? newLineEnding_ : line.ending);
+  const bool endsTheFile = line.ending == Ending::None || line.ending == Ending::FileEnd;
+  if (!endsTheFile) return EndingBytes(line.ending);
+  if (id == lines_.Last()) return fileEnd_ == FileEnd::LoneCR ? "\r" : "";
+  if (line.ending == Ending::None && fileEnd_ == FileEnd::LoneCR) return "\r\n";
+  return EndingBytes(newLineEnding_);
 }
 
 // bytes are whole lines, the last with its line end when endsWithLineEnd. A
@@ -305,7 +310,8 @@ std::vector<std::string_view> TProfileDocument::SectionNames() const {
   return names;
 }
 
-bool TProfileDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+bool TProfileDocument::SetValue(std::string_view section, std::string_view key, std::string_view value,
+                                std::string_view near, bool before) {
   Section* found = FindSection(section);
   if (!found) {
     Section& added = AddSection(InsertLine(lines_.Last(), {"[", section, "]"}), true);
@@ -313,8 +319,18 @@ bool TProfileDocument::SetValue(std::string_view section, std::string_view key, 
     return true;
   }
   if (auto entry = found->keys.find(key); entry != found->keys.end()) return ReplaceValue(entry->second.first, value);
-  IndexBody(*found, InsertLine(found->contentEnd, {key, "=", value}));
+  const TProfileLineId after = PlaceOfNewKey(*found, near, before);
+  const TProfileLineId added = InsertLine(after, {key, "=", value});
+  IndexKey(*found, added);
+  if (after == found->contentEnd) found->contentEnd = added;
   return true;
+}
+
+TProfileLineId TProfileDocument::PlaceOfNewKey(const Section& section, std::string_view near, bool before) const {
+  if (near.empty()) return section.contentEnd;
+  const auto entry = section.keys.find(near);
+  if (entry == section.keys.end()) return section.contentEnd;
+  return before ? lines_.Previous(entry->second.first) : entry->second.first;
 }
 
 bool TProfileDocument::DeleteKey(std::string_view section, std::string_view key) {
@@ -384,7 +400,13 @@ bool TProfileDocument::ReplaceValue(TProfileLineId id, std::string_view value) {
 }
 
 TProfileLineId TProfileDocument::InsertLine(TProfileLineId after, std::initializer_list<std::string_view> parts) {
-  TProfileLine line(parts, newLineEnding_);
+  Ending ending = newLineEnding_;
+  if (after != kNoProfileLine && after == lines_.Last()) {
+    Ending& last = lines_[after].ending;
+    if (last == Ending::None || last == Ending::FileEnd) ending = Ending::FileEnd;
+    if (last == Ending::FileEnd) last = newLineEnding_;  // a line of the program's own, ending the file no more
+  }
+  TProfileLine line(parts, ending);
   ParseLine(line);
   return lines_.InsertAfter(after, std::move(line));
 }

@@ -13,10 +13,13 @@
 // anywhere else is a byte of the line, except that at either end of a name or
 // a value (before a line's first non-blank too) it counts as a blank and is
 // trimmed off, so that a line reads the same whether a later LF makes its last
-// CR part of a CRLF or not. A file whose last line has no LF keeps that shape:
-// it ends without a line end, or with the lone CR it ended with. A file
-// without any LF but with a CR is one whose lines end in CR alone (an old
-// Macintosh's): there CR ends every line, and lines added get CR.
+// CR part of a CRLF or not. A file whose last line has no LF keeps that shape
+// while lines are added after it: it ends without a line end, or with the
+// lone CR it ended with. A file without any LF but with a CR is one whose
+// lines end in CR alone (an old Macintosh's): there CR ends every line, and
+// lines added get CR. Which of the two a file is, is decided by the parse and
+// kept by every edit: serialising a document parsed with LF line ends never
+// gives bytes without an LF.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -68,7 +71,11 @@ class TProfileDocument {
   // differ only in blanks around them) changes nothing, and so does one that
   // is the part before a NUL of the current value, which is all that a reader
   // of C strings was given of it: the line keeps its NUL and what follows.
-  bool SetValue(std::string_view section, std::string_view key, std::string_view value);
+  // A key the section lacks goes right after the first line of the key near
+  // (right before it with before), or after the section's last line that is
+  // neither blank nor a comment when near is empty or not in the section.
+  bool SetValue(std::string_view section, std::string_view key, std::string_view value, std::string_view near = {},
+                bool before = false);
   bool DeleteKey(std::string_view section, std::string_view key);
   bool DeleteSection(std::string_view section);
 
@@ -115,6 +122,8 @@ class TProfileDocument {
   Section* FindSection(std::string_view section);
   std::string_view EndingOf(TProfileLineId id) const;
   TProfileLineId PreviousContent(const Section& section, TProfileLineId id) const;
+  // The line a new key of section goes after (SetValue).
+  TProfileLineId PlaceOfNewKey(const Section& section, std::string_view near, bool before) const;
   bool ReplaceValue(TProfileLineId id, std::string_view value);
   TProfileLineId InsertLine(TProfileLineId after, std::initializer_list<std::string_view> parts);
   void RemoveLines(TProfileLineId first, TProfileLineId last);

@@ -246,7 +246,7 @@ bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileSt
   if (fd < 0) return Fail(error, "cannot read", path);
   // Not taken (a file system without such locks, a writer that took too
   // long): the file is read as it is.
-  (void)LockProfileBytes(fd, F_RDLCK);
+  (void)LockProfileBytes(fd, F_RDLCK, path);
   // What was opened may have been put there since it was looked at.
   bool ok = ::fstat(fd, &info) == 0;
   if (ok && !IsReadableKind(path, info, error)) {

@@ -70,8 +70,10 @@ bool ReserveSpace(int fd, std::size_t size) {
 
 bool WriteOver(int fd, const std::string& path, std::string_view bytes, TProfileFileStamp& written,
                std::string& error) {
-  if (!LockProfileBytes(fd, F_WRLCK)) {
-    error = ProfileFailure("cannot lock", path, errno);
+  if (!LockProfileBytes(fd, F_WRLCK, path)) {
+    error = errno == ECANCELED ? ProfileWaitGivenUpFailure(path)
+            : errno == EWOULDBLOCK ? ProfileLockFailure(path)
+                                   : ProfileFailure("cannot lock", path, errno);
     return false;
   }
   std::string old;
@@ -101,16 +103,16 @@ bool WriteOver(int fd, const std::string& path, std::string_view bytes, TProfile
 
 }  // namespace
 
-bool LockProfileBytes(int fd, short type) {
+bool LockProfileBytes(int fd, short type, const std::string& path) {
   struct flock range {};
   range.l_type = type;
-  range.l_whence = SEEK_SET;  // from the start, to the end however far it grows
-  if (type == F_WRLCK) {
-    while (::fcntl(fd, F_OFD_SETLKW, &range) != 0)
-      if (errno != EINTR) return false;
-    return true;
-  }
+  range.l_whence = SEEK_SET;
+  range.l_start = 0;
+  range.l_len = kProfileWriterBytes;  // the writers' own lock lies beyond
   const auto deadline = std::chrono::steady_clock::now() + ProfileLockWait();
+  if (type == F_WRLCK)
+    return ProfileWaitBlocked(path, deadline, [&] { return ::fcntl(fd, F_OFD_SETLK, &range); },
+                              [&] { return ::fcntl(fd, F_OFD_SETLKW, &range); }) == 0;
   while (::fcntl(fd, F_OFD_SETLK, &range) != 0) {
     if (errno != EAGAIN && errno != EACCES && errno != EINTR) return false;
     if (std::chrono::steady_clock::now() >= deadline) return false;

@@ -26,7 +26,10 @@ bool WriteProfileFileInPlace(const std::string& path, std::string_view bytes, TP
                              std::string& error, const TProfileFileStamp* expected = nullptr,
                              bool* changed = nullptr);
 
-// The byte lock above, on fd; type F_RDLCK or F_WRLCK. A reader waits at most
-// ProfileLockWait() and reads anyway after that; the writer waits for the
-// readers, which hold it only while they read. Closing fd releases it.
-bool LockProfileBytes(int fd, short type);
+// The byte lock above, on fd, the file at path: its bytes up to
+// kProfileWriterBytes (profile_lock.h), type F_RDLCK or F_WRLCK. A reader
+// waits at most ProfileLockWait() and reads anyway after that; the writer
+// waits as long for the readers, which hold it only while they read, and
+// for a tool's lock on part of the file, telling the wait hook meanwhile.
+// Closing fd releases it.
+bool LockProfileBytes(int fd, short type, const std::string& path);

@@ -23,7 +23,8 @@ std::string_view EndingBytes(TProfileLine::Ending ending) {
     case TProfileLine::Ending::LF: return "\n";
     case TProfileLine::Ending::CRLF: return "\r\n";
     case TProfileLine::Ending::CR: return "\r";
-    case TProfileLine::Ending::None: break;
+    case TProfileLine::Ending::None:
+    case TProfileLine::Ending::FileEnd: break;
   }
   return {};
 }

@@ -23,7 +23,10 @@ inline constexpr TProfileLineId kNoProfileLine = static_cast<TProfileLineId>(-1)
 struct TProfileLine {
   // UnparsedSection: a whole section not parsed yet, its lines in text.
   enum class Kind : std::uint8_t { Other, Blank, Comment, Section, Entry, UnparsedSection };
-  enum class Ending : std::uint8_t { None, LF, CRLF, CR };
+  // None: the file's own last line, which had no line end (or the lone CR
+  // it ended with). FileEnd: a line the program added after the line that
+  // ends the file, which now ends it in its place.
+  enum class Ending : std::uint8_t { None, LF, CRLF, CR, FileEnd };
 
   TProfileLine() = default;
   TProfileLine(std::string_view viewed, Ending lineEnding);  // views bytes kept elsewhere
@@ -31,7 +34,7 @@ struct TProfileLine {
   TProfileLine(std::initializer_list<std::string_view> parts, Ending lineEnding);
 
   std::string_view text;  // without its line ending
-  Ending ending = Ending::None;  // None only for a last line that had none
+  Ending ending = Ending::None;
   Kind kind = Kind::Other;
   // Section: the name's bytes. Entry: the key's bytes, then the value's.
   std::size_t nameBegin = 0;

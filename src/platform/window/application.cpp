@@ -10,18 +10,30 @@
 #include "platform/window/program_call_impl.h"
 #include "platform/window/window.h"
 #include "platform/window/window_impl.h"
+#include "platform/window/display_choice_impl.h"
 #include "platform/window/x11_display_impl.h"
 
 namespace {
 TApplication* current = nullptr;
 int modalDepth = 0;
+std::string chosenPlatform;  // ChooseDisplay's; empty: the toolkit chooses
 }  // namespace
 
-// The QApplication the object made, when it made one.
+// The QApplication the object made, when it made one, and the command line
+// it was made with (it keeps the arguments for its whole life).
 struct TApplication::Toolkit {
+  Toolkit() {
+    if (chosenPlatform.empty()) return;
+    platform = chosenPlatform;
+    argv[argc++] = option;
+    argv[argc++] = platform.data();
+    argv[argc] = nullptr;
+  }
   int argc = 1;
   char name[16] = "quorvane";
-  char* argv[2] = {name, nullptr};
+  char option[16] = "-platform";
+  std::string platform;
+  char* argv[4] = {name, nullptr, nullptr, nullptr};
   std::unique_ptr<QApplication> app;
 };
 
@@ -50,11 +62,13 @@ TApplication::~TApplication() {
 
 TApplication* TApplication::Current() { return current; }
 
-bool TApplication::CanOpenDisplay(std::string& why) {
+bool TApplication::ChooseDisplay(const std::string& platform, std::string& why) {
   if (QCoreApplication::instance()) return true;
-  const std::optional<std::string> problem = X11DisplayProblem();
-  if (problem) why = *problem;
-  return !problem;
+  const TDisplayChoice choice =
+      ::ChooseDisplay(TDisplayRequest::FromEnvironment(platform), TDisplayProbes::OfThisMachine());
+  chosenPlatform = choice.platform;
+  why = choice.problem;
+  return !choice.platform.empty();
 }
 
 int TApplication::Run() {

@@ -34,10 +34,13 @@ class TApplication : public TEventHandler {
   // The application object that exists, or null.
   static TApplication* Current();
 
-  // Whether the toolkit can reach a display; false, with the reason in why,
-  // where it would otherwise end the process at its start. Asked before the
-  // first application object is made.
-  static bool CanOpenDisplay(std::string& why);
+  // Chooses where the program is shown, before the first application object
+  // is made: the toolkit's platform named (platform, as -platform names it;
+  // else QT_QPA_PLATFORM), or the one the toolkit would take (Wayland where
+  // the session has a compositor, then X). False, with the reason in why,
+  // when none can be used: the toolkit would end the process at its start.
+  // The application object then starts the toolkit on the one chosen.
+  static bool ChooseDisplay(const std::string& platform, std::string& why);
 
   const char* GetName() const { return name_.c_str(); }
   TModule* GetModule() const { return module_; }

@@ -1,6 +1,8 @@
 // Each case applies a list of writes to tests/data/ini/<case>/input.ini (no
 // input: the file is absent), flushes, and compares the whole file with
-// expected.ini. The case names say which fault of a rewrite they would show.
+// expected.ini. Where the folder holds theirs.ini, another program writes it
+// over the file before the flush. The case names say which fault of a
+// rewrite they would show.
 #include <vector>
 
 #include "profile_fixture.h"
@@ -17,6 +19,7 @@ struct GoldenCase {
   const char* name;
   std::vector<Write> writes;
   bool refused = false;  // the file is no 8-bit text: every write fails, the file stays
+  const char* flushFails = nullptr;  // the end of the reason the flush fails with
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
@@ -48,6 +51,18 @@ const GoldenCase kCases[] = {
     // Deleting the last section of a file without a final newline, then adding
     // one, leaves the CRLF of the line before it.
     {"mixed_endings_untouched_crlf_kept", {{"s", nullptr, nullptr}, {"t", "x", "1"}}},
+    // A file's line-end mode is decided when it is read; deleting the lines
+    // that held its end or its LFs decides nothing again, and the lines
+    // before them keep their bytes.
+    {"blank_line_before_a_deleted_last_section_kept", {{"s", nullptr, nullptr}}},
+    {"lf_line_ends_kept_when_the_lf_ended_part_goes", {{"S", nullptr, nullptr}}},
+    {"lf_line_ends_kept_when_no_lf_is_left", {{"b", nullptr, nullptr}}},
+    // A CR is a byte of a value where LF ends lines, but where another
+    // program rewrote the file with CR ending them it would end its line.
+    {"cr_in_a_value_refused_where_another_program_ends_lines_in_cr",
+     {{"A", "k", "a\rb=c"}},
+     false,
+     "since another program wrote it with lines ending in CR alone; nothing was written"},
     // Values holding a CR are written back as they were read.
     {"lone_cr_inside_value_kept",
      {{"Integration", "TitleProfiled", "abc\rdef"},
@@ -88,7 +103,12 @@ TEST_P(ProfileGoldenTest, WritesChangeOnlyTheirOwnLines) {
     ASSERT_EQ(Put(write.section, write.key, write.value, "VELMORAW.INI"), !GetParam().refused) << GetProfileErrorText();
     EXPECT_EQ(GetProfileErrorText(), GetParam().refused ? refusal : "");
   }
-  ASSERT_EQ(Flush("VELMORAW.INI"), !GetParam().refused) << GetProfileErrorText();
+  if (std::filesystem::exists(data / "theirs.ini")) WriteFile("VELMORAW.INI", ReadData(data / "theirs.ini"));
+  const bool flushes = !GetParam().refused && !GetParam().flushFails;
+  ASSERT_EQ(Flush("VELMORAW.INI"), flushes) << GetProfileErrorText();
+  if (GetParam().flushFails) {
+    EXPECT_TRUE(std::string(GetProfileErrorText()).ends_with(GetParam().flushFails)) << GetProfileErrorText();
+  }
   EXPECT_EQ(ReadFile("VELMORAW.INI"), ReadData(data / "expected.ini"));
 }
 

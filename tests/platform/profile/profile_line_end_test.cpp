@@ -13,8 +13,9 @@ class ProfileLineEndTest : public ProfileTest {
 };
 
 // The added section is flushed and the file read anew before it is deleted
-// again, as when the program is started again in between.
-TEST_F(ProfileLineEndTest, LoneCrEndingTheFileComesBackWhenAnAddedSectionGoes) {
+// again, as when the program is started again in between: read anew, the CRLF
+// that completed the lone CR is that line's own, and stays.
+TEST_F(ProfileLineEndTest, AfterAReadTheLineEndsAnAddedSectionCompletedAreTheFilesOwn) {
   WriteFile("v.ini", "[a]\nk=v\r");
   ASSERT_TRUE(Put("t", "x", "1", "v.ini"));
   ASSERT_TRUE(Flush("v.ini"));
@@ -27,7 +28,9 @@ TEST_F(ProfileLineEndTest, LoneCrEndingTheFileComesBackWhenAnAddedSectionGoes) {
 
   ASSERT_TRUE(Put("t", nullptr, nullptr, "v.ini"));
   ASSERT_TRUE(Flush("v.ini"));
-  EXPECT_EQ(ReadFile("v.ini"), "[a]\nk=v\r");
+  EXPECT_EQ(ReadFile("v.ini"), "[a]\nk=v\r\n");
+  Reload("v.ini");
+  EXPECT_EQ(Get("a", "k", "v.ini"), "v");
 }
 
 TEST_F(ProfileLineEndTest, LoneCrInsideAValueIsOneOfItsBytes) {

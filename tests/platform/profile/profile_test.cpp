@@ -341,3 +341,49 @@ TEST_F(ProfileTest, SectionLinesListEveryKeyedLineWithItsOwnValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key the section lacks goes beside the key it is placed near; one the
+// section holds stays where it is.
+TEST_F(ProfileTest, ANewKeyGoesBesideTheKeyItIsPlacedNear) {
+  constexpr std::string_view kSection = "[T]\nA=1\n; about B\nB=2\nC=3\n\n[U]\nu=1\n";
+  const struct {
+    const char* what;
+    TProfileWrite write;
+    const char* expected;
+  } cases[] = {
+      {"after the first key", {"N", "n", "A"}, "[T]\nA=1\nN=n\n; about B\nB=2\nC=3\n\n[U]\nu=1\n"},
+      {"after the last key", {"N", "n", "c"}, "[T]\nA=1\n; about B\nB=2\nC=3\nN=n\n\n[U]\nu=1\n"},
+      {"before the first key", {"N", "n", "A", true}, "[T]\nN=n\nA=1\n; about B\nB=2\nC=3\n\n[U]\nu=1\n"},
+      {"before a key under a comment", {"N", "n", "B", true}, "[T]\nA=1\n; about B\nN=n\nB=2\nC=3\n\n[U]\nu=1\n"},
+      {"near a key the section lacks", {"N", "n", "Z"}, "[T]\nA=1\n; about B\nB=2\nC=3\nN=n\n\n[U]\nu=1\n"},
+      {"a key the section holds", {"b", "x", "A"}, "[T]\nA=1\n; about B\nB=x\nC=3\n\n[U]\nu=1\n"},
+  };
+  for (const auto& c : cases) {
+    WriteFile("v.ini", kSection);
+    ReloadPrivateProfile(PathOf("v.ini").c_str());
+    ASSERT_EQ(WritePrivateProfileStrings("T", std::span(&c.write, 1), PathOf("v.ini").c_str()), 1u) << c.what;
+    ASSERT_TRUE(Flush("v.ini")) << c.what;
+    EXPECT_EQ(ReadFile("v.ini"), c.expected) << c.what;
+    // Placed among the lines, the key is read and listed like any other.
+    EXPECT_EQ(Get("T", c.write.key, "v.ini"), c.write.value) << c.what;
+  }
+}
+
+// A placed key that another program's file lacks still goes beside its
+// neighbour when the flush merges the writes into that file, and the
+// section's own new keys still go after its last one.
+TEST_F(ProfileTest, APlacedKeyKeepsItsPlaceWhenMergedIntoAnotherProgramsFile) {
+  WriteFile("v.ini", "[T]\nA=1\nB=2\n");
+  ReloadPrivateProfile(PathOf("v.ini").c_str());
+  ASSERT_EQ(Get("T", "A", "v.ini"), "1");
+  const TProfileWrite placed[] = {{"N", "n", "A"}};
+  ASSERT_EQ(WritePrivateProfileStrings("T", placed, PathOf("v.ini").c_str()), 1u);
+  WriteFile("v.ini", "[T]\nB=2\nA=1\nC=theirs\n");
+  ASSERT_TRUE(Put("T", "Z", "z", "v.ini"));
+  ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  EXPECT_EQ(ReadFile("v.ini"), "[T]\nB=2\nA=1\nN=n\nC=theirs\nZ=z\n");
+}
+
+}  // namespace

@@ -227,6 +227,174 @@ TEST_F(ProfileWritersTest, AWriterThatTakesNoLockIsMergedWithOrNamed) {
   }
 }
 
+// Steps of a flush that stop once, in the first call, until the parent
+// process lets them go on: the flush waits there holding its lock.
+int pausedSignal = -1, goOn = -1;
+void PauseOnce() {
+  static bool paused = false;
+  if (paused) return;
+  paused = true;
+  const char here = 'p';
+  char answer = 0;
+  (void)!::write(pausedSignal, &here, 1);
+  (void)!::read(goOn, &answer, 1);
+}
+int SyncPausingOnce(int fd) {
+  PauseOnce();
+  return ::fsync(fd);
+}
+int RenamePausingOnce(const char* from, const char* to) {
+  PauseOnce();
+  return ::rename(from, to);
+}
+
+struct PausedWriter {
+  pid_t pid = -1;
+  int paused = -1;
+  int goOn = -1;
+
+  void WaitUntilPaused() const {
+    char here = 0;
+    EXPECT_EQ(::read(paused, &here, 1), 1);
+  }
+  void Release() const {
+    const char go = 'g';
+    EXPECT_EQ(::write(goOn, &go, 1), 1);
+  }
+  bool Succeeded() const {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(paused);
+    ::close(goOn);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+};
+
+// A process of its own that sets key and flushes, stopping in the first call
+// of the step that install puts in place.
+PausedWriter StartPausedWriter(const std::string& path, const char* key, void (*install)(TProfileFlushSteps&)) {
+  int toParent[2], toChild[2];
+  EXPECT_EQ(::pipe(toParent), 0);
+  EXPECT_EQ(::pipe(toChild), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    pausedSignal = toParent[1];
+    goOn = toChild[0];
+    ReloadPrivateProfile(path.c_str());
+    install(ProfileFlushSteps());
+    const bool ok = WritePrivateProfileString("S", key, "1", path.c_str()) &&
+                    WritePrivateProfileString(nullptr, nullptr, nullptr, path.c_str());
+    ::_exit(ok ? 0 : 1);
+  }
+  ::close(toParent[1]);
+  ::close(toChild[0]);
+  return {child, toParent[0], toChild[1]};
+}
+
+// Another program renames a file of its own over the name while writer a
+// holds the lock of the old file; b locks the new one and stops right before
+// its rename. a, finding the file replaced, must lock again (and wait for b)
+// rather than go on under the lock of a file the name no longer leads to.
+TEST_F(ProfileWritersTest, AFileRenamedOverTheNameWhileAWriterHoldsItsLockIsLockedAgain) {
+  WriteFile("v.ini", "[S]\r\nfirst=1\r\n");
+  const std::string path = PathOf("v.ini");
+  const PausedWriter a = StartPausedWriter(path, "a", [](TProfileFlushSteps& s) { s.sync = SyncPausingOnce; });
+  a.WaitUntilPaused();
+  WriteFile("outside.tmp", "[S]\r\nfirst=1\r\noutside=1\r\n");
+  ASSERT_EQ(::rename(PathOf("outside.tmp").c_str(), path.c_str()), 0);
+  const PausedWriter b = StartPausedWriter(path, "b", [](TProfileFlushSteps& s) { s.rename = RenamePausingOnce; });
+  b.WaitUntilPaused();
+  a.Release();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  b.Release();
+  EXPECT_TRUE(b.Succeeded());
+  EXPECT_TRUE(a.Succeeded());
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nfirst=1\r\noutside=1\r\nb=1\r\na=1\r\n");
+}
+
+// A tool that takes a POSIX record lock of the whole file (Python's
+// fcntl.lockf, as crudini does) and the program's writers exclude each other.
+class ProfileRecordLockTest : public ProfileWritersTest {
+ protected:
+  // Starts a command and waits for the first line it prints.
+  pid_t StartTool(const std::vector<std::string>& words, bool waitForLine) {
+    int output[2];
+    EXPECT_EQ(::pipe(output), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(output[1], 1);
+      ::close(output[0]);
+      std::vector<char*> argv;
+      for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+      argv.push_back(nullptr);
+      ::execvp(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(output[1]);
+    if (waitForLine) {
+      char c = 0;
+      while (::read(output[0], &c, 1) == 1 && c != '\n') {
+      }
+    }
+    ::close(output[0]);
+    children_.push_back(child);
+    return child;
+  }
+  pid_t HoldWithLockf(const std::string& path) {
+    return StartTool({"python3", "-c",
+                      "import fcntl, sys, time\n"
+                      "f = open(sys.argv[1], 'r+')\n"
+                      "fcntl.lockf(f, fcntl.LOCK_EX)\n"
+                      "print('locked', flush=True)\n"
+                      "time.sleep(600)\n",
+                      path},
+                     true);
+  }
+};
+
+TEST_F(ProfileRecordLockTest, ALockfHolderMakesTheFlushWaitAndTheWaitHookMayGiveUp) {
+  if (std::system("python3 -c 'import fcntl' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
+  WriteFile("v.ini", "[S]\r\nk=1\r\n");
+  ASSERT_TRUE(Put("S", "k", "2", "v.ini"));  // read before: a read waits for such a lock too
+  const pid_t holder = HoldWithLockf(PathOf("v.ini"));
+
+  std::vector<std::string> told;
+  SetPrivateProfileWaitHook([&](const char* path) {
+    told.push_back(path);
+    return told.size() < 3;
+  });
+  EXPECT_FALSE(Flush("v.ini"));
+  SetPrivateProfileWaitHook({});
+  EXPECT_EQ(told, std::vector<std::string>(3, PathOf("v.ini")));
+  EXPECT_EQ(std::string(GetProfileErrorText()), "the wait for another program to finish writing " + PathOf("v.ini") +
+                                                    " was given up; nothing was written");
+  ProfileLockWait() = std::chrono::milliseconds(200);
+  EXPECT_FALSE(Flush("v.ini"));
+  EXPECT_EQ(std::string(GetProfileErrorText()), "another program is writing " + PathOf("v.ini"));
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nk=1\r\n");
+  EXPECT_EQ(Get("S", "k", "v.ini"), "2") << "the write is still pending";
+
+  Kill(holder);
+  EXPECT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nk=2\r\n");
+}
+
+TEST_F(ProfileRecordLockTest, CrudiniWaitsWhileAWriterHoldsTheFile) {
+  if (std::system("crudini --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no crudini";
+  WriteFile("v.ini", "[S]\nk = 1\n");
+  const pid_t holder = HoldLock(PathOf("v.ini"));
+  const pid_t crudini = StartTool({"crudini", "--set", PathOf("v.ini"), "S", "k", "3"}, false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_EQ(::waitpid(crudini, nullptr, WNOHANG), 0) << "crudini did not wait";
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\nk = 1\n");
+  Kill(holder);
+  int status = -1;
+  ASSERT_EQ(::waitpid(crudini, &status, 0), crudini);
+  std::erase(children_, crudini);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\nk = 3\n");
+}
+
 std::optional<std::string> Attribute(const std::string& path, const char* name) {
   char value[512];
   const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);

@@ -1,0 +1,99 @@
+#include "settings/after_save.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "settings/setting_fields.h"
+
+namespace {
+
+std::map<std::string, std::string> ReadByName(const std::vector<vmLoadedEntry>& lines) {
+  std::map<std::string, std::string> read;
+  for (const vmLoadedEntry& line : lines) read.try_emplace(line.Name(), line.Read());
+  return read;
+}
+
+bool ChangedOutside(const vmSettingsRefs& settings, const vmFixedSetting& setting, const vmLoadedSettings& before,
+                    const vmLoadedSettings& after) {
+  const std::string now = SettingValue(settings, setting);
+  return !before.Changed(setting, now) && after.Changed(setting, now);
+}
+
+// Of the table's entries that hold what was loaded, the ones the file holds
+// otherwise after the save, or not at all; and the file's entries that came
+// from elsewhere.
+struct TableChanges {
+  std::vector<std::pair<vmAppTableItem*, std::string>> changed;  // the entry and its stored form in the file
+  std::set<const vmAppTableItem*> removed;
+  std::vector<const vmLoadedEntry*> added;
+
+  bool Empty() const { return changed.empty() && removed.empty() && added.empty(); }
+};
+
+TableChanges TableChangesOutside(const vmAppTableSettings& table, const vmLoadedSettings& before,
+                                 const vmLoadedSettings& after) {
+  const std::map<std::string, std::string> loaded = ReadByName(before.AppTable());
+  const std::map<std::string, std::string> saved = ReadByName(after.AppTable());
+  TableChanges changes;
+  if (after.TableUnread()) return changes;
+  std::set<std::string> held;
+  for (const auto& entry : table.table) {
+    const std::string name = entry->name.Text();
+    held.insert(name);
+    const auto was = loaded.find(name);
+    const std::string stored = entry->StoredForm().Text();
+    if (was == loaded.end() || was->second != stored) continue;  // the user's own
+    const auto is = saved.find(name);
+    if (is == saved.end())
+      changes.removed.insert(entry.get());
+    else if (is->second != stored)
+      changes.changed.emplace_back(entry.get(), is->second);
+  }
+  for (const vmLoadedEntry& line : after.AppTable()) {
+    const std::string name = line.Name();
+    if (!held.contains(name) && !loaded.contains(name) && held.insert(name).second) changes.added.push_back(&line);
+  }
+  return changes;
+}
+
+}  // namespace
+
+std::vector<vmSettingsGroup> GroupsChangedOutside(const vmSettingsRefs& settings, const vmLoadedSettings& before,
+                                                  const vmLoadedSettings& after) {
+  std::set<vmSettingsGroup> changed;
+  for (const vmFixedSetting& setting : SettingsCatalog())
+    if (ChangedOutside(settings, setting, before, after)) changed.insert(setting.group);
+  if (!TableChangesOutside(settings.appTable, before, after).Empty()) changed.insert(vmSettingsGroup::AppTable);
+  std::vector<vmSettingsGroup> groups;
+  for (const vmSettingsGroup group : kSettingsGroups)
+    if (changed.contains(group)) groups.push_back(group);
+  return groups;
+}
+
+void TakeChangesFromOutside(vmSettingsGroup group, const vmSettingsRefs& settings, const vmLoadedSettings& before,
+                            const vmLoadedSettings& after) {
+  for (const vmFixedSetting& setting : SettingsCatalog())
+    if (setting.group == group && ChangedOutside(settings, setting, before, after))
+      SetSettingValue(settings, setting, after.Of(setting).read);
+  if (group != vmSettingsGroup::AppTable) return;
+  const TableChanges changes = TableChangesOutside(settings.appTable, before, after);
+  for (const auto& [entry, stored] : changes.changed) {
+    const vmAppTableItem read(entry->name, vmString(stored.c_str()));
+    entry->appCode = read.appCode;
+    entry->keystrokes = read.keystrokes;
+    entry->openAction = read.openAction;
+  }
+  std::erase_if(settings.appTable.table, [&](const auto& entry) { return changes.removed.contains(entry.get()); });
+  for (const vmLoadedEntry* line : changes.added)
+    settings.appTable.table.push_front(
+        std::make_unique<vmAppTableItem>(vmString(line->key.c_str()), vmString(line->Read().c_str())));
+}
+
+void NoteTableAsSaved(const vmAppTableSettings& table, vmLoadedSettings& after) {
+  if (!after.TableUnread()) return;
+  std::set<std::string> held;
+  for (const auto& entry : table.table)
+    if (held.insert(entry->name.Text()).second) after.AppTable().push_back({entry->name.Text(), entry->StoredForm().Text()});
+}
