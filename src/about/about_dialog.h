@@ -1,6 +1,7 @@
 #pragma once
 // The About box: the program's picture (bitmap 26000), a description and a
-// second text from the host, and OK. The picture is loaded when the dialog
+// second text from the host, the program's name and version (its template
+// holds them), and OK. The picture is loaded when the dialog
 // is initialised and released when its window goes, once per opening.
 #include <memory>
 

@@ -218,7 +218,8 @@ constexpr TDialogItemTemplate kAboutItems[] = {
     Shade(IDC_STATIC, 48, 6, 144, 51),
     BorText(IDC_STATIC, "##DM_APPDESC", 51, 9, 138, 9),
     BorText(IDC_ABOUT_SECONDTEXT, "##DM_COPYRIGHT", 51, 27, 138, 27),
-    BorText(IDC_ABOUT_BLANK, "", 131, 87, 66, 8, SS_RIGHT),
+    // The program's own name and version, under the host's texts.
+    BorText(IDC_ABOUT_VERSION, "Quorvane " QV_VERSION, 131, 87, 66, 8, SS_RIGHT),
     DefPush(IDOK, "##DP_OK", 74, 74, 50, 14),
 };
 

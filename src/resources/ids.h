@@ -192,7 +192,7 @@ constexpr int IDC_LBL_PREVIEW_NONPROFILED = 807;
 
 // About dialog (22000).
 constexpr int IDC_ABOUT_SECONDTEXT = 22002;
-constexpr int IDC_ABOUT_BLANK = 22003;
+constexpr int IDC_ABOUT_VERSION = 22003;  // the program's name and version
 
 // Review Changes (28).
 constexpr int IDC_REVIEW_LINES = 500;

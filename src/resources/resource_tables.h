@@ -12,3 +12,4 @@ std::span<const TAcceleratorTable> AcceleratorTables(); // accelerators.cpp
 std::span<const TBitmapResource> Bitmaps();             // bitmaps.cpp
 std::span<const TCursorResource> Cursors();             // cursors.cpp
 std::span<const TIconResource> Icons();                 // bitmaps.cpp
+std::span<const TIconImage> ProgramIconImages();        // icon_images.cpp

@@ -1,5 +1,5 @@
 // The About dialog: its picture loaded and released once per opening, its
-// texts from the host, the empty control 22003, and its picture.
+// texts from the host, the program's name and version, and its picture.
 #include <QImage>
 #include <QTimer>
 
@@ -50,12 +50,12 @@ TEST_F(AboutTest, RunsModallyAndClosesWithOk) {
   EXPECT_EQ(TBitmap::LiveCount(), before);
 }
 
-TEST_F(AboutTest, ShowsTheHostTextsThePictureAndAnEmptyThirdText) {
+TEST_F(AboutTest, ShowsTheHostTextsThePictureAndTheProgramsNameAndVersion) {
   vmIntCfgAboutDlg about(owner_.get(), &ProgramModule());
   ASSERT_TRUE(about.Create());
   EXPECT_EQ(about.GetText(), host_.KeyText("##DM_ABOUTMGR"));
   EXPECT_EQ(about.ChildWithId(ids::IDC_ABOUT_SECONDTEXT)->GetText(), host_.KeyText("##DM_COPYRIGHT"));
-  EXPECT_EQ(about.ChildWithId(ids::IDC_ABOUT_BLANK)->GetText(), "");
+  EXPECT_EQ(about.ChildWithId(ids::IDC_ABOUT_VERSION)->GetText(), "Quorvane " QV_VERSION);
   EXPECT_FALSE(host_.KeyText("##DM_APPDESC").empty());
 
   const QImage image = RenderWindow(about);

@@ -133,7 +133,7 @@ TEST(DialogTemplates, AboutControlsInTemplateOrder) {
   });
   const TDialogTemplate* about = Program().FindDialog(ids::IDD_ABOUT);
   EXPECT_EQ(about->items[3].style & SS_RIGHT, SS_RIGHT);
-  EXPECT_STREQ(about->items[3].text, "");
+  EXPECT_STREQ(about->items[3].text, "Quorvane " QV_VERSION) << "the program's name and version";
 }
 
 bool IsButtonKind(const TDialogItemTemplate& item, std::uint32_t kind) {

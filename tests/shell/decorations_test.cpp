@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <cctype>
@@ -219,6 +222,39 @@ TEST_F(DecorationsTest, PicturesOfTheMainWindowOnEachPage) {
   // Each page shows in front: no two pictures are alike.
   for (std::size_t i = 0; i < pictures.size(); ++i)
     for (std::size_t j = 0; j < i; ++j) EXPECT_NE(pictures[i], pictures[j]) << rows[i].command << " " << rows[j].command;
+}
+
+// The window's icon has a picture drawn for each size a desktop shows, not
+// one scaled: each is the size asked for, smooth at its edges (pixels that
+// are partly transparent along the outline, no steps) and clear around the
+// sheet and the gear. Each is saved on a light and a dark ground.
+TEST_F(DecorationsTest, TheWindowsIconIsDrawnSmoothAtEveryDesktopSize) {
+  const QIcon icon = QtWidgetOf(&Frame())->windowIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  const QString dir = QString::fromStdString(QV_SCREENSHOT_DIR) + QStringLiteral("/icon");
+  QDir().mkpath(dir);
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    ASSERT_TRUE(sizes.contains(QSize(size, size))) << size;
+    const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(size, size));
+    int partial = 0, clear = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const int alpha = qAlpha(image.pixel(x, y));
+        partial += alpha > 0 && alpha < 255;
+        clear += alpha == 0;
+      }
+    EXPECT_GT(clear, size * size / 10) << size << ": the corners are clear";
+    if (size >= 48) {
+      EXPECT_GT(partial, size) << size << ": the outline is smoothed";
+    }
+    for (const auto& [name, ground] : {std::pair{"light", QColor(232, 232, 232)}, {"dark", QColor(48, 48, 48)}}) {
+      QImage shown(size, size, QImage::Format_RGB32);
+      shown.fill(ground);
+      QPainter(&shown).drawImage(0, 0, image);
+      EXPECT_TRUE(shown.save(dir + QStringLiteral("/quorvane-%1-%2.png").arg(size).arg(QLatin1String(name))));
+    }
+  }
 }
 
 TEST_F(DecorationsTest, PicturesOfEachPageAtTheSmallestFrame) {

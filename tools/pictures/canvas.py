@@ -138,6 +138,21 @@ class Canvas:
                 if colour is not None:
                     self.set(x0 + dx, y0 + dy, colour)
 
+    def device_fill(self, x0, y0, x1, y1, c):
+        """Fills device pixels x0..x1, y0..y1 inclusive: detail finer than a
+        drawn pixel, for drawings at a scale above 1."""
+        for y in range(max(y0, 0), min(y1 + 1, self.dh)):
+            for x in range(max(x0, 0), min(x1 + 1, self.dw)):
+                self.px[y][x] = c
+
+    def device_art(self, x0, y0, art, c):
+        """Sets the device pixels marked '1' in rows of art (a list of strings)
+        from (x0, y0) on, in device pixels."""
+        for dy, row in enumerate(art):
+            for dx, bit in enumerate(row):
+                if bit == "1":
+                    self.device_fill(x0 + dx, y0 + dy, x0 + dx, y0 + dy, c)
+
     def rows(self):
         return ["".join("%X" % c for c in row) for row in self.px]
 

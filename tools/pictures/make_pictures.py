@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Writes src/resources/bitmaps.cpp and src/resources/cursors.cpp, and the
-program's icon for the desktop at every size (packaging/icons/), from the
-drawings in this folder. The written files are what the program uses; run
+"""Writes src/resources/bitmaps.cpp, src/resources/cursors.cpp and
+src/resources/icon_images.cpp, and the program's icon for the desktop at
+every size (packaging/icons/), from the drawings in this folder. The written files are what the program uses; run
 this again after changing a drawing, and look at the pictures that the
 resource tests save (build/screenshots/resources/).
 
     python3 tools/pictures/make_pictures.py [--preview DIR]
 """
+import base64
 import os
 import sys
 
@@ -16,7 +17,7 @@ sys.path.insert(0, HERE)
 import canvas  # noqa: E402
 from bar_glyphs import BAR_GLYPHS  # noqa: E402
 from cursors import CURSORS  # noqa: E402
-from program_pictures import ICON_SIZES, PROGRAM_PICTURES, program_icon  # noqa: E402
+from program_pictures import ICON_SIZES, PROGRAM_PICTURES, desktop_icon  # noqa: E402
 from tool_glyphs import TOOL_GLYPHS  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -74,11 +75,34 @@ constexpr int kSilver = 8;
             parts.append("// The same, drawn at twice the density.\n%s\n" % rows_block(name + "2x", c.redraw(2).rows()))
             table.append("    {%s, %d, %d, kPalette, %s, %s2x}," % (id_name, c.w, c.h, name, name))
     parts.append("constexpr TBitmapResource kBitmaps[] = {\n%s\n};\n" % "\n".join(table))
-    parts.append("constexpr TIconResource kIcons[] = {\n"
-                 "    {IDI_PROGRAM, IDB_PROGRAM_ICON, kSilver},\n};\n")
+    parts.append("// The smooth pictures are in icon_images.cpp.\n"
+                 "const TIconResource kIcons[] = {\n"
+                 "    {IDI_PROGRAM, IDB_PROGRAM_ICON, kSilver, ProgramIconImages()},\n};\n")
     parts.append("}  // namespace\n\n"
                  "std::span<const TBitmapResource> Bitmaps() { return kBitmaps; }\n\n"
                  "std::span<const TIconResource> Icons() { return kIcons; }\n")
+    return "\n".join(parts)
+
+
+def icon_images_cpp(pngs):
+    """The smooth icon at each size, as PNG files in base64."""
+    parts = ["""// The program's icon drawn smooth, in true colour with transparency, at
+// each size of the desktop's icon theme: PNG files in base64, 76 characters
+// a line. The drawings come from tools/pictures/ (make_pictures.py writes
+// this file and the same pictures to packaging/icons/).
+#include "resources/resource_tables.h"
+
+namespace {
+"""]
+    table = []
+    for size, data in pngs:
+        text = base64.b64encode(data).decode("ascii")
+        lines = ['    "%s"' % text[i:i + 76] for i in range(0, len(text), 76)]
+        parts.append("constexpr char kIcon%d[] =\n%s;\n" % (size, "\n".join(lines)))
+        table.append("    {%d, kIcon%d}," % (size, size))
+    parts.append("constexpr TIconImage kProgramIcon[] = {\n%s\n};\n" % "\n".join(table))
+    parts.append("}  // namespace\n\n"
+                 "std::span<const TIconImage> ProgramIconImages() { return kProgramIcon; }\n")
     return "\n".join(parts)
 
 
@@ -117,8 +141,9 @@ def main():
         f.write(cursors_cpp())
     icons = os.path.join(ROOT, "packaging", "icons")
     os.makedirs(icons, exist_ok=True)
-    for size in ICON_SIZES:
-        program_icon().redraw(size / 32).png(os.path.join(icons, "quorvane-%d.png" % size), 1, clear=canvas.SILVER)
+    pngs = [(size, desktop_icon(size).png(os.path.join(icons, "quorvane-%d.png" % size))) for size in ICON_SIZES]
+    with open(os.path.join(ROOT, "src", "resources", "icon_images.cpp"), "w") as f:
+        f.write(icon_images_cpp(pngs))
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":
         os.makedirs(sys.argv[2], exist_ok=True)
         for scale, zoom in ((1, 6), (2, 3)):

@@ -130,3 +130,67 @@ PROGRAM_PICTURES = [
     ("IDB_ABOUT", "The About emblem: the settings sheet with its gears", about_emblem()),
     ("IDB_PATH_WARNING", "A path whose file is not there: a warning triangle", path_warning()),
 ]
+
+
+# The icon in true colour, for the desktop and the window: the same settings
+# sheet with a gear, drawn smooth at each size. Below 32 pixels it is drawn
+# simpler (two lines of text, a gear of six broad teeth), so that it stays a
+# sheet and a gear instead of a blob.
+INK = (20, 20, 20)
+PAPER = (255, 255, 255)
+FOLD = (192, 192, 192)
+NAVY_INK = (0, 0, 128)
+GREY_INK = (128, 128, 128)
+TEAL_LIT = (0, 168, 168)
+TEAL_SHADE = (0, 104, 104)
+TEAL_DARK = (0, 80, 80)
+
+
+def desktop_icon(size):
+    return small_icon(size) if size < 32 else large_icon(size)
+
+
+def large_icon(size):
+    import smooth
+    p = smooth.Picture(size, 32)
+    # An outline about a 48th of the picture, at least a device pixel.
+    line = max(1.0, size / 48)
+    x0, y0, x1, y1, fold = 3.5, 1.5, 24.5, 29.5, 6.0
+    sheet = smooth.polygon([(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)])
+    p.outlined(sheet, PAPER, INK, line, (x0 - 1, y0 - 1, x1 + 1, y1 + 1))
+    flap = smooth.polygon([(x1 - fold, y0), (x1 - fold, y0 + fold), (x1, y0 + fold)])
+    p.outlined(flap, FOLD, INK, line, (x1 - fold - 1, y0 - 1, x1 + 1, y0 + fold + 1))
+    for tx0, tx1, ty, colour in [(7, 16, 6.5, NAVY_INK), (7, 13, 10, NAVY_INK), (7, 15, 13.5, GREY_INK),
+                                 (7, 12, 17, GREY_INK), (7, 14, 20.5, GREY_INK)]:
+        p.fill(smooth.bar(tx0, tx1, ty, 0.7), colour, (tx0 - 1, ty - 1, tx1 + 1, ty + 1))
+    body = smooth.minus(smooth.gear(22.0, 22.0, 9.4, 7.0, 8, 2.6, 3.8), smooth.circle(22.0, 22.0, 2.7))
+    p.outlined(body, smooth.gradient(TEAL_LIT, TEAL_SHADE, 15, 15, 29, 29), INK, line, (12, 12, 32, 32))
+    return p
+
+
+def small_icon(size):
+    """Drawn on the pixel grid of 16 pixels, scaled to whole pixels: edges
+    that fall between pixels stay sharp, text is a line of its own pixels."""
+    import smooth
+    p = smooth.Picture(size, size)
+    k = size / 16
+
+    def at(v):
+        return round(v * k)
+
+    def rect(x0, y0, x1, y1):
+        return smooth.polygon([(at(x0), at(y0)), (at(x1), at(y0)), (at(x1), at(y1)), (at(x0), at(y1))])
+    x0, y0, x1, y1, fold = 1, 0, 12, 15, 4
+    sheet = smooth.polygon([(at(x0), at(y0)), (at(x1 - fold), at(y0)), (at(x1), at(y0 + fold)), (at(x1), at(y1)),
+                            (at(x0), at(y1))])
+    p.outlined(sheet, PAPER, INK, 1.0)
+    flap = smooth.polygon([(at(x1 - fold), at(y0)), (at(x1 - fold), at(y0 + fold)), (at(x1), at(y0 + fold))])
+    p.outlined(flap, FOLD, INK, 1.0)
+    p.fill(rect(3, 3, 8, 3 + 1 / k), NAVY_INK)
+    p.fill(rect(3, 6, 6, 6 + 1 / k), GREY_INK)
+    # The gear without an outline, which would leave nothing of its teeth.
+    centre = at(11)
+    wheel = smooth.gear(centre, centre, 5.0 * k, 3.4 * k, 6, 1.9 * k, 2.6 * k)
+    body = smooth.minus(wheel, smooth.circle(centre, centre, 1.3 * k))
+    p.fill(body, smooth.gradient(TEAL_LIT, TEAL_DARK, 7 * k, 7 * k, 15 * k, 15 * k))
+    return p

@@ -42,6 +42,38 @@ TINY = {
 }
 
 
+# A face of 3 x 5 device pixels for the writing of the pictures at twice the
+# density, where the classic drawing has dashes.
+FINE = {
+    "A": "010 101 111 101 101", "B": "110 101 110 101 110", "C": "011 100 100 100 011",
+    "D": "110 101 101 101 110", "E": "111 100 110 100 111", "F": "111 100 110 100 100",
+    "H": "101 101 111 101 101", "I": "111 010 010 010 111", "K": "101 101 110 101 101",
+    "L": "100 100 100 100 111", "M": "101 111 111 101 101", "N": "110 101 101 101 101",
+    "O": "010 101 101 101 010", "P": "110 101 110 100 100", "R": "110 101 110 101 101",
+    "S": "011 100 010 001 110", "V": "101 101 101 101 010", "W": "101 101 111 111 101",
+    "Y": "101 101 010 010 010", "1": "010 110 010 010 111", "2": "110 001 010 100 111",
+    "3": "110 001 010 001 110", "%": "101 001 010 100 101", "-": "000 000 111 000 000",
+    "\\": "100 100 010 001 001", ".": "000 000 000 000 010", " ": "000 000 000 000 000",
+}
+
+
+def fine_text(c, x, y, text, colour):
+    """Text in the fine face from device pixel (x, y), a letter every 4."""
+    for ch in text:
+        c.device_art(x, y, FINE[ch].split(), colour)
+        x += 4
+
+
+def writing(c, x, y, lengths, text, colour, dy=0):
+    """A line of text: dashes of the given lengths in the classic drawing,
+    the text itself in the fine face at twice the density, centred on the
+    dashes' row (moved dy device pixels down)."""
+    if c.scale == 2:
+        fine_text(c, 2 * x, 2 * y - 2 + dy, text, colour)
+    else:
+        words(c, x, y, lengths, colour)
+
+
 def tiny_text(c, x, y, text, colour):
     for ch in text:
         for dy, row in enumerate(TINY[ch].split("\n")):
@@ -91,34 +123,64 @@ def window(c, x0, y0, x1, y1, bar_bottom):
 @drawing
 def dialog_boxes(scale):
     c = Canvas(32, 32, scale=scale)
+    fine = scale == 2
     window(c, 1, 3, 28, 27, 7)
     c.fill(2, 9, 27, 26, SILVER)
     c.fill(24, 5, 26, 6, SILVER)  # close box on the title bar
-    words(c, 4, 5, [5, 3], WHITE)
-    words(c, 4, 12, [6], BLACK)
+    if fine:
+        c.device_art(49, 10, ["1001", "0110", "0110", "1001"], BLACK)
+    writing(c, 4, 5, [5, 3], "OPEN", WHITE, dy=1)
+    writing(c, 4, 12, [6], "DOC", BLACK, dy=2)
     sunken_box(c, 12, 10, 25, 15)
-    words(c, 15, 12, [4, 3], NAVY)
+    writing(c, 15, 12, [4, 3], "MEMO", NAVY, dy=2)
     c.frame(3, 18, 14, 25, BLACK)  # the default button's outline
     raised(c, 4, 19, 13, 24)
-    words(c, 7, 21, [4], BLACK)
+    writing(c, 7, 21, [4], "OK", BLACK)
     raised(c, 16, 19, 25, 24)
-    words(c, 19, 21, [4], BLACK)
+    writing(c, 19, 21, [4], "NO", BLACK)
     return c
+
+
+# The title bar's text at twice the density: a face 4 to 5 device pixels
+# wide and 8 high, strokes one device pixel thick.
+TITLE_DOC = [
+    "11110000000000",
+    "10001000000000",
+    "10001011000111",
+    "10001100101000",
+    "10001100101000",
+    "10001100101000",
+    "10001100101000",
+    "11110011000111",
+]
 
 
 @drawing
 def title_bars(scale):
     c = Canvas(32, 32, scale=scale)
+    fine = scale == 2
     window(c, 0, 5, 29, 27, 12)
     c.fill(1, 14, 28, 26, WHITE)
     raised(c, 2, 7, 6, 11)  # system menu box
-    c.hline(3, 4, 9, BLACK)
     raised(c, 24, 7, 28, 11)  # maximise box
-    c.frame(25, 8, 26, 9, BLACK)
-    tiny_text(c, 10, 7, "Doc", WHITE)
-    for y in (17, 20, 23):
-        words(c, 3, y, [6, 4, 7] if y != 23 else [5, 6], GREY)
-    c.vline(3, 16, 18, BLACK)  # the caret at the start of the text
+    if fine:
+        c.device_fill(6, 18, 10, 19, BLACK)   # the system menu's bar
+        c.device_fill(50, 16, 54, 16, BLACK)  # a window drawn in the maximise box
+        c.device_fill(50, 17, 50, 20, BLACK)
+        c.device_fill(54, 17, 54, 20, BLACK)
+        c.device_fill(50, 20, 54, 20, BLACK)
+        c.device_art(20, 15, TITLE_DOC, WHITE)
+    else:
+        c.hline(3, 4, 9, BLACK)
+        c.frame(25, 8, 26, 9, BLACK)
+        tiny_text(c, 10, 7, "Doc", WHITE)
+    writing(c, 3, 17, [6, 4, 7], " LIB\\DOC-1", GREY)
+    writing(c, 3, 20, [6, 4, 7], "MEMO BY AB", GREY)
+    writing(c, 3, 23, [5, 6], "VER 2", GREY)
+    if fine:
+        c.device_fill(6, 32, 6, 37, BLACK)  # the caret at the start of the text
+    else:
+        c.vline(3, 16, 18, BLACK)
     return c
 
 
@@ -180,23 +242,34 @@ def general(scale):
 @drawing
 def app_table(scale):
     c = Canvas(32, 32, scale=scale)
+    fine = scale == 2
     c.fill(3, 5, 31, 29, GREY)  # shadow
     c.fill(1, 3, 29, 27, WHITE)
     c.frame(1, 3, 29, 27, BLACK)
     c.fill(2, 4, 28, 8, NAVY)
-    words(c, 4, 6, [3], WHITE)
-    words(c, 12, 6, [5], WHITE)
-    words(c, 21, 6, [5], WHITE)
+    # The headers' texts begin a little left of their dashes.
+    writing(c, 3 if fine else 4, 6, [3], "APP", WHITE, dy=1)
+    writing(c, 11 if fine else 12, 6, [5], "NAME", WHITE, dy=1)
+    writing(c, 21, 6, [5], "KEYS", WHITE, dy=1)
     c.hline(2, 28, 9, BLACK)
+    # The grid inside the table: lines one device pixel thick at twice the
+    # density, where the frame keeps its two.
     for y in (15, 21):
-        c.hline(2, 28, y, GREY)
-    c.vline(9, 4, 26, BLACK)
-    c.vline(19, 4, 26, BLACK)
-    for y, colour in ((10, RED), (16, GREEN), (22, BLUE)):
+        if fine:
+            c.device_fill(4, 2 * y, 57, 2 * y, GREY)
+        else:
+            c.hline(2, 28, y, GREY)
+    for x in (9, 19):
+        if fine:
+            c.device_fill(2 * x, 8, 2 * x, 53, BLACK)
+        else:
+            c.vline(x, 4, 26, BLACK)
+    rows = ((10, RED, "WORD", "%FO"), (16, GREEN, "CALC", "%FS"), (22, BLUE, "MAIL", "%FN"))
+    for y, colour, name, keys in rows:
         c.frame(3, y + 1, 7, y + 4, BLACK)
         c.fill(4, y + 2, 6, y + 3, colour)
-        words(c, 11, y + 2, [6], BLACK)
-        words(c, 21, y + 2, [3, 2], BLACK)
+        writing(c, 11, y + 2, [6], name, BLACK, dy=1)
+        writing(c, 21, y + 2, [3, 2], keys, BLACK, dy=1)
     return c
 
 

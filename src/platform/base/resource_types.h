@@ -4,6 +4,7 @@
 // The program's resource folder fills a TResourceSet; TModule serves it.
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // One control of a dialog template. Positions and sizes are in dialog units.
 // className is one of "button", "edit", "static", "listbox", "BorShade",
@@ -85,10 +86,21 @@ struct TCursorResource {
   std::span<const char* const> rows2x = {};  // twice the size, as for bitmaps
 };
 
+// One picture of an icon in true colour with transparency: a PNG file,
+// base64-encoded, size pixels square.
+struct TIconImage {
+  int size;
+  std::string_view pngBase64;
+};
+
+// An icon: its classic picture, a bitmap resource with one palette index
+// shown as transparent, and the same icon drawn smooth at the sizes a
+// desktop shows (none: the classic picture serves at every size).
 struct TIconResource {
   int id;
   int bitmapId;      // a bitmap resource that holds the icon's picture
   int transparentIndex = -1;  // palette index shown as transparent; -1: none
+  std::span<const TIconImage> images = {};
 };
 
 struct TResourceSet {

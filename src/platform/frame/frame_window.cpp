@@ -1,5 +1,6 @@
 #include "platform/frame/frame_window.h"
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -179,11 +180,19 @@ void TFrameWindow::ApplyIcon() {
   const TIconResource* icon = iconModule_ ? iconModule_->FindIcon(iconId_) : nullptr;
   const TBitmapResource* bitmap = icon ? iconModule_->FindBitmap(icon->bitmapId) : nullptr;
   if (!widget || !bitmap) return;
-  // Both drawings, so that the window manager and a dense screen take the
-  // one that fits.
+  // Every picture the icon has, so that the window manager, the task bar
+  // and a dense screen each take the one that fits: the smooth ones at the
+  // desktop's sizes, else the classic drawing at 1x and 2x.
   QIcon picture;
-  for (const qreal ratio : {1.0, 2.0})
-    picture.addPixmap(QPixmap::fromImage(QtImageOfResource(*bitmap, ratio, icon->transparentIndex)));
+  for (const TIconImage& image : icon->images) {
+    QPixmap pixmap;
+    if (pixmap.loadFromData(QByteArray::fromBase64(QByteArray::fromRawData(
+            image.pngBase64.data(), qsizetype(image.pngBase64.size()))), "PNG"))
+      picture.addPixmap(pixmap);
+  }
+  if (picture.isNull())
+    for (const qreal ratio : {1.0, 2.0})
+      picture.addPixmap(QPixmap::fromImage(QtImageOfResource(*bitmap, ratio, icon->transparentIndex)));
   widget->setWindowIcon(picture);
 }
 

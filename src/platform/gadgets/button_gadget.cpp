@@ -206,8 +206,8 @@ void TButtonGadget::PopUpExclusiveNeighbours() {
 TGlyphImages* TButtonGadget::Images() {
   if (!glyphLoaded_ && GetGadgetWindow() && GetGadgetWindow()->GetModule()) {
     glyphLoaded_ = true;
-    const TBitmap glyph(*GetGadgetWindow()->GetModule(), glyphResId_);
-    if (glyph.IsValid()) images_ = std::make_unique<TGlyphImages>(glyph, SystemGlyphColors());
+    if (const TBitmapResource* glyph = GetGadgetWindow()->GetModule()->FindBitmap(glyphResId_))
+      images_ = std::make_unique<TGlyphImages>(*glyph, SystemGlyphColors());
   }
   return images_.get();
 }

@@ -84,6 +84,15 @@ TBitmap BitmapOf(const QImage& image) {
   return bitmap;
 }
 
+// A look derived at the drawing's density, on a screen of another ratio.
+TBitmap BitmapAt(const QImage& image, TSize size, qreal ratio) {
+  if (image.isNull() || image.devicePixelRatio() == ratio) return BitmapOf(image);
+  QImage scaled = image.scaled(std::max(1, qRound(size.cx * ratio)), std::max(1, qRound(size.cy * ratio)),
+                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(ratio);
+  return BitmapOf(scaled);
+}
+
 }  // namespace
 
 TGlyphImages::TGlyphImages(const TBitmap& glyph, const TGlyphColors& colors)
@@ -92,3 +101,16 @@ TGlyphImages::TGlyphImages(const TBitmap& glyph, const TGlyphColors& colors)
       disabled_(BitmapOf(Embossed(QtImageOf(normal_), colors))),
       indeterminate_(BitmapOf(Halftone(QtImageOf(normal_), colors))),
       down_(BitmapOf(DitheredBackground(QtImageOf(normal_), colors))) {}
+
+TGlyphImages::TGlyphImages(const TBitmapResource& glyph, const TGlyphColors& colors) {
+  const qreal ratio = LayerPixelRatio();
+  TBitmap drawing(1, 1);
+  QtImageOf(drawing) = QtImageOfResource(glyph, ratio > 1.0 && !glyph.rows2x.empty() ? 2.0 : 1.0);
+  const QImage normal = MappedGlyph(drawing, colors);
+  if (normal.isNull()) return;
+  size_ = {glyph.width, glyph.height};
+  normal_ = BitmapAt(normal, size_, ratio);
+  disabled_ = BitmapAt(Embossed(normal, colors), size_, ratio);
+  indeterminate_ = BitmapAt(Halftone(normal, colors), size_, ratio);
+  down_ = BitmapAt(DitheredBackground(normal, colors), size_, ratio);
+}

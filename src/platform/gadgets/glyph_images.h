@@ -27,6 +27,13 @@ class TGlyphImages {
   // down (latched): the normal glyph on a dithered background: face pixels
   //   on the even squares become highlight.
   TGlyphImages(const TBitmap& glyph, const TGlyphColors& colors);
+  // The same looks of a glyph resource for the layer's screen. Where the
+  // screen's ratio lies between the resource's drawings (1.25, 1.5) they are
+  // derived from the drawing for the next density up, whose colours are
+  // exact, and then scaled smoothly to the ratio: derived from a smoothed
+  // picture, every blended edge pixel would count as ink and the disabled
+  // look would smear.
+  TGlyphImages(const TBitmapResource& glyph, const TGlyphColors& colors);
 
   TSize GetSize() const { return size_; }
   const TBitmap& Normal() const { return normal_; }
@@ -40,8 +47,8 @@ class TGlyphImages {
 
  private:
   TSize size_{};
-  TBitmap normal_;
-  TBitmap disabled_;
-  TBitmap indeterminate_;
-  TBitmap down_;
+  TBitmap normal_{0, 0};
+  TBitmap disabled_{0, 0};
+  TBitmap indeterminate_{0, 0};
+  TBitmap down_{0, 0};
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/gdi/gdi_bridge.h"
@@ -90,6 +92,47 @@ TEST(GlyphImagesTest, ADenseGlyphKeepsItsDensityAndTheClassicPatterns) {
   for (const auto& [x, y] : {std::pair{2, 2}, {3, 3}, {3, 2}})
     EXPECT_EQ(halftone.pixel(x, y), QtColorOf(kBlack).rgb()) << x << "," << y << " lie in one even layer pixel";
   EXPECT_EQ(halftone.pixel(4, 2), QtColorOf(kGrey).rgb()) << "the next layer pixel is odd";
+}
+
+// How dark the disabled look is on the whole: each device pixel counted by
+// how far it lies from the face towards the shadow (a highlight counts
+// against), as a share of all device pixels. A smooth scaling keeps it; a
+// smear, in which every blended edge pixel became shadow, makes it several
+// times larger.
+double ShadowShare(const QImage& image) {
+  const double face = qGray(QtColorOf(kGrey).rgb()), shadow = qGray(QtColorOf(kDark).rgb());
+  double sum = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) sum += (face - qGray(image.pixel(x, y))) / (face - shadow);
+  return sum / (image.width() * image.height());
+}
+
+// On a screen between the drawings' densities (1.25, run so by a test entry
+// of its own, and 1.5) the disabled look keeps the strokes of the drawing: as
+// much of it is shadow as of the look made at 2x, where the colours are
+// exact, not a smear in which every blended edge pixel became shadow.
+TEST(GlyphImagesTest, ADisabledGlyphKeepsItsStrokesBetweenTheDrawingsDensities) {
+  // A ring one pixel wide around a dot, drawn at 1x and at 2x.
+  constexpr std::array<const char*, 8> kRing{"00000000", "01111100", "01000100", "01010100",
+                                             "01000100", "01111100", "00000000", "00000000"};
+  std::array<std::string, 16> doubled;
+  std::array<const char*, 16> rows2x;
+  for (std::size_t y = 0; y < 16; ++y) {
+    for (const char c : std::string_view(kRing[y / 2])) doubled[y] += std::string(2, c);
+    rows2x[y] = doubled[y].c_str();
+  }
+  const TBitmapResource ring{1, 8, 8, kPalette, kRing, rows2x};
+
+  TGlyphImages images(ring, TGlyphColors{});
+  const QImage& disabled = QtImageOf(images.Disabled());
+  const qreal ratio = LayerPixelRatio();
+  EXPECT_DOUBLE_EQ(disabled.devicePixelRatio(), ratio);
+  EXPECT_EQ(disabled.size(), QSize(qRound(8 * ratio), qRound(8 * ratio)));
+  TBitmap drawing2x(1, 1);
+  QtImageOf(drawing2x) = QtImageOfResource(ring, 2.0);
+  TGlyphImages exactImages(drawing2x, TGlyphColors{});
+  const double exact = ShadowShare(QtImageOf(exactImages.Disabled()));
+  EXPECT_NEAR(ShadowShare(disabled), exact, 0.15 * exact) << "at " << ratio;
 }
 
 TEST(GlyphImagesTest, AnEmptyGlyphGivesEmptyImages) {
