@@ -128,10 +128,13 @@ bool TProfileCache::Locked(TProfileLocation& where, Entry& entry, std::string& e
   const auto deadline = std::chrono::steady_clock::now() + ProfileLockWait();
   TProfileWriteLock lock;
   if (!lock.Acquire(where.path, deadline, error)) return false;
+  const auto stillDeadline = std::chrono::steady_clock::now() + ProfileStillWait();
   for (int attempt = 0; attempt < kWriteTries; ++attempt) {
     // Another program may have renamed a file of its own over the name since
     // the lock was granted: the lock of the file read is the one that counts.
     if (!lock.StillNamed() && !lock.Acquire(where.path, deadline, error)) return false;
+    // A program that takes no lock may be rewriting it in place.
+    if (!WaitUntilProfileFileStill(where.path, stillDeadline, error)) return false;
     std::string bytes;
     TProfileFileStamp read;
     TProfileFileStatus after;

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 #include <vector>
 
 #include "platform/profile/profile.h"
@@ -195,6 +197,7 @@ Outcome ReplaceByRename(const std::string& path, const std::string& directory, s
   if (!WriteProfileBytes(temporary.Fd(), bytes) || !SyncProfileFile(temporary.Fd()))
     return Failed(error, "cannot write", path);
   struct stat info {};
+  MarkProfileFileWritten(temporary.Fd());
   if (::fstat(temporary.Fd(), &info) != 0 || !temporary.Close()) return Failed(error, "cannot write", path);
   if (checkUnchanged && ChangedSince(path, original)) return Outcome::Changed;
   if (!RenameProfileFile(temporary.Path(), path)) return Failed(error, "cannot replace", path);
@@ -340,7 +343,10 @@ bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfil
 
 bool ReadExistingProfileFile(const char* name, std::string& path, std::string& bytes, std::string& error) {
   TProfileFileStamp stamp;
-  if (!ResolveProfilePath(name, path, error) || !ReadProfileFile(path, bytes, stamp, error)) return false;
+  if (!ResolveProfilePath(name, path, error) ||
+      !WaitUntilProfileFileStill(path, std::chrono::steady_clock::now() + ProfileStillWait(), error) ||
+      !ReadProfileFile(path, bytes, stamp, error))
+    return false;
   if (!stamp.exists) {
     error = path + ": no such file";
     return false;
@@ -365,4 +371,76 @@ std::string ProfileEncodingProblem(const std::string& path, std::string_view byt
   if (LooksBinary(bytes.substr(0, kSniffedBytes)))
     return path + " is not a settings file: it holds binary data, not 8-bit text";
   return {};
+}
+
+void MarkProfileFileWritten(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return;
+  struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+  if (times[1].tv_nsec > 0) {
+    --times[1].tv_nsec;
+  } else {
+    --times[1].tv_sec;
+    times[1].tv_nsec = 999'999'999;
+  }
+  // Only its owner may set a file's times: another user's file written in
+  // place goes unmarked, and the next reader waits for it to hold still.
+  (void)::futimens(fd, times);
+}
+
+std::chrono::milliseconds& ProfileStillWait() {
+  static std::chrono::milliseconds wait{5'000};
+  return wait;
+}
+
+namespace {
+
+// A flush of the program's marked it, or something changed it after its
+// last write: no writer is in the middle of it.
+bool MarkedFinished(const struct stat& info) {
+  return info.st_mtim.tv_sec != info.st_ctim.tv_sec || info.st_mtim.tv_nsec != info.st_ctim.tv_nsec;
+}
+
+std::chrono::nanoseconds Age(const struct stat& info) {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return std::chrono::seconds(now.tv_sec - info.st_mtim.tv_sec) + std::chrono::nanoseconds(now.tv_nsec - info.st_mtim.tv_nsec);
+}
+
+bool StillEnough(const struct stat& info) { return MarkedFinished(info) || Age(info) >= kProfileSettleTime; }
+
+}  // namespace
+
+bool WaitUntilProfileFileStill(const std::string& path, std::chrono::steady_clock::time_point deadline,
+                               std::string& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || StillEnough(info)) return true;
+  // Watched: still for the settle time by the program's own clock, should
+  // the file's times come from a clock of their own (a file server's).
+  TProfileFileStamp seen = ProfileStampOf(info);
+  auto stillSince = std::chrono::steady_clock::now();
+  for (;;) {
+    if (!ProfileWaitGoesOn(path)) {
+      error = ProfileWaitGivenUpFailure(path);
+      return false;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      error = ProfileStillWritingFailure(path);
+      return false;
+    }
+    std::this_thread::sleep_for(kProfileStillLook);
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || StillEnough(info)) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (ProfileStampOf(info) != seen) {
+      seen = ProfileStampOf(info);
+      stillSince = now;
+    } else if (now - stillSince >= kProfileSettleTime) {
+      return true;
+    }
+  }
+}
+
+std::string ProfileStillWritingFailure(const std::string& path) {
+  return "another program kept writing " + path + " without a pause of " +
+         std::to_string(kProfileSettleTime.count()) + " ms; nothing was written";
 }

@@ -5,6 +5,7 @@
 // ("cannot write /x/VELMORAW.INI: No space left on device").
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -92,3 +93,25 @@ TProfileWriteResult WriteProfileFileIfUnchanged(const std::string& path, std::st
 // ("cannot write <path>: the file is read-only") when ProfileFileIsReadOnly.
 bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfileFileStamp& written,
                         std::string& error);
+
+// A writer that takes no lock may be in the middle of rewriting a file in
+// place, a few bytes at a time. A file whose last change is a write made
+// less than kProfileSettleTime ago is read once it has held still that long,
+// looked at every kProfileStillLook; a flush of the program's leaves its
+// file marked as finished (its modification time a nanosecond before its
+// change time, which no write leaves), so that the next writer reads it at
+// once. True when the file may be read; false, with the reason
+// (ProfileStillWritingFailure, or ProfileWaitGivenUpFailure when the wait
+// hook gave up), when it was still being written at deadline. The wait hook
+// (profile.h) is told meanwhile. A file that is absent or not regular is left
+// to the reader.
+inline constexpr std::chrono::milliseconds kProfileSettleTime{200};
+inline constexpr std::chrono::milliseconds kProfileStillLook{20};
+bool WaitUntilProfileFileStill(const std::string& path, std::chrono::steady_clock::time_point deadline,
+                               std::string& error);
+// How long a read for a write waits for a file to hold still; tests shorten it.
+std::chrono::milliseconds& ProfileStillWait();
+// "another program kept writing /x/v.ini without a pause of 200 ms; nothing was written"
+std::string ProfileStillWritingFailure(const std::string& path);
+// Marks the file at fd as a flush of the program's leaves it.
+void MarkProfileFileWritten(int fd);

@@ -91,11 +91,14 @@ bool WriteOver(int fd, const std::string& path, std::string_view bytes, TProfile
   const bool ok = Rewrite(fd, bytes);
   if (!ok) {
     error = ProfileFailure("cannot write", path, errno);
-    if (!Rewrite(fd, old)) {
+    if (Rewrite(fd, old)) {
+      MarkProfileFileWritten(fd);
+    } else {
       copy.Keep();
       error.append("; ").append(kProfileFileMayBeIncomplete).append(", its old contents are in ").append(copy.Path());
     }
   }
+  if (ok) MarkProfileFileWritten(fd);
   // Also after a failure: what is on disk now is no other program's writing.
   if (::fstat(fd, &info) == 0) written = ProfileStampOf(info);
   return ok;
