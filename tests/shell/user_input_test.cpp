@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -22,6 +23,7 @@
 #include "pages/penwright6_page.h"
 #include "pages/word_page.h"
 #include "platform/controls/check_box.h"
+#include "platform/gadgets/button_gadget.h"
 #include "platform/frame/decorated_frame.h"
 #include "platform/gadgets/gadget_window.h"
 #include "platform/gdi/gdi_bridge.h"
@@ -132,6 +134,41 @@ TEST_F(UserInputTest, TheMenusOpenFromEveryPageThatShowsNoControlWithTheirLetter
       EXPECT_FALSE(Bar()->hasFocus());
     }
   }
+}
+
+// A page name's underlined letter in the tool box shows its page with Alt
+// wherever no control of the page in front and no menu title has it; where
+// one has it, that one takes the key and the tool box shows the name plain.
+TEST_F(UserInputTest, TheToolBoxsLettersActWhereNothingElseHasThemAndAreUnderlinedOnlyThere) {
+  const char menuLetters[] = "FECH";
+  int acted = 0;
+  for (const vmPageRow& front : PageRows()) {
+    for (TGadget* g = ToolBox().FirstGadget(); g; g = g->NextGadget()) {
+      const std::string caption = static_cast<TButtonGadget*>(g)->GetCaption();
+      const char letter = MarkedLetter(caption);
+      if (!letter) continue;
+      SCOPED_TRACE(testing::Message() << PageName(front.group) << " in front, Alt+" << letter << " of " << caption);
+      Choose(front.command);
+      vmCfgWindow* shown = Client().currentPage;
+      const bool onPage = PageShowsLetter(*shown, letter);
+      const bool free = !onPage && !std::strchr(menuLetters, letter);
+      EXPECT_EQ(Decorated().DecorationTakesMnemonicOf(caption), free) << "underlined only where it acts";
+      // The page's own letters are its controls' (another test): one opens a dialog.
+      if (onPage) continue;
+      Key(Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+      if (free) {
+        ++acted;
+        EXPECT_EQ(Client().currentPage, &Client().PageOf(PageRowOfCommand(g->GetId())->group));
+        EXPECT_EQ(static_cast<TButtonGadget*>(g)->GetButtonState(), TButtonGadget::TState::Down);
+      } else {
+        EXPECT_NE(OpenPopup(), nullptr) << "the menu's title has the letter";
+        Key(Qt::Key_Escape);
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(Client().currentPage, shown);
+      }
+    }
+  }
+  EXPECT_GT(acted, 0);
 }
 
 TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
