@@ -207,7 +207,12 @@ bool vmSettingsDocument::AskSaveOverOutsideChanges(const std::vector<std::string
 
 void vmSettingsDocument::ReportUnreadableFile() {
   std::string why;
-  if (CheckPrivateProfileFile(configuration.fileName.Text(), why)) return;
+  if (CheckPrivateProfileFile(configuration.fileName.Text(), why)) {
+    // A save another program left unfinished was undone on the way.
+    for (const std::string& repair : TakePrivateProfileRepairs())
+      MessageBox(Owner(), Cp1252ShownFromUtf8(repair).c_str(), kErrorCaption, MB_ICONINFORMATION | MB_OK);
+    return;
+  }
   const std::string text =
       Cp1252ShownFromUtf8(why) + "\n\nThe settings shown are the defaults, and nothing can be saved to this file.";
   MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
