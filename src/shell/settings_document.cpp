@@ -18,6 +18,7 @@
 #include "settings/settings_file.h"
 #include "shell/int_cfg_client.h"
 #include "shell/review_changes_dialog.h"
+#include "shell/save_wait.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ bool vmSettingsDocument::Save() {
   const vmLoadedSettings base = HeldIn(file);
   std::string reason;
   bool declined = false;
+  const vmSaveWait waiting(Owner());  // for another program's lock
   const vmSaveResult saved = SavePages(file, base, [&] {
     if (changedOutside && !AskSaveOverOutsideChanges(vmSettingsFileState::KeysBothChanged(file))) {
       declined = true;
@@ -179,8 +181,9 @@ bool vmSettingsDocument::Save() {
     return false;
   });
   if (!saved) {
-    // A save that the question or the backup stopped has its reason here.
-    if (!declined) ReportSaveFailure(saved.reason.empty() ? reason : saved.reason);
+    // A save that the question or the backup stopped has its reason here;
+    // one the user stopped waiting for says nothing more.
+    if (!declined && !waiting.GaveUp()) ReportSaveFailure(saved.reason.empty() ? reason : saved.reason);
     return false;
   }
   ClearPagesModified();
@@ -232,6 +235,7 @@ vmSaveReview vmSettingsDocument::ReviewSave() {
   if (!configuration.IsFileOpen()) return {};
   const char* file = configuration.fileName.Text();
   const vmLoadedSettings base = HeldIn(file);
+  const vmSaveWait waiting(Owner());  // the review reads the file under the writers' lock
   return ::ReviewSave(file, [&](const vmFlushHook& beforeFlush) { return SavePages(file, base, beforeFlush); });
 }
 
