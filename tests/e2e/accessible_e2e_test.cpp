@@ -417,12 +417,11 @@ TEST_F(AccessibleE2ETest, TabWalksEachPageOneSpokenControlAtATime) {
     ASSERT_LT(PageIn(tree, page), tree.size());
     said << "\n== " << page << " ==\n";
     std::vector<std::string> walked;
+    session.ForgetHeard();
     for (int tab = 0; tab < 30; ++tab) {
-      session.ForgetHeard();
       session.Xdotool({"key", "Tab"});
-      TE2ESession::Settle(std::chrono::milliseconds(200));
       std::vector<THeard> focused;
-      for (const THeard& h : session.Heard())
+      for (const THeard& h : session.HeardAndForget())
         if (h.type == "object:state-changed:focused" && h.detail1 == 1) focused.push_back(h);
       ASSERT_EQ(focused.size(), 1u) << "each Tab is heard once, after " << walked.size() << " stops";
       const THeard& spoken = focused.front();
