@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/console_text.h"
 #include "cli/tool_commands.h"
 #include "cli/tool_options.h"
 #include "cli/tool_run.h"
 #include "cli/tool_usage.h"
+#include "platform/profile/profile.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ const std::string& vmSettingsTool::Usage() { return ToolUsage(); }
 int vmSettingsTool::Run(const std::vector<std::string>& args) {
   bool committed = false;
   const int status = RunCommand(args, committed);
+  // What the engine found and put right on the way: a file an interrupted
+  // save had left half written.
+  for (const std::string& repair : TakePrivateProfileRepairs())
+    err_ << kToolProgram << ": warning: " << ShownFileText(repair) << '\n';
   errno = 0;
   out_.flush();
   if (!out_) {

@@ -267,6 +267,17 @@ struct TProfileKey {
 };
 std::vector<TProfileKey> GetPrivateProfileConflicts(const char* fileName);
 
+// What the profile operations put right on the calling thread since the last
+// call: a save of another process, killed while it rewrote a file in place,
+// had left the file half written beside the copy of its old contents it
+// kept; the next operation that reads the file from disk (or its flush) puts
+// those contents back under the writers' lock, removes the copy, and tells it
+// here ("<path> had been left half written by a save that was interrupted;
+// its old contents were put back"). Where they cannot be put back (a user
+// who may not write the file), the file is refused with the reason, which
+// names the copy: reads give the defaults, writes fail.
+std::vector<std::string> TakePrivateProfileRepairs();
+
 // Told while a flush on the calling thread waits: for the lock that another
 // writer holds, or for a file that another program is writing to hold still.
 // Called about every 50 ms (kProfileWaitStep) with the file's absolute path,
