@@ -18,6 +18,7 @@
 #include "settings/app_table_rules.h"
 #include "settings/ascii_case.h"
 #include "settings/settings_file.h"
+#include "settings/settings_model.h"
 #include "settings/settings_keys.h"
 
 namespace {
@@ -97,12 +98,10 @@ std::string PadRight(std::string text, std::size_t width) {
 // A text of the settings file for a terminal.
 std::string Shown(std::string_view bytes) { return EscapedForTerminal(Utf8FromCp1252(bytes)); }
 
-// The entries as the page lists them: sorted by name.
+// The entries as the page lists them, in the table's order.
 std::vector<const vmAppTableItem*> SortedEntries(const vmAppTableSettings& table) {
   std::vector<const vmAppTableItem*> entries;
-  for (const auto& entry : table.table) entries.push_back(entry.get());
-  std::sort(entries.begin(), entries.end(),
-            [](const vmAppTableItem* a, const vmAppTableItem* b) { return std::string(a->name.Text()) < b->name.Text(); });
+  for (const auto& entry : table.Entries()) entries.push_back(entry.get());
   return entries;
 }
 
@@ -130,11 +129,7 @@ vmJsonText JsonForm(const std::string& path) {
   return json;
 }
 
-vmAppTableItem* FindEntry(vmAppTableSettings& table, const std::string& name) {
-  for (const auto& entry : table.table)
-    if (name == entry->name.Text()) return entry.get();
-  return nullptr;
-}
+vmAppTableItem* FindEntry(vmAppTableSettings& table, const std::string& name) { return table.Find(name); }
 
 // The sections and keys the editor knows, for a refused key.
 std::string KnownSettings() {
@@ -274,7 +269,7 @@ int vmSettingsTool::Show() {
       if (group == vmSettingsGroup::AppTable) continue;
       json.BeginObject().Key("page").String(PageName(group)).Key("settings").BeginArray();
       for (const vmFixedSetting& setting : SettingsCatalog()) {
-        if (setting.group != group) continue;
+        if (GroupOf(setting) != group) continue;
         json.BeginObject()
             .Key("key")
             .String(SettingName(setting))
@@ -298,7 +293,7 @@ int vmSettingsTool::Show() {
   for (const vmSettingsGroup group : kSettingsGroups) {
     out_ << '\n' << PageName(group) << '\n';
     if (group == vmSettingsGroup::AppTable) {
-      if (table.table.empty()) out_ << "  (no calling applications)\n";
+      if (table.Empty()) out_ << "  (no calling applications)\n";
       for (const vmAppTableItem* entry : SortedEntries(table))
         out_ << "  " << PadRight(Shown(entry->name.Text()), 20) << " code " << PadRight(Shown(entry->appCode.Text()), 8)
              << " keystrokes " << PadRight(Shown(entry->keystrokes.Text()), 20) << " action "
@@ -306,7 +301,7 @@ int vmSettingsTool::Show() {
       continue;
     }
     for (const vmFixedSetting& setting : SettingsCatalog()) {
-      if (setting.group != group) continue;
+      if (GroupOf(setting) != group) continue;
       out_ << "  " << PadRight(SettingName(setting), 34) << ' ' << Shown(ReadSetting(path, setting));
       if (!FileHasSetting(path, setting)) out_ << "  (default)";
       out_ << '\n';
@@ -475,39 +470,23 @@ int vmSettingsTool::Write(const Edit& edit) {
 }
 
 vmChangeStep vmSettingsTool::MakeEdit(const Edit& edit, const char* path) {
-  const auto failed = [] { return vmChangeStep{kFileFailed, GetProfileErrorText()}; };
-  const std::vector<vmTemplateField> fields = FieldsIfBound();
-  for (const auto& [setting, value] : edit.writes) {
-    // A key the file holds with a value that reads alike keeps its word
-    // ("no" stays "no"); a key it lacks is added.
-    if (FileHasSetting(path, *setting) && SameSettingValue(*setting, ReadSetting(path, *setting), value, fields))
-      continue;
-    if (!WritePrivateProfileString(setting->section, setting->key, value.c_str(), path)) return failed();
-  }
-  // Every copy of the key goes, or a later one would apply in its place.
-  for (const vmFixedSetting* setting : edit.unsets)
-    while (FileHasSetting(path, *setting))
-      if (!WritePrivateProfileString(setting->section, setting->key, nullptr, path)) return failed();
-  if (!edit.TouchesTable()) return {};
-
-  // The editor's table step: only the entries this command adds, changes
-  // or removes are written, each where the table's order puts it.
-  const vmLoadedSettings loaded = vmLoadedSettings::Read(path);
-  vmAppTableSettings table;
-  LoadAppTable(path, table);
-  for (const std::string& name : edit.removeEntries)
-    std::erase_if(table.table, [&](const auto& entry) { return name == entry->name.Text(); });
+  // The editor's model and save: only what the command names is written, a
+  // key the file holds with a value that reads alike keeps its word ("no"
+  // stays "no"), a key it lacks is added, and new entries go where the
+  // table's order puts them.
+  vmSettingsModel model;
+  model.Load(path, FieldsIfBound());
+  for (const auto& [setting, value] : edit.writes) model.Hold(*setting, value);
+  for (const vmFixedSetting* setting : edit.unsets) model.Remove(*setting);
+  vmAppTableSettings& table = model.AppTable();
+  for (const std::string& name : edit.removeEntries) table.Remove(table.Find(name));
   for (const vmAppTableItem& put : edit.putEntries) {
-    if (vmAppTableItem* entry = FindEntry(table, put.name.Text())) *entry = put;
-    else table.table.push_front(std::make_unique<vmAppTableItem>(put));
+    if (vmAppTableItem* entry = table.Find(put.name.Text())) *entry = put;
+    else table.Add(put);
   }
   if (edit.tableEdit)
     if (const int status = edit.tableEdit(table); status != kDone) return {status, {}};
-  // The page stores its lines from the first to the last, each to the front:
-  // the table's order is the reverse order of the names.
-  vmAppTableSettings ordered;
-  for (const vmAppTableItem* entry : SortedEntries(table)) ordered.table.push_front(std::make_unique<vmAppTableItem>(*entry));
-  if (const vmSaveResult result = SaveAppTable(path, ordered, loaded); !result) return {kFileFailed, result.reason};
+  if (const vmSaveResult result = model.Write(path); !result) return {kFileFailed, result.reason};
   return {};
 }
 
@@ -642,7 +621,7 @@ int vmSettingsTool::AppAdd() {
   if (const int status = SetDetails(added); status != kDone) return status;
   return ChangeTable({name}, [this, name, added](vmAppTableSettings& table) {
     if (FindEntry(table, name)) return Refuse("Application must be unique: " + Shown(name));
-    table.table.push_front(std::make_unique<vmAppTableItem>(added));
+    table.Add(added);
     return kDone;
   });
 }
@@ -669,8 +648,7 @@ int vmSettingsTool::AppRename() {
   return ChangeTable({oldName, newName}, [this, oldName, newName](vmAppTableSettings& table) {
     vmAppTableItem* entry = FindEntry(table, oldName);
     if (!entry) return Refuse("no calling application " + Shown(oldName));
-    if (newName != oldName && FindEntry(table, newName)) return Refuse("Application must be unique: " + Shown(newName));
-    entry->name.Assign(newName.c_str());
+    if (!table.Rename(entry, vmString(newName.c_str()))) return Refuse("Application must be unique: " + Shown(newName));
     return kDone;
   });
 }
@@ -680,10 +658,7 @@ int vmSettingsTool::AppRemove() {
   std::string name;
   if (const int status = AppNameArg(options_.words[2], name); status != kDone) return status;
   return ChangeTable({name}, [this, name](vmAppTableSettings& table) {
-    const auto it = std::find_if(table.table.begin(), table.table.end(),
-                                 [&](const auto& entry) { return name == entry->name.Text(); });
-    if (it == table.table.end()) return Refuse("no calling application " + Shown(name));
-    table.table.erase(it);
+    if (!table.Remove(table.Find(name))) return Refuse("no calling application " + Shown(name));
     return kDone;
   });
 }
