@@ -182,6 +182,10 @@ bool vmSettingsTool::Edit::Touches(const vmLoadWarning& warning) const {
 
 int vmSettingsTool::Run(const std::vector<std::string>& args) {
   const int status = RunCommand(args);
+  // What the engine found and put right on the way: a file an interrupted
+  // save had left half written.
+  for (const std::string& repair : TakePrivateProfileRepairs())
+    err_ << kProgram << ": warning: " << ShownFileText(repair) << '\n';
   errno = 0;
   out_.flush();
   if (!out_) {

@@ -19,8 +19,13 @@ std::string ProfileReason() {
   return (text && *text) ? text : "unknown error";
 }
 
+// "Could not save the file: another program is writing /x/VELMORAW.INI"; the
+// file is named once, by the reason when it names it.
 vmSaveResult Failed(const char* file, std::string what) {
-  vmSaveResult result{false, std::move(what) + " in " + file + ": " + ProfileReason()};
+  const std::string reason = ProfileReason();
+  const std::string name = std::string(file).substr(std::string(file).rfind('/') + 1);
+  if (reason.find(name) == std::string::npos) what.append(" in ").append(file);
+  vmSaveResult result{false, what + ": " + reason};
   DiscardPrivateProfileChanges(file);
   return result;
 }

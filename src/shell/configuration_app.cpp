@@ -160,7 +160,6 @@ bool vmIntConfigurationApp::CanClose() {
 void vmIntConfigurationApp::OpenSettingsFile() {
   if (!document.Open() || !client) return;
   client->CmDialogBoxes();
-  if (auto* frame = dynamic_cast<TDecoratedFrame*>(GetMainWindow())) PressPageButton(*frame, ids::CM_PAGE_DIALOG);
 }
 
 void vmIntConfigurationApp::CmAbout() {

@@ -35,6 +35,7 @@ TControlBar* MakeControlBar(TWindow* frame) {
   for (int command : kControlBarItems) bar->Insert(*ControlBarItem(command));
   bar->SetHintMode(TGadgetWindow::THintMode::EnterHints);
   bar->SetMargins(TGadget::TMargins{10, 3, 10, 3});
+  bar->SetAccessibleName("Toolbar");
   return bar;
 }
 
@@ -50,6 +51,7 @@ TToolBox* MakeToolBox(TWindow* frame) {
                                   caption, TType::Exclusive, false, TState::Up, false));
   }
   box->SetHintMode(TGadgetWindow::THintMode::EnterHints);
+  box->SetAccessibleName("Pages");
   return box;
 }
 
@@ -67,5 +69,7 @@ void PressPageButton(TDecoratedFrame& frame, int command) {
     for (TGadget* g = box->FirstGadget(); g; g = g->NextGadget())
       if (auto* button = dynamic_cast<TButtonGadget*>(g))
         button->SetButtonState(g->GetId() == command ? TState::Down : TState::Up);
+    // Which underlined letters act depends on the page in front.
+    box->Invalidate();
   }
 }

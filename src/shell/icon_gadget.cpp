@@ -1,7 +1,10 @@
 #include "shell/icon_gadget.h"
 
+#include "platform/frame/decorated_frame.h"
+#include "platform/gadgets/gadget_window.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/system_metrics.h"
+#include "settings/strip_first_ampersand.h"
 
 namespace {
 
@@ -128,6 +131,12 @@ void vmIconGadget::PaintCaption(TDC& dc, const TRect& captionBase) {
   const int bw = BorderWidth(), bh = BorderHeight();
   const int previousMode = dc.SetBkMode(TRANSPARENT);
   const TRect area{bw, captionBase.bottom + bh, Bounds.Width() - bw, Bounds.Height() - bh};
-  dc.DrawText(caption.Text(), area, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  // A letter is underlined only where it acts: where a control of the page
+  // in front or a menu title has it, Alt and the letter go there instead.
+  std::string shown = caption.Text();
+  const auto* frame = GetGadgetWindow() ? dynamic_cast<TDecoratedFrame*>(GetGadgetWindow()->GetParent()) : nullptr;
+  const bool plain = frame && !frame->DecorationTakesMnemonicOf(shown);
+  if (plain) StripFirstAmpersand(shown.data());
+  dc.DrawText(shown.c_str(), area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | (plain ? DT_NOPREFIX : 0u));
   dc.SetBkMode(previousMode);
 }

@@ -24,6 +24,7 @@ class vmIconGadget : public TButtonGadget {
   ~vmIconGadget() override;
 
   void Paint(TDC& dc) override;
+  std::string GetCaption() const override { return caption.Text(); }
 
   std::uint16_t flags = 0;
   vmString caption;

@@ -39,6 +39,9 @@ void vmIntCfgClient::CmPage(int command) {
   if (!row) return;
   vmCfgWindow& page = PageOf(row->group);
   ShowPage(page, page.FocusControlId(row->focusControl));
+  // The page in front has its button pressed in, however it was chosen:
+  // what the eye sees there is what a screen reader reads as checked.
+  if (auto* frame = dynamic_cast<TDecoratedFrame*>(GetParent())) PressPageButton(*frame, command);
 }
 
 void vmIntCfgClient::CmDialogBoxes() { CmPage(ids::CM_PAGE_DIALOG); }
@@ -52,10 +55,8 @@ void vmIntCfgClient::ShowNeighbour(int step) {
   for (int i = 0; i < n; ++i) {
     if (&PageOf(rows[std::size_t(i)].group) != currentPage) continue;
     // As the page's own command, so that whatever follows a page command
-    // follows this too; the keys stand for the tool box, which follows them.
-    const int command = rows[std::size_t((i + step + n) % n)].command;
-    SendMessage(WM_COMMAND, WPARAM(command));
-    if (auto* frame = dynamic_cast<TDecoratedFrame*>(GetParent())) PressPageButton(*frame, command);
+    // follows this too.
+    SendMessage(WM_COMMAND, WPARAM(rows[std::size_t((i + step + n) % n)].command));
     return;
   }
 }

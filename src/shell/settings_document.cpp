@@ -17,6 +17,7 @@
 #include "settings/settings_file.h"
 #include "shell/int_cfg_client.h"
 #include "shell/review_changes_dialog.h"
+#include "shell/save_wait.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ bool vmSettingsDocument::Save() {
   const bool changedOutside = fileState.ChangedOnDisk(file);
   std::string reason;
   bool declined = false;
+  const vmSaveWait waiting(Owner());  // for another program's lock
   const vmSaveResult saved = SavePages(file, [&] {
     if (changedOutside && !AskSaveOverOutsideChanges(vmSettingsFileState::KeysBothChanged(file))) {
       declined = true;
@@ -153,8 +155,9 @@ bool vmSettingsDocument::Save() {
     return false;
   });
   if (!saved) {
-    // A save that the question or the backup stopped has its reason here.
-    if (!declined) ReportSaveFailure(saved.reason.empty() ? reason : saved.reason);
+    // A save that the question or the backup stopped has its reason here;
+    // one the user stopped waiting for says nothing more.
+    if (!declined && !waiting.GaveUp()) ReportSaveFailure(saved.reason.empty() ? reason : saved.reason);
     return false;
   }
   ClearPagesModified();
@@ -181,7 +184,12 @@ bool vmSettingsDocument::AskSaveOverOutsideChanges(const std::vector<std::string
 
 void vmSettingsDocument::ReportUnreadableFile() {
   std::string why;
-  if (CheckPrivateProfileFile(configuration.fileName.Text(), why)) return;
+  if (CheckPrivateProfileFile(configuration.fileName.Text(), why)) {
+    // A save another program left unfinished was undone on the way.
+    for (const std::string& repair : TakePrivateProfileRepairs())
+      MessageBox(Owner(), Cp1252ShownFromUtf8(repair).c_str(), kErrorCaption, MB_ICONINFORMATION | MB_OK);
+    return;
+  }
   const std::string text =
       Cp1252ShownFromUtf8(why) + "\n\nThe settings shown are the defaults, and nothing can be saved to this file.";
   MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
@@ -204,6 +212,7 @@ vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmFlushHook& 
 vmSaveReview vmSettingsDocument::ReviewSave() {
   if (!configuration.IsFileOpen()) return {};
   const char* file = configuration.fileName.Text();
+  const vmSaveWait waiting(Owner());  // the review reads the file under the writers' lock
   return ::ReviewSave(file, [&](const vmFlushHook& beforeFlush) { return SavePages(file, beforeFlush); });
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "platform/profile/profile_lock.h"
 #include "platform/profile/profile_test_hooks.h"
 #include "settings/setting_fields.h"
 #include "settings/settings_catalog.h"
@@ -368,6 +373,37 @@ TEST_F(SettingsFileTest, FailedFlushIsReportedAndDropsTheWholeSave) {
   EXPECT_NE(result.reason.find("No space left"), std::string::npos) << result.reason;
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_EQ(GetPrivateProfileInt("Integration", "OpenButtons", 0, file.c_str()), 7);
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// However the flush fails, the reason names the file once.
+TEST_F(SettingsFileTest, AFailedSaveNamesTheFileOnce) {
+  const std::string file = WriteFile("VELMORAW.INI", "[Integration]\nOpenButtons=7\n");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    TProfileWriteLock lock;
+    std::string error;
+    (void)lock.Acquire(file, std::chrono::milliseconds(1000), error);
+    (void)!write(ready[1], "y", 1);
+    for (;;) pause();
+  }
+  char answer = 0;
+  ASSERT_EQ(read(ready[0], &answer, 1), 1);
+  ProfileLockWait() = std::chrono::milliseconds(100);
+  ASSERT_TRUE(WritePrivateProfileString("Integration", "OpenButtons", "5", file.c_str()));
+  const vmSaveResult result = FlushSettingsFile(file.c_str());
+  ProfileLockWait() = std::chrono::milliseconds(10'000);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(result.reason, "Could not save the file: another program is writing " + file);
+  EXPECT_EQ(Occurrences(result.reason, "VELMORAW.INI"), 1u);
 }
 
 // The loader and the saver take each fixed key's section and default from

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,6 +31,9 @@ class SettingsDirTest : public ::testing::Test {
   std::string WriteFile(const std::string& name, const std::string& bytes) const {
     const std::string path = PathOf(name);
     std::ofstream(path, std::ios::binary) << bytes;
+    // Written a while ago: a file written moments ago is read only once it
+    // has held still.
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::seconds(1));
     return path;
   }
 

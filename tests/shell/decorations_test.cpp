@@ -133,7 +133,7 @@ TEST_F(DecorationsTest, ButtonsShowTheCommandsEnablingFromTheStart) {
     EXPECT_TRUE(enabled(ToolBox(), page)) << page;
 }
 
-TEST_F(DecorationsTest, ClickingAPageButtonLatchesItAndShowsItsPage) {
+TEST_F(DecorationsTest, ClickingAPageButtonLatchesItAndShowsItsPageAndTheMenuLatchesThePageItShows) {
   ToolBox().EnableGadgets();
   TGadget* general = ToolBox().GadgetWithId(ids::CM_PAGE_GENERAL);
   const TRect b = general->GetBounds();
@@ -144,7 +144,9 @@ TEST_F(DecorationsTest, ClickingAPageButtonLatchesItAndShowsItsPage) {
   EXPECT_EQ(Icon(general).GetButtonState(), TState::Down);
   EXPECT_EQ(Client().currentPage, static_cast<vmCfgWindow*>(GeneralPageOf(Client())));
   Choose(ids::CM_PAGE_MSWORD);
-  EXPECT_EQ(Icon(general).GetButtonState(), TState::Down) << "the menu leaves the buttons alone";
+  EXPECT_EQ(Icon(general).GetButtonState(), TState::Up);
+  EXPECT_EQ(Icon(ToolBox().GadgetWithId(ids::CM_PAGE_MSWORD)).GetButtonState(), TState::Down)
+      << "the button of the page in front is pressed in, however the page was chosen";
 }
 
 TEST_F(DecorationsTest, TheToolBoxShowsThePageInFrontAfterALoadAndAfterThePageKeys) {

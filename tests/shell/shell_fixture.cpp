@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include <chrono>
+
 #include <stdlib.h>
 
 #include <QApplication>
@@ -65,6 +67,9 @@ std::string ReadFile(const std::string& path) {
 
 void WriteFile(const std::string& path, const std::string& content) {
   std::ofstream(path, std::ios::binary) << content;
+  // Written a while ago: a file written moments ago is read only once it has
+  // held still.
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::seconds(1));
 }
 
 void ShellTest::SetUp() {

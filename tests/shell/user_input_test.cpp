@@ -1,6 +1,9 @@
 // The program as a user's keys and mouse work it: every key and move goes
 // through the toolkit's own delivery to the main window, shortcut matching
 // included, never as a message sent to a window.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -22,9 +28,11 @@
 #include "pages/penwright6_page.h"
 #include "pages/word_page.h"
 #include "platform/controls/check_box.h"
+#include "platform/gadgets/button_gadget.h"
 #include "platform/frame/decorated_frame.h"
 #include "platform/gadgets/gadget_window.h"
 #include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/global_cursor.h"
 #include "platform/window/window_bridge.h"
 #include "resources/ids.h"
 #include "platform/gadgets/tool_box.h"
@@ -132,6 +140,41 @@ TEST_F(UserInputTest, TheMenusOpenFromEveryPageThatShowsNoControlWithTheirLetter
       EXPECT_FALSE(Bar()->hasFocus());
     }
   }
+}
+
+// A page name's underlined letter in the tool box shows its page with Alt
+// wherever no control of the page in front and no menu title has it; where
+// one has it, that one takes the key and the tool box shows the name plain.
+TEST_F(UserInputTest, TheToolBoxsLettersActWhereNothingElseHasThemAndAreUnderlinedOnlyThere) {
+  const char menuLetters[] = "FECH";
+  int acted = 0;
+  for (const vmPageRow& front : PageRows()) {
+    for (TGadget* g = ToolBox().FirstGadget(); g; g = g->NextGadget()) {
+      const std::string caption = static_cast<TButtonGadget*>(g)->GetCaption();
+      const char letter = MarkedLetter(caption);
+      if (!letter) continue;
+      SCOPED_TRACE(testing::Message() << PageName(front.group) << " in front, Alt+" << letter << " of " << caption);
+      Choose(front.command);
+      vmCfgWindow* shown = Client().currentPage;
+      const bool onPage = PageShowsLetter(*shown, letter);
+      const bool free = !onPage && !std::strchr(menuLetters, letter);
+      EXPECT_EQ(Decorated().DecorationTakesMnemonicOf(caption), free) << "underlined only where it acts";
+      // The page's own letters are its controls' (another test): one opens a dialog.
+      if (onPage) continue;
+      Key(Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+      if (free) {
+        ++acted;
+        EXPECT_EQ(Client().currentPage, &Client().PageOf(PageRowOfCommand(g->GetId())->group));
+        EXPECT_EQ(static_cast<TButtonGadget*>(g)->GetButtonState(), TButtonGadget::TState::Down);
+      } else {
+        EXPECT_NE(OpenPopup(), nullptr) << "the menu's title has the letter";
+        Key(Qt::Key_Escape);
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(Client().currentPage, shown);
+      }
+    }
+  }
+  EXPECT_GT(acted, 0);
 }
 
 TEST_F(UserInputTest, OnlyThePageInFrontReactsToItsMnemonics) {
@@ -255,6 +298,82 @@ TEST_F(UserInputTest, TabShowsTheFocusFrameOnAPage) {
   ASSERT_EQ(TWindow::GetFocus(), second);
   EXPECT_NE(QtWidgetOf(second)->grab().toImage(), before);
   SaveScreenshot(Frame(), "focus_after_tab");
+}
+
+}  // namespace
+
+namespace {
+
+// Another program holds a record lock of the whole settings file (as
+// Python's fcntl.lockf takes it), until it is killed.
+pid_t HoldRecordLock(const std::string& path) {
+  int output[2];
+  EXPECT_EQ(pipe(output), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(output[1], 1);
+    close(output[0]);
+    execlp("python3", "python3", "-c",
+           "import fcntl, sys, time\n"
+           "f = open(sys.argv[1], 'r+')\n"
+           "fcntl.lockf(f, fcntl.LOCK_EX)\n"
+           "print('locked', flush=True)\n"
+           "time.sleep(600)\n",
+           path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(output[1]);
+  char c = 0;
+  while (read(output[0], &c, 1) == 1 && c != '\n') {
+  }
+  close(output[0]);
+  return child;
+}
+
+// While the save waits for the other program the window paints, shows that
+// it waits, takes no command, and Escape gives the save up: nothing is
+// written, the edit stays, and no message says otherwise. The command chosen
+// meanwhile comes after.
+TEST_F(UserInputTest, ASaveWaitingForAnotherProgramKeepsTheWindowAndEscapeGivesItUp) {
+  if (std::system("python3 -c 'import fcntl' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
+  GeneralPageOf(Client())->settings.autoLoad.Assign("YES");
+  GeneralPageOf(Client())->isModified = 1;
+  const std::string before = StatusBar().GetText();
+  const pid_t holder = HoldRecordLock(SettingsPath());
+  std::string shown;
+  bool busyCursor = false;
+  std::size_t dialogsMeanwhile = 99;
+  int paintsMeanwhile = 0;
+  QTimer::singleShot(200, [&] {
+    shown = StatusBar().GetText();
+    busyCursor = ::GetCursor() != nullptr;
+    Frame().PostMessage(WM_COMMAND, WPARAM(ids::CM_FILESAVEAS), 0);
+    QtWidgetOf(&Frame())->repaint();
+    ++paintsMeanwhile;
+  });
+  QTimer::singleShot(450, [&] {
+    dialogsMeanwhile = script->FileDialogs().size();
+    Key(Qt::Key_Escape);
+  });
+  const bool saved = app->SaveSettings();
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(shown, "Waiting for another program to finish writing " + SettingsPath());
+  EXPECT_TRUE(busyCursor);
+  EXPECT_EQ(paintsMeanwhile, 1);
+  EXPECT_EQ(dialogsMeanwhile, 0u) << "a command ran while the save waited";
+  EXPECT_TRUE(script->MessageBoxes().empty());
+  EXPECT_EQ(ReadFile(SettingsPath()), kSettings);
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 1);
+  EXPECT_EQ(StatusBar().GetText(), before);
+  EXPECT_EQ(::GetCursor(), nullptr);
+
+  script->CancelFileDialog();
+  ProcessPendingEvents();
+  EXPECT_EQ(script->FileDialogs().size(), 1u) << "the command chosen meanwhile comes after";
+  EXPECT_TRUE(app->SaveSettings()) << "with the other program gone";
+  EXPECT_NE(ReadFile(SettingsPath()).find("AutoLoad=YES\r\n"), std::string::npos);
 }
 
 }  // namespace

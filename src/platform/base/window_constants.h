@@ -213,6 +213,7 @@ constexpr int VK_DOWN = 0x28;
 constexpr int VK_INSERT = 0x2D;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
+constexpr int VK_F10 = 0x79;
 constexpr int VK_F4 = 0x73;
 constexpr int VK_F3 = 0x72;
 constexpr int VK_CAPITAL = 0x14;

@@ -63,8 +63,12 @@ TWindow* TabEntryOf(TWindow* stop) {
   return ticked ? ticked : stop;
 }
 
+// As the classic dialog manager does, an edit the keyboard enters (by Tab or
+// a mnemonic) has its whole text selected, so that typing replaces it.
 void FocusByKeyboard(TWindow* w) {
-  if (w && w->Peer()) FocusWidgetByKeyboard(w->Peer()->Client());
+  if (!w || !w->Peer()) return;
+  FocusWidgetByKeyboard(w->Peer()->Client());
+  if (auto* edit = dynamic_cast<TEdit*>(w); edit && edit->GetFocus() == edit) edit->SetSelection(0, -1);
 }
 
 // What a control's mnemonic does: a button is clicked, a label (a static or a
@@ -412,6 +416,16 @@ bool TDialog::PreProcessMnemonic(TWindow* from, char ch, bool alt) {
   auto* button = dynamic_cast<TButton*>(control);
   if (button && matches.size() == 1) button->ClickedByUser();
   return true;
+}
+
+bool TDialog::CarriesMnemonic(char ch) const {
+  const QString typed = QStringFromCp1252(std::string_view(&ch, 1));
+  if (typed.isEmpty() || typed.front().isSpace()) return false;
+  const QChar letter = typed.front().toUpper();
+  return std::any_of(children_.begin(), children_.end(), [&](const TWindow* c) {
+    return MnemonicActionOf(*c) != TMnemonicAction::None && CanTakeFocus(c) &&
+           MnemonicLetter(QStringFromCp1252(c->GetText())) == letter;
+  });
 }
 
 void TDialog::MoveFocus(TWindow* from, bool backward) {

@@ -62,6 +62,7 @@ class TDialog : public TWindow {
   LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
   bool PreProcessDialogKey(TWindow* from, int vk, bool shift) override;
   bool PreProcessMnemonic(TWindow* from, char ch, bool alt) override;
+  bool CarriesMnemonic(char ch) const override;
 
   // Layer-private: gives each edit and list the text of the label right
   // before it in the template as its name for screen readers, and that

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/gadgets/button_gadget.h"
 #include "platform/gadgets/gadget_window.h"
 #include "platform/gadgets/message_bar.h"
 #include "platform/base/module.h"
+#include "platform/gdi/gdi_bridge.h"
+#include "platform/window/window_bridge.h"
 
 namespace {
 
@@ -18,6 +21,35 @@ bool TakesRoom(const TWindow& decoration) { return (decoration.Attr.Style & WS_V
 TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd, bool trackMenuSelection,
                                  TModule* module)
     : TFrameWindow(parent, title, clientWnd, false, module), trackMenuSelection_(trackMenuSelection) {}
+
+bool TDecoratedFrame::DecorationTakesMnemonicOf(const std::string& caption) const {
+  const QChar letter = MnemonicLetter(QStringFromCp1252(caption));
+  if (letter.isNull()) return false;
+  std::string ch;
+  if (!Cp1252FromQString(QString(letter), ch) || ch.size() != 1 || MenuBarCarriesMnemonic(ch[0])) return false;
+  for (const TWindow* w = GetFocus(); w && w != this; w = w->GetParent())
+    if (w->CarriesMnemonic(ch[0])) return false;
+  return true;
+}
+
+bool TDecoratedFrame::PreProcessMnemonic(TWindow* from, char ch, bool alt) {
+  if (alt) {
+    const QChar letter = QStringFromCp1252(std::string_view(&ch, 1)).front().toUpper();
+    for (const std::vector<TWindow*>* side : {&top_, &bottom_})
+      for (TWindow* decoration : *side) {
+        auto* gadgets = dynamic_cast<TGadgetWindow*>(decoration);
+        for (TGadget* g = gadgets ? gadgets->FirstGadget() : nullptr; g; g = g->NextGadget()) {
+          auto* button = dynamic_cast<TButtonGadget*>(g);
+          if (!button || !button->GetEnabled()) continue;
+          const std::string caption = button->GetCaption();
+          if (MnemonicLetter(QStringFromCp1252(caption)) != letter || !DecorationTakesMnemonicOf(caption)) continue;
+          button->PressByUser();
+          return true;
+        }
+      }
+  }
+  return TFrameWindow::PreProcessMnemonic(from, ch, alt);
+}
 
 void TDecoratedFrame::Insert(TWindow& decoration, TLocation location) {
   if (&decoration == clientWnd || !AdoptChild(decoration)) return;

@@ -52,6 +52,13 @@ class TDecoratedFrame : public TFrameWindow {
 
   void Layout() override;
 
+  // The underlined letters of the decorations' buttons (the tool box's page
+  // names) act with Alt where nothing else takes them: no control of the
+  // window with the focus, or of the windows around it, and no title of the
+  // menu bar carries the letter. True when caption's letter is so free.
+  bool DecorationTakesMnemonicOf(const std::string& caption) const;
+  bool PreProcessMnemonic(TWindow* from, char ch, bool alt) override;
+
  protected:
   void EvMenuSelect(int item, unsigned flags, HMENU menuHandle) override;
 

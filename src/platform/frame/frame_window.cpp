@@ -84,11 +84,23 @@ bool Matches(const TAcceleratorEntry& entry, int vk, bool shift, bool ctrl, bool
   return wantAlt == alt && entry.key == CharacterOf(vk, shift, ctrl);
 }
 
-// The frame whose window holds the key's target answers with its table.
+constexpr int kMenuTitleSize = 128;
+
+// F10 alone, as the classic system has it: the menu bar's key.
+bool IsMenuBarKey(const TMsg& msg) {
+  return (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && msg.wParam == VK_F10 &&
+         !IsKeyDown(VK_SHIFT) && !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU);
+}
+
+// The frame whose window holds the key's target answers with its table;
+// F10 gives its menu bar the keyboard.
 bool TranslateFrameAccelerators(const TMsg& msg) {
-  for (TWindow* w = msg.hwnd; w; w = w->GetParent())
-    if (auto* frame = dynamic_cast<TFrameWindow*>(w); frame && frame->GetAccelerators())
-      return frame->TranslateAccelerator(msg);
+  for (TWindow* w = msg.hwnd; w; w = w->GetParent()) {
+    auto* frame = dynamic_cast<TFrameWindow*>(w);
+    if (!frame) continue;
+    if (IsMenuBarKey(msg) && frame->GiveMenuBarTheKeyboard()) return true;
+    if (frame->GetAccelerators()) return frame->TranslateAccelerator(msg);
+  }
   return false;
 }
 
@@ -202,6 +214,22 @@ bool TFrameWindow::SetAcceleratorTable(int resId) {
   const TModule* module = GetModule();
   accelerators_ = module ? module->FindAccelerators(resId) : nullptr;
   return accelerators_ != nullptr;
+}
+
+bool TFrameWindow::GiveMenuBarTheKeyboard() {
+  auto* widget = dynamic_cast<TMenuFrameWidget*>(Peer());
+  return widget && widget->MenuView().TakeKeyboard();
+}
+
+bool TFrameWindow::MenuBarCarriesMnemonic(char ch) const {
+  const QChar letter = QStringFromCp1252(std::string_view(&ch, 1)).front().toUpper();
+  const TMenu bar(menu_);
+  for (int i = 0; menu_ && i < bar.GetMenuItemCount(); ++i) {
+    char title[kMenuTitleSize] = "";
+    bar.GetMenuString(UINT(i), title, int(sizeof title), MF_BYPOSITION);
+    if (MnemonicLetter(QStringFromCp1252(title)) == letter) return true;
+  }
+  return false;
 }
 
 bool TFrameWindow::TranslateAccelerator(const TMsg& msg) {

@@ -94,6 +94,11 @@ class TFrameWindow : public TWindow {
   // Ctrl+O). On a match it posts the command (code 1) unless the command is
   // a disabled item of the menu, and answers true: the key is taken.
   bool TranslateAccelerator(const TMsg& msg);
+  // The menu bar takes the keyboard as after Alt alone, its first title
+  // highlighted; false for a frame without a menu.
+  bool GiveMenuBarTheKeyboard();
+  // Whether a title of the menu bar carries the mnemonic ch.
+  bool MenuBarCarriesMnemonic(char ch) const;
 
   // True while a popup of the frame's menu is open.
   bool IsMenuOpen() const;

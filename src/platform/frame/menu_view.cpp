@@ -69,6 +69,7 @@ TMenuView::TMenuView(TWidgetPeer& peer, QMenuBar& bar) : peer_(peer), bar_(bar) 
   bar_.setStyle(&MenuStyle());
   SetMenuObserver(&TMenuView::Observe);
   connect(&bar_, &QMenuBar::hovered, this, [this](QAction* action) { Highlighted(bar_, action); });
+  bar_.installEventFilter(this);
 }
 
 TMenuView::~TMenuView() { std::erase(Views(), this); }
@@ -268,6 +269,13 @@ void TMenuView::LeaveBar() {
 }
 
 bool TMenuView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &bar_) {
+    // F10 gives the keyboard back as it took it.
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (!key || key->key() != Qt::Key_F10 || key->modifiers() != Qt::NoModifier || IsOpen()) return false;
+    LeaveBar();
+    return true;
+  }
   auto* popup = qobject_cast<QMenu*>(watched);
   if (!popup || !IsMenuInput(event->type())) return false;
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
@@ -288,6 +296,18 @@ bool TMenuView::IsOpen() const {
   return std::any_of(widgets_.begin(), widgets_.end(), [this](const auto& entry) {
     return entry.second && entry.second != &bar_ && entry.second->isVisible();
   });
+}
+
+bool TMenuView::TakeKeyboard() {
+  if (!bar_.isVisible() || bar_.actions().isEmpty()) return false;
+  // The toolkit's bar takes the keyboard when it sees Alt go down alone in
+  // its window and come up again; it learns of nothing else. (A key event of
+  // a modifier key reads its own modifier as changed: down is held.)
+  QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar_.window(), &altDown);
+  QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(&bar_, &altUp);
+  return true;
 }
 
 QMenu* TMenuView::OpenPopup() const {

@@ -35,6 +35,9 @@ class TMenuView : public QObject {
   // Opens the popup of the bar whose mnemonic is ch, its first item
   // highlighted; false when no title of the bar has it.
   bool OpenByMnemonic(char ch);
+  // The bar takes the keyboard as Alt pressed and let go alone gives it
+  // (and gives it back when the bar has it); false for an empty or hidden bar.
+  bool TakeKeyboard();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

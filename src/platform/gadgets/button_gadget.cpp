@@ -1,5 +1,7 @@
 #include "platform/gadgets/button_gadget.h"
 
+#include "platform/gadgets/gadget_accessible_impl.h"
+
 #include <vector>
 
 #include "platform/gdi/bitmap.h"
@@ -59,6 +61,11 @@ void TButtonGadget::SetButtonState(TState newState) {
   if (state_ == newState) return;
   state_ = newState;
   Invalidate();
+  TellGadgetCheckedChanged(*this);
+}
+
+void TButtonGadget::PressByUser() {
+  if (GetEnabled()) Activate();
 }
 
 void TButtonGadget::SetShadowStyle(TShadowStyle style) {

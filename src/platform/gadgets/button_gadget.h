@@ -4,6 +4,7 @@
 // activates it: it latches as its type says and posts its command to the
 // frame (the gadget window's parent).
 #include <memory>
+#include <string>
 
 #include "platform/gadgets/gadget.h"
 #include "platform/gadgets/glyph_images.h"
@@ -23,8 +24,13 @@ class TButtonGadget : public TGadget {
   TType GetButtonType() const { return type_; }
   TState GetButtonState() const { return state_; }
   // Latching an exclusive button down pops up the exclusive buttons next to
-  // it in the row (the unbroken run of exclusive buttons it belongs to).
+  // it in the row (the unbroken run of exclusive buttons it belongs to). A
+  // screen reader hears the button checked or not.
   void SetButtonState(TState newState);
+  // A screen reader's press: as the user's click, when enabled.
+  void PressByUser();
+  // The caption a button shows, "&" before its mnemonic; none by default.
+  virtual std::string GetCaption() const { return {}; }
   // True while the mouse button that went down on the gadget is held and the
   // mouse is over it.
   bool IsPressed() const { return pressed_; }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/gadgets/button_gadget.h"
@@ -30,8 +31,10 @@ TGadget* GadgetAt(const QWidget* outer, int index) {
 QString Plain(const std::string& text) { return QStringFromCp1252(text); }
 
 // One gadget, found again by its place in the row on every question: the
-// row may change under a screen reader's feet.
-class TAccessibleGadget : public QAccessibleInterface {
+// row may change under a screen reader's feet. A text gadget reads as text,
+// a button can be pressed.
+class TAccessibleGadget : public QAccessibleInterface, public QAccessibleTextInterface,
+                          public QAccessibleActionInterface {
  public:
   TAccessibleGadget(QWidget* outer, int index) : outer_(outer), index_(index) {}
 
@@ -57,7 +60,13 @@ class TAccessibleGadget : public QAccessibleInterface {
     TGadget* gadget = Gadget();
     TGadgetWindow* window = GadgetWindowOf(outer_);
     if (!gadget || !window) return {};
-    if (auto* text = dynamic_cast<TTextGadget*>(gadget)) return t == QAccessible::Name ? Plain(text->GetText()) : QString();
+    if (auto* text = dynamic_cast<TTextGadget*>(gadget)) {
+      // A named pane says its name, and its text as its value.
+      const std::string& name = text->GetAccessibleName();
+      if (t == QAccessible::Name) return Plain(name.empty() ? text->GetText() : name);
+      if (t == QAccessible::Value && !name.empty()) return Plain(text->GetText());
+      return {};
+    }
     if (!dynamic_cast<TButtonGadget*>(gadget)) return {};
     if (t == QAccessible::Name) return Plain(window->GetCommandName(gadget->GetId()));
     if (t == QAccessible::Description) {
@@ -81,6 +90,47 @@ class TAccessibleGadget : public QAccessibleInterface {
     return s;
   }
 
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface && dynamic_cast<TTextGadget*>(Gadget()))
+      return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::ActionInterface && dynamic_cast<TButtonGadget*>(Gadget()))
+      return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  // The text gadget's text, read only; the caret stays at its start.
+  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override {
+    const QString whole = Shown();
+    startOffset = std::clamp(startOffset, 0, int(whole.size()));
+    endOffset = endOffset < 0 ? int(whole.size()) : std::clamp(endOffset, startOffset, int(whole.size()));
+    return whole.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return int(Shown().size()); }
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+  QStringList actionNames() const override {
+    TGadget* gadget = Gadget();
+    return gadget && gadget->GetEnabled() ? QStringList{pressAction()} : QStringList();
+  }
+  void doAction(const QString& name) override {
+    if (auto* button = dynamic_cast<TButtonGadget*>(Gadget()); button && name == pressAction()) button->PressByUser();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
   QRect rect() const override {
     TGadget* gadget = Gadget();
     TWidgetPeer* peer = TWidgetPeer::Of(outer_);
@@ -91,6 +141,10 @@ class TAccessibleGadget : public QAccessibleInterface {
 
  private:
   TGadget* Gadget() const { return GadgetAt(outer_, index_); }
+  QString Shown() const {
+    auto* text = dynamic_cast<TTextGadget*>(Gadget());
+    return text ? Plain(text->GetText()) : QString();
+  }
 
   QPointer<QWidget> outer_;
   int index_;
@@ -144,5 +198,48 @@ QAccessibleInterface* MakeGadgetWindowAccessible(TWindow& window, QWidget* outer
                                          return bar ? Plain(bar->GetMessageGadget().GetText()) : QString();
                                        }, {}, {}, {}});
   }
-  return new TAccessibleGadgetWindow(outer, QAccessible::ToolBar, {});
+  return new TAccessibleGadgetWindow(outer, QAccessible::ToolBar, {[outer] {
+                                       TGadgetWindow* window = GadgetWindowOf(outer);
+                                       return window ? Plain(window->GetAccessibleName()) : QString();
+                                     }, {}, {}, {}});
+}
+
+namespace {
+
+int IndexInRow(const TGadget& gadget) {
+  int index = 0;
+  for (TGadget* g = gadget.GetGadgetWindow()->FirstGadget(); g && g != &gadget; g = g->NextGadget()) ++index;
+  return index;
+}
+
+// The interface of the gadget's window, and of the gadget in it; null while
+// the window has none or nobody listens.
+QAccessibleInterface* WindowInterfaceOf(const TGadget& gadget) {
+  TGadgetWindow* window = gadget.GetGadgetWindow();
+  if (!window || !window->Peer() || !AccessibleEventsHeard()) return nullptr;
+  return QAccessible::queryAccessibleInterface(window->Peer()->Outer());
+}
+
+}  // namespace
+
+void TellGadgetTextChanged(const TTextGadget& gadget, const std::string& before) {
+  QAccessibleInterface* window = WindowInterfaceOf(gadget);
+  QAccessibleInterface* pane = window ? window->child(IndexInRow(gadget)) : nullptr;
+  if (!pane) return;
+  QAccessibleTextUpdateEvent changed(pane, 0, Plain(before), Plain(gadget.GetText()));
+  TellAccessible(&changed);
+  if (auto* bar = dynamic_cast<TMessageBar*>(gadget.GetGadgetWindow()); bar && &bar->GetMessageGadget() == &gadget) {
+    QAccessibleEvent renamed(window, QAccessible::NameChanged);
+    TellAccessible(&renamed);
+  }
+}
+
+void TellGadgetCheckedChanged(const TButtonGadget& gadget) {
+  QAccessibleInterface* window = WindowInterfaceOf(gadget);
+  QAccessibleInterface* button = window ? window->child(IndexInRow(gadget)) : nullptr;
+  if (!button) return;
+  QAccessible::State checked;
+  checked.checked = true;
+  QAccessibleStateChangeEvent changed(button, checked);
+  TellAccessible(&changed);
 }

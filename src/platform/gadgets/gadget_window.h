@@ -88,6 +88,9 @@ class TGadgetWindow : public TWindow {
   using TCommandNamer = std::string (*)(const TWindow& from, int id);
   static void SetCommandNamer(TCommandNamer namer);
   std::string GetCommandName(int id) const;
+  // What a screen reader calls the bar ("Pages"); empty for none.
+  void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+  const std::string& GetAccessibleName() const { return accessibleName_; }
 
   // Mouse capture on behalf of a gadget: while set, every mouse message goes
   // to that gadget.
@@ -139,4 +142,5 @@ class TGadgetWindow : public TWindow {
   TGadget* captureGadget_ = nullptr;
   TGadget* atMouse_ = nullptr;
   bool trackingMouse_ = false;
+  std::string accessibleName_;
 };

@@ -11,6 +11,7 @@ TMessageBar::TMessageBar(TWindow* parent, TGadget::TBorderStyle messageBorder, c
       messageGadget_(new TTextGadget(IDG_MESSAGE, messageBorder, TTextGadget::TAlign::Left, 0)) {
   messageGadget_->SetWideAsPossible(true);
   messageGadget_->SetMargins(TGadget::TMargins{2, 0, 2, 0});
+  messageGadget_->SetAccessibleName("Message");
   SetMargins(TGadget::TMargins{2, 2, 2, 2});
   Insert(*messageGadget_);
 }

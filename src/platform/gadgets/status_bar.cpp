@@ -23,6 +23,10 @@ int ToggleKeyOf(TStatusBar::TModeIndicator indicator) {
   }
 }
 
+// What a screen reader calls each indicator, in the order of TModeIndicator.
+constexpr const char* kModeNames[] = {"Extend Selection", "Caps Lock", "Num Lock",
+                                      "Scroll Lock",      "Overtype",  "Recording Macro"};
+
 // A toggle that cannot be read would show a pane that never says anything.
 bool CanShow(TStatusBar::TModeIndicator indicator) {
   const int key = ToggleKeyOf(indicator);
@@ -99,6 +103,7 @@ void TStatusBar::AddModeGadgets(TGadget::TBorderStyle borderStyle) {
     auto* gadget = new TTextGadget(IDG_STATUS_EXT + i, borderStyle, TTextGadget::TAlign::Center,
                                    unsigned(labels_[i].size()));
     gadget->SetMargins(TGadget::TMargins{2, 0, 2, 0});
+    gadget->SetAccessibleName(kModeNames[i]);
     Insert(*gadget);
   }
 }

@@ -1,9 +1,12 @@
 #include "platform/gadgets/text_gadget.h"
 
 #include "platform/gdi/dc.h"
+#include "platform/gadgets/gadget_accessible_impl.h"
 #include "platform/gadgets/gadget_paint_impl.h"
 #include "platform/gadgets/gadget_window.h"
 #include "platform/gdi/system_metrics.h"
+
+#include <utility>
 
 namespace {
 
@@ -23,8 +26,9 @@ TTextGadget::TTextGadget(int id, TBorderStyle borderStyle, TAlign align, unsigne
 void TTextGadget::SetText(const char* newText) {
   const char* shown = newText ? newText : "";
   if (text_ == shown) return;
-  text_ = shown;
+  const std::string before = std::exchange(text_, shown);
   Invalidate();
+  TellGadgetTextChanged(*this, before);
 }
 
 TSize TTextGadget::GetDesiredSize() {

@@ -4,6 +4,7 @@
 // character of that font, plus borders and margins; its height the font's
 // height plus borders and margins.
 #include <string>
+#include <utility>
 
 #include "platform/gadgets/gadget.h"
 
@@ -14,9 +15,14 @@ class TTextGadget : public TGadget {
   TTextGadget(int id = 0, TBorderStyle borderStyle = TBorderStyle::Recessed, TAlign align = TAlign::Left,
               unsigned numChars = 10, const char* text = nullptr);
 
-  // A null text is the empty text. The gadget keeps its own copy.
+  // A null text is the empty text. The gadget keeps its own copy; a screen
+  // reader hears what changed.
   void SetText(const char* text);
   const char* GetText() const { return text_.c_str(); }
+  // What a screen reader calls the gadget (a pane of a status bar); empty
+  // when the gadget is read by its text alone.
+  void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+  const std::string& GetAccessibleName() const { return accessibleName_; }
   TAlign GetAlign() const { return align_; }
   unsigned GetNumChars() const { return numChars_; }
 
@@ -27,6 +33,7 @@ class TTextGadget : public TGadget {
 
  private:
   std::string text_;
+  std::string accessibleName_;
   TAlign align_ = TAlign::Left;
   unsigned numChars_ = 10;
 };

@@ -5,6 +5,7 @@
 // ("cannot write /x/VELMORAW.INI: No space left on device").
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,8 +67,9 @@ bool ProfileFileIsReadOnly(const std::string& path, const TProfileFileStatus& st
 // over path, with path's permission bits, owner, group, access list and other
 // extended attributes. Where that rename would give the file another owner or
 // group, break a hard link, or the directory may not be written while the
-// file may, or where an attribute cannot be copied or the copy would gain a
-// permission bit, the file is written in place instead, after a complete copy of its old contents has been synced
+// file may, where the file has attribute flags (chattr +d, +A...) that a new
+// file would not, or where an attribute cannot be copied or the copy would
+// gain a permission bit, the file is written in place instead, after a complete copy of its old contents has been synced
 // beside it (in the temporary directory when its own refuses new files); the
 // copy is removed once the new contents are synced. On failure the old
 // contents are in the file, or, where the text says so, in the copy; written
@@ -88,7 +90,41 @@ TProfileWriteResult WriteProfileFileIfUnchanged(const std::string& path, std::st
                                                 const TProfileFileStatus& original, TProfileFileStamp& written,
                                                 std::string& error);
 
+// ReplaceProfileFile for a file that holds another file's contents (a backup,
+// a copy for Save As): it gets the access of the file at model
+// (GiveProfileAccessOf), whatever it had.
+bool ReplaceProfileFileLike(const std::string& path, std::string_view bytes, const std::string& model,
+                            TProfileFileStamp& written, std::string& error);
+
+// Gives the file at fd no wider access than the file at model has: model's
+// read and write bits, its group where the user may give it (else no group
+// bits), its owner where the user is root, and its access list with the
+// group. Any that cannot be given leave the file narrower, never wider.
+void GiveProfileAccessOf(int fd, const std::string& model);
+
 // WriteProfileFile for a path whose status the caller has not taken, refused
 // ("cannot write <path>: the file is read-only") when ProfileFileIsReadOnly.
 bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfileFileStamp& written,
                         std::string& error);
+
+// A writer that takes no lock may be in the middle of rewriting a file in
+// place, a few bytes at a time. A file whose last change is a write made
+// less than kProfileSettleTime ago is read once it has held still that long,
+// looked at every kProfileStillLook; a flush of the program's leaves its
+// file marked as finished (its modification time a nanosecond before its
+// change time, which no write leaves), so that the next writer reads it at
+// once. True when the file may be read; false, with the reason
+// (ProfileStillWritingFailure, or ProfileWaitGivenUpFailure when the wait
+// hook gave up), when it was still being written at deadline. The wait hook
+// (profile.h) is told meanwhile. A file that is absent or not regular is left
+// to the reader.
+inline constexpr std::chrono::milliseconds kProfileSettleTime{200};
+inline constexpr std::chrono::milliseconds kProfileStillLook{20};
+bool WaitUntilProfileFileStill(const std::string& path, std::chrono::steady_clock::time_point deadline,
+                               std::string& error);
+// How long a read for a write waits for a file to hold still; tests shorten it.
+std::chrono::milliseconds& ProfileStillWait();
+// "another program kept writing /x/v.ini without a pause of 200 ms; nothing was written"
+std::string ProfileStillWritingFailure(const std::string& path);
+// Marks the file at fd as a flush of the program's leaves it.
+void MarkProfileFileWritten(int fd);

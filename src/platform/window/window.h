@@ -206,6 +206,9 @@ class TWindow : public TEventHandler {
   // offered as a mnemonic before from gets it; dialogs answer true when one
   // of their controls took it. The default asks as PreProcessDialogKey does.
   virtual bool PreProcessMnemonic(TWindow* from, char ch, bool alt);
+  // Layer-private: whether a control of this window carries the mnemonic
+  // ch, so that Alt and ch would reach it (dialogs answer).
+  virtual bool CarriesMnemonic(char /*ch*/) const { return false; }
   // Layer-private: the size a top-level window may take when the user (or
   // the window system) resizes it, bounded by the tracking sizes that
   // WM_GETMINMAXINFO answers. The program's own placement of a top-level

@@ -2,6 +2,7 @@
 // What the other parts of the layer may use of the window part: the toolkit
 // widgets behind windows (peers, frames, the focus keeper), the key map and
 // the input filter. Only the layer's own sources include it.
+#include "platform/window/accessible_events_impl.h"
 #include "platform/window/accessible_impl.h"
 #include "platform/window/focus_keeper_impl.h"
 #include "platform/window/frame_widget_impl.h"

@@ -120,6 +120,39 @@ TEST_F(MnemonicTest, AltAndALetterActsOnTheControlThatCarriesIt) {
   EXPECT_TRUE(Clicks(trace_).empty());
 }
 
+// As the classic dialog manager leaves it, an edit the keyboard enters has
+// its whole text selected: what is typed then replaces it.
+TEST_F(MnemonicTest, TheKeyboardEntersAnEditWithItsWholeTextSelected) {
+  const struct {
+    const char* how;
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } cases[] = {
+      {"Shift+Tab from the group", 205, Qt::Key_Tab, Qt::ShiftModifier},
+      {"the label's mnemonic", 300, Qt::Key_N, Qt::AltModifier},
+  };
+  auto* edit = static_cast<TEdit*>(Control(700));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    edit->SetText("C:\\WORD\\WINWORD.EXE");
+    FocusThenKey(c.from, c.key, c.modifiers);
+    ASSERT_EQ(TWindow::GetFocus(), edit);
+    int start = -1, end = -1;
+    edit->GetSelection(start, end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 19));
+    Key(Qt::Key_D);
+    EXPECT_EQ(edit->GetText(), "d") << "typing replaces the text";
+  }
+  // Clicked into, the edit keeps the caret where the click put it.
+  edit->SetText("abc");
+  Control(300)->SetFocus();
+  edit->SetFocus();
+  int start = -1, end = -1;
+  edit->GetSelection(start, end);
+  EXPECT_EQ(start, end);
+}
+
 TEST_F(MnemonicTest, ALetterNoControlTakesGoesToTheMenuOfTheTopLevelWindow) {
   FocusThenKey(700, Qt::Key_B);  // only the BorStatic "A & B" shows a "B"
   EXPECT_EQ(Clicks(trace_), std::vector<std::string>{"keymenu:b"});

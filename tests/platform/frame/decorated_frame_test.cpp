@@ -4,6 +4,10 @@
 #include <QImage>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "frame_fixture.h"
@@ -156,6 +160,51 @@ TEST_F(DecoratedFrameTest, ScreenReadersFindTheFrameTheBarsButtonsAndTheStatusTe
   EXPECT_EQ(status->text(QAccessible::Name), "Ready");
   controlBar->SetHintCommand(kOpen);
   EXPECT_EQ(status->text(QAccessible::Name), "Opens a file") << "a hint shows in place of the message";
+}
+
+// What a screen reader can do with the bars and what it hears of them: a
+// button of the tool box pressed as a click presses it, the panes of the
+// status bar named, and each change of the text or of a latch told.
+TEST_F(DecoratedFrameTest, ScreenReadersPressTheButtonsAndHearTheBarsChange) {
+  static std::vector<std::string> heard;
+  heard.clear();
+  SetAccessibleEventSink([](QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    const std::string name = iface ? iface->text(QAccessible::Name).toStdString() : "";
+    if (event->type() == QAccessible::TextUpdated) {
+      auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+      heard.push_back(name + ": '" + updated->textRemoved().toStdString() + "' to '" +
+                      updated->textInserted().toStdString() + "'");
+    } else if (event->type() == QAccessible::StateChanged) {
+      const int index = iface && iface->parent() ? iface->parent()->indexOfChild(iface) : -1;
+      heard.push_back("button " + std::to_string(index) + (iface && iface->state().checked ? " checked" : " up"));
+    }
+  });
+  toolBox->SetAccessibleName("Pages");
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QtWidgetOf(toolBox));
+  EXPECT_EQ(box->text(QAccessible::Name), "Pages");
+  QAccessibleActionInterface* press = box->child(1)->actionInterface();
+  ASSERT_NE(press, nullptr);
+  ASSERT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  app.trace.clear();
+  press->doAction(QAccessibleActionInterface::pressAction());
+  ProcessPendingEvents();
+  EXPECT_TRUE(box->child(1)->state().checked);
+  EXPECT_TRUE(std::find(app.trace.begin(), app.trace.end(), "filter:command:" + std::to_string(kPage + 1) + ":0") !=
+              app.trace.end())
+      << "the button's command went to the frame, as after a click";
+
+  QAccessibleInterface* status = QAccessible::queryAccessibleInterface(QtWidgetOf(statusBar));
+  std::vector<std::string> panes;
+  for (int i = 0; i < status->childCount(); ++i) panes.push_back(status->child(i)->text(QAccessible::Name).toStdString());
+  ASSERT_FALSE(panes.empty());
+  EXPECT_EQ(panes.front(), "Message");
+  statusBar->SetText("Ready");
+  controlBar->SetHintCommand(kOpen);
+  EXPECT_EQ(status->child(0)->text(QAccessible::Value), "Opens a file");
+  EXPECT_EQ(heard, (std::vector<std::string>{"button 1 checked", "Message: '' to 'Ready'",
+                                             "Message: 'Ready' to 'Opens a file'"}));
+  SetAccessibleEventSink(nullptr);
 }
 
 TEST_F(DecoratedFrameTest, Screenshot) {

@@ -98,6 +98,19 @@ TEST_F(MenuKeyboardTest, AltAloneHighlightsTheBarArrowsMoveAlongItEscapeLeavesIt
   ExpectNormalState();
 }
 
+TEST_F(MenuKeyboardTest, F10GivesTheBarTheKeyboardAsAltAloneDoesAndTakesItBack) {
+  Key(Qt::Key_F10);
+  EXPECT_TRUE(Bar()->hasFocus());
+  EXPECT_EQ(Active(), "&File");
+  EXPECT_EQ(TWindow::GetFocus(), client);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Active(), "&Edit") << "the bar's keys are its own";
+  Key(Qt::Key_F10);
+  ExpectNormalState();
+  Key(Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_FALSE(Bar()->hasFocus()) << "Shift+F10 is another key";
+}
+
 TEST_F(MenuKeyboardTest, AltTwiceGivesTheKeyboardBack) {
   Alt();
   ASSERT_TRUE(Bar()->hasFocus());

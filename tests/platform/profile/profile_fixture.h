@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,8 +37,11 @@ class ProfileTest : public ::testing::Test {
 
   std::string PathOf(std::string_view name) const { return dir_ + "/" + std::string(name); }
 
+  // A file written a while ago, as most files are when a program reads them:
+  // a file written moments ago is read only once it has held still.
   void WriteFile(std::string_view name, std::string_view bytes) const {
     std::ofstream(PathOf(name), std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+    std::filesystem::last_write_time(PathOf(name), std::filesystem::last_write_time(PathOf(name)) - std::chrono::seconds(1));
   }
 
   std::string ReadFile(std::string_view name) const {

@@ -2,6 +2,7 @@
 // nothing of each other, a killed holder blocks nobody, a writer that cannot
 // get the lock says so and keeps its writes; a writer that takes no lock is
 // merged with; what guards the file survives a save.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
@@ -225,6 +226,61 @@ TEST_F(ProfileWritersTest, AWriterThatTakesNoLockIsMergedWithOrNamed) {
       EXPECT_EQ(ReadFile("v.ini").find("k=2"), std::string::npos);
     }
   }
+}
+
+// A program that takes no lock and rewrites the file in place, a few bytes
+// at a time: it empties the file and writes chunk bytes every pause, rounds
+// times (forever when rounds is 0), each round after a pause of its own.
+pid_t StartSlowWriter(const std::string& path, const std::string& content, int rounds) {
+  constexpr std::size_t kChunk = 40;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    for (int round = 0; rounds == 0 || round < rounds; ++round) {
+      const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+      for (std::size_t at = 0; at < content.size(); at += kChunk) {
+        (void)!::write(fd, content.data() + at, std::min(kChunk, content.size() - at));
+        ::usleep(50'000);
+      }
+      ::close(fd);
+      ::usleep(100'000);
+    }
+    ::_exit(0);
+  }
+  return child;
+}
+
+std::string SlowWritersFile() {
+  std::string file;
+  for (const char* section : {"[A]\r\n", "[B]\r\n", "[C]\r\n"})
+    file.append(section).append("one=value of a line\r\ntwo=value of another line\r\n");
+  return file;
+}
+
+// A set while the file is being rewritten so must act on the whole file, not
+// on the part written so far; a file that never holds still is a failure.
+TEST_F(ProfileWritersTest, AFileBeingRewrittenInPlaceIsReadOnceItHoldsStill) {
+  const std::string theirs = SlowWritersFile();
+  WriteFile("v.ini", theirs);
+  const pid_t writer = StartSlowWriter(PathOf("v.ini"), theirs, 1);
+  children_.push_back(writer);
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));  // a few chunks in
+  ReloadPrivateProfile(PathOf("v.ini").c_str());
+  ASSERT_TRUE(Put("A", "ours", "1", "v.ini"));
+  ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  EXPECT_EQ(ReadFile("v.ini"), "[A]\r\none=value of a line\r\ntwo=value of another line\r\nours=1\r\n" +
+                                   theirs.substr(theirs.find("[B]")));
+
+  WriteFile("v.ini", theirs);
+  children_.push_back(StartSlowWriter(PathOf("v.ini"), theirs, 0));
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  ProfileStillWait() = std::chrono::milliseconds(800);
+  ReloadPrivateProfile(PathOf("v.ini").c_str());
+  ASSERT_TRUE(Put("A", "ours", "2", "v.ini"));
+  EXPECT_FALSE(Flush("v.ini"));
+  ProfileStillWait() = std::chrono::milliseconds(5'000);
+  EXPECT_EQ(std::string(GetProfileErrorText()),
+            "another program kept writing " + PathOf("v.ini") + " without a pause of 200 ms; nothing was written");
+  EXPECT_EQ(ReadFile("v.ini").find("ours"), std::string::npos);
 }
 
 // Steps of a flush that stop once, in the first call, until the parent

@@ -92,7 +92,7 @@ TEST(DisplayChoice, SaysWhatIsMissingWhereNothingCanShowTheEditor) {
 TEST(DisplayChoice, AConnectionHandedOverIsTakenAsTheCompositor) {
   TDisplayRequest request = Session("wayland", "", "");
   request.runtimeDir.clear();
-  request.waylandSocket = "5";
+  request.waylandSocket.assign(1, '5');  // fd 5, as a parent hands it over
   EXPECT_EQ(ChooseDisplay(request, TMachine{}.Probes()).platform, "wayland");
 }
 
