@@ -191,6 +191,20 @@ TEST_F(ScriptingTest, ARunThatChangesNothingLeavesTheFileAlone) {
   EXPECT_EQ(out.str(), file + ": changed\n");
 }
 
+// Each command starts from the file as it is, as a program of its own
+// would: another program's change between two commands in one process is
+// the file's state, not a change the next command may keep.
+TEST_F(ScriptingTest, EachCommandStartsFromTheFileAsItIs) {
+  ASSERT_EQ(RunOnFile({"set", "Integration/AutoLoad", "yes"}), 0) << err.str();
+  WriteFile("VELMORAW.INI", "[Integration]\r\nAutoLoad=NO\r\n[AppTable]\r\nWORD=WD\r\n");
+  ASSERT_EQ(RunOnFile({"--verbose", "set", "Integration/AutoLoad", "yes"}), 0) << err.str();
+  EXPECT_EQ(out.str(), file + ": changed\n");
+  ASSERT_EQ(RunOnFile({"app", "add", "calc"}), 0) << err.str();
+  WriteFile("VELMORAW.INI", "[Integration]\r\nAutoLoad=NO\r\n[AppTable]\r\nWORD=WD\r\n");
+  ASSERT_EQ(RunOnFile({"app", "add", "calc"}), 0) << err.str();
+  EXPECT_EQ(ReadFile(file), "[Integration]\r\nAutoLoad=NO\r\n[AppTable]\r\nWORD=WD\r\nCALC=,%FO,PROMPT\r\n");
+}
+
 TEST_F(ScriptingTest, AWriteReportsItsChangeAndTheChangesNobodyAskedFor) {
   WriteFile("VELMORAW.INI", "[Integration]\r\nAutoLoad=NO\r\n[AppTable]\r\nWORD=WD,%FO,CALLER,EXTRA\r\n");
   ASSERT_EQ(RunOnFile({"set", "Integration/AutoLoad", "yes", "--json"}), 0) << err.str();
