@@ -14,7 +14,8 @@ vmSaveWait::vmSaveWait(TWindow* mainWindow) : main_(mainWindow) {
 vmSaveWait::~vmSaveWait() {
   SetPrivateProfileWaitHook(std::move(previous_));
   if (!busy_) return;
-  if (bar_) bar_->SetText(textBefore_.c_str());
+  // The bar's own hint, unchanged by the translation of the status bar's.
+  if (bar_) bar_->TMessageBar::SetHintText(hintBefore_ ? hintBefore_->c_str() : nullptr);
   ::SetCursor(cursorBefore_);
 }
 
@@ -28,9 +29,10 @@ bool vmSaveWait::Waiting(const char* path) {
     cursor_ = std::make_unique<TCursor>(TCursor::Stock::Wait);
     cursorBefore_ = ::SetCursor(cursor_.get());
     if (auto* frame = dynamic_cast<TDecoratedFrame*>(main_)) bar_ = frame->GetHintTarget();
+    // Shown as a hint, over whatever hint the pointer left there.
     if (bar_) {
-      textBefore_ = bar_->GetText();
-      bar_->SetText(WaitingText(path).c_str());
+      if (const char* hint = bar_->GetHintText()) hintBefore_ = hint;
+      bar_->TMessageBar::SetHintText(WaitingText(path).c_str());
     }
   }
   gaveUp_ = gaveUp_ || busy_->Pump();

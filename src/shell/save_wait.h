@@ -7,6 +7,7 @@
 // meanwhile: no menu, no second save. The object is the profile engine's
 // wait hook for its life.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/profile/profile.h"
@@ -38,6 +39,6 @@ class vmSaveWait {
   std::unique_ptr<TCursor> cursor_;
   const TCursor* cursorBefore_ = nullptr;
   TMessageBar* bar_ = nullptr;
-  std::string textBefore_;
+  std::optional<std::string> hintBefore_;
   bool gaveUp_ = false;
 };

@@ -338,14 +338,14 @@ TEST_F(UserInputTest, ASaveWaitingForAnotherProgramKeepsTheWindowAndEscapeGivesI
   if (std::system("python3 -c 'import fcntl' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
   GeneralPageOf(Client())->settings.autoLoad.Assign("YES");
   GeneralPageOf(Client())->isModified = 1;
-  const std::string before = StatusBar().GetText();
+  const char* const hintBefore = StatusBar().GetHintText();
   const pid_t holder = HoldRecordLock(SettingsPath());
   std::string shown;
   bool busyCursor = false;
   std::size_t dialogsMeanwhile = 99;
   int paintsMeanwhile = 0;
   QTimer::singleShot(200, [&] {
-    shown = StatusBar().GetText();
+    shown = StatusBar().GetHintText() ? StatusBar().GetHintText() : "";
     busyCursor = ::GetCursor() != nullptr;
     Frame().PostMessage(WM_COMMAND, WPARAM(ids::CM_FILESAVEAS), 0);
     QtWidgetOf(&Frame())->repaint();
@@ -366,7 +366,7 @@ TEST_F(UserInputTest, ASaveWaitingForAnotherProgramKeepsTheWindowAndEscapeGivesI
   EXPECT_TRUE(script->MessageBoxes().empty());
   EXPECT_EQ(ReadFile(SettingsPath()), kSettings);
   EXPECT_EQ(GeneralPageOf(Client())->isModified, 1);
-  EXPECT_EQ(StatusBar().GetText(), before);
+  EXPECT_EQ(StatusBar().GetHintText(), hintBefore) << "the bar shows what it showed";
   EXPECT_EQ(::GetCursor(), nullptr);
 
   script->CancelFileDialog();
