@@ -298,11 +298,30 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
          EXPECT_LE(TextChanges(heard, box).size(), 2u) << "what went and what came, once each";
          row = now;
        }},
+      {"Ctrl+Left moves it back", {"ctrl+Left"},
+       [&](const std::vector<THeard>& heard) {
+         const std::string now = TextOf("text", box);
+         EXPECT_NE(now, row) << "the code moved";
+         EXPECT_EQ(Applied(row, heard, box), now);
+         row = now;
+       }},
       {"Ctrl+S saves", {"ctrl+s"},
        [&](const std::vector<THeard>&) {
          const std::string saved = SavedFile();
          EXPECT_NE(saved, Settings()) << "the file was written";
          EXPECT_NE(ValueOf(saved, "TitleProfiled"), ValueOf(Settings(), "TitleProfiled"));
+       }},
+      {"Ctrl+O, all saved, asks for the file to open", {"ctrl+o"},
+       [&](const std::vector<THeard>& heard) {
+         EXPECT_FALSE(session.OtherWindows().empty()) << "the Open dialog shows";
+         const std::vector<std::string> focuses = Focuses(heard);
+         ASSERT_FALSE(focuses.empty());
+         EXPECT_EQ(focuses.back(), "text File name:");
+       }},
+      {"Escape leaves it, the keyboard back in the box", {"Escape"},
+       [&](const std::vector<THeard>& heard) {
+         EXPECT_TRUE(session.OtherWindows().empty());
+         EXPECT_EQ(Focuses(heard), std::vector<std::string>{"text " + box});
        }},
       {"Ctrl+PgUp goes back to the Dialog Boxes page", {"ctrl+Prior"},
        [&](const std::vector<THeard>&) {
