@@ -56,7 +56,7 @@ std::string ShowJson(const std::string& path, std::span<const vmShownSetting> se
     if (group == vmSettingsGroup::AppTable) continue;
     json.BeginObject().Key("page").String(PageName(group)).Key("settings").BeginArray();
     for (const vmShownSetting& shown : settings) {
-      if (shown.setting->group != group) continue;
+      if (GroupOf(*shown.setting) != group) continue;
       json.BeginObject()
           .Key("key")
           .String(SettingName(*shown.setting))

@@ -64,7 +64,7 @@ int ShowCommand(vmToolRun& run) {
       continue;
     }
     for (const vmShownSetting& shown : settings) {
-      if (shown.setting->group != group) continue;
+      if (GroupOf(*shown.setting) != group) continue;
       out << "  " << PadRight(SettingName(*shown.setting), 34) << ' ' << ShownSettingText(shown.value)
           << (shown.present ? "" : "  (default)") << '\n';
     }

@@ -1,21 +1,11 @@
 #include "cli/settings_edit.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "cli/exit_status.h"
-#include "cli/table_entries.h"
-#include "platform/profile/profile.h"
 #include "settings/ascii_case.h"
-#include "settings/loaded_settings.h"
-#include "settings/settings_file.h"
 #include "settings/settings_keys.h"
-
-namespace {
-
-vmChangeStep ProfileFailure() { return {kExitFailed, GetProfileErrorText()}; }
-
-}  // namespace
+#include "settings/settings_model.h"
 
 bool vmSettingsEdit::Sets(const vmFixedSetting& setting) const {
   return std::any_of(writes.begin(), writes.end(), [&](const auto& write) { return write.first == &setting; });
@@ -37,41 +27,26 @@ bool vmSettingsEdit::Touches(const vmLoadWarning& warning) const {
   return setting && (Sets(*setting) || std::find(unsets.begin(), unsets.end(), setting) != unsets.end());
 }
 
+// The editor's model and save: only what the edit names is written, a key
+// the file holds with a value that reads alike keeps its word ("no" stays
+// "no"), a key it lacks is added, every line of a key removed goes, and new
+// entries go where the table's order puts them.
 vmChangeStep vmSettingsEdit::MakeOn(const char* path, std::span<const vmTemplateField> fields) const {
-  if (vmChangeStep step = MakeFixed(path, fields); step.status != kExitDone) return step;
-  return TouchesTable() ? MakeTable(path) : vmChangeStep{};
-}
-
-vmChangeStep vmSettingsEdit::MakeFixed(const char* path, std::span<const vmTemplateField> fields) const {
-  for (const auto& [setting, value] : writes) {
-    // A key the file holds with a value that reads alike keeps its word
-    // ("no" stays "no"); a key it lacks is added.
-    if (FileHasSetting(path, *setting) && SameSettingValue(*setting, ReadSetting(path, *setting), value, fields))
-      continue;
-    if (!WritePrivateProfileString(setting->section, setting->key, value.c_str(), path)) return ProfileFailure();
-  }
-  // Every copy of the key goes, or a later one would apply in its place.
-  for (const vmFixedSetting* setting : unsets)
-    while (FileHasSetting(path, *setting))
-      if (!WritePrivateProfileString(setting->section, setting->key, nullptr, path)) return ProfileFailure();
+  vmSettingsModel model;
+  model.Load(path, fields);
+  for (const auto& [setting, value] : writes) model.Hold(*setting, value);
+  for (const vmFixedSetting* setting : unsets) model.Remove(*setting);
+  if (TouchesTable())
+    if (const int status = EditTable(model.AppTable()); status != kExitDone) return {status, {}};
+  if (const vmSaveResult result = model.Write(path); !result) return {kExitFailed, result.reason};
   return {};
 }
 
-// The editor's table step: only the entries this edit adds, changes or
-// removes are written, each where the table's order puts it.
-vmChangeStep vmSettingsEdit::MakeTable(const char* path) const {
-  const vmLoadedSettings loaded = vmLoadedSettings::Read(path);
-  vmAppTableSettings table;
-  LoadAppTable(path, table);
-  for (const std::string& name : removeEntries)
-    std::erase_if(table.table, [&](const auto& entry) { return name == entry->name.Text(); });
+int vmSettingsEdit::EditTable(vmAppTableSettings& table) const {
+  for (const std::string& name : removeEntries) table.Remove(table.Find(name));
   for (const vmAppTableItem& put : putEntries) {
-    if (vmAppTableItem* entry = FindEntry(table, put.name.Text())) *entry = put;
-    else table.table.push_front(std::make_unique<vmAppTableItem>(put));
+    if (vmAppTableItem* entry = table.Find(put.name.Text())) *entry = put;
+    else table.Add(put);
   }
-  if (tableEdit)
-    if (const int status = tableEdit(table); status != kExitDone) return {status, {}};
-  if (const vmSaveResult result = SaveAppTable(path, TableAsThePageStoresIt(table), loaded); !result)
-    return {kExitFailed, result.reason};
-  return {};
+  return tableEdit ? tableEdit(table) : kExitDone;
 }

@@ -2,9 +2,10 @@
 // What a writing command changes, every part of it checked already, and how
 // it is made on a file: the fixed settings it sets and removes, and of the
 // application table the entries it adds, replaces or removes, or a free edit
-// of the table by an app command. Only what the command names is written;
-// the table's entries go through the editor's own table step. Standard
-// library, the settings code and the profile part.
+// of the table by an app command. It is made through the editor's settings
+// model (settings/settings_model.h), so only what the command names is
+// written, as the editor's save writes it. Standard library, the settings
+// code and the profile part.
 #include <functional>
 #include <span>
 #include <string>
@@ -40,6 +41,6 @@ struct vmSettingsEdit {
   vmChangeStep MakeOn(const char* path, std::span<const vmTemplateField> fields) const;
 
  private:
-  vmChangeStep MakeFixed(const char* path, std::span<const vmTemplateField> fields) const;
-  vmChangeStep MakeTable(const char* path) const;
+  // The edit's entries into table; an exit status.
+  int EditTable(vmAppTableSettings& table) const;
 };

@@ -55,9 +55,7 @@ int AppAddCommand(vmToolRun& run) {
   added.name.Assign(name.c_str());
   if (const int status = SetDetails(run, added); status != kExitDone) return status;
   return ChangeTable(run, {name}, [&run, name, added](vmAppTableSettings& table) {
-    if (FindEntry(table, name)) return RefuseTaken(run, name);
-    table.table.push_front(std::make_unique<vmAppTableItem>(added));
-    return kExitDone;
+    return table.Add(added) ? kExitDone : RefuseTaken(run, name);
   });
 }
 
@@ -80,9 +78,7 @@ int AppRenameCommand(vmToolRun& run) {
   return ChangeTable(run, {oldName, newName}, [&run, oldName, newName](vmAppTableSettings& table) {
     vmAppTableItem* entry = FindEntry(table, oldName);
     if (!entry) return RefuseAbsent(run, oldName);
-    if (newName != oldName && FindEntry(table, newName)) return RefuseTaken(run, newName);
-    entry->name.Assign(newName.c_str());
-    return kExitDone;
+    return table.Rename(entry, vmString(newName.c_str())) ? kExitDone : RefuseTaken(run, newName);
   });
 }
 
@@ -90,10 +86,6 @@ int AppRemoveCommand(vmToolRun& run) {
   std::string name;
   if (const int status = AppNameArg(run, run.Words()[2], name); status != kExitDone) return status;
   return ChangeTable(run, {name}, [&run, name](vmAppTableSettings& table) {
-    const auto it = std::find_if(table.table.begin(), table.table.end(),
-                                 [&](const auto& entry) { return name == entry->name.Text(); });
-    if (it == table.table.end()) return RefuseAbsent(run, name);
-    table.table.erase(it);
-    return kExitDone;
+    return table.Remove(FindEntry(table, name)) ? kExitDone : RefuseAbsent(run, name);
   });
 }

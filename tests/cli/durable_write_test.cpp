@@ -76,8 +76,8 @@ class DurableWriteTest : public SettingsToolTest {
   // Runs the tool under strace on the test's file; returns the trace.
   std::string Traced(const std::vector<std::string>& args, int& status) const {
     const std::string trace = PathOf("trace");
-    // The leak checker of a sanitizer build cannot run under a tracer.
-    std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -y -qq -o '" + trace +
+    // The leak checker of a sanitizer build cannot run under ptrace.
+    std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -y -qq -o '" + trace +
                           "' -e trace=" + kTraced + " '" + kTool + "'";
     for (const std::string& arg : args) command += " '" + arg + "'";
     command += " --file '" + file + "' >/dev/null 2>&1 </dev/null";

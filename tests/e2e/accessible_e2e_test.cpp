@@ -265,7 +265,9 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
   } steps[] = {
       {"Ctrl+PgDn shows the Title Bars page, its first box with the keyboard", {"ctrl+Next"},
        [&](const std::vector<THeard>& heard) {
-         EXPECT_EQ(PageIn(TreeShowing("Title Bars"), "Title Bars") < TreeShowing("Title Bars").size(), true);
+         const TTree tree = TreeShowing("Title Bars");
+         ASSERT_LT(PageIn(tree, "Title Bars"), tree.size());
+         EXPECT_TRUE(tree[PageIn(tree, "Title Bars")].showing);
          EXPECT_EQ(Focuses(heard), std::vector<std::string>{"text " + box}) << "the named box, once";
          row = TextOf("text", box);
        }},
@@ -326,7 +328,8 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
 // heard once, and only there.
 TEST_F(AccessibleE2ETest, TheFocusComesBackOnceToWhereTheKeyboardIs) {
   session.Keys({"ctrl+Next", "ctrl+Next", "ctrl+Next"});
-  ASSERT_LT(PageIn(TreeShowing("Application Table"), "Application Table"), TreeShowing("Application Table").size());
+  const TTree table = TreeShowing("Application Table");
+  ASSERT_LT(PageIn(table, "Application Table"), table.size());
 
   session.ForgetHeard();
   session.Keys({"alt+d"});
@@ -410,15 +413,15 @@ TEST_F(AccessibleE2ETest, TabWalksEachPageOneSpokenControlAtATime) {
     SCOPED_TRACE(page);
     if (!first) session.Keys({"ctrl+Next"});
     first = false;
-    ASSERT_LT(PageIn(TreeShowing(page), page), TreeShowing(page).size());
+    const TTree tree = TreeShowing(page);
+    ASSERT_LT(PageIn(tree, page), tree.size());
     said << "\n== " << page << " ==\n";
     std::vector<std::string> walked;
+    session.ForgetHeard();
     for (int tab = 0; tab < 30; ++tab) {
-      session.ForgetHeard();
       session.Xdotool({"key", "Tab"});
-      TE2ESession::Settle(std::chrono::milliseconds(200));
       std::vector<THeard> focused;
-      for (const THeard& h : session.Heard())
+      for (const THeard& h : session.HeardAndForget())
         if (h.type == "object:state-changed:focused" && h.detail1 == 1) focused.push_back(h);
       ASSERT_EQ(focused.size(), 1u) << "each Tab is heard once, after " << walked.size() << " stops";
       const THeard& spoken = focused.front();

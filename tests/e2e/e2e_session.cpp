@@ -293,9 +293,23 @@ bool TE2ESession::StartListening() {
 }
 
 std::vector<TE2ESession::THeardEvent> TE2ESession::Heard() const {
-  Settle(300ms);
+  std::size_t lines = 0;
+  return HeardUpTo(lines);
+}
+
+std::vector<TE2ESession::THeardEvent> TE2ESession::HeardUpTo(std::size_t& lineCount) const {
+  // The editor may still be answering (a slow build, a busy machine): what
+  // is heard counts once nothing more came for a while.
+  std::string all = ReadFile(dir_ / "heard.txt");
+  const auto until = std::chrono::steady_clock::now() + 8s;
+  for (auto quiet = std::chrono::steady_clock::now() + 700ms; std::chrono::steady_clock::now() < quiet;) {
+    std::this_thread::sleep_for(100ms);
+    std::string now = ReadFile(dir_ / "heard.txt");
+    if (now != all && std::chrono::steady_clock::now() < until) quiet = std::chrono::steady_clock::now() + 700ms;
+    all = std::move(now);
+  }
   std::vector<THeardEvent> heard;
-  std::istringstream lines(ReadFile(dir_ / "heard.txt"));
+  std::istringstream lines(all);
   std::size_t index = 0;
   for (std::string line; std::getline(lines, line); ++index) {
     if (index < heardBefore_) continue;
@@ -307,13 +321,18 @@ std::vector<TE2ESession::THeardEvent> TE2ESession::Heard() const {
     heard.push_back({fields[0], fields[1], fields[2], std::atoi(fields[3].c_str()), std::atoi(fields[4].c_str()),
                      fields[5], fields[6], fields[7]});
   }
+  lineCount = index;
   return heard;
 }
 
-void TE2ESession::ForgetHeard() {
-  Settle(300ms);
-  const std::string all = ReadFile(dir_ / "heard.txt");
-  heardBefore_ = std::size_t(std::count(all.begin(), all.end(), '\n'));
+void TE2ESession::ForgetHeard() { HeardAndForget(); }
+
+std::vector<TE2ESession::THeardEvent> TE2ESession::HeardAndForget() {
+  // What is still coming belongs to what came before.
+  std::size_t lines = 0;
+  std::vector<THeardEvent> heard = HeardUpTo(lines);
+  heardBefore_ = std::max(heardBefore_, lines);
+  return heard;
 }
 
 std::string TE2ESession::ProgramLog() const {

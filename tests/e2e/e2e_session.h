@@ -71,10 +71,11 @@ class TE2ESession {
   // A screen reader's listener registers on the bus (the editor then sends
   // each key it gets to the listener first, as for every screen reader) and
   // hears the editor until the session ends. Heard: what it heard since the
-  // last ForgetHeard, waiting a little for the bus to bring it.
+  // last ForgetHeard, once nothing more has come for a moment.
   bool StartListening();
   std::vector<THeardEvent> Heard() const;
   void ForgetHeard();
+  std::vector<THeardEvent> HeardAndForget();
 
   // xdotool key names, as "alt+f", "Escape", "Tab", "x"; one press each, in
   // order, then a pause for the program to answer.
@@ -132,6 +133,8 @@ class TE2ESession {
   std::string Run(const std::vector<std::string>& argv, int* status = nullptr) const;
   bool StartEditor();
   bool StartMessageBus(std::string& reason);
+  // What was heard since the last ForgetHeard; lineCount: the lines read.
+  std::vector<THeardEvent> HeardUpTo(std::size_t& lineCount) const;
   void MoveInSteps(QPoint screen) const;
   std::string ProgramLog() const;
   std::vector<std::string> VisibleWindows() const;

@@ -89,7 +89,7 @@ TEST_F(FileSafetyTest, TheNextSaveKeepsWhatTheLastSaveMergedFromAnotherProgram) 
   script->AnswerMessageBox(IDYES);
   ASSERT_TRUE(app->SaveSettings());
   EXPECT_EQ(DialogBoxesPageOf(Client())->settings.openMask, 15) << "the page in front holds the merged value";
-  ASSERT_EQ(AppTablePageOf(Client())->settings.table.size(), 1u);
+  ASSERT_EQ(AppTablePageOf(Client())->settings.Size(), 1u);
 
   GeneralPageOf(Client())->settings.nonProfiled.Assign("YES");
   GeneralPageOf(Client())->isModified = 1;
@@ -294,7 +294,7 @@ TEST_F(FileSafetyTest, ALoadTellsInOneMessageWhatASaveWouldChangeUnasked) {
                             "[AppTable] WORD: has more than three parts"})
     EXPECT_NE(box.text.find(place), std::string::npos) << box.text;
   EXPECT_STREQ(app->GetConfiguration().fileName.Text(), other.c_str()) << "the load goes on";
-  EXPECT_EQ(AppTablePageOf(Client())->settings.table.size(), 1u);
+  EXPECT_EQ(AppTablePageOf(Client())->settings.Size(), 1u);
 
   app->LoadSettings("VELMORAW.INI");
   EXPECT_EQ(script->MessageBoxes().size(), 1u) << "a file with nothing to tell brings no message";
