@@ -115,7 +115,7 @@ void BM_LoadAllSettings(benchmark::State& state) {
     ReloadPrivateProfile(file.Path());
     vmSettings settings;
     LoadAllSettings(file.Path(), settings, HostTexts);
-    benchmark::DoNotOptimize(settings.appTable.table.size());
+    benchmark::DoNotOptimize(settings.appTable.Size());
   }
   ReportSize(state);
 }
@@ -124,8 +124,8 @@ void BM_LoadAllSettings(benchmark::State& state) {
 // application, so that every round writes the file; the rest stays.
 void ChangeASettingAndAnEntry(vmSettings& settings, int round) {
   settings.general.autoLoad.Assign(round % 2 ? "YES" : "NO");
-  if (!settings.appTable.table.empty())
-    settings.appTable.table.front()->appCode.Assign(("R" + std::to_string(round % 1000)).c_str());
+  if (!settings.appTable.Empty())
+    settings.appTable.Entries().front()->appCode.Assign(("R" + std::to_string(round % 1000)).c_str());
 }
 
 void BM_SaveAllSettings(benchmark::State& state) {
@@ -199,7 +199,7 @@ void BM_BareNameLoad(benchmark::State& state) {
     ReloadPrivateProfile("VELMORAW.INI");
     vmSettings settings;
     LoadAllSettings("VELMORAW.INI", settings, HostTexts);
-    benchmark::DoNotOptimize(settings.appTable.table.size());
+    benchmark::DoNotOptimize(settings.appTable.Size());
   }
 }
 

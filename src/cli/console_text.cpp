@@ -27,6 +27,8 @@ std::string EscapedForTerminal(std::string_view text) {
   return out;
 }
 
+std::string ShownSettingText(std::string_view bytes) { return EscapedForTerminal(Utf8FromCp1252(bytes)); }
+
 std::string ShownFileText(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -11,6 +11,9 @@
 // the listing. JSON output escapes them its own way.
 std::string EscapedForTerminal(std::string_view text);
 
+// A text of the settings file (Windows-1252) for a terminal.
+std::string ShownSettingText(std::string_view bytes);
+
 // A file name or a text naming one (the profile engine's reasons), whose
 // bytes are the system's: UTF-8 as it stands, each other byte and each
 // control character as \xNN.

@@ -62,12 +62,14 @@ int RadioOf(std::int16_t openAction) {
 
 }  // namespace
 
-vmOpenActionDlg::vmOpenActionDlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, IDD_APPTABLE, module), list_(new TListBox(this, IDC_LIST_APPS)) {
+vmOpenActionDlg::vmOpenActionDlg(TWindow* parent, vmAppTableSettings& settings, TModule* module)
+    : vmCfgWindow(parent, IDD_APPTABLE, module), settings(settings), list_(new TListBox(this, IDC_LIST_APPS)) {
   auto* appCode = new TEdit(this, IDC_EDIT_APPCODE, kAppCodeLimit);
   auto* keystrokes = new TEdit(this, IDC_EDIT_KEYSTROKES, kKeystrokesLimit);
   appCode->SetRefusedCharacters(kDetailRefused);
   keystrokes->SetRefusedCharacters(kDetailRefused);
+  // The lines sort as the table does.
+  list_->SetSortOrder(&CompareAppNames);
   reference_.RecordTemplate(*this);
 }
 
@@ -90,26 +92,16 @@ vmAppTableItem* vmOpenActionDlg::SelectedEntry() const {
 
 void vmOpenActionDlg::FillPage() {
   list_->ClearList();
-  for (const auto& entry : settings.table)
+  for (const auto& entry : settings.Entries())
     list_->SetItemData(list_->AddString(entry->name.Text()), reinterpret_cast<std::intptr_t>(entry.get()));
   ShowEntry(false);
   reference_.Record(*this);
   bottomGap_ = GapBelow(*this, IDC_LIST_APPS);
 }
 
-void vmOpenActionDlg::StoreControls() {
-  const int count = list_->GetCount();
-  // Without a list there are no lines to take the entries from.
-  if (count < 0) return;
-  std::vector<std::unique_ptr<vmAppTableItem>> entries(std::make_move_iterator(settings.table.begin()),
-                                                       std::make_move_iterator(settings.table.end()));
-  settings.table.clear();
-  for (int i = 0; i < count; ++i) {
-    const auto owned = std::find_if(entries.begin(), entries.end(),
-                                    [entry = EntryAt(i)](const auto& e) { return e && e.get() == entry; });
-    if (owned != entries.end()) settings.table.push_front(std::move(*owned));
-  }
-}
+// The lines are the table's entries in the table's own order, and each
+// change reaches the table as it is made: nothing is left to store.
+void vmOpenActionDlg::StoreControls() {}
 
 void vmOpenActionDlg::KeepView() {
   const vmAppTableItem* entry = SelectedEntry();
@@ -178,11 +170,12 @@ void vmOpenActionDlg::AddApplication() {
   vmCallingAppDlg dialog(this, GetModule());
   vmString name;
   if (AskName(dialog, name, nullptr) != NameAnswer::Chosen) return;
-  auto entry = std::make_unique<vmAppTableItem>();
-  entry->name = name;
+  vmAppTableItem added;
+  added.name = name;
+  vmAppTableItem* entry = settings.Add(std::move(added));
+  if (!entry) return;
   const int line = list_->AddString(name.Text());
-  list_->SetItemData(line, reinterpret_cast<std::intptr_t>(entry.get()));
-  settings.table.push_front(std::move(entry));
+  list_->SetItemData(line, reinterpret_cast<std::intptr_t>(entry));
   list_->SetSelIndex(line);
   ShowEntry(true);
   isModified = true;
@@ -194,9 +187,8 @@ void vmOpenActionDlg::EditApplication() {
     vmCallingAppDlg dialog(this, GetModule());
     vmString name = entry->name;
     const vmString old = entry->name;
-    if (AskName(dialog, name, &old) == NameAnswer::Chosen) {
+    if (AskName(dialog, name, &old) == NameAnswer::Chosen && settings.Rename(entry, name)) {
       isModified = true;
-      entry->name = name;
       list_->DeleteString(selected);
       const int line = list_->AddString(name.Text());
       list_->SetItemData(line, reinterpret_cast<std::intptr_t>(entry));
@@ -215,7 +207,7 @@ void vmOpenActionDlg::RemoveApplication() {
     const vmAppTableItem* entry = EntryAt(selected);
     // The line goes first, so that no line is ever bound to a destroyed entry.
     list_->DeleteString(selected);
-    std::erase_if(settings.table, [entry](const auto& e) { return e.get() == entry; });
+    settings.Remove(entry);
     if (selected == list_->GetCount()) --selected;
     if (selected >= 0) list_->SetSelIndex(selected);
     ShowEntry(true);

@@ -3,11 +3,11 @@
 // does when a document is opened from each (dialog resource 23).
 //
 // While the page is filled, each line of the list is bound to one entry of
-// the table (its item data), and the lines are the working state: adding,
+// the table (its item data), the lines in the table's order: adding,
 // renaming and removing change lines and entries together, and the details
-// edit the selected line's entry at once. StoreControls brings the table in
-// line with the list. A load empties the list (ReleaseControls) before it
-// replaces the entries, so a line never outlives its entry.
+// edit the selected line's entry at once, so the table always holds what the
+// page shows. A load empties the list (ReleaseControls) before it replaces
+// the entries, so a line never outlives its entry.
 //
 // A name becomes a key of "AppTable": it is upper-cased and trimmed, and one
 // that is empty, holds '=', begins with '[' or ';', or equals another line's
@@ -31,10 +31,11 @@ class vmOpenActionDlg : public vmCfgWindow {
   // What the details take from the edits.
   static constexpr int kDetailLength = 176;
 
-  explicit vmOpenActionDlg(TWindow* parent, TModule* module = nullptr);
+  // settings: the group the page shows, the settings model's.
+  vmOpenActionDlg(TWindow* parent, vmAppTableSettings& settings, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
-  // The table becomes the lines' entries in reverse list order.
+  // Nothing: the table follows every change as it is made.
   void StoreControls() override;
   void ReleaseControls() override;
 
@@ -53,7 +54,7 @@ class vmOpenActionDlg : public vmCfgWindow {
   void TextChanged(int id);
   void CmOpenAction(int id);
 
-  vmAppTableSettings settings;
+  vmAppTableSettings& settings;
 
  protected:
   void SetupPage() override;

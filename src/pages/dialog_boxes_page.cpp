@@ -80,8 +80,8 @@ constexpr R kResponses[] = {
 
 }  // namespace
 
-vmConfigDialogDlg::vmConfigDialogDlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, IDD_DIALOGBOXES, module) {}
+vmConfigDialogDlg::vmConfigDialogDlg(TWindow* parent, vmDialogBoxesSettings& settings, TModule* module)
+    : vmCfgWindow(parent, IDD_DIALOGBOXES, module), settings(settings) {}
 
 bool vmConfigDialogDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 

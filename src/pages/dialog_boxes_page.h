@@ -18,7 +18,8 @@ enum class vmDialogKind : std::uint16_t { Open = 1, SaveAs = 2, New = 3 };
 
 class vmConfigDialogDlg : public vmCfgWindow {
  public:
-  explicit vmConfigDialogDlg(TWindow* parent, TModule* module = nullptr);
+  // settings: the group the page shows, the settings model's.
+  vmConfigDialogDlg(TWindow* parent, vmDialogBoxesSettings& settings, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
   void StoreControls() override;
@@ -41,7 +42,7 @@ class vmConfigDialogDlg : public vmCfgWindow {
   // A box of a kind was clicked.
   void CmKindBox(int id);
 
-  vmDialogBoxesSettings settings;
+  vmDialogBoxesSettings& settings;
 
  protected:
   // Settings to controls, in the Open kind.

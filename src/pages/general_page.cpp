@@ -34,7 +34,7 @@ constexpr R kResponses[] = {
 
 }  // namespace
 
-vmGeneralDlg::vmGeneralDlg(TWindow* parent, TModule* module) : vmCfgWindow(parent, IDD_GENERAL, module) {}
+vmGeneralDlg::vmGeneralDlg(TWindow* parent, vmGeneralSettings& settings, TModule* module) : vmCfgWindow(parent, IDD_GENERAL, module), settings(settings) {}
 
 bool vmGeneralDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
 

@@ -8,14 +8,15 @@
 
 class vmGeneralDlg : public vmCfgWindow {
  public:
-  explicit vmGeneralDlg(TWindow* parent, TModule* module = nullptr);
+  // settings: the group the page shows, the settings model's.
+  vmGeneralDlg(TWindow* parent, vmGeneralSettings& settings, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
   void StoreControls() override;
   // A check box was clicked.
   void CmOption(int id);
 
-  vmGeneralSettings settings;
+  vmGeneralSettings& settings;
 
  protected:
   void FillPage() override;

@@ -38,8 +38,8 @@ constexpr int kBrowseBuffer = 128;
 
 }  // namespace
 
-vmPenwright5Dlg::vmPenwright5Dlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, IDD_PW5X, module), list_(new TListBox(this, IDC_LIST_EVENTS)) {
+vmPenwright5Dlg::vmPenwright5Dlg(TWindow* parent, vmPenwright5Settings& settings, TModule* module)
+    : vmCfgWindow(parent, IDD_PW5X, module), settings(settings), list_(new TListBox(this, IDC_LIST_EVENTS)) {
   new TEdit(this, IDC_EDIT_PW5COMPARERITE, kPathLength);
   new TEdit(this, IDC_EDIT_MACROFILE, kPathLength);
   programWarning_ = new vmPathWarning(this, IDC_EDIT_PW5COMPARERITE);

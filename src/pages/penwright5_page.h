@@ -31,7 +31,8 @@ class vmPenwright5Dlg : public vmCfgWindow {
   // Where Browse puts the path it finds.
   enum class BrowseTarget : std::int16_t { Program = 0, Macro = 1 };
 
-  explicit vmPenwright5Dlg(TWindow* parent, TModule* module = nullptr);
+  // settings: the group the page shows, the settings model's.
+  vmPenwright5Dlg(TWindow* parent, vmPenwright5Settings& settings, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
   void StoreControls() override;
@@ -45,7 +46,7 @@ class vmPenwright5Dlg : public vmCfgWindow {
   void ProgramFocused() { browseTarget = BrowseTarget::Program; }
   void MacroFocused() { browseTarget = BrowseTarget::Macro; }
 
-  vmPenwright5Settings settings;
+  vmPenwright5Settings& settings;
   BrowseTarget browseTarget = BrowseTarget::Program;
 
  protected:

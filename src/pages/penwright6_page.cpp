@@ -22,8 +22,8 @@ constexpr const char* kBrowseTitle = "Find CompareRite Application";
 
 }  // namespace
 
-vmPenwrightDlg::vmPenwrightDlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, IDD_PW60, module),
+vmPenwrightDlg::vmPenwrightDlg(TWindow* parent, vmPenwright6Settings& settings, TModule* module)
+    : vmCfgWindow(parent, IDD_PW60, module), settings(settings),
       fileData(OFN_FILEMUSTEXIST, kProgramFilter, nullptr, nullptr, 1, kPathLength + 1) {
   new TEdit(this, IDC_EDIT_PW6COMPARERITE, kPathLength);
   pathWarning_ = new vmPathWarning(this, IDC_EDIT_PW6COMPARERITE);

@@ -21,7 +21,8 @@ class vmPenwrightDlg : public vmCfgWindow {
  public:
   static constexpr int kPathLength = FixedSetting(vm_keys::kCompareRite).limit;
 
-  explicit vmPenwrightDlg(TWindow* parent, TModule* module = nullptr);
+  // settings: the group the page shows, the settings model's.
+  vmPenwrightDlg(TWindow* parent, vmPenwright6Settings& settings, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
   void StoreControls() override;
@@ -31,7 +32,7 @@ class vmPenwrightDlg : public vmCfgWindow {
   // The path's text changed, by the user or the program.
   void PathChanged();
 
-  vmPenwright6Settings settings;
+  vmPenwright6Settings& settings;
   // Kept from one Browse to the next.
   TOpenSaveDialogData fileData;
 

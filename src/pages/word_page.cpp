@@ -30,8 +30,8 @@ constexpr const char* kDocTypeOff = FixedSetting(vm_keys::kUseDocType).noWord;
 
 }  // namespace
 
-vmWord6Dlg::vmWord6Dlg(TWindow* parent, TModule* module)
-    : vmCfgWindow(parent, IDD_MSWORD, module),
+vmWord6Dlg::vmWord6Dlg(TWindow* parent, vmWordSettings& settings, TModule* module)
+    : vmCfgWindow(parent, IDD_MSWORD, module), settings(settings),
       fileData(OFN_FILEMUSTEXIST, kWordFilter, nullptr, nullptr, 1, kPathLength + 1) {
   new TEdit(this, IDC_EDIT_WORDFILE, kPathLength);
   pathWarning_ = new vmPathWarning(this, IDC_EDIT_WORDFILE);

@@ -21,7 +21,8 @@ class vmWord6Dlg : public vmCfgWindow {
  public:
   static constexpr int kPathLength = FixedSetting(vm_keys::kHeaderFooterPath).limit;
 
-  explicit vmWord6Dlg(TWindow* parent, TModule* module = nullptr);
+  // settings: the group the page shows, the settings model's.
+  vmWord6Dlg(TWindow* parent, vmWordSettings& settings, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
   void StoreControls() override;
@@ -35,7 +36,7 @@ class vmWord6Dlg : public vmCfgWindow {
   // The path's text changed, by the user or the program.
   void PathChanged();
 
-  vmWordSettings settings;
+  vmWordSettings& settings;
   // Kept from one Browse to the next.
   TOpenSaveDialogData fileData;
 

@@ -15,7 +15,7 @@ std::map<std::string, std::string> ReadByName(const std::vector<vmLoadedEntry>& 
   return read;
 }
 
-bool ChangedOutside(const vmSettingsRefs& settings, const vmFixedSetting& setting, const vmLoadedSettings& before,
+bool ChangedOutside(const vmSettings& settings, const vmFixedSetting& setting, const vmLoadedSettings& before,
                     const vmLoadedSettings& after) {
   const std::string now = SettingValue(settings, setting);
   return !before.Changed(setting, now) && after.Changed(setting, now);
@@ -39,7 +39,7 @@ TableChanges TableChangesOutside(const vmAppTableSettings& table, const vmLoaded
   TableChanges changes;
   if (after.TableUnread()) return changes;
   std::set<std::string> held;
-  for (const auto& entry : table.table) {
+  for (const auto& entry : table.Entries()) {
     const std::string name = entry->name.Text();
     held.insert(name);
     const auto was = loaded.find(name);
@@ -60,11 +60,11 @@ TableChanges TableChangesOutside(const vmAppTableSettings& table, const vmLoaded
 
 }  // namespace
 
-std::vector<vmSettingsGroup> GroupsChangedOutside(const vmSettingsRefs& settings, const vmLoadedSettings& before,
+std::vector<vmSettingsGroup> GroupsChangedOutside(const vmSettings& settings, const vmLoadedSettings& before,
                                                   const vmLoadedSettings& after) {
   std::set<vmSettingsGroup> changed;
   for (const vmFixedSetting& setting : SettingsCatalog())
-    if (ChangedOutside(settings, setting, before, after)) changed.insert(setting.group);
+    if (ChangedOutside(settings, setting, before, after)) changed.insert(GroupOf(setting));
   if (!TableChangesOutside(settings.appTable, before, after).Empty()) changed.insert(vmSettingsGroup::AppTable);
   std::vector<vmSettingsGroup> groups;
   for (const vmSettingsGroup group : kSettingsGroups)
@@ -72,10 +72,10 @@ std::vector<vmSettingsGroup> GroupsChangedOutside(const vmSettingsRefs& settings
   return groups;
 }
 
-void TakeChangesFromOutside(vmSettingsGroup group, const vmSettingsRefs& settings, const vmLoadedSettings& before,
+void TakeChangesFromOutside(vmSettingsGroup group, vmSettings& settings, const vmLoadedSettings& before,
                             const vmLoadedSettings& after) {
   for (const vmFixedSetting& setting : SettingsCatalog())
-    if (setting.group == group && ChangedOutside(settings, setting, before, after))
+    if (GroupOf(setting) == group && ChangedOutside(settings, setting, before, after))
       SetSettingValue(settings, setting, after.Of(setting).read);
   if (group != vmSettingsGroup::AppTable) return;
   const TableChanges changes = TableChangesOutside(settings.appTable, before, after);
@@ -85,15 +85,14 @@ void TakeChangesFromOutside(vmSettingsGroup group, const vmSettingsRefs& setting
     entry->keystrokes = read.keystrokes;
     entry->openAction = read.openAction;
   }
-  std::erase_if(settings.appTable.table, [&](const auto& entry) { return changes.removed.contains(entry.get()); });
+  for (const vmAppTableItem* entry : changes.removed) settings.appTable.Remove(entry);
   for (const vmLoadedEntry* line : changes.added)
-    settings.appTable.table.push_front(
-        std::make_unique<vmAppTableItem>(vmString(line->key.c_str()), vmString(line->Read().c_str())));
+    settings.appTable.Add(vmAppTableItem(vmString(line->key.c_str()), vmString(line->Read().c_str())));
 }
 
 void NoteTableAsSaved(const vmAppTableSettings& table, vmLoadedSettings& after) {
   if (!after.TableUnread()) return;
   std::set<std::string> held;
-  for (const auto& entry : table.table)
+  for (const auto& entry : table.Entries())
     if (held.insert(entry->name.Text()).second) after.AppTable().push_back({entry->name.Text(), entry->StoredForm().Text()});
 }

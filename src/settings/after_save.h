@@ -7,20 +7,19 @@
 #include <vector>
 
 #include "settings/loaded_settings.h"
-#include "settings/settings.h"
-#include "settings/settings_group.h"
+#include "settings/settings_groups.h"
 
 // The groups in which the file as saved (after) reads otherwise than
 // settings hold it, in a setting or an entry that settings hold as loaded
 // (before): another program's changes that the save kept. In the order of
 // kSettingsGroups.
-std::vector<vmSettingsGroup> GroupsChangedOutside(const vmSettingsRefs& settings, const vmLoadedSettings& before,
+std::vector<vmSettingsGroup> GroupsChangedOutside(const vmSettings& settings, const vmLoadedSettings& before,
                                                   const vmLoadedSettings& after);
 
 // Takes those values of group into settings; in the table, another
 // program's entries come, the ones it removed go, and the entries it changed
 // are changed where they stand, so that they keep their addresses.
-void TakeChangesFromOutside(vmSettingsGroup group, const vmSettingsRefs& settings, const vmLoadedSettings& before,
+void TakeChangesFromOutside(vmSettingsGroup group, vmSettings& settings, const vmLoadedSettings& before,
                             const vmLoadedSettings& after);
 
 // The table as the file holds it after the save, in after. The loader reads

@@ -35,11 +35,11 @@ Loaded ByName(std::span<const vmLoadedEntry> entries) {
 }
 
 // The table's entries front first, the first of each name only.
-std::vector<const vmAppTableItem*> FirstOfEachName(const vmAppTableSettings& table) {
+std::vector<const vmAppTableItem*> FirstOfEachName(std::span<const vmAppTableItem* const> table) {
   std::vector<const vmAppTableItem*> entries;
   std::set<std::string> seen;
-  for (const auto& entry : table.table)
-    if (seen.insert(entry->name.Text()).second) entries.push_back(entry.get());
+  for (const vmAppTableItem* entry : table)
+    if (seen.insert(entry->name.Text()).second) entries.push_back(entry);
   return entries;
 }
 
@@ -92,7 +92,8 @@ std::string NearestHeld(const std::vector<const vmAppTableItem*>& entries, std::
 }  // namespace
 
 std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loadedEntries,
-                                            const vmAppTableSettings& table, std::span<const std::string> sectionKeys) {
+                                            std::span<const vmAppTableItem* const> table,
+                                            std::span<const std::string> sectionKeys) {
   const Loaded loaded = ByName(loadedEntries);
   const std::vector<const vmAppTableItem*> entries = FirstOfEachName(table);
   std::unordered_map<std::string, std::size_t> rank;

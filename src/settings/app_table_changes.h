@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/app_table_settings.h"
+#include "settings/app_table_item.h"
 #include "settings/loaded_settings.h"
 
 struct vmAppTableWrite {
@@ -36,9 +36,11 @@ struct vmAppTableWrite {
   friend bool operator==(const vmAppTableWrite&, const vmAppTableWrite&) = default;
 };
 
-// loaded: the lines the table came from; table: the table now, front first;
+// loaded: the lines the table came from; table: the table now, front first
+// (vmAppTableSettings::FrontFirst), its first entry of each name counted;
 // sectionKeys: the keys "AppTable" holds now, in file order, among which new
 // entries are placed. Removals come first, then changed entries in the
 // table's order, then new ones.
-std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loaded, const vmAppTableSettings& table,
+std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loaded,
+                                            std::span<const vmAppTableItem* const> table,
                                             std::span<const std::string> sectionKeys);

@@ -41,6 +41,18 @@ const char* RefusedInAppField(char c) {
   return nullptr;
 }
 
+int CompareAppNames(std::string_view a, std::string_view b) {
+  const auto folded = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+  };
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i)
+    if (const int d = folded(a[i]) - folded(b[i]); d != 0) return d;
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b);
+}
+
 int OpenActionOf(std::string_view word) {
   const std::string upper = UpperCaseAscii(Trimmed(word));
   if (upper == "PROMPT" || upper == "1") return vmAppTableItem::kPrompt;

@@ -29,6 +29,15 @@ vmAppNameCheck CheckAppName(std::string_view typed);
 // read back); null when it may.
 const char* RefusedInAppField(char c);
 
+// The order of the application table, as its page lists the names and the
+// saver and the command line take them: letters without regard to case, as
+// lower case (so '_' and the other signs between 'Z' and 'a' come before the
+// letters), every other byte by its value, and names that differ only in
+// letter case by their bytes. Negative when a comes first, 0 for the same
+// bytes.
+int CompareAppNames(std::string_view a, std::string_view b);
+inline bool AppNameBefore(std::string_view a, std::string_view b) { return CompareAppNames(a, b) < 0; }
+
 // The open action for a word: PROMPT 1, PROFILE 2, CALLER 3 (letter case
 // ignored; also the numbers 1 to 3); 0 for anything else. The word written
 // for an action is vmAppTableItem::ActionWord.

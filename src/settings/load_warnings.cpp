@@ -40,7 +40,7 @@ std::string CutWarning(std::size_t length) {
 // A path the page shows whole but stores shorter once the user changes it.
 std::string PageLimitWarning(const vmFixedSetting& setting, std::size_t length) {
   const std::string limit = std::to_string(setting.limit);
-  return "is " + std::to_string(length) + " characters long; the " + PageName(setting.group) + " page stores at most " +
+  return "is " + std::to_string(length) + " characters long; the " + PageName(GroupOf(setting)) + " page stores at most " +
          limit + ": kept whole while it is not edited there, cut to " + limit + " when it is";
 }
 

@@ -1,15 +1,15 @@
 #pragma once
-// Where each fixed setting of the catalog lives in the groups of a
-// vmSettingsRefs, so that what goes through the catalog setting by setting
-// (the load, the refresh of the pages after a save) reaches its value.
+// A fixed setting's value in the fields of a vmSettings, reached through the
+// group table (settings_groups.h), so that what goes through the catalog
+// setting by setting (the load, the save, the model) reaches its value.
 // Standard library only.
 #include <string>
 #include <string_view>
 
-#include "settings/settings.h"
 #include "settings/settings_catalog.h"
+#include "settings/settings_groups.h"
 
 // The setting's value as the saver writes it (a mask as a signed decimal).
-std::string SettingValue(const vmSettingsRefs& settings, const vmFixedSetting& setting);
+std::string SettingValue(const vmSettings& settings, const vmFixedSetting& setting);
 // Puts value, read as the loader reads the setting, into its field.
-void SetSettingValue(const vmSettingsRefs& settings, const vmFixedSetting& setting, std::string_view value);
+void SetSettingValue(vmSettings& settings, const vmFixedSetting& setting, std::string_view value);

@@ -15,7 +15,6 @@ using namespace vm_keys;
 
 namespace {
 
-using G = vmSettingsGroup;
 using K = vmValueKind;
 
 // A value is read through a 256-byte buffer.
@@ -147,19 +146,6 @@ const vmFixedSetting* FindSetting(std::string_view name) {
 }
 
 std::string SettingName(const vmFixedSetting& setting) { return std::string(setting.section) + "/" + setting.key; }
-
-const char* PageName(vmSettingsGroup group) {
-  switch (group) {
-    case G::DialogBoxes: return "Dialog Boxes";
-    case G::TitleBars: return "Title Bars";
-    case G::General: return "General";
-    case G::Penwright6: return "Penwright 6.0";
-    case G::Penwright5: return "Penwright 5.x";
-    case G::Word: return "MS Word";
-    case G::AppTable: return "Application Table";
-  }
-  return "";
-}
 
 vmValueCheck CheckSettingValue(const vmFixedSetting& setting, std::string_view value,
                                std::span<const vmTemplateField> fields) {

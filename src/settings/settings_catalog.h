@@ -1,16 +1,17 @@
 #pragma once
-// Every fixed setting the editor knows, with the page that shows it and the
-// form of value that page can store, so that a tool outside the pages checks
-// a value as the page would take it. Each setting's section, default and
-// limit are written here once: the loader, the saver, the pages and the
-// command-line tool take them from this table. Standard library only.
+// Every fixed setting the editor knows, with the form of value its page can
+// store, so that a tool outside the pages checks a value as the page would
+// take it. Each setting's section, default and limit are written here once:
+// the loader, the saver, the pages and the command-line tool take them from
+// this table. Which group (and page) holds a setting is the group table's
+// (settings_groups.h). Standard library only.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "settings/settings_group.h"
+#include "settings/settings_groups.h"
 #include "settings/settings_keys.h"
 #include "settings/title_template.h"
 
@@ -23,7 +24,6 @@ enum class vmValueKind {
 };
 
 struct vmFixedSetting {
-  vmSettingsGroup group;
   const char* section;
   const char* key;
   vmValueKind kind;
@@ -34,34 +34,57 @@ struct vmFixedSetting {
 
 namespace vm_catalog {
 
-using G = vmSettingsGroup;
 using K = vmValueKind;
 using namespace vm_keys;
 
-constexpr vmFixedSetting Macro(const char* key) { return {G::Penwright5, kPenwright5, key, K::Path, kEmpty, 176}; }
+constexpr vmFixedSetting Macro(const char* key) { return {kPenwright5, key, K::Path, kEmpty, 176}; }
 
-// The limits: a mask's is its dialog's all-buttons mask, a path's the longest
-// path its page stores from its edit.
-inline constexpr std::array<vmFixedSetting, 27> kFixedSettings = {{
-    {G::DialogBoxes, kIntegration, kOpenButtons, K::Mask, "-1", 127},
-    {G::DialogBoxes, kIntegration, kNewButtons, K::Mask, "-1", 111},
-    {G::DialogBoxes, kIntegration, kSaveAsButtons, K::Mask, "-1", 46},
-    {G::TitleBars, kIntegration, kTitleProfiled, K::Template, kDefaultTitleProfiled},
-    {G::TitleBars, kIntegration, kTitleNonProfiled, K::Template, kDefaultTitleNonProfiled},
-    {G::General, kIntegration, kAutoLoad, K::YesNo, kYes},
-    {G::General, kIntegration, kOdmNonProfiled, K::YesNo, kNo},
-    {G::General, kIntegration, kDefaultHomeDs, K::YesNo, kNo},
-    {G::General, kIntegration, kOnOffMessage, K::YesNo, kYes},
-    {G::Penwright6, kPenwright6, kCompareRite, K::Path, kEmpty, 177},
-    {G::Penwright5, kPenwright5, kDocCompare, K::Path, kEmpty, 176},
-    Macro(kMacroEventKeys[0]), Macro(kMacroEventKeys[1]), Macro(kMacroEventKeys[2]), Macro(kMacroEventKeys[3]),
-    Macro(kMacroEventKeys[4]), Macro(kMacroEventKeys[5]), Macro(kMacroEventKeys[6]), Macro(kMacroEventKeys[7]),
-    Macro(kMacroEventKeys[8]), Macro(kMacroEventKeys[9]), Macro(kMacroEventKeys[10]), Macro(kMacroEventKeys[11]),
-    {G::Word, kWord, kUseDocType, K::YesNo, kNo, 0, "FALSE"},
-    {G::Word, kWord, kHeaderFooterPath, K::Path, kEmpty, 177},
-    {G::Word, kWord, kHeaderFooter, K::Choice, kNeither},
-    {G::Word, kWord, kSaveNormal, K::YesNo, kNo},
-}};
+// The settings in the loader's order, the Penwright 5.x macro files in the
+// order of kMacroEventKeys. The limits: a mask's is its dialog's all-buttons
+// mask, a path's the longest path its page stores from its edit.
+inline constexpr auto kFixedSettings = [] {
+  constexpr vmFixedSetting before[] = {
+      {kIntegration, kOpenButtons, K::Mask, "-1", 127},
+      {kIntegration, kNewButtons, K::Mask, "-1", 111},
+      {kIntegration, kSaveAsButtons, K::Mask, "-1", 46},
+      {kIntegration, kTitleProfiled, K::Template, kDefaultTitleProfiled},
+      {kIntegration, kTitleNonProfiled, K::Template, kDefaultTitleNonProfiled},
+      {kIntegration, kAutoLoad, K::YesNo, kYes},
+      {kIntegration, kOdmNonProfiled, K::YesNo, kNo},
+      {kIntegration, kDefaultHomeDs, K::YesNo, kNo},
+      {kIntegration, kOnOffMessage, K::YesNo, kYes},
+      {kPenwright6, kCompareRite, K::Path, kEmpty, 177},
+      {kPenwright5, kDocCompare, K::Path, kEmpty, 176},
+  };
+  constexpr vmFixedSetting after[] = {
+      {kWord, kUseDocType, K::YesNo, kNo, 0, "FALSE"},
+      {kWord, kHeaderFooterPath, K::Path, kEmpty, 177},
+      {kWord, kHeaderFooter, K::Choice, kNeither},
+      {kWord, kSaveNormal, K::YesNo, kNo},
+  };
+  std::array<vmFixedSetting, std::size(before) + kMacroEventKeys.size() + std::size(after)> settings{};
+  std::size_t n = 0;
+  for (const vmFixedSetting& setting : before) settings[n++] = setting;
+  for (const char* key : kMacroEventKeys) settings[n++] = Macro(key);
+  for (const vmFixedSetting& setting : after) settings[n++] = setting;
+  return settings;
+}();
+
+// Each setting lies in exactly one group, and each group's settings are the
+// catalog's.
+constexpr bool GroupsHoldTheCatalog() {
+  std::size_t held = 0;
+  for (const vmSettingsGroupRow& row : kSettingsGroupRows) {
+    for (const vmGroupSetting& member : row.settings) {
+      std::size_t found = 0;
+      for (const vmFixedSetting& setting : kFixedSettings) found += std::string_view(setting.key) == member.key;
+      if (found != 1) return false;
+      ++held;
+    }
+  }
+  return held == kFixedSettings.size();
+}
+static_assert(GroupsHoldTheCatalog(), "every fixed setting lies in exactly one group, and every group's in the catalog");
 
 }  // namespace vm_catalog
 
@@ -89,7 +112,7 @@ constexpr int DefaultNumber(const vmFixedSetting& setting) {
   return negative ? -value : value;
 }
 
-// The 27 fixed settings in the loader's order.
+// The fixed settings in the loader's order.
 std::span<const vmFixedSetting> SettingsCatalog();
 // The place of a setting of the table in it.
 std::size_t IndexOfSetting(const vmFixedSetting& setting);
@@ -99,8 +122,8 @@ std::size_t IndexOfSetting(const vmFixedSetting& setting);
 const vmFixedSetting* FindSetting(std::string_view name);
 std::string SettingName(const vmFixedSetting& setting);
 
-// The page's caption, for grouping settings as the editor shows them.
-const char* PageName(vmSettingsGroup group);
+// The group that holds the setting (settings_groups.h).
+constexpr vmSettingsGroup GroupOf(const vmFixedSetting& setting) { return GroupOfKey(setting.key); }
 
 // Checks value as the setting's page would take it. On success, stored is
 // the text written to the file (yes/no and choices in their upper-case

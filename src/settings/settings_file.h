@@ -1,10 +1,10 @@
 #pragma once
 // Reading and writing the settings of a settings file through the profile
 // operations (platform/profile/profile.h). LoadAllSettings and SaveAllSettings
-// are the whole load and the whole save, in the order of kSettingsGroups; the
-// application runs exactly these, with hooks for what its pages do between
-// the steps. The functions per group are the save's steps. file names the
-// file as the profile operations take it.
+// are the whole load and the whole save, group by group in the group table's
+// order (settings_groups.h); the settings model (settings_model.h) runs
+// exactly these, with hooks for what the pages do between the steps. file
+// names the file as the profile operations take it.
 //
 // Loading never fails: a missing file, section or key yields the default, a
 // value is cut at 255 characters, and integers keep their low 16 bits. The
@@ -21,13 +21,18 @@
 // stops there: the function drops every unflushed change of file
 // (DiscardPrivateProfileChanges), so the file stays as it was, and returns
 // the reason. A caller stops its save at the first result that is not ok.
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "settings/loaded_settings.h"
-#include "settings/settings.h"
-#include "settings/settings_group.h"
+#include "settings/settings_catalog.h"
+#include "settings/settings_groups.h"
 
 struct vmSaveResult {
   bool ok = true;
@@ -36,9 +41,6 @@ struct vmSaveResult {
   explicit operator bool() const { return ok; }
 };
 
-// Fills buffer (size bytes) with host text number; may leave it empty.
-using vmHostTextSource = std::function<void(int number, char* buffer, int size)>;
-
 // Told of one group of settings during a whole load or save.
 using vmGroupHook = std::function<void(vmSettingsGroup group)>;
 
@@ -46,36 +48,61 @@ using vmGroupHook = std::function<void(vmSettingsGroup group)>;
 // the save (nothing is written).
 using vmFlushHook = std::function<bool()>;
 
-// Event names come from hostTexts (texts 63 to 74, first '&' removed); an
-// empty source leaves them empty. Reads DocCompare and the macro files, and
-// sets eventCount to 12.
-void LoadPenwright5(const char* file, vmPenwright5Settings& settings, const vmHostTextSource& hostTexts);
-// Replaces the table by the keys of "AppTable", the last key at the front. A
-// list whose first key is BOGUS (any letter case) gives an empty table. Keys
-// the profile would refuse to write (IsWritableProfileKey) are left out: their
-// lines stay in the file as they are, and saving goes on around them.
-void LoadAppTable(const char* file, vmAppTableSettings& settings);
+// How a save treats a fixed setting.
+enum class vmWriteRule : std::uint8_t {
+  // Written when its value reads otherwise than the one loaded: what the
+  // pages edit.
+  IfChanged,
+  // The file is to hold the value: added where the file lacks the key,
+  // written where the line reads otherwise; a line that reads alike keeps
+  // its word.
+  Held,
+  // Every line of the key removed, so that the default applies, as long as
+  // the value reads as the default; once it reads otherwise, as IfChanged.
+  Removed,
+};
+using vmWriteRules = std::array<vmWriteRule, kFixedSettings.size()>;
+
+// What a save does to one fixed setting, its value being now.
+enum class vmSettingWrite { None, Value, Removal };
+vmSettingWrite WriteOfSetting(const vmFixedSetting& setting, std::string_view now, const vmLoadedSettings& loaded,
+                              vmWriteRule rule = vmWriteRule::IfChanged);
+
+// One write of a save, in the order the save makes them.
+struct vmPlannedWrite {
+  std::string section;
+  std::string key;
+  std::optional<std::string> value;  // nullopt removes one line of the key
+  std::string near{};                // a new key goes beside this one (TProfileWrite::near); empty: the end
+  bool before = false;
+
+  friend bool operator==(const vmPlannedWrite&, const vmPlannedWrite&) = default;
+};
 
 // Every group in the loader's order; loaded(group), when given, runs after
-// each group is read (the pages mark themselves loaded). The pages' values
-// come from what the load returns, read once; fields are kept in it for the
-// save to read templates with. A null file changes nothing and returns the
-// defaults.
-vmLoadedSettings LoadAllSettings(const char* file, const vmSettingsRefs& settings, const vmHostTextSource& hostTexts,
+// each group is read (the pages mark themselves loaded). The values come
+// from what the load returns, read once; fields are kept in it for the save
+// to read templates with. Event names come from hostTexts (first '&'
+// removed); an empty source leaves them empty. A null file changes nothing
+// and returns the defaults.
+vmLoadedSettings LoadAllSettings(const char* file, vmSettings& settings, const vmHostTextSource& hostTexts,
                                  const vmGroupHook& loaded = {}, std::span<const vmTemplateField> fields = {});
 
-// Each writes the group's settings whose values are not the ones loaded.
-vmSaveResult SaveDialogBoxes(const char* file, const vmDialogBoxesSettings& settings, const vmLoadedSettings& loaded);
-vmSaveResult SaveTitleBars(const char* file, const vmTitleBarsSettings& settings, const vmLoadedSettings& loaded);
-vmSaveResult SaveGeneral(const char* file, const vmGeneralSettings& settings, const vmLoadedSettings& loaded);
-vmSaveResult SavePenwright6(const char* file, const vmPenwright6Settings& settings, const vmLoadedSettings& loaded);
-// DocCompare and the twelve macro files; event names are never written.
-vmSaveResult SavePenwright5(const char* file, const vmPenwright5Settings& settings, const vmLoadedSettings& loaded);
-vmSaveResult SaveWord(const char* file, const vmWordSettings& settings, const vmLoadedSettings& loaded);
-// The entries added, changed or removed against the ones loaded, placed among
-// the lines "AppTable" holds now (AppTableWrites); one profile call however
-// long the table.
-vmSaveResult SaveAppTable(const char* file, const vmAppTableSettings& settings, const vmLoadedSettings& loaded);
+// The table alone, as LoadAllSettings reads it.
+void LoadAppTable(const char* file, vmAppTableSettings& table);
+
+// What a save writes of one group into file as it is now (its section's
+// lines place new table entries); rules, when given, say how each fixed
+// setting is treated (IfChanged without).
+std::vector<vmPlannedWrite> GroupWrites(const char* file, vmSettingsGroup group, const vmSettings& settings,
+                                        const vmLoadedSettings& loaded, const vmWriteRules* rules = nullptr);
+// Makes those writes, in the profile's cached copy.
+vmSaveResult SaveGroup(const char* file, vmSettingsGroup group, const vmSettings& settings,
+                       const vmLoadedSettings& loaded, const vmWriteRules* rules = nullptr);
+// The table's entries added, changed or removed against the ones loaded,
+// placed among the lines "AppTable" holds now (AppTableWrites); one profile
+// call however long the table.
+vmSaveResult SaveAppTable(const char* file, const vmAppTableSettings& table, const vmLoadedSettings& loaded);
 vmSaveResult FlushSettingsFile(const char* file);
 
 // Every group in the saver's order, then the flush. loaded is what file held
@@ -91,5 +118,6 @@ vmSaveResult FlushSettingsFile(const char* file);
 // A setting written with the value it had when the file was loaded is no
 // change: when another program changed it meanwhile, the flush keeps that
 // program's value (platform/profile/profile.h, several writers).
-vmSaveResult SaveAllSettings(const char* file, const vmSettingsRefs& settings, const vmLoadedSettings& loaded,
-                             const vmGroupHook& beforeWrite = {}, const vmFlushHook& beforeFlush = {});
+vmSaveResult SaveAllSettings(const char* file, const vmSettings& settings, const vmLoadedSettings& loaded,
+                             const vmGroupHook& beforeWrite = {}, const vmFlushHook& beforeFlush = {},
+                             const vmWriteRules* rules = nullptr);

@@ -46,10 +46,10 @@ inline constexpr char kDefaultAppValue[] = "APP,%FO,PROMPT";
 // Macro event k takes its name from host text kFirstEventText + k and its
 // macro file from kMacroEventKeys[k].
 inline constexpr int kFirstEventText = 63;
-inline constexpr std::array<const char*, 12> kMacroEventKeys = {
+inline constexpr auto kMacroEventKeys = std::to_array<const char*>({
     "FileOpen",  "FileNew",         "FileManager",    "FileFind",
     "FileClose", "FileExit",        "FileRetrieveNew", "FileRetrieveIn",
-    "FileSaveAsClose", "FileSaveAsOpen", "FileSaveBlock", "FileSaveDoc"};
+    "FileSaveAsClose", "FileSaveAsOpen", "FileSaveBlock", "FileSaveDoc"});
 
 // Values are read through a buffer of this size: at most 255 characters.
 inline constexpr int kValueBuffer = 256;

@@ -120,7 +120,7 @@ bool vmIntConfigurationApp::StartInstance() {
 }
 
 void vmIntConfigurationApp::BuildMainWindow() {
-  client = new vmIntCfgClient(nullptr, "", GetModule());
+  client = new vmIntCfgClient(nullptr, "", document.Model().Settings(), GetModule());
   document.SetClient(client);
   auto* frame = new SDIDecFrame(nullptr, GetName(), client, true, GetModule());
   PlaceFrame(*frame);

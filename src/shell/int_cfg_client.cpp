@@ -20,14 +20,14 @@ std::size_t IndexOf(vmSettingsGroup group) { return std::size_t(group); }
 
 }  // namespace
 
-vmIntCfgClient::vmIntCfgClient(TWindow* parent, const char* title, TModule* module)
+vmIntCfgClient::vmIntCfgClient(TWindow* parent, const char* title, vmSettings& settings, TModule* module)
     : vmCfgClient(parent, title, module) {
   Attr.Style &= ~(WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
   // The children's windows are created in the order of the child list.
   const std::span<const vmPageRow> rows = PageRows();
   for (int rank = 0; rank < int(rows.size()); ++rank)
     for (const vmPageRow& row : rows)
-      if (row.windowRank == rank) pages_[IndexOf(row.group)] = row.make(this, module);
+      if (row.windowRank == rank) pages_[IndexOf(row.group)] = row.make(this, settings, module);
 }
 
 bool vmIntCfgClient::Find(TEventInfo& info) {
@@ -62,7 +62,3 @@ void vmIntCfgClient::ShowNeighbour(int step) {
 }
 
 vmCfgWindow& vmIntCfgClient::PageOf(vmSettingsGroup group) const { return *pages_[IndexOf(group)]; }
-
-vmSettingsRefs vmIntCfgClient::Settings() const {
-  return PageSettings([this](vmSettingsGroup group) -> vmCfgWindow& { return PageOf(group); });
-}

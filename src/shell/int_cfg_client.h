@@ -1,19 +1,19 @@
 #pragma once
-// The client window of this program: makes the seven configuration pages at
-// its construction (in the order their windows are to be made), creates
-// their windows with its own, and shows a page on its command. The pages and
-// their commands come from the page table (shell/page_table.h).
+// The client window of this program: makes the configuration pages at its
+// construction (in the order their windows are to be made), creates their
+// windows with its own, and shows a page on its command. The pages and their
+// commands come from the page table (shell/page_table.h).
 #include <array>
 
-#include "settings/settings.h"
-#include "settings/settings_group.h"
+#include "settings/settings_groups.h"
 #include "shell/cfg_client.h"
 
 class vmCfgWindow;
 
 class vmIntCfgClient : public vmCfgClient {
  public:
-  vmIntCfgClient(TWindow* parent, const char* title, TModule* module);
+  // settings: the settings model's, each page showing its group of them.
+  vmIntCfgClient(TWindow* parent, const char* title, vmSettings& settings, TModule* module);
 
   bool Find(TEventInfo& info) override;
 
@@ -26,10 +26,8 @@ class vmIntCfgClient : public vmCfgClient {
   void CmNextPage();
   void CmPreviousPage();
 
-  // The page that holds a group of settings.
+  // The page that shows a group of settings.
   vmCfgWindow& PageOf(vmSettingsGroup group) const;
-  // Every group of settings, where the pages hold them.
-  vmSettingsRefs Settings() const;
 
  private:
   void ShowNeighbour(int step);

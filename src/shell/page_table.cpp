@@ -17,28 +17,28 @@ namespace {
 
 using G = vmSettingsGroup;
 
-template <class Page>
-vmCfgWindow* Make(TWindow* client, TModule* module) {
-  return new Page(client, module);
+template <class Page, auto group>
+vmCfgWindow* Make(TWindow* client, vmSettings& settings, TModule* module) {
+  return new Page(client, settings.*group, module);
 }
 
 constexpr vmPageRow kRows[] = {
     {G::DialogBoxes, CM_PAGE_DIALOG, IDC_RADIO_OPENDLG, IDB_TOOL_DIALOG, 3063, "[?]&Dialog Boxes", 5, true,
-     &Make<vmConfigDialogDlg>},
+     &Make<vmConfigDialogDlg, &vmSettings::dialogBoxes>},
     {G::TitleBars, CM_PAGE_TITLE, IDC_FRAME_PROFILED, IDB_TOOL_TITLE, 3064, "[?]&Title Bars", 0, true,
-     &Make<vmConfigTitleDlg>},
+     &Make<vmConfigTitleDlg, &vmSettings::titleBars>},
     {G::General, CM_PAGE_GENERAL, IDC_CHK_AUTOLOAD, IDB_TOOL_GENERAL, 3065, "[?]&General", 3, true,
-     &Make<vmGeneralDlg>},
+     &Make<vmGeneralDlg, &vmSettings::general>},
     // The host's Application Table page has no enabler: it shows with or
     // without a file.
     {G::AppTable, CM_PAGE_APPTABLE, IDC_LIST_APPS, IDB_TOOL_APPTABLE, 3077, "[?]AppTable", 6, false,
-     &Make<vmOpenActionDlg>},
+     &Make<vmOpenActionDlg, &vmSettings::appTable>},
     {G::Word, CM_PAGE_MSWORD, IDC_CHK_USEDOCTYPE, IDB_TOOL_MSWORD, 3066, "[?]&MS Word", 2, true,
-     &Make<vmWord6Dlg>},
+     &Make<vmWord6Dlg, &vmSettings::word>},
     {G::Penwright6, CM_PAGE_PW60, IDC_EDIT_PW6COMPARERITE, IDB_TOOL_PW60, 3067, "[?]&Penwright 6.0", 1, true,
-     &Make<vmPenwrightDlg>},
+     &Make<vmPenwrightDlg, &vmSettings::penwright6>},
     {G::Penwright5, CM_PAGE_PW5X, IDC_EDIT_PW5COMPARERITE, IDB_TOOL_PW5X, 3068, "[?]P&enwright 5.x", 4, true,
-     &Make<vmPenwright5Dlg>},
+     &Make<vmPenwright5Dlg, &vmSettings::penwright5>},
 };
 
 constexpr bool EveryGroupOnce() {
@@ -62,12 +62,7 @@ constexpr bool RanksArePlaces() {
 static_assert(EveryGroupOnce(), "every group of settings has exactly one page");
 static_assert(Unique(&vmPageRow::command), "every page has its own command");
 static_assert(Unique(&vmPageRow::glyph), "every page has its own tool box glyph");
-static_assert(RanksArePlaces(), "the window ranks are the places 0 to 6, each once");
-
-template <class Page>
-auto& SettingsOf(const std::function<vmCfgWindow&(vmSettingsGroup)>& pageOf, vmSettingsGroup group) {
-  return dynamic_cast<Page&>(pageOf(group)).settings;
-}
+static_assert(RanksArePlaces(), "the window ranks are the places from 0, each once");
 
 }  // namespace
 
@@ -83,11 +78,4 @@ bool IsPageCommand(int command) { return PageRowOfCommand(command) != nullptr; }
 bool IsFilePageCommand(int command) {
   const vmPageRow* row = PageRowOfCommand(command);
   return row && row->needsFile;
-}
-
-vmSettingsRefs PageSettings(const std::function<vmCfgWindow&(vmSettingsGroup)>& pageOf) {
-  return {SettingsOf<vmConfigDialogDlg>(pageOf, G::DialogBoxes), SettingsOf<vmConfigTitleDlg>(pageOf, G::TitleBars),
-          SettingsOf<vmGeneralDlg>(pageOf, G::General),          SettingsOf<vmOpenActionDlg>(pageOf, G::AppTable),
-          SettingsOf<vmWord6Dlg>(pageOf, G::Word),               SettingsOf<vmPenwrightDlg>(pageOf, G::Penwright6),
-          SettingsOf<vmPenwright5Dlg>(pageOf, G::Penwright5)};
 }

@@ -11,13 +11,13 @@
 #include "platform/profile/profile_copy.h"
 #include "platform/profile/profile_path.h"
 #include "platform/window/application.h"
-#include "settings/after_save.h"
 #include "settings/ascii_case.h"
 #include "settings/cp1252_text.h"
 #include "settings/load_warnings.h"
 #include "settings/settings_file.h"
 #include "shell/int_cfg_client.h"
 #include "shell/review_changes_dialog.h"
+#include "shell/save_wait.h"
 
 namespace {
 
@@ -87,41 +87,17 @@ void vmSettingsDocument::ReadPages() {
   const vmHostTextSource hostTexts = [this](int number, char* buffer, int size) {
     if (size > 0) binding.GetString(std::uint16_t(number), buffer, std::size_t(size - 1));
   };
-  heldFile = configuration.fileName.Text();
-  held = LoadAllSettings(
-      heldFile.c_str(), client->Settings(), hostTexts,
-      [this](vmSettingsGroup group) {
-        vmCfgWindow& page = client->PageOf(group);
-        page.isLoaded = 1;
-        page.isFilled = 0;
-      },
-      TemplateFields());
+  model.Load(configuration.fileName.Text(), TemplateFields(), hostTexts, [this](vmSettingsGroup group) {
+    vmCfgWindow& page = client->PageOf(group);
+    page.isLoaded = 1;
+    page.isFilled = 0;
+  });
 }
 
 std::vector<vmTemplateField> vmSettingsDocument::TemplateFields() const {
   std::vector<vmTemplateField> fields;
   for (const vmHostField& field : HostFields(binding)) fields.push_back({field.description, field.code});
   return fields;
-}
-
-vmLoadedSettings vmSettingsDocument::HeldIn(const char* file) const {
-  if (file == heldFile) return held;
-  return vmLoadedSettings::Read(file, TemplateFields());
-}
-
-void vmSettingsDocument::RefreshPagesAfterSave(const char* file, const vmLoadedSettings& base) {
-  vmLoadedSettings after = vmLoadedSettings::Read(file, TemplateFields());
-  if (client) {
-    const vmSettingsRefs settings = client->Settings();
-    // Pages left holding the values from before would show what the file no
-    // longer holds; the rest of each page stays as the user left it.
-    for (const vmSettingsGroup group : GroupsChangedOutside(settings, base, after))
-      client->PageOf(group).RefreshControls([&] { TakeChangesFromOutside(group, settings, base, after); });
-    NoteTableAsSaved(settings.appTable, after);
-  }
-  heldFile = file;
-  held = std::move(after);
-  ReleasePrivateProfileParse(file);  // as after a load
 }
 
 void vmSettingsDocument::ShowLoadWarnings() {
@@ -164,10 +140,10 @@ bool vmSettingsDocument::Save() {
   // The question names the settings that both changed, so it comes once the
   // save knows its own changes, before anything is written.
   const bool changedOutside = fileState.ChangedOnDisk(file);
-  const vmLoadedSettings base = HeldIn(file);
   std::string reason;
   bool declined = false;
-  const vmSaveResult saved = SavePages(file, base, [&] {
+  const vmSaveWait waiting(Owner());  // for another program's lock
+  const vmSaveResult saved = SavePages(file, [&] {
     if (changedOutside && !AskSaveOverOutsideChanges(vmSettingsFileState::KeysBothChanged(file))) {
       declined = true;
       return false;
@@ -179,12 +155,13 @@ bool vmSettingsDocument::Save() {
     return false;
   });
   if (!saved) {
-    // A save that the question or the backup stopped has its reason here.
-    if (!declined) ReportSaveFailure(saved.reason.empty() ? reason : saved.reason);
+    // A save that the question or the backup stopped has its reason here;
+    // one the user stopped waiting for says nothing more.
+    if (!declined && !waiting.GaveUp()) ReportSaveFailure(saved.reason.empty() ? reason : saved.reason);
     return false;
   }
   ClearPagesModified();
-  RefreshPagesAfterSave(file, base);
+  ReleasePrivateProfileParse(file);  // as after a load
   return true;
 }
 
@@ -207,27 +184,36 @@ bool vmSettingsDocument::AskSaveOverOutsideChanges(const std::vector<std::string
 
 void vmSettingsDocument::ReportUnreadableFile() {
   std::string why;
-  if (CheckPrivateProfileFile(configuration.fileName.Text(), why)) return;
+  if (CheckPrivateProfileFile(configuration.fileName.Text(), why)) {
+    // A save another program left unfinished was undone on the way.
+    for (const std::string& repair : TakePrivateProfileRepairs())
+      MessageBox(Owner(), Cp1252ShownFromUtf8(repair).c_str(), kErrorCaption, MB_ICONINFORMATION | MB_OK);
+    return;
+  }
   const std::string text =
       Cp1252ShownFromUtf8(why) + "\n\nThe settings shown are the defaults, and nothing can be saved to this file.";
   MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
 }
 
-vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmLoadedSettings& base,
-                                           const vmFlushHook& beforeFlush) {
+vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmFlushHook& beforeFlush) {
   if (!client) return {};
-  const vmGroupHook store = [this](vmSettingsGroup group) {
+  vmSaveHooks hooks;
+  hooks.beforeWrite = [this](vmSettingsGroup group) {
     vmCfgWindow& page = client->PageOf(group);
     if (page.isFilled) page.StoreControls();
   };
-  return SaveAllSettings(file, client->Settings(), base, store, beforeFlush);
+  hooks.beforeFlush = beforeFlush;
+  hooks.takeOutside = [this](vmSettingsGroup group, const std::function<void()>& apply) {
+    client->PageOf(group).RefreshControls(apply);
+  };
+  return model.Save(file, hooks);
 }
 
 vmSaveReview vmSettingsDocument::ReviewSave() {
   if (!configuration.IsFileOpen()) return {};
   const char* file = configuration.fileName.Text();
-  const vmLoadedSettings base = HeldIn(file);
-  return ::ReviewSave(file, [&](const vmFlushHook& beforeFlush) { return SavePages(file, base, beforeFlush); });
+  const vmSaveWait waiting(Owner());  // the review reads the file under the writers' lock
+  return ::ReviewSave(file, [&](const vmFlushHook& beforeFlush) { return SavePages(file, beforeFlush); });
 }
 
 void vmSettingsDocument::ReviewChanges() {

@@ -15,9 +15,8 @@
 #include "host/interpreter.h"
 #include "platform/modal/open_save_dialog.h"
 #include "settings/configuration.h"
-#include "settings/loaded_settings.h"
 #include "settings/save_review.h"
-#include "settings/settings_file.h"
+#include "settings/settings_model.h"
 #include "shell/settings_file_state.h"
 
 class TApplication;
@@ -30,8 +29,11 @@ class vmSettingsDocument {
 
   vmSettingsDocument(TApplication& app, vmHostBinding& binding);
 
-  // The pages the settings go to and come from; none until it is set.
+  // The pages that show the model's settings; none until it is set.
   void SetClient(vmIntCfgClient* pages) { client = pages; }
+  // The settings of the open file: the pages show its groups.
+  vmSettingsModel& Model() { return model; }
+  const vmSettingsModel& Model() const { return model; }
 
   // Pages <-> settings file.
   void Load(const char* name);
@@ -62,21 +64,14 @@ class vmSettingsDocument {
  private:
   void HostText(std::uint16_t number, char* out, const char* fallback = nullptr) const;
   TWindow* Owner() const;
-  // The saver's steps into file, each a page's StoreControls (when filled)
-  // and the writes of what changed against base, what file holds as the
-  // editor knows it; beforeFlush may still stop the save.
-  vmSaveResult SavePages(const char* file, const vmLoadedSettings& base, const vmFlushHook& beforeFlush = {});
-  // What file holds as the editor knows it: as loaded or last saved, when it
-  // is that file; any other (Save As) as it is now.
-  vmLoadedSettings HeldIn(const char* file) const;
+  // The model's save into file, each page's StoreControls (when filled)
+  // before its group is written; beforeFlush may still stop the save. The
+  // pages of settings that another program changed meanwhile, which the save
+  // kept, show them afterwards, the rest of each page as the user left it.
+  vmSaveResult SavePages(const char* file, const vmFlushHook& beforeFlush = {});
   void ReportSaveFailure(const std::string& reason);
   // The open file's settings into the pages, each page unfilled until shown.
   void ReadPages();
-  // After a save into file: the pages stay as the user left them, but for
-  // the settings the user did not change that the file holds otherwise now
-  // (another program's writes, which the save kept); base is what the save
-  // started from. What the file holds now is what the next save starts from.
-  void RefreshPagesAfterSave(const char* file, const vmLoadedSettings& base);
   // The host's fields, with which the pages read title templates.
   std::vector<vmTemplateField> TemplateFields() const;
   // After a load: one message listing what a save would change although
@@ -104,8 +99,5 @@ class vmSettingsDocument {
   TOpenSaveDialogData openData{OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kIniFilter};
   vmConfiguration configuration;
   vmSettingsFileState fileState;
-  // The file the pages were loaded from or last saved to, as named then, and
-  // what it held.
-  std::string heldFile;
-  vmLoadedSettings held;
+  vmSettingsModel model;
 };

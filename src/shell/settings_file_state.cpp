@@ -54,7 +54,8 @@ bool vmSettingsFileState::KeepBackup(const char* name, std::string& why) {
   if (bytes && backup != path) {
     TProfileFileStamp stamp;
     std::string error;
-    if (!ReplaceProfileFile(backup, *bytes, stamp, error)) {
+    // No more readable than the file it keeps.
+    if (!ReplaceProfileFileLike(backup, *bytes, path, stamp, error)) {
       why = error;
       return false;
     }

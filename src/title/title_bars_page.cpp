@@ -88,7 +88,7 @@ vmString LoadedString(const TModule* module, int id) {
 
 }  // namespace
 
-vmConfigTitleDlg::vmConfigTitleDlg(TWindow* parent, TModule* module) : vmCfgWindow(parent, ids::IDD_TITLE, module) {
+vmConfigTitleDlg::vmConfigTitleDlg(TWindow* parent, vmTitleBarsSettings& settings, TModule* module) : vmCfgWindow(parent, ids::IDD_TITLE, module), settings(settings) {
   fieldList = new TListBox(this, ids::IDC_LIST_FIELDS);
   profiledFrame = new vmStatic(this, ids::IDC_FRAME_PROFILED, kFrameTextLimit);
   nonProfiledFrame = new vmStatic(this, ids::IDC_FRAME_NONPROFILED, kFrameTextLimit);

@@ -45,7 +45,8 @@ class vmConfigTitleDlg : public vmCfgWindow {
   static constexpr const char* kDefaultProfiled = FixedSetting(vm_keys::kTitleProfiled).defaultValue;
   static constexpr const char* kDefaultNonProfiled = FixedSetting(vm_keys::kTitleNonProfiled).defaultValue;
 
-  explicit vmConfigTitleDlg(TWindow* parent, TModule* module = nullptr);
+  // settings: the group the page shows, the settings model's.
+  vmConfigTitleDlg(TWindow* parent, vmTitleBarsSettings& settings, TModule* module = nullptr);
   ~vmConfigTitleDlg() override;
 
   bool Find(TEventInfo& info) override;
@@ -87,7 +88,7 @@ class vmConfigTitleDlg : public vmCfgWindow {
 
   vmCodeDragDrop& Drag() { return *drag_; }
 
-  vmTitleBarsSettings settings;
+  vmTitleBarsSettings& settings;
   TListBox* fieldList;
   vmStatic* profiledFrame;
   vmStatic* nonProfiledFrame;

@@ -43,7 +43,7 @@ std::vector<IncludeRules::Layer> QuorvaneLayers() {
       // over Qt. Parts reach each other's private things only through the
       // used part's bridge header.
       // The profile functions over the settings file, on the POSIX file calls.
-      Part("profile", {}, QtUse::None, {"unistd.h", "fcntl.h", "dirent.h", "malloc.h"}, {"sys/"}),
+      Part("profile", {}, QtUse::None, {"unistd.h", "fcntl.h", "dirent.h", "malloc.h", "linux/fs.h"}, {"sys/"}),
       // Modules, libraries (the dynamic loader), constants, geometry, menus,
       // response tables.
       Part("base", {}, QtUse::None, {"dlfcn.h", "unistd.h", "sys/stat.h"}),

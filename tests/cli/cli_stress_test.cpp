@@ -5,13 +5,18 @@
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -103,6 +108,109 @@ TEST_F(CliStressTest, AnAddBesideASetOfALowerCaseEntryLosesNeither) {
           << "round " << round << ":\n" << saved;
     EXPECT_NE(saved.find("WORD=WW,%FO,CALLER\r\n"), std::string::npos) << saved;
   }
+}
+
+// The file as two careless programs write it, each whole: one that rewrites
+// it in place a few bytes at a time, one that renames a new file over it.
+// Neither takes a lock or merges.
+std::string CarelessFile(const char* who) {
+  std::string file = "[Integration]\r\nAutoLoad=YES\r\n[";
+  file.append(who).append("]\r\n");
+  for (int line = 0; line < 6; ++line) file.append(Numbered("line", line)).append("=written by ").append(who).append("\r\n");
+  return file;
+}
+
+// A file that the last writer left finished (no write since its last change
+// of metadata, as a flush or a rename leaves it), without the lines of the
+// tool's own writes, or nothing while someone is writing it.
+std::optional<std::string> FinishedFileWithoutOurLines(const std::string& path) {
+  struct stat before {}, after {};
+  if (::stat(path.c_str(), &before) != 0) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (::stat(path.c_str(), &after) != 0 || after.st_ino != before.st_ino || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
+      after.st_mtim.tv_sec != before.st_mtim.tv_sec)
+    return std::nullopt;
+  if (after.st_mtim.tv_sec == after.st_ctim.tv_sec && after.st_mtim.tv_nsec == after.st_ctim.tv_nsec) return std::nullopt;
+  std::string kept;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = std::min(bytes.find('\n', at), bytes.size() - 1) + 1;
+    const std::string line = bytes.substr(at, end - at);
+    if (!line.starts_with("OpenButtons=")) kept += line;
+    at = end;
+  }
+  return kept;
+}
+
+// Two careless writers beside two loops of set on one file for a few
+// seconds: each set succeeds or fails loudly with status two, and whenever
+// a set has written the file it is whole: the one or the other program's
+// file with the set's line in it, never part of one.
+TEST_F(CliStressTest, CarelessWritersBesideParallelSetsLeaveTheFileWhole) {
+  const std::string file = dir_ + "/VELMORAW.INI";
+  const std::string slow = CarelessFile("Slow"), renamed = CarelessFile("Renamed");
+  std::ofstream(file, std::ios::binary) << slow;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  std::vector<pid_t> careless;
+  careless.push_back(::fork());
+  if (careless.back() == 0) {  // 40 bytes every 50 ms, then a pause
+    while (std::chrono::steady_clock::now() < deadline) {
+      const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+      for (std::size_t at = 0; at < slow.size(); at += 40) {
+        (void)!::write(fd, slow.data() + at, std::min<std::size_t>(40, slow.size() - at));
+        ::usleep(50'000);
+      }
+      ::close(fd);
+      ::usleep(500'000);
+    }
+    ::_exit(0);
+  }
+  careless.push_back(::fork());
+  if (careless.back() == 0) {  // a new file renamed over the name now and then
+    for (int round = 0; std::chrono::steady_clock::now() < deadline; ++round) {
+      const std::string temporary = Numbered(dir_ + "/renamed.", round);
+      std::ofstream(temporary, std::ios::binary) << renamed;
+      ::rename(temporary.c_str(), file.c_str());
+      ::usleep(350'000);
+    }
+    ::_exit(0);
+  }
+  struct Outcome {
+    int done = 0, failed = 0;
+    std::vector<std::string> problems;
+  };
+  Outcome outcomes[2];
+  std::vector<std::thread> loops;
+  for (int loop = 0; loop < 2; ++loop) {
+    loops.emplace_back([&, loop] {
+      Outcome& outcome = outcomes[loop];
+      for (int round = 0; std::chrono::steady_clock::now() < deadline; ++round) {
+        const std::string output = Numbered(dir_ + "/set", loop * 1000 + round);
+        const int status = ExitStatus(Start({"--file", file, "set", "Integration/OpenButtons", loop ? "5" : "7"}, output));
+        if (status == 2) {
+          ++outcome.failed;
+          if (Read(output).empty()) outcome.problems.push_back("status 2 without a word");
+          continue;
+        }
+        if (status != 0) {
+          outcome.problems.push_back(Numbered("status ", status) + ": " + Read(output));
+          continue;
+        }
+        ++outcome.done;
+        if (const std::optional<std::string> left = FinishedFileWithoutOurLines(file); left && *left != slow && *left != renamed)
+          outcome.problems.push_back("a finished file that is neither writer's whole file:\n" + *left);
+      }
+    });
+  }
+  for (std::thread& loop : loops) loop.join();
+  for (const pid_t writer : careless) ::waitpid(writer, nullptr, 0);
+  for (const Outcome& outcome : outcomes) {
+    EXPECT_TRUE(outcome.problems.empty()) << outcome.problems.front();
+    std::printf("sets done %d, failed loudly %d\n", outcome.done, outcome.failed);
+  }
+  const std::optional<std::string> last = FinishedFileWithoutOurLines(file);
+  ASSERT_TRUE(last);
+  EXPECT_TRUE(*last == slow || *last == renamed) << *last;
 }
 
 TEST_F(CliStressTest, AUtf16FileIsRefusedWithStatusTwoAndLeftAlone) {

@@ -2,6 +2,7 @@
 // argument forms, exit statuses, all-or-nothing writes, runs that change
 // nothing, the audit of load warnings and failures that must not pass as
 // success.
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "cli/settings_tool_fixture.h"
+#include "platform/profile/profile.h"
+#include "platform/profile/profile_test_hooks.h"
 
 namespace {
 
@@ -187,6 +191,20 @@ TEST_F(ScriptingTest, ARunThatChangesNothingLeavesTheFileAlone) {
   EXPECT_EQ(out.str(), file + ": changed\n");
 }
 
+// Each command starts from the file as it is, as a program of its own
+// would: another program's change between two commands in one process is
+// the file's state, not a change the next command may keep.
+TEST_F(ScriptingTest, EachCommandStartsFromTheFileAsItIs) {
+  ASSERT_EQ(RunOnFile({"set", "Integration/AutoLoad", "yes"}), 0) << err.str();
+  WriteFile("VELMORAW.INI", "[Integration]\r\nAutoLoad=NO\r\n[AppTable]\r\nWORD=WD\r\n");
+  ASSERT_EQ(RunOnFile({"--verbose", "set", "Integration/AutoLoad", "yes"}), 0) << err.str();
+  EXPECT_EQ(out.str(), file + ": changed\n");
+  ASSERT_EQ(RunOnFile({"app", "add", "calc"}), 0) << err.str();
+  WriteFile("VELMORAW.INI", "[Integration]\r\nAutoLoad=NO\r\n[AppTable]\r\nWORD=WD\r\n");
+  ASSERT_EQ(RunOnFile({"app", "add", "calc"}), 0) << err.str();
+  EXPECT_EQ(ReadFile(file), "[Integration]\r\nAutoLoad=NO\r\n[AppTable]\r\nWORD=WD\r\nCALC=,%FO,PROMPT\r\n");
+}
+
 TEST_F(ScriptingTest, AWriteReportsItsChangeAndTheChangesNobodyAskedFor) {
   WriteFile("VELMORAW.INI", "[Integration]\r\nAutoLoad=NO\r\n[AppTable]\r\nWORD=WD,%FO,CALLER,EXTRA\r\n");
   ASSERT_EQ(RunOnFile({"set", "Integration/AutoLoad", "yes", "--json"}), 0) << err.str();
@@ -338,6 +356,53 @@ TEST_F(ScriptingTest, MissingHostLibrariesSayWhereTheyWereLookedFor) {
     EXPECT_NE(err.str().find("QUORVANE_HOST_DIR"), std::string::npos) << err.str();
   }
   EXPECT_EQ(RunOnFile({"set", "Integration/AutoLoad", "no"}), 0) << "settings without templates need no host";
+}
+
+}  // namespace
+
+namespace {
+
+int writes = 0;
+// The second write of a flush in place (the first is the copy of the old
+// contents) gets half its bytes out, and its process is killed.
+ssize_t WriteHalfThenDie(int fd, const void* data, std::size_t size) {
+  if (++writes < 2) return ::write(fd, data, size);
+  (void)!::write(fd, data, size / 2);
+  ::raise(SIGKILL);
+  return -1;
+}
+
+// A save killed part way through writing the file in place (a hard link
+// keeps it in place) left it torn beside the copy of its old contents: the
+// next command puts them back, says so, and goes on from the whole file.
+TEST_F(ScriptingTest, AFileAKilledSaveLeftHalfWrittenIsPutRightAndSaidSo) {
+  ASSERT_EQ(link(file.c_str(), PathOf("LINK.INI").c_str()), 0);
+  for (const Args& command : {Args{"check"}, Args{"set", "Integration/OpenButtons", "3"}}) {
+    WriteFile("VELMORAW.INI", kFile);
+    const pid_t child = fork();
+    if (child == 0) {
+      ProfileFlushSteps().write = WriteHalfThenDie;
+      (void)(WritePrivateProfileString("Integration", "AutoLoad", std::string(300, 'N').c_str(), file.c_str()) &&
+             WritePrivateProfileString(nullptr, nullptr, nullptr, file.c_str()));
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_NE(ReadFile(file), kFile) << "torn";
+    ReloadPrivateProfile(file.c_str());
+    Args onFile = command;
+    onFile.insert(onFile.end(), {"-f", file});
+    Run(onFile);
+    EXPECT_NE(err.str().find("quorvane-settings: warning: " + file +
+                             " had been left half written by a save that was interrupted; its old contents were put back\n"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(ReadFile(file).find("; kept by hand\r\n[Integration]\r\nAutoLoad=no\r\n"), std::string::npos) << ReadFile(file);
+    for (const auto& entry : std::filesystem::directory_iterator(PathOf("")))
+      EXPECT_FALSE(entry.path().string().ends_with(".profile-old")) << entry.path();
+  }
+  EXPECT_NE(ReadFile(file).find("OpenButtons=3\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -160,6 +160,23 @@ TEST_F(SettingsToolTest, AppCommandsKeepThePageRulesAndWriteOnlyTheirEntries) {
                            "{\"name\":\"WRITER\",\"code\":\"WD\",\"keystrokes\":\"%FO\",\"action\":\"CALLER\"}]}\n");
 }
 
+// The editor's order (settings/app_table_rules.h): listed as its page lists
+// the names, written as its save writes them, whatever order they come in.
+TEST_F(SettingsToolTest, TheTableIsListedAndWrittenInTheEditorsOrder) {
+  file = WriteFile("VELMORAW.INI", "[Integration]\r\nAutoLoad=no\r\n");
+  for (const char* name : {"AAB", "A_B", "ABC"})
+    ASSERT_EQ(RunOnFile({"app", "add", name}), vmSettingsTool::kDone) << err.str();
+  EXPECT_NE(ReadFile(file).find("[AppTable]\r\nABC=,%FO,PROMPT\r\nAAB=,%FO,PROMPT\r\nA_B=,%FO,PROMPT\r\n"),
+            std::string::npos)
+      << ReadFile(file);
+  ASSERT_EQ(RunOnFile({"app", "list"}), vmSettingsTool::kDone);
+  EXPECT_EQ(out.str(), "A_B\t\t%FO\tPROMPT\nAAB\t\t%FO\tPROMPT\nABC\t\t%FO\tPROMPT\n");
+  ASSERT_EQ(RunOnFile({"show"}), vmSettingsTool::kDone);
+  const std::string shown = out.str();
+  EXPECT_LT(shown.find("  A_B "), shown.find("  AAB ")) << shown;
+  EXPECT_LT(shown.find("  AAB "), shown.find("  ABC ")) << shown;
+}
+
 TEST_F(SettingsToolTest, ShowMarksTheSettingsWhoseKeyTheFileLacks) {
   ASSERT_EQ(RunOnFile({"show"}), vmSettingsTool::kDone);
   const std::string shown = out.str();

@@ -1,9 +1,15 @@
 // The editor as a screen reader finds it: its accessible tree, read from the
-// desktop's accessibility bus after the start and after each page switch.
-// The names it reads beside each page go to build/screenshots/accessible_tree.txt.
+// desktop's accessibility bus after the start and after each page switch,
+// and what a screen reader's listener hears while keys work the editor (a
+// listener on the bus sees every key first, as a screen reader does). The
+// names it reads beside each page go to build/screenshots/accessible_tree.txt,
+// what it would say while Tab walks each page to accessible_speech.txt, the
+// events heard while a template box is typed in to accessible_events.txt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 using TNode = TE2ESession::TAccessibleNode;
 using TTree = std::vector<TNode>;
+using THeard = TE2ESession::THeardEvent;
 
 const char* const kPages[] = {"Dialog Boxes", "Title Bars",    "General",      "Application Table",
                               "MS Word",      "Penwright 6.0", "Penwright 5.x"};
@@ -42,6 +49,48 @@ std::vector<const TNode*> WithRole(const TTree& tree, const std::string& role) {
   return found;
 }
 
+const TNode* Find(const TTree& tree, const std::string& role, const std::string& name) {
+  for (const TNode& node : tree)
+    if (node.role == role && node.name == name) return &node;
+  return nullptr;
+}
+
+// The objects that say they have the keyboard.
+std::vector<std::string> Focused(const TTree& tree) {
+  std::vector<std::string> focused;
+  for (const TNode& node : tree)
+    if (node.Has("focused")) focused.push_back(node.role + " " + node.name);
+  return focused;
+}
+
+// The objects that took the keyboard, as a screen reader hears it.
+std::vector<std::string> Focuses(const std::vector<THeard>& heard) {
+  std::vector<std::string> focuses;
+  for (const THeard& h : heard)
+    if (h.type == "object:state-changed:focused" && h.detail1 == 1) focuses.push_back(h.role + " " + h.name);
+  return focuses;
+}
+
+// The text changes heard from one object, as "insert 28 'Q'".
+std::vector<std::string> TextChanges(const std::vector<THeard>& heard, const std::string& name) {
+  std::vector<std::string> changes;
+  for (const THeard& h : heard) {
+    if (!h.type.starts_with("object:text-changed:") || h.name != name) continue;
+    changes.push_back(h.type.substr(20) + " " + std::to_string(h.detail1) + " '" + h.text + "'");
+  }
+  return changes;
+}
+
+// What a screen reader's copy of a text becomes with the changes heard.
+std::string Applied(std::string text, const std::vector<THeard>& heard, const std::string& name) {
+  for (const THeard& h : heard) {
+    if (h.name != name || std::size_t(h.detail1) > text.size()) continue;
+    if (h.type == "object:text-changed:insert") text.insert(std::size_t(h.detail1), h.text);
+    if (h.type == "object:text-changed:delete") text.erase(std::size_t(h.detail1), h.text.size());
+  }
+  return text;
+}
+
 class AccessibleE2ETest : public TE2EFixture {
  protected:
   void SetUp() override {
@@ -50,6 +99,48 @@ class AccessibleE2ETest : public TE2EFixture {
     ASSERT_FALSE(original.empty());
     session.ListenAsAScreenReader();
     StartEditor(original);
+    if (HasFatalFailure() || IsSkipped()) return;
+    ASSERT_TRUE(session.StartListening()) << "a screen reader's listener registers on the bus";
+  }
+
+  // The text a screen reader reads in the object of that role and name now.
+  std::string TextOf(const std::string& role, const std::string& name) const {
+    const TTree tree = session.AccessibleTree();
+    const TNode* node = Find(tree, role, name);
+    return node ? node->text : std::string("<none>");
+  }
+
+  // Every edit and list is labelled by a label that is the label for it.
+  static void ExpectLabelledControls(const TTree& tree) {
+    for (const TNode& node : tree) {
+      if ((node.role != "text" && node.role != "list") || node.name.empty()) continue;
+      const std::string labelledBy = "labelled-by:";
+      const auto at = node.relations.find(labelledBy);
+      ASSERT_NE(at, std::string::npos) << node.role << " " << node.name << " is labelled by nothing";
+      const std::string label = node.relations.substr(at + labelledBy.size(), node.relations.find('|', at) - at - labelledBy.size());
+      const bool found = std::any_of(tree.begin(), tree.end(), [&](const TNode& other) {
+        return other.role == "label" && other.name == label && other.relations.find("label-for:" + node.name) != std::string::npos;
+      });
+      EXPECT_TRUE(found) << "the label " << label << " is the label for " << node.name;
+    }
+  }
+  // Nothing inside a covered page is showing, down to the items of its lists.
+  static void ExpectCoveredPagesHidden(const TTree& tree, const std::string& front) {
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+      if (tree[i].role != "page tab" || tree[i].name == front) continue;
+      for (const TNode& node : Below(tree, i))
+        EXPECT_FALSE(node.showing) << tree[i].name << ": the " << node.role << " " << node.name << " of a covered page";
+    }
+  }
+  // Menu items are named without their shortcut, which is their key binding.
+  static void ExpectMenusNamedWithoutShortcuts(const TTree& tree) {
+    for (const TNode* item : WithRole(tree, "menu item")) {
+      EXPECT_EQ(item->name.find("Ctrl+"), std::string::npos) << item->name;
+      EXPECT_EQ(item->name.find("Shift+"), std::string::npos) << item->name;
+    }
+    const TNode* open = Find(tree, "menu item", "Open...");
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(open->keyBinding.find("Ctrl+O"), std::string::npos) << open->keyBinding;
   }
 
   // The tree once the page of that name shows in it, read again while the
@@ -104,6 +195,20 @@ TEST_F(AccessibleE2ETest, EveryPageReadsWithItsEditsAndListsNamedAndTheSevenPage
       }
     }
     EXPECT_EQ(WithRole(tree, "status bar").size(), 1u);
+    ExpectLabelledControls(tree);
+    ExpectCoveredPagesHidden(tree, page);
+    ExpectMenusNamedWithoutShortcuts(tree);
+    const TNode* pages = Find(tree, "tool bar", "Pages");
+    ASSERT_NE(pages, nullptr) << "the tool box is named";
+    EXPECT_NE(Find(tree, "tool bar", "Toolbar"), nullptr) << "the control bar is named";
+    std::vector<std::string> checked;
+    for (const TNode* button : WithRole(tree, "push button"))
+      if (button->Has("checked")) checked.push_back(button->name);
+    EXPECT_EQ(checked, std::vector<std::string>{page}) << "the tool box's checked button is the page in front";
+    for (const TNode& node : tree)
+      if (node.role == "push button" && node.showing) {
+        EXPECT_FALSE(node.name.empty()) << "an unnamed button";
+      }
 
     if (page == kPages[0]) {
       names << "\n== The main window ==\n" << "frame: " << frames.front()->name << "\n";
@@ -144,6 +249,193 @@ TEST_F(AccessibleE2ETest, TheDialogBoxesPageReadsItsRadioButtonsAndGroupings) {
   }
   EXPECT_EQ(radios, (std::vector<std::string>{"Open", "New", "Save As"}));
   EXPECT_EQ(groups, (std::vector<std::string>{"Available Operations", "Dialogs"}));
+}
+
+// With a screen reader's listener on the bus the shortcuts act once, and
+// the template box tells each change at its place in the row, once.
+TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChangeAtItsPlace) {
+  const std::string box = "Title of profiled documents";
+  std::ofstream told(QV_SCREENSHOT_DIR "/accessible_events.txt");
+  told << "What a screen reader hears while keys work the Title Bars page (event, object, offset, text).\n";
+  std::string row;
+  const struct {
+    const char* what;
+    std::vector<std::string> keys;
+    std::function<void(const std::vector<THeard>&)> check;
+  } steps[] = {
+      {"Ctrl+PgDn shows the Title Bars page, its first box with the keyboard", {"ctrl+Next"},
+       [&](const std::vector<THeard>& heard) {
+         const TTree tree = TreeShowing("Title Bars");
+         ASSERT_LT(PageIn(tree, "Title Bars"), tree.size());
+         EXPECT_TRUE(tree[PageIn(tree, "Title Bars")].showing);
+         EXPECT_EQ(Focuses(heard), std::vector<std::string>{"text " + box}) << "the named box, once";
+         row = TextOf("text", box);
+       }},
+      {"End and Q: the letter typed at the end of the row", {"End", "Q"},
+       [&](const std::vector<THeard>& heard) {
+         EXPECT_EQ(TextChanges(heard, box), (std::vector<std::string>{"insert " + std::to_string(row.size()) + " 'Q'"}));
+         EXPECT_TRUE(Focuses(heard).empty()) << "the caret moved on in the same box";
+         row += "Q";
+       }},
+      {"BackSpace takes it away", {"BackSpace"},
+       [&](const std::vector<THeard>& heard) {
+         EXPECT_EQ(TextChanges(heard, box), (std::vector<std::string>{"delete " + std::to_string(row.size() - 1) + " 'Q'"}));
+         row.pop_back();
+       }},
+      {"Home, Delete: the first code goes", {"Home", "Delete"},
+       [&](const std::vector<THeard>& heard) {
+         // Delete takes the code and, as the pieces around it join, the
+         // character after it.
+         const std::string gone = row.substr(0, row.find(']') + 2);
+         EXPECT_EQ(TextChanges(heard, box), (std::vector<std::string>{"delete 0 '" + gone + "'"}));
+         row = TextOf("text", box);
+       }},
+      {"Ctrl+Right moves the code after the caret", {"ctrl+Right"},
+       [&](const std::vector<THeard>& heard) {
+         const std::string now = TextOf("text", box);
+         EXPECT_NE(now, row) << "the code moved";
+         EXPECT_EQ(Applied(row, heard, box), now) << "what was heard makes the screen reader's text the box's";
+         EXPECT_LE(TextChanges(heard, box).size(), 2u) << "what went and what came, once each";
+         row = now;
+       }},
+      {"Ctrl+S saves", {"ctrl+s"},
+       [&](const std::vector<THeard>&) {
+         const std::string saved = SavedFile();
+         EXPECT_NE(saved, Settings()) << "the file was written";
+         EXPECT_NE(ValueOf(saved, "TitleProfiled"), ValueOf(Settings(), "TitleProfiled"));
+       }},
+      {"Ctrl+PgUp goes back to the Dialog Boxes page", {"ctrl+Prior"},
+       [&](const std::vector<THeard>&) {
+         const TTree tree = TreeShowing("Dialog Boxes");
+         ASSERT_LT(PageIn(tree, "Dialog Boxes"), tree.size());
+         EXPECT_TRUE(tree[PageIn(tree, "Dialog Boxes")].showing);
+       }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    session.ForgetHeard();
+    session.Keys(step.keys);
+    const std::vector<THeard> heard = session.Heard();
+    told << "\n== " << step.what << " ==\n";
+    for (const THeard& h : heard)
+      if (h.type.starts_with("object:text-changed") || h.type == "object:state-changed:focused")
+        told << h.type << "\t" << h.role << " " << h.name << "\t" << h.detail1 << "\t" << h.text << "\n";
+    step.check(heard);
+  }
+}
+
+// After a dialog, a box or a menu closes, the keyboard is back where it was,
+// heard once, and only there.
+TEST_F(AccessibleE2ETest, TheFocusComesBackOnceToWhereTheKeyboardIs) {
+  session.Keys({"ctrl+Next", "ctrl+Next", "ctrl+Next"});
+  const TTree table = TreeShowing("Application Table");
+  ASSERT_LT(PageIn(table, "Application Table"), table.size());
+
+  session.ForgetHeard();
+  session.Keys({"alt+d"});
+  const TTree withDialog = session.AccessibleTree();
+  const TNode* dialog = Find(withDialog, "dialog", "Calling Application");
+  ASSERT_NE(dialog, nullptr) << "Add opens the Calling Application dialog";
+  EXPECT_TRUE(dialog->Has("modal"));
+  const TNode* name = Find(withDialog, "text", "Calling application name:");
+  ASSERT_NE(name, nullptr);
+  EXPECT_FALSE(name->description.empty()) << "the dialog's hint describes its edit";
+  EXPECT_EQ(Focuses(session.Heard()), std::vector<std::string>{"text Calling application name:"});
+
+  const struct {
+    const char* what;
+    std::vector<std::string> keys;
+  } closings[] = {
+      {"Escape closes the Add dialog", {"Escape"}},
+      {"Escape leaves the File menu, and the bar", {"alt+f", "Escape", "Escape"}},
+  };
+  for (const auto& closing : closings) {
+    SCOPED_TRACE(closing.what);
+    session.ForgetHeard();
+    session.Keys(closing.keys);
+    const std::vector<std::string> focuses = Focuses(session.Heard());
+    ASSERT_FALSE(focuses.empty()) << "the keyboard is heard back";
+    EXPECT_EQ(focuses.back(), "push button Add...");
+    EXPECT_EQ(std::count(focuses.begin(), focuses.end(), "push button Add..."), 1);
+    EXPECT_EQ(Focused(session.AccessibleTree()), std::vector<std::string>{"push button Add..."}) << "one focus";
+  }
+
+  // A change, then Exit (F10 reaches the menu: the page has its own Alt+F):
+  // the question whether to save, and Escape.
+  session.Keys({"ctrl+Prior", "ctrl+Prior"});
+  session.Keys({"End"});
+  session.Type("Z");
+  session.ForgetHeard();
+  session.Keys({"F10", "f", "x"});
+  EXPECT_FALSE(session.OtherWindows().empty()) << "the question shows";
+  const std::vector<std::string> asked = Focuses(session.Heard());
+  ASSERT_FALSE(asked.empty()) << "the question has the keyboard";
+  session.ForgetHeard();
+  session.Keys({"Escape"});
+  ASSERT_TRUE(session.Running()) << "Escape answers Cancel";
+  const std::vector<std::string> back = Focuses(session.Heard());
+  ASSERT_FALSE(back.empty()) << "the keyboard is heard back after the question";
+  EXPECT_EQ(back.back(), "text Title of profiled documents");
+}
+
+// The status bar's message area is a named pane whose changes a screen
+// reader hears: a hint shown as the mouse rests on a button.
+TEST_F(AccessibleE2ETest, TheStatusBarTellsTheHintItShows) {
+  const TTree tree = session.AccessibleTree();
+  const TNode* open = nullptr;
+  for (const TNode* button : WithRole(tree, "push button"))
+    if (button->name == "Open" && button->place.width() > 0) open = button;
+  ASSERT_NE(open, nullptr);
+  const auto bar = std::find_if(tree.begin(), tree.end(), [](const TNode& n) { return n.role == "status bar"; });
+  ASSERT_NE(bar, tree.end());
+  std::vector<std::string> panes;
+  for (const TNode& pane : Below(tree, std::size_t(bar - tree.begin()))) panes.push_back(pane.name);
+  ASSERT_FALSE(panes.empty());
+  EXPECT_EQ(panes.front(), "Message");
+  for (const std::string& pane : panes) EXPECT_FALSE(pane.empty()) << "every pane is named";
+
+  session.ForgetHeard();
+  session.MoveMouse(open->place.center());
+  const std::vector<THeard> heard = session.Heard();
+  const auto told = std::find_if(heard.begin(), heard.end(), [&](const THeard& h) {
+    return h.type == "object:text-changed:insert" && h.name == "Message" && h.text == open->description;
+  });
+  EXPECT_NE(told, heard.end()) << "the hint \"" << open->description << "\" is heard from the message pane";
+}
+
+// What a screen reader says while Tab walks each page: one object a Tab,
+// with its role, name, description and the group it lies in.
+TEST_F(AccessibleE2ETest, TabWalksEachPageOneSpokenControlAtATime) {
+  std::ofstream said(QV_SCREENSHOT_DIR "/accessible_speech.txt");
+  said << "What a screen reader says at each Tab, page by page (role: name - description [group]).\n";
+  bool first = true;
+  for (const std::string page : kPages) {
+    SCOPED_TRACE(page);
+    if (!first) session.Keys({"ctrl+Next"});
+    first = false;
+    const TTree tree = TreeShowing(page);
+    ASSERT_LT(PageIn(tree, page), tree.size());
+    said << "\n== " << page << " ==\n";
+    std::vector<std::string> walked;
+    session.ForgetHeard();
+    for (int tab = 0; tab < 30; ++tab) {
+      session.Xdotool({"key", "Tab"});
+      std::vector<THeard> focused;
+      for (const THeard& h : session.HeardAndForget())
+        if (h.type == "object:state-changed:focused" && h.detail1 == 1) focused.push_back(h);
+      ASSERT_EQ(focused.size(), 1u) << "each Tab is heard once, after " << walked.size() << " stops";
+      const THeard& spoken = focused.front();
+      const std::string line = spoken.role + ": " + spoken.name + (spoken.description.empty() ? "" : " - " + spoken.description) +
+                               (spoken.group.empty() ? "" : " [" + spoken.group + "]");
+      if (std::find(walked.begin(), walked.end(), line) != walked.end()) break;  // round the page
+      walked.push_back(line);
+      said << line << "\n";
+      if (spoken.role == "text" || spoken.role == "list") {
+        EXPECT_FALSE(spoken.name.empty()) << line;
+      }
+    }
+    EXPECT_GE(walked.size(), 2u);
+  }
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 #
 #   accessible_tree.py          the accessible tree, one object a line:
 #     depth, role, showing (1/0), x,y,w,h, name, description, states,
-#     relations, actions, key binding
+#     relations, actions, key binding, text (of an object that holds text)
 #   (tab-separated; states and actions comma-separated; relations as
 #   kind:name, separated by "|"). Exit status 2 when the editor is not on the bus.
 #   accessible_tree.py listen   registers as a screen reader does and prints
 #     every event it hears from the editor, one a line, as it hears it:
 #     type, role, name, detail1, detail2, text (the text changed, or the
-#     name of the object an event names)
+#     name of the object an event names), description, group (the name of
+#     the nearest panel the object lies in)
 import sys
 
 import pyatspi
@@ -55,6 +56,23 @@ def actions_of(node):
     return ",".join(names), clean(" ".join(b for b in bindings if b))
 
 
+def text_of(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return ""
+    return clean(text.getText(0, -1))
+
+
+def group_of(node):
+    parent = node.parent
+    while parent is not None and parent.getRoleName() not in ("page tab", "dialog", "frame", "application"):
+        if parent.getRoleName() == "panel" and parent.name:
+            return parent.name
+        parent = parent.parent
+    return ""
+
+
 def walk(node, depth, out):
     try:
         showing = node.getState().contains(pyatspi.STATE_SHOWING)
@@ -65,7 +83,8 @@ def walk(node, depth, out):
             extents = "0,0,0,0"
         actions, binding = actions_of(node)
         out.append("\t".join([str(depth), node.getRoleName(), str(int(showing)), extents, clean(node.name),
-                              clean(node.description), states_of(node), relations_of(node), actions, binding]))
+                              clean(node.description), states_of(node), relations_of(node), actions, binding,
+                              text_of(node)]))
         for i in range(node.childCount):
             child = node.getChildAtIndex(i)
             if child is not None:
@@ -91,7 +110,8 @@ def heard(event):
         data = event.any_data
         text = data if isinstance(data, str) else (data.name if data is not None and hasattr(data, "name") else "")
         print("\t".join([event.type, source.getRoleName(), clean(source.name), str(event.detail1),
-                         str(event.detail2), clean(text)]), flush=True)
+                         str(event.detail2), clean(text), clean(source.description), clean(group_of(source))]),
+              flush=True)
     except Exception as error:  # an object that went away before it was read
         print("\t".join([event.type, "error", clean(str(error)), "0", "0", ""]), flush=True)
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -307,13 +308,90 @@ std::vector<TE2ESession::TAccessibleNode> TE2ESession::AccessibleTree() const {
     std::istringstream parts(line);
     for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
     if (fields.size() < 5) continue;
-    fields.resize(6);
-    TAccessibleNode node{std::atoi(fields[0].c_str()), fields[1], fields[2] == "1", {}, fields[4], fields[5]};
+    fields.resize(11);
+    TAccessibleNode node{std::atoi(fields[0].c_str()), fields[1], fields[2] == "1", {}, fields[4], fields[5],
+                         fields[6], fields[7], fields[8], fields[9], fields[10]};
     int x = 0, y = 0, w = 0, h = 0;
     if (std::sscanf(fields[3].c_str(), "%d,%d,%d,%d", &x, &y, &w, &h) == 4) node.place = QRect(x, y, w, h);
     tree.push_back(node);
   }
   return tree;
+}
+
+bool TE2ESession::TAccessibleNode::Has(const std::string& state) const {
+  std::istringstream all(states);
+  for (std::string s; std::getline(all, s, ',');)
+    if (s == state) return true;
+  return false;
+}
+
+bool TE2ESession::StartListening() {
+  if (busAddress_.empty()) return false;
+  const std::filesystem::path heard = dir_ / "heard.txt";
+  std::vector<std::string> env = EnvironmentOn(display_, busAddress_);
+  listener_ = fork();
+  if (listener_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int out = open(heard.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, STDOUT_FILENO);
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, STDERR_FILENO);
+    std::vector<std::string> args{kPython, QV_E2E_SOURCE_DIR "/accessible_tree.py", "listen"};
+    execve(kPython, Pointers(args).data(), Pointers(env).data());
+    _exit(127);
+  }
+  // Registered once it says so; the editor hears of it through the bus.
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (ReadFile(heard).find("listening\n") == std::string::npos) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  Settle(1000ms);
+  ForgetHeard();
+  return true;
+}
+
+std::vector<TE2ESession::THeardEvent> TE2ESession::Heard() const {
+  std::size_t lines = 0;
+  return HeardUpTo(lines);
+}
+
+std::vector<TE2ESession::THeardEvent> TE2ESession::HeardUpTo(std::size_t& lineCount) const {
+  // The editor may still be answering (a slow build, a busy machine): what
+  // is heard counts once nothing more came for a while.
+  std::string all = ReadFile(dir_ / "heard.txt");
+  const auto until = std::chrono::steady_clock::now() + 8s;
+  for (auto quiet = std::chrono::steady_clock::now() + 700ms; std::chrono::steady_clock::now() < quiet;) {
+    std::this_thread::sleep_for(100ms);
+    std::string now = ReadFile(dir_ / "heard.txt");
+    if (now != all && std::chrono::steady_clock::now() < until) quiet = std::chrono::steady_clock::now() + 700ms;
+    all = std::move(now);
+  }
+  std::vector<THeardEvent> heard;
+  std::istringstream lines(all);
+  std::size_t index = 0;
+  for (std::string line; std::getline(lines, line); ++index) {
+    if (index < heardBefore_) continue;
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
+    if (fields.size() < 5) continue;
+    fields.resize(8);
+    heard.push_back({fields[0], fields[1], fields[2], std::atoi(fields[3].c_str()), std::atoi(fields[4].c_str()),
+                     fields[5], fields[6], fields[7]});
+  }
+  lineCount = index;
+  return heard;
+}
+
+void TE2ESession::ForgetHeard() { HeardAndForget(); }
+
+std::vector<TE2ESession::THeardEvent> TE2ESession::HeardAndForget() {
+  // What is still coming belongs to what came before.
+  std::size_t lines = 0;
+  std::vector<THeardEvent> heard = HeardUpTo(lines);
+  heardBefore_ = std::max(heardBefore_, lines);
+  return heard;
 }
 
 std::string TE2ESession::ProgramLog() const {
@@ -322,6 +400,7 @@ std::string TE2ESession::ProgramLog() const {
 }
 
 void TE2ESession::Stop() {
+  End(listener_);
   End(program_);
   End(bus_);
   End(windowManagerPid_);

@@ -34,6 +34,24 @@ class TE2ESession {
     QRect place;  // on the screen
     std::string name;
     std::string description;
+    std::string states;     // "focused,checked,modal,..."
+    std::string relations;  // "labelled-by:Name|label-for:Name"
+    std::string actions;    // "Press,SetFocus"
+    std::string keyBinding;
+    std::string text;       // of an object that holds text
+    bool Has(const std::string& state) const;
+  };
+
+  // One event a screen reader heard from the editor.
+  struct THeardEvent {
+    std::string type;  // "object:text-changed:insert", ...
+    std::string role;
+    std::string name;
+    int detail1 = 0;  // an offset, a state's new value
+    int detail2 = 0;  // a length
+    std::string text;
+    std::string description;
+    std::string group;  // the panel the object lies in
   };
 
   TE2ESession() = default;
@@ -64,6 +82,14 @@ class TE2ESession {
   // The editor's accessible tree as a screen reader reads it now, parents
   // before their children; empty when it cannot be read.
   std::vector<TAccessibleNode> AccessibleTree() const;
+  // A screen reader's listener registers on the bus (the editor then sends
+  // each key it gets to the listener first, as for every screen reader) and
+  // hears the editor until the session ends. Heard: what it heard since the
+  // last ForgetHeard, once nothing more has come for a moment.
+  bool StartListening();
+  std::vector<THeardEvent> Heard() const;
+  void ForgetHeard();
+  std::vector<THeardEvent> HeardAndForget();
 
   // xdotool key names, as "alt+f", "Escape", "Tab", "x"; one press each, in
   // order, then a pause for the program to answer.
@@ -81,7 +107,7 @@ class TE2ESession {
   // calls above do not cover; true when it succeeded.
   bool Xdotool(const std::vector<std::string>& args) const;
   // Waits a little for the program to paint what it was asked.
-  void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(400));
+  static void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(400));
   // Xvfb's keyboard puts no modifier behind Scroll Lock, so its light never
   // goes on; this gives it one, as many PC keyboards have. False when the
   // keyboard could not be changed.
@@ -134,6 +160,8 @@ class TE2ESession {
   // The tools the session needs and lacks, named for apt-get; empty when
   // it has them all.
   std::string MissingTools() const;
+  // What was heard since the last ForgetHeard; lineCount: the lines read.
+  std::vector<THeardEvent> HeardUpTo(std::size_t& lineCount) const;
   void MoveInSteps(QPoint screen) const;
   std::string ProgramLog() const;
   std::vector<std::string> VisibleWindows() const;
@@ -152,6 +180,8 @@ class TE2ESession {
   std::string busAddress_;
   bool screenReader_ = false;
   pid_t program_ = -1;
+  pid_t listener_ = -1;
+  std::size_t heardBefore_ = 0;
   std::optional<int> exitCode_;
   QRect mainWindow_;
 };

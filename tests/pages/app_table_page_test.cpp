@@ -311,6 +311,34 @@ TEST_F(AppTablePageTest, SavingWritesTheEntriesInReverseAlphabeticalOrder) {
   EXPECT_EQ(KeysIn(SavedFile(), "AppTable").front(), "WINWORD");
 }
 
+// The page lists the names in the table's order (settings/app_table_rules.h),
+// which the save and the command line share: for A_B, AAB and ABC, added in
+// any order, the list shows A_B, AAB, ABC, and the save writes them from
+// the other end, after the lines the file holds; renamed, an entry moves to
+// its new name's place. Bytes beyond ASCII sort by their value, as the table
+// holds them.
+TEST_F(AppTablePageTest, TheListShowsTheTablesOrderAndTheSaveWritesItFromTheFront) {
+  Open(IniLines({"[AppTable]", "\xC9X=E", "\x80X=C"}));
+  ShowPage(CM_PAGE_APPTABLE);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"\x80X", "\xC9X"}));
+  {
+    NameDialogAnswers answers({"ABC", "A_B", "AAB"});
+    for (int i = 0; i < 3; ++i) Click(Control(IDC_ADDAPP));
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"A_B", "AAB", "ABC", "\x80X", "\xC9X"}));
+  Save();
+  EXPECT_EQ(KeysIn(SavedFile(), "AppTable"), (std::vector<std::string>{"\xC9X", "\x80X", "ABC", "AAB", "A_B"}));
+  {
+    NameDialogAnswers answers({"AAA"});
+    SelectLine("ABC");
+    Click(Control(IDC_EDITAPP));
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"A_B", "AAA", "AAB", "\x80X", "\xC9X"}));
+  EXPECT_EQ(Selected(), "AAA");
+  for (int i = 0; i < List().GetCount(); ++i)
+    EXPECT_EQ(Page().settings.IndexOf(reinterpret_cast<const vmAppTableItem*>(List().GetItemData(i))), std::size_t(i));
+}
+
 TEST_F(AppTablePageTest, OpeningAnotherFileWhileALineIsSelectedLetsNoLineReachAnOldEntry) {
   SelectLine("NOTEPAD");
   ReplaceText(Control(IDC_EDIT_KEYSTROKES), "%FX");

@@ -48,18 +48,19 @@ class PageBaseTest : public testing::Test {
     ProcessPendingEvents();
   }
 
-  template <class Page>
-  Page* MakePage() {
-    return new Page(parent_.get(), &ProgramModule());
+  template <class Page, class Group>
+  Page* MakePage(Group& settings) {
+    return new Page(parent_.get(), settings, &ProgramModule());
   }
 
   TStandInHost host_;
+  vmSettings settings_;
   std::unique_ptr<TWindow> parent_;
 };
 
 TEST_F(PageBaseTest, EveryKeyTextIsTranslatedAndEveryOtherTextKept) {
   for (const vmPageRow& row : PageRows()) {
-    std::unique_ptr<vmCfgWindow> page(row.make(parent_.get(), &ProgramModule()));
+    std::unique_ptr<vmCfgWindow> page(row.make(parent_.get(), settings_, &ProgramModule()));
     ASSERT_TRUE(page->Create()) << row.command;
     const TDialogTemplate* tmpl = page->GetTemplate();
     ASSERT_NE(tmpl, nullptr);
@@ -88,8 +89,8 @@ TEST_F(PageBaseTest, EveryKeyTextIsTranslatedAndEveryOtherTextKept) {
 }
 
 TEST_F(PageBaseTest, APageWaitsOffScreenAndFillsAtSetUpOnlyAfterALoad) {
-  auto* unloaded = MakePage<vmGeneralDlg>();
-  auto* loaded = MakePage<vmGeneralDlg>();
+  auto* unloaded = MakePage<vmGeneralDlg>(settings_.general);
+  auto* loaded = MakePage<vmGeneralDlg>(settings_.general);
   loaded->isLoaded = 1;
   ASSERT_TRUE(unloaded->Create());
   ASSERT_TRUE(loaded->Create());
@@ -104,7 +105,7 @@ TEST_F(PageBaseTest, APageWaitsOffScreenAndFillsAtSetUpOnlyAfterALoad) {
 }
 
 TEST_F(PageBaseTest, ASystemColourChangeRepaintsPagesAndDialogsInTheNewFace) {
-  auto* page = MakePage<vmGeneralDlg>();
+  auto* page = MakePage<vmGeneralDlg>(settings_.general);
   ASSERT_TRUE(page->Create());
   page->SetWindowPos(nullptr, 0, 0, 400, 250, 0);
   vmDialog dialog(parent_.get(), ids::IDD_CALLINGAPP, &ProgramModule());
@@ -154,7 +155,7 @@ TEST_F(PageBaseTest, ADialogIsCentredWithAThirdOfTheSpareHeightAbove) {
 
 TEST_F(PageBaseTest, EachPageIsPicturedAtItsTemplateSizeOnTheButtonFace) {
   for (const vmPageRow& row : PageRows()) {
-    std::unique_ptr<vmCfgWindow> page(row.make(parent_.get(), &ProgramModule()));
+    std::unique_ptr<vmCfgWindow> page(row.make(parent_.get(), settings_, &ProgramModule()));
     ASSERT_TRUE(page->Create());
     page->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE);
     const QImage picture = RenderWindow(*page);
@@ -192,7 +193,7 @@ TEST_F(PageBaseTest, EveryTranslatedLabelFitsItsControl) {
   const TFont font;
   dc.SelectObject(font);
   for (const vmPageRow& row : PageRows()) {
-    std::unique_ptr<vmCfgWindow> page(row.make(parent_.get(), &ProgramModule()));
+    std::unique_ptr<vmCfgWindow> page(row.make(parent_.get(), settings_, &ProgramModule()));
     ASSERT_TRUE(page->Create());
     for (TWindow* child = page->GetFirstChild(); child; child = child->Next()) {
       const std::uint32_t kind = child->GetStyle() & BS_TYPEMASK;
@@ -213,7 +214,7 @@ TEST_F(PageBaseTest, EveryTranslatedLabelFitsItsControl) {
 namespace {
 
 TEST_F(PageBaseTest, ThePagesDisableTheClipboardCommandsWhileTheyHaveTheFocus) {
-  auto* page = MakePage<vmPenwrightDlg>();
+  auto* page = MakePage<vmPenwrightDlg>(settings_.penwright6);
   ASSERT_TRUE(page->Create());
   parent_->Show(SW_SHOW);
   page->ChildWithId(ids::IDC_EDIT_PW6COMPARERITE)->SetFocus();

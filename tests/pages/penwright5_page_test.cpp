@@ -57,7 +57,8 @@ TEST_F(Penwright5PageTest, TheEventsAreListedOnceEachByTheirHostNamesWithNoneSel
 TEST_F(Penwright5PageTest, BeforeAnyLoadTheListIsEmpty) {
   TWindow parent(nullptr, "parent", &shell_test::Module());
   ASSERT_TRUE(parent.Create());
-  auto* page = new vmPenwright5Dlg(&parent, &shell_test::Module());
+  vmPenwright5Settings settings;
+  auto* page = new vmPenwright5Dlg(&parent, settings, &shell_test::Module());
   ASSERT_TRUE(page->Create());
   EXPECT_EQ(page->isFilled, 0);
   EXPECT_EQ(static_cast<TListBox*>(page->ChildWithId(IDC_LIST_EVENTS))->GetCount(), 0);

@@ -26,7 +26,7 @@ class AfterSaveTest : public SettingsDirTest {
   }
   std::vector<std::string> Table() const {
     std::vector<std::string> entries;
-    for (const auto& entry : settings.appTable.table)
+    for (const auto& entry : settings.appTable.Entries())
       entries.push_back(std::string(entry->name.Text()) + "=" + entry->StoredForm().Text());
     return entries;
   }
@@ -56,16 +56,14 @@ TEST_F(AfterSaveTest, TheTableTakesAnotherProgramsEntriesWhereTheUserLeftThem) {
   // changed WORD, removed GONE and added ADDED.
   LoadThenChangeTo("[AppTable]\nWORD=WD\nCALC=CA\nGONE=G\nMINE=M\n",
                    "[AppTable]\nWORD=THEIRS\nCALC=CX\nMINE=MY\nADDED=A\n");
-  for (const auto& entry : settings.appTable.table) {
+  for (const auto& entry : settings.appTable.Entries()) {
     if (std::string(entry->name.Text()) == "CALC") entry->appCode.Assign("CX");
     if (std::string(entry->name.Text()) == "MINE") entry->appCode.Assign("MY");
   }
-  const auto word = std::find_if(settings.appTable.table.begin(), settings.appTable.table.end(),
-                                 [](const auto& entry) { return std::string(entry->name.Text()) == "WORD"; });
-  const vmAppTableItem* wordEntry = word->get();
+  const vmAppTableItem* wordEntry = settings.appTable.Find("WORD");
   ASSERT_EQ(GroupsChangedOutside(settings, loaded, saved), (std::vector<vmSettingsGroup>{vmSettingsGroup::AppTable}));
   TakeChangesFromOutside(vmSettingsGroup::AppTable, settings, loaded, saved);
-  EXPECT_EQ(Table(), (std::vector<std::string>{"ADDED=A,%FO,PROMPT", "MINE=MY,%FO,PROMPT", "CALC=CX,%FO,PROMPT",
+  EXPECT_EQ(Table(), (std::vector<std::string>{"ADDED=A,%FO,PROMPT", "CALC=CX,%FO,PROMPT", "MINE=MY,%FO,PROMPT",
                                                "WORD=THEIRS,%FO,PROMPT"}));
   EXPECT_STREQ(wordEntry->appCode.Text(), "THEIRS") << "changed where it stands";
 }
@@ -74,7 +72,7 @@ TEST_F(AfterSaveTest, TheTableTakesAnotherProgramsEntriesWhereTheUserLeftThem) {
 // from it, and the entries the save wrote there are noted as the file's.
 TEST_F(AfterSaveTest, ATableTheLoaderDoesNotReadKeepsTheUsersEntriesAsSaved) {
   LoadThenChangeTo("[AppTable]\nBOGUS=1\nWORD=W\n", "[AppTable]\nBOGUS=1\nWORD=W\nNEW=N,%FO,PROMPT\n");
-  settings.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N")));
+  settings.appTable.Add(vmAppTableItem(vmString("NEW"), vmString("N")));
   EXPECT_TRUE(GroupsChangedOutside(settings, loaded, saved).empty());
   NoteTableAsSaved(settings.appTable, saved);
   ASSERT_EQ(saved.AppTable().size(), 1u);

@@ -18,16 +18,23 @@ std::vector<vmLoadedEntry> Lines(const std::vector<std::string>& lines) {
   return entries;
 }
 
-// "NAME=value" entries, front first.
-vmAppTableSettings Table(const std::vector<std::string>& entries) {
-  vmAppTableSettings table;
-  for (const std::string& entry : entries) {
-    const std::size_t equals = entry.find('=');
-    table.table.push_back(std::make_unique<vmAppTableItem>(vmString(entry.substr(0, equals).c_str()),
-                                                           vmString(entry.substr(equals + 1).c_str())));
+// "NAME=value" entries, front first, as AppTableWrites takes them.
+class Table {
+ public:
+  explicit Table(const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+      const std::size_t equals = entry.find('=');
+      items_.push_back(std::make_unique<vmAppTableItem>(vmString(entry.substr(0, equals).c_str()),
+                                                        vmString(entry.substr(equals + 1).c_str())));
+      entries_.push_back(items_.back().get());
+    }
   }
-  return table;
-}
+  operator std::span<const vmAppTableItem* const>() const { return entries_; }  // NOLINT: used as the table
+
+ private:
+  std::vector<std::unique_ptr<vmAppTableItem>> items_;
+  std::vector<const vmAppTableItem*> entries_;
+};
 
 std::vector<std::string> KeysOf(const std::vector<vmLoadedEntry>& lines) {
   std::vector<std::string> keys;

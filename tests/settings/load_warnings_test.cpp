@@ -54,7 +54,7 @@ TEST_F(LoadWarningsTest, EachPlaceASaveChangesOrLeavesAloneIsListedOnce) {
 
   settings.dialogBoxes.newMask = 3;
   settings.titleBars.profiled.Assign((Long(254) + "y").c_str());
-  for (const auto& entry : settings.appTable.table)
+  for (const auto& entry : settings.appTable.Entries())
     if (std::string(entry->name.Text()) == "WORD") entry->keystrokes.Assign("%FE");
   ASSERT_TRUE(SaveAllSettings(file.c_str(), settings, loaded).ok);
   std::string saved = ReadFile(file);
@@ -64,7 +64,7 @@ TEST_F(LoadWarningsTest, EachPlaceASaveChangesOrLeavesAloneIsListedOnce) {
     EXPECT_NE(saved.find(line), std::string::npos) << line;
 
   const vmLoadedSettings again = vmLoadedSettings::Read(file.c_str());
-  std::erase_if(settings.appTable.table, [](const auto& entry) { return std::string(entry->name.Text()) == "WORD"; });
+  settings.appTable.Remove(settings.appTable.Find("WORD"));
   ASSERT_TRUE(SaveAllSettings(file.c_str(), settings, again).ok);
   saved = ReadFile(file);
   EXPECT_NE(saved.find("[AppTable]\r\n=orphan\r\nEXCEL=XL\r\n"), std::string::npos) << saved;

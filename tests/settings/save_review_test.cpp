@@ -108,7 +108,7 @@ TEST_F(SaveReviewTest, ListsExactlyWhatTheSaveWritesToTheRealisticFile) {
   const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), settings, EventTexts());
   settings.general.autoLoad.Assign("NO");
   settings.penwright6.compareRite.Assign("/opt/cmprite/cmprite");
-  settings.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("EDITOR"), vmString("ED,%FO,CALLER")));
+  settings.appTable.Add(vmAppTableItem(vmString("EDITOR"), vmString("ED,%FO,CALLER")));
   ExpectReviewIsTheSave(file, settings, loaded);
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "platform/profile/profile_lock.h"
 #include "platform/profile/profile_test_hooks.h"
 #include "settings/setting_fields.h"
 #include "settings/settings_catalog.h"
@@ -21,7 +26,7 @@ namespace {
 
 std::vector<std::string> NamesOf(const vmAppTableSettings& settings) {
   std::vector<std::string> names;
-  for (const auto& entry : settings.table) names.emplace_back(entry->name.Text());
+  for (const auto& entry : settings.Entries()) names.emplace_back(entry->name.Text());
   return names;
 }
 
@@ -32,7 +37,7 @@ struct GoldenCase {
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.folder; }
 
-void AddNew(vmSettings& s) { s.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N"))); }
+void AddNew(vmSettings& s) { s.appTable.Add(vmAppTableItem(vmString("NEW"), vmString("N"))); }
 
 // A change on every page of a file that holds none of the keys.
 void ChangeEveryPage(vmSettings& s) {
@@ -82,7 +87,7 @@ using SettingsFileTest = SettingsDirTest;
 
 TEST_F(SettingsFileTest, MissingFileLoadsEveryDefault) {
   vmSettings s;
-  s.appTable.table.push_back(std::make_unique<vmAppTableItem>());
+  s.appTable.Add(vmAppTableItem());
   LoadAllSettings(PathOf("absent.ini").c_str(), s, EventTexts());
 
   EXPECT_EQ(s.dialogBoxes.openMask, -1);
@@ -102,7 +107,7 @@ TEST_F(SettingsFileTest, MissingFileLoadsEveryDefault) {
   EXPECT_STREQ(s.word.headerFooterPath.Text(), "");
   EXPECT_STREQ(s.word.headerFooter.Text(), "NEITHER");
   EXPECT_STREQ(s.word.saveNormal.Text(), "NO");
-  EXPECT_TRUE(s.appTable.table.empty());
+  EXPECT_TRUE(s.appTable.Empty());
 }
 
 TEST_F(SettingsFileTest, EveryKeyLandsInItsOwnField) {
@@ -132,23 +137,24 @@ TEST_F(SettingsFileTest, EveryKeyLandsInItsOwnField) {
   EXPECT_STREQ(s.word.headerFooter.Text(), "footer");
   EXPECT_STREQ(s.word.saveNormal.Text(), "normal");
   ASSERT_EQ(NamesOf(s.appTable), std::vector<std::string>{"WINWORD"});
-  EXPECT_EQ(s.appTable.table.front()->openAction, vmAppTableItem::kOpenProfile);
+  EXPECT_EQ(s.appTable.Entries().front()->openAction, vmAppTableItem::kOpenProfile);
 }
 
 TEST_F(SettingsFileTest, EventNamesLoseOnlyTheirFirstAmpersand) {
   const std::string file = WriteFile("pw.ini", "");
-  vmPenwright5Settings s;
-  LoadPenwright5(file.c_str(), s, [](int number, char* buffer, int size) {
+  vmSettings s;
+  LoadAllSettings(file.c_str(), s, [](int number, char* buffer, int size) {
     std::snprintf(buffer, static_cast<std::size_t>(size), "%s", number == 63 ? "File &Open" : "A&&B &C");
   });
-  EXPECT_STREQ(s.events[0].eventName.Text(), "File Open");
-  EXPECT_STREQ(s.events[1].eventName.Text(), "A&B &C");
+  EXPECT_STREQ(s.penwright5.events[0].eventName.Text(), "File Open");
+  EXPECT_STREQ(s.penwright5.events[1].eventName.Text(), "A&B &C");
 
   // A host that fills the whole buffer without a terminator is cut, not overrun.
-  LoadPenwright5(file.c_str(), s, [](int, char* buffer, int size) { std::memset(buffer, 'x', static_cast<std::size_t>(size)); });
-  EXPECT_EQ(s.events[11].eventName.Length(), vm_keys::kValueBuffer - 1);
-  LoadPenwright5(file.c_str(), s, nullptr);
-  EXPECT_TRUE(s.events[0].eventName.IsEmpty());
+  LoadAllSettings(file.c_str(), s,
+                  [](int, char* buffer, int size) { std::memset(buffer, 'x', static_cast<std::size_t>(size)); });
+  EXPECT_EQ(s.penwright5.events.back().eventName.Length(), vm_keys::kValueBuffer - 1);
+  LoadAllSettings(file.c_str(), s, nullptr);
+  EXPECT_TRUE(s.penwright5.events[0].eventName.IsEmpty());
 }
 
 TEST(StripFirstAmpersand, RemovesOnlyTheFirst) {
@@ -173,7 +179,7 @@ TEST_F(SettingsFileTest, LoadingASecondFileReplacesEverySetting) {
   const std::string second = WriteFile("second.ini", "[AppTable]\nTHREE=C\n");
   vmSettings s;
   LoadAllSettings(first.c_str(), s, EventTexts());
-  ASSERT_EQ(NamesOf(s.appTable), (std::vector<std::string>{"TWO", "ONE"}));
+  ASSERT_EQ(NamesOf(s.appTable), (std::vector<std::string>{"ONE", "TWO"}));
   LoadAllSettings(second.c_str(), s, EventTexts());
   EXPECT_EQ(s.dialogBoxes.openMask, -1);
   EXPECT_STREQ(s.general.autoLoad.Text(), "YES");
@@ -187,9 +193,9 @@ TEST_F(SettingsFileTest, EmptyOrBogusAppTableGivesAnEmptyTable) {
   for (const char* text : {"[AppTable]\n", "[AppTable]\n; only a comment\n", "[AppTable]\nBoGuS=1\nREAL=A\n"}) {
     const std::string file = WriteFile("t.ini", text);
     vmAppTableSettings s;
-    s.table.push_back(std::make_unique<vmAppTableItem>());
+    s.Add(vmAppTableItem());
     LoadAppTable(file.c_str(), s);
-    EXPECT_TRUE(s.table.empty()) << text;
+    EXPECT_TRUE(s.Empty()) << text;
     std::remove(file.c_str());
   }
 }
@@ -209,17 +215,16 @@ TEST_F(SettingsFileTest, LongAppTableKeyListLoadsAndSavesEveryEntryAndNoOther) {
 
   vmSettings s;
   const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), s, EventTexts());
-  const std::vector<std::string> reversed(written.rbegin(), written.rend());
-  ASSERT_EQ(NamesOf(s.appTable), reversed);
-  EXPECT_STREQ(s.appTable.table.front()->appCode.Text(), "C599");
+  ASSERT_EQ(NamesOf(s.appTable), written);
+  EXPECT_STREQ(s.appTable.Entries().back()->appCode.Text(), "C599");
 
-  // Untouched, the table keeps the file's lines; an entry added at its front
-  // goes after the last key, as the loader reads the front.
+  // Untouched, the table keeps the file's lines; an entry whose name comes
+  // last goes after the last key, beside its neighbour in the table's order.
   ASSERT_TRUE(SaveAllSettings(file.c_str(), s, loaded).ok);
   EXPECT_EQ(ReadFile(file), text);
-  s.appTable.table.push_front(std::make_unique<vmAppTableItem>(vmString("ADDED"), vmString("A")));
+  s.appTable.Add(vmAppTableItem(vmString("ZADDED"), vmString("A")));
   ASSERT_TRUE(SaveAllSettings(file.c_str(), s, loaded).ok);
-  EXPECT_EQ(ReadFile(file), text + "ADDED=A,%FO,PROMPT\n");
+  EXPECT_EQ(ReadFile(file), text + "ZADDED=A,%FO,PROMPT\n");
 }
 
 // Saved into another file (Save As over an existing one), against what that
@@ -231,7 +236,7 @@ TEST_F(SettingsFileTest, AnUnchangedTableSavedIntoAnotherFileIsWrittenThere) {
   vmSettings s;
   const vmLoadedSettings loaded = LoadAllSettings(source.c_str(), s, EventTexts());
   ASSERT_TRUE(SaveAllSettings(other.c_str(), s, vmLoadedSettings::Read(other.c_str())).ok);
-  EXPECT_EQ(ReadFile(other), "[AppTable]\nCALC=CA,%FO,PROMPT\nWORD=WD,%FO,CALLER\n; theirs\n");
+  EXPECT_EQ(ReadFile(other), "[AppTable]\nWORD=WD,%FO,CALLER\nCALC=CA,%FO,PROMPT\n; theirs\n");
   ASSERT_TRUE(SaveAllSettings(source.c_str(), s, loaded).ok);
   EXPECT_EQ(ReadFile(source), "[AppTable]\nWORD=WD,%FO,CALLER\nCALC=CA,%FO,PROMPT\n");
 }
@@ -245,11 +250,11 @@ TEST_F(SettingsFileTest, AnEntryAddedBesideAnotherProgramsChangeOfALowerCaseEntr
   const vmLoadedSettings loaded = vmLoadedSettings::Read(file.c_str());
   vmAppTableSettings table;
   LoadAppTable(file.c_str(), table);
-  table.table.push_front(std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N")));
+  table.Add(vmAppTableItem(vmString("NEW"), vmString("N")));
   WriteFile("VELMORAW.INI", "[AppTable]\r\nWORD=WW,%FO,CALLER\r\nexcel=XX,%FO,PROFILE\r\n");
   ASSERT_TRUE(SaveAppTable(file.c_str(), table, loaded).ok);
   ASSERT_TRUE(FlushSettingsFile(file.c_str()).ok);
-  EXPECT_EQ(ReadFile(file), "[AppTable]\r\nWORD=WW,%FO,CALLER\r\nexcel=XX,%FO,PROFILE\r\nNEW=N,%FO,PROMPT\r\n");
+  EXPECT_EQ(ReadFile(file), "[AppTable]\r\nWORD=WW,%FO,CALLER\r\nNEW=N,%FO,PROMPT\r\nexcel=XX,%FO,PROFILE\r\n");
 }
 
 // "=x" names no key; a key with a CR or a NUL the profile could not write back.
@@ -260,8 +265,7 @@ TEST_F(SettingsFileTest, AppTableLinesTheSaverCannotWriteBackAreLeftOut) {
   vmSettings s;
   const vmLoadedSettings loaded = LoadAllSettings(file.c_str(), s, EventTexts());
   EXPECT_EQ(NamesOf(s.appTable), std::vector<std::string>{"WINWORD"});
-  auto entry = std::make_unique<vmAppTableItem>(vmString("NEW"), vmString("N,%FO,PROMPT"));
-  s.appTable.table.push_front(std::move(entry));
+  s.appTable.Add(vmAppTableItem(vmString("NEW"), vmString("N,%FO,PROMPT")));
   s.general.autoLoad.Assign("YES");
   const vmSaveResult result = SaveAllSettings(file.c_str(), s, loaded);
   ASSERT_TRUE(result.ok) << result.reason;
@@ -314,25 +318,25 @@ TEST_F(SettingsFileTest, EveryStepReportsItsFailure) {
   } const cases[] = {
       {"general", [](const char* f, vmSettings& s, const vmLoadedSettings& loaded) {
          s.general.onOffMessage.Assign("YES\r\n[Evil]");
-         return SaveGeneral(f, s.general, loaded);
+         return SaveGroup(f, vmSettingsGroup::General, s, loaded);
        }, "OnOffMessage"},
       {"penwright 6", [](const char* f, vmSettings& s, const vmLoadedSettings& loaded) {
          s.penwright6.compareRite.Assign("a\nb");
-         return SavePenwright6(f, s.penwright6, loaded);
+         return SaveGroup(f, vmSettingsGroup::Penwright6, s, loaded);
        }, "CompareRite"},
       {"macro file", [](const char* f, vmSettings& s, const vmLoadedSettings& loaded) {
          s.penwright5.events[11].macroFile.Assign("x\n");
-         return SavePenwright5(f, s.penwright5, loaded);
+         return SaveGroup(f, vmSettingsGroup::Penwright5, s, loaded);
        }, "FileSaveDoc"},
       {"word", [](const char* f, vmSettings& s, const vmLoadedSettings& loaded) {
          s.word.headerFooterPath.Assign("C:\\\nx");
-         return SaveWord(f, s.word, loaded);
+         return SaveGroup(f, vmSettingsGroup::Word, s, loaded);
        }, "Header/Footer-path"},
       {"application name", [](const char* f, vmSettings& s, const vmLoadedSettings& loaded) {
-         auto entry = std::make_unique<vmAppTableItem>();
-         entry->name.Assign("A=B");
-         s.appTable.table.push_front(std::move(entry));
-         return SaveAppTable(f, s.appTable, loaded);
+         vmAppTableItem entry;
+         entry.name.Assign("A=B");
+         s.appTable.Add(entry);
+         return SaveGroup(f, vmSettingsGroup::AppTable, s, loaded);
        }, "A=B"},
       {"no file",
        [](const char*, vmSettings& s, const vmLoadedSettings& loaded) { return SaveAllSettings(nullptr, s, loaded); },
@@ -369,6 +373,37 @@ TEST_F(SettingsFileTest, FailedFlushIsReportedAndDropsTheWholeSave) {
   EXPECT_NE(result.reason.find("No space left"), std::string::npos) << result.reason;
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_EQ(GetPrivateProfileInt("Integration", "OpenButtons", 0, file.c_str()), 7);
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// However the flush fails, the reason names the file once.
+TEST_F(SettingsFileTest, AFailedSaveNamesTheFileOnce) {
+  const std::string file = WriteFile("VELMORAW.INI", "[Integration]\nOpenButtons=7\n");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    TProfileWriteLock lock;
+    std::string error;
+    (void)lock.Acquire(file, std::chrono::milliseconds(1000), error);
+    (void)!write(ready[1], "y", 1);
+    for (;;) pause();
+  }
+  char answer = 0;
+  ASSERT_EQ(read(ready[0], &answer, 1), 1);
+  ProfileLockWait() = std::chrono::milliseconds(100);
+  ASSERT_TRUE(WritePrivateProfileString("Integration", "OpenButtons", "5", file.c_str()));
+  const vmSaveResult result = FlushSettingsFile(file.c_str());
+  ProfileLockWait() = std::chrono::milliseconds(10'000);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(result.reason, "Could not save the file: another program is writing " + file);
+  EXPECT_EQ(Occurrences(result.reason, "VELMORAW.INI"), 1u);
 }
 
 // The loader and the saver take each fixed key's section and default from

@@ -33,7 +33,7 @@ class ClientTest : public testing::Test {
     frame_ = std::make_unique<TWindow>(nullptr, "frame", &ProgramModule());
     frame_->Attr.W = 500;
     frame_->Attr.H = 300;
-    client_ = new vmIntCfgClient(frame_.get(), "", &ProgramModule());
+    client_ = new vmIntCfgClient(frame_.get(), "", settings_, &ProgramModule());
     client_->Attr.W = 500;
     client_->Attr.H = 300;
     ASSERT_TRUE(frame_->Create());
@@ -61,6 +61,7 @@ class ClientTest : public testing::Test {
   }
 
   TStandInHost host_;
+  vmSettings settings_;  // before the frame: the pages refer to it
   std::unique_ptr<TWindow> frame_;
   vmIntCfgClient* client_ = nullptr;
 };

@@ -393,7 +393,7 @@ TEST_F(ShellTest, OpenWithNoDropsTheEditsAndLoadsTheChosenFile) {
   EXPECT_STREQ(GeneralPageOf(Client())->settings.autoLoad.Text(), "MAYBE");
   EXPECT_STREQ(GeneralPageOf(Client())->settings.onOffMessage.Text(), "YES") << "defaults where the file has none";
   EXPECT_EQ(DialogBoxesPageOf(Client())->settings.openMask, -1) << "the first file's 7 is gone";
-  EXPECT_EQ(AppTablePageOf(Client())->settings.table.size(), 1u);
+  EXPECT_EQ(AppTablePageOf(Client())->settings.Size(), 1u);
   EXPECT_EQ(GeneralPageOf(Client())->isModified, 0);
   EXPECT_EQ(Client().currentPage, DialogBoxesPageOf(Client()));
   EXPECT_EQ(ReadFile(SettingsPath()), kSettings) << "the dropped edits were not saved";

@@ -1,6 +1,7 @@
 // What a save does about the file on disk: another program's writes since the
 // load are asked about, and the first save keeps the loaded file as a backup.
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -88,7 +89,7 @@ TEST_F(FileSafetyTest, TheNextSaveKeepsWhatTheLastSaveMergedFromAnotherProgram) 
   script->AnswerMessageBox(IDYES);
   ASSERT_TRUE(app->SaveSettings());
   EXPECT_EQ(DialogBoxesPageOf(Client())->settings.openMask, 15) << "the page in front holds the merged value";
-  ASSERT_EQ(AppTablePageOf(Client())->settings.table.size(), 1u);
+  ASSERT_EQ(AppTablePageOf(Client())->settings.Size(), 1u);
 
   GeneralPageOf(Client())->settings.nonProfiled.Assign("YES");
   GeneralPageOf(Client())->isModified = 1;
@@ -214,6 +215,42 @@ TEST_F(FileSafetyTest, TheFirstSaveKeepsTheFileAsLoadedAsItsBackup) {
   EXPECT_EQ(ReadFile(BackupPath()), kSettings) << "later saves leave the backup alone";
 }
 
+// Under the usual umask the backup would be readable by everyone; it keeps
+// the file's mode, group and access list instead.
+TEST_F(FileSafetyTest, TheBackupIsNoMoreReadableThanTheFile) {
+  const bool root = ::geteuid() == 0;
+  const mode_t old = ::umask(022);
+  for (const mode_t mode : {0600u, 0640u, 0660u}) {
+    SCOPED_TRACE(mode);
+    const std::string file = dir.File("M" + std::to_string(mode) + ".INI");
+    WriteFile(file, kSettings);
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    if (root) {
+      ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), 100), 0);
+    }
+    // An access list where the file system keeps them.
+    const bool listed = mode == 0640u && std::system(("setfacl -m u:nobody:r '" + file + "' 2>/dev/null").c_str()) == 0;
+    app->LoadSettings(file.c_str());
+    ChangeAPage(mode == 0600u ? "YES" : "NO");
+    ASSERT_TRUE(app->SaveSettings());
+    const std::string backup = dir.File("M" + std::to_string(mode) + ".BAK");
+    struct stat kept {};
+    ASSERT_EQ(::stat(backup.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_mode & 07777, mode);
+    if (root) {
+      EXPECT_EQ(kept.st_gid, 100u) << "the file's group";
+    }
+    if (listed) {
+      char theirs[512], ours[512];
+      const ssize_t size = ::getxattr(file.c_str(), "system.posix_acl_access", theirs, sizeof theirs);
+      ASSERT_GT(size, 0);
+      ASSERT_EQ(::getxattr(backup.c_str(), "system.posix_acl_access", ours, sizeof ours), size);
+      EXPECT_EQ(std::string(ours, static_cast<std::size_t>(size)), std::string(theirs, static_cast<std::size_t>(size)));
+    }
+  }
+  ::umask(old);
+}
+
 TEST_F(FileSafetyTest, AFailedBackupStopsTheSaveAndLeavesTheFileUntouched) {
   ASSERT_EQ(mkdir(BackupPath().c_str(), 0755), 0);  // nothing can be renamed over a folder
   ChangeAPage();
@@ -257,7 +294,7 @@ TEST_F(FileSafetyTest, ALoadTellsInOneMessageWhatASaveWouldChangeUnasked) {
                             "[AppTable] WORD: has more than three parts"})
     EXPECT_NE(box.text.find(place), std::string::npos) << box.text;
   EXPECT_STREQ(app->GetConfiguration().fileName.Text(), other.c_str()) << "the load goes on";
-  EXPECT_EQ(AppTablePageOf(Client())->settings.table.size(), 1u);
+  EXPECT_EQ(AppTablePageOf(Client())->settings.Size(), 1u);
 
   app->LoadSettings("VELMORAW.INI");
   EXPECT_EQ(script->MessageBoxes().size(), 1u) << "a file with nothing to tell brings no message";

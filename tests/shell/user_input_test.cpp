@@ -1,6 +1,9 @@
 // The program as a user's keys and mouse work it: every key and move goes
 // through the toolkit's own delivery to the main window, shortcut matching
 // included, never as a message sent to a window.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -27,6 +32,7 @@
 #include "platform/frame/decorated_frame.h"
 #include "platform/gadgets/gadget_window.h"
 #include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/global_cursor.h"
 #include "platform/window/window_bridge.h"
 #include "resources/ids.h"
 #include "platform/gadgets/tool_box.h"
@@ -292,6 +298,82 @@ TEST_F(UserInputTest, TabShowsTheFocusFrameOnAPage) {
   ASSERT_EQ(TWindow::GetFocus(), second);
   EXPECT_NE(QtWidgetOf(second)->grab().toImage(), before);
   SaveScreenshot(Frame(), "focus_after_tab");
+}
+
+}  // namespace
+
+namespace {
+
+// Another program holds a record lock of the whole settings file (as
+// Python's fcntl.lockf takes it), until it is killed.
+pid_t HoldRecordLock(const std::string& path) {
+  int output[2];
+  EXPECT_EQ(pipe(output), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(output[1], 1);
+    close(output[0]);
+    execlp("python3", "python3", "-c",
+           "import fcntl, sys, time\n"
+           "f = open(sys.argv[1], 'r+')\n"
+           "fcntl.lockf(f, fcntl.LOCK_EX)\n"
+           "print('locked', flush=True)\n"
+           "time.sleep(600)\n",
+           path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(output[1]);
+  char c = 0;
+  while (read(output[0], &c, 1) == 1 && c != '\n') {
+  }
+  close(output[0]);
+  return child;
+}
+
+// While the save waits for the other program the window paints, shows that
+// it waits, takes no command, and Escape gives the save up: nothing is
+// written, the edit stays, and no message says otherwise. The command chosen
+// meanwhile comes after.
+TEST_F(UserInputTest, ASaveWaitingForAnotherProgramKeepsTheWindowAndEscapeGivesItUp) {
+  if (std::system("python3 -c 'import fcntl' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
+  GeneralPageOf(Client())->settings.autoLoad.Assign("YES");
+  GeneralPageOf(Client())->isModified = 1;
+  const char* const hintBefore = StatusBar().GetHintText();
+  const pid_t holder = HoldRecordLock(SettingsPath());
+  std::string shown;
+  bool busyCursor = false;
+  std::size_t dialogsMeanwhile = 99;
+  int paintsMeanwhile = 0;
+  QTimer::singleShot(200, [&] {
+    shown = StatusBar().GetHintText() ? StatusBar().GetHintText() : "";
+    busyCursor = ::GetCursor() != nullptr;
+    Frame().PostMessage(WM_COMMAND, WPARAM(ids::CM_FILESAVEAS), 0);
+    QtWidgetOf(&Frame())->repaint();
+    ++paintsMeanwhile;
+  });
+  QTimer::singleShot(450, [&] {
+    dialogsMeanwhile = script->FileDialogs().size();
+    Key(Qt::Key_Escape);
+  });
+  const bool saved = app->SaveSettings();
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(shown, "Waiting for another program to finish writing " + SettingsPath());
+  EXPECT_TRUE(busyCursor);
+  EXPECT_EQ(paintsMeanwhile, 1);
+  EXPECT_EQ(dialogsMeanwhile, 0u) << "a command ran while the save waited";
+  EXPECT_TRUE(script->MessageBoxes().empty());
+  EXPECT_EQ(ReadFile(SettingsPath()), kSettings);
+  EXPECT_EQ(GeneralPageOf(Client())->isModified, 1);
+  EXPECT_EQ(StatusBar().GetHintText(), hintBefore) << "the bar shows what it showed";
+  EXPECT_EQ(::GetCursor(), nullptr);
+
+  script->CancelFileDialog();
+  ProcessPendingEvents();
+  EXPECT_EQ(script->FileDialogs().size(), 1u) << "the command chosen meanwhile comes after";
+  EXPECT_TRUE(app->SaveSettings()) << "with the other program gone";
+  EXPECT_NE(ReadFile(SettingsPath()).find("AutoLoad=YES\r\n"), std::string::npos);
 }
 
 }  // namespace

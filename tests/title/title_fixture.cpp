@@ -42,7 +42,7 @@ void TitlePageTest::SetUp() {
   client->Attr.Y = 40;
   client->Attr.W = kClientWidth;
   client->Attr.H = kClientHeight;
-  page = new vmConfigTitleDlg(client.get(), &ProgramModule());
+  page = new vmConfigTitleDlg(client.get(), settings, &ProgramModule());
   ASSERT_TRUE(client->Create());
   QWidget* top = QtWidgetOf(client.get());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(top));

@@ -64,6 +64,7 @@ class TitlePageTest : public testing::Test {
   void Release(QPoint screen);
 
   TStandInHost host;
+  vmTitleBarsSettings settings;  // outlives the page, which shows it
   std::unique_ptr<TWindow> client;
   vmConfigTitleDlg* page = nullptr;
   // The page window's size when ShowPage last filled it.

@@ -217,12 +217,17 @@ int TListBox::AddString(const char* text) {
   const QString s = QStringFromCp1252(text ? text : "");
   int index = list->count();
   if (Attr.Style & LBS_SORT) {
+    const std::string bytes = text ? text : "";
+    const auto sortsAfter = [&](int line) {
+      if (sortOrder_) return sortOrder_(GetString(line), bytes) > 0;
+      return QString::compare(list->item(line)->text(), s, Qt::CaseInsensitive) > 0;
+    };
     // After the last string that does not sort after s.
     int lo = 0;
     int hi = list->count();
     while (lo < hi) {
       const int mid = (lo + hi) / 2;
-      if (QString::compare(list->item(mid)->text(), s, Qt::CaseInsensitive) <= 0)
+      if (!sortsAfter(mid))
         lo = mid + 1;
       else
         hi = mid;

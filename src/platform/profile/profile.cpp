@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/profile/profile_cache.h"
+#include "platform/profile/profile_in_place.h"
 
 namespace {
 
@@ -261,3 +262,5 @@ std::vector<TProfileKey> GetPrivateProfileConflicts(const char* fileName) {
 }
 
 const char* GetProfileErrorText() { return lastError.c_str(); }
+
+std::vector<std::string> TakePrivateProfileRepairs() { return TakeProfileRepairs(); }

@@ -61,10 +61,12 @@
 // permission bits, owner, group, access list and extended attributes: the disk
 // holds either the old file or the new one. Where the rename would give the
 // file another owner or group, break a hard link, needs a directory the user
-// may not write while the file may be written, or where an attribute cannot
-// be copied, the flush writes the file in place instead, after syncing a
-// complete copy of the old contents beside it, removed once the new contents
-// are synced; a failure then leaves the old contents in the file or, as the
+// may not write while the file may be written, where the file has attribute
+// flags that a new file would not (chattr +d, +A, ...), or where an attribute
+// cannot be copied, the flush writes the file in place instead, after syncing
+// a complete copy of the old contents beside it, no more readable than the
+// file (its mode, group and access list), removed once the new contents are
+// synced; a failure then leaves the old contents in the file or, as the
 // reason says, in the copy. A flush never gives the file a permission bit it
 // did not have. Each flush first removes the temporary files that killed
 // flushes left in that directory (ones that a running flush holds are locked
@@ -77,13 +79,22 @@
 // time, beside the host product and other programs that know nothing of it.
 // - Every flush takes an exclusive lock of the file: the kernel's flock on the
 //   settings file itself (on its directory while the file does not exist),
-//   checked after it is granted to be still the file the name leads to, since
-//   a flush by rename puts a new file under the name. The kernel drops it with
-//   its process, so a killed writer never blocks anyone, and no lock file is
-//   needed beside the settings file.
-// - A writer waits for the lock, about ten seconds at most. If it stays
-//   taken, the flush fails with "another program is writing <path>", writes
-//   nothing, and keeps its writes pending for a later flush.
+//   and a POSIX record lock of the kind that other tools take on a file they
+//   rewrite (Python's fcntl.lockf, crudini), an open file description lock
+//   that no other descriptor of the program's can drop, on the bytes beyond
+//   2^62, which the whole-file locks of those tools cover and the program's
+//   readers do not lock: those tools and the program's writers exclude each
+//   other. The kernel drops both with their process, so a killed writer never
+//   blocks anyone, and no lock file is needed beside the settings file.
+// - A writer waits for the lock blocked in the kernel, so that waiting
+//   writers take it in turn as soon as it is let go, about ten seconds at
+//   most, telling the thread's wait hook (SetPrivateProfileWaitHook) about
+//   every 50 ms. If it stays taken, the flush fails with "another program is
+//   writing <path>", writes nothing, and keeps its writes pending.
+// - Once granted, and again right before it replaces or rewrites the file,
+//   the flush checks that the file it locked is still the file the name
+//   leads to: a flush by rename, or another program renaming a file over the
+//   name, puts a new file there, which it then locks in its turn.
 // - Under the lock the flush reads the file as it is on disk now and merges
 //   the program's writes into it: a key the program's writes leave as the
 //   program loaded it (the value it last read, or the key absent as it was)
@@ -91,19 +102,39 @@
 //   program's value; every line the program did not write is the other
 //   program's. So writers that take the lock never lose each other's changes,
 //   on the rename path and in place alike.
+// - A file whose last change is a write less than 200 ms ago (another
+//   program may be in the middle of rewriting it) is read for a flush, or by
+//   a caller that needs the whole file (ReadExistingProfileFile), only once
+//   it has held still that long; after 5 s the flush fails with "another
+//   program kept writing <path> without a pause of 200 ms; nothing was
+//   written". A flush of the program's leaves its file marked as finished,
+//   its modification time a nanosecond before its change time, so that the
+//   next writer reads it at once.
+// - A flush rewriting a file in place that is killed part way leaves the
+//   copy of the old contents beside it (profile_side_file.h); the next read
+//   or flush of the file puts them back (TakePrivateProfileRepairs).
 // - Reading never waits for the lock. Only while a flush rewrites a file in
 //   place does a read of ours wait for it (a few milliseconds), so it never
-//   sees half a file; a program that does not take part in the locking may
-//   then see the new contents written over the start of the old ones, the
-//   file cut to their length at the end.
-// - A writer that takes no lock (the host product, a text editor) may still
-//   change the file at any moment. A flush that sees the file change while it
-//   reads it, or between reading and replacing it, reads it again and merges
-//   again, a few times, then fails with "another program kept changing <path>
-//   while it was being written; nothing was written". What such a writer can
-//   still lose: a change it makes in the moment between the flush's last
-//   check and its rename (its bytes then belong to the old file), and, when it
-//   writes in place, whatever it writes while the flush is writing too.
+//   sees half a file, and for a tool's record lock of the whole file; a
+//   program that does not take part in the locking may see the new contents
+//   written over the start of the old ones, the file cut to their length at
+//   the end.
+// - What a writer that takes no lock (the host product, a text editor) can
+//   still lose. The flush reads the file once it has held still, merges into
+//   what it read, and checks the file again just before it replaces or
+//   rewrites it, reading and merging again when it changed (a few times, then
+//   "another program kept changing <path> while it was being written;
+//   nothing was written"). Such a writer loses a change only when it makes
+//   it in the moment between that last check and the rename or the rewrite
+//   (its bytes go to the file the rename replaces, or are written over);
+//   when it rewrites the file in place while a flush rewrites it in place too
+//   (a hard link, another owner's file, a folder the user may not write,
+//   attribute flags), where the two writes mix; and when it pauses for longer
+//   than 200 ms in the middle of rewriting the file, which the flush may then
+//   take for whole: the lines it had not written again yet are lost, and the
+//   rest of its writing goes to the replaced file. A writer that reads the
+//   file and writes it back whole without the lock loses nothing of its own
+//   so, but undoes what a flush of ours wrote between its read and its write.
 // - The program's view: the file as it was when the program first read it
 //   (after ReloadPrivateProfile, when it last loaded it) or last flushed it.
 //   PrivateProfileChangedOnDisk tells whether the file is other than that
@@ -266,6 +297,17 @@ struct TProfileKey {
   std::string key;
 };
 std::vector<TProfileKey> GetPrivateProfileConflicts(const char* fileName);
+
+// What the profile operations put right on the calling thread since the last
+// call: a save of another process, killed while it rewrote a file in place,
+// had left the file half written beside the copy of its old contents it
+// kept; the next operation that reads the file from disk (or its flush) puts
+// those contents back under the writers' lock, removes the copy, and tells it
+// here ("<path> had been left half written by a save that was interrupted;
+// its old contents were put back"). Where they cannot be put back (a user
+// who may not write the file), the file is refused with the reason, which
+// names the copy: reads give the defaults, writes fail.
+std::vector<std::string> TakePrivateProfileRepairs();
 
 // Told while a flush on the calling thread waits: for the lock that another
 // writer holds, or for a file that another program is writing to hold still.

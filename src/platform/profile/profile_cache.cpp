@@ -1,6 +1,7 @@
 #include "platform/profile/profile_cache.h"
 
 #include "platform/profile/profile_disk.h"
+#include "platform/profile/profile_in_place.h"
 #include "platform/profile/profile_lock.h"
 
 namespace {
@@ -133,8 +134,11 @@ bool TProfileCache::Locked(TProfileLocation& where, Entry& entry, std::string& e
     // Another program may have renamed a file of its own over the name since
     // the lock was granted: the lock of the file read is the one that counts.
     if (!lock.StillNamed() && !lock.Acquire(where.path, deadline, error)) return false;
-    // A program that takes no lock may be rewriting it in place.
-    if (!WaitUntilProfileFileStill(where.path, stillDeadline, error)) return false;
+    // A killed writer may have left it half written; a program that takes
+    // no lock may be rewriting it in place.
+    if (!RepairInterruptedProfileWrite(where.path, true, error) ||
+        !WaitUntilProfileFileStill(where.path, stillDeadline, error))
+      return false;
     std::string bytes;
     TProfileFileStamp read;
     TProfileFileStatus after;
@@ -261,7 +265,8 @@ TProfileCache::Entry* TProfileCache::Current(const char* fileName, TProfileLocat
 
   std::string read;
   TProfileFileStamp stamp;
-  if (!ReadProfileFile(where->path, read, stamp, error)) return nullptr;
+  if (!RepairInterruptedProfileWrite(where->path, false, error) || !ReadProfileFile(where->path, read, stamp, error))
+    return nullptr;
   if (stamp.exists && !(error = ProfileEncodingProblem(where->path, read)).empty()) return nullptr;
   auto bytes = std::make_shared<const std::string>(std::move(read));
   if (found == entries_.end()) {

@@ -13,15 +13,18 @@ bool CreateProfileCopy(const char* sourceName, const char* targetName, std::stri
   TProfileFileStamp stamp;
   if (!ResolveProfilePath(targetName, target, error) || !StatProfileFile(target, stamp, error)) return false;
   if (stamp.exists) return true;
-  std::string bytes;
+  std::string bytes, source;
   if (sourceName) {
-    std::string source;
     // A source that cannot be named has nothing to copy; one that exists but
     // cannot be read would lose its lines, so that stops the copy.
     if (ResolveProfilePath(sourceName, source, error) && !ReadProfileFile(source, bytes, stamp, error)) return false;
+    if (!stamp.exists) source.clear();
     error.clear();
   }
-  if (!ReplaceProfileFile(target, bytes, stamp, error)) return false;
+  // A copy is no more readable than the file it copies.
+  if (!(source.empty() ? ReplaceProfileFile(target, bytes, stamp, error)
+                       : ReplaceProfileFileLike(target, bytes, source, stamp, error)))
+    return false;
   createdPath = target;
   return true;
 }

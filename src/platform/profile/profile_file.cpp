@@ -1,6 +1,8 @@
 #include "platform/profile/profile_file.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <time.h>
@@ -41,12 +43,29 @@ bool DirectoryWritable(const std::string& directory) {
   return ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+// The file attributes (chattr) that a user or an administrator sets, which
+// a new file would not have: no backups (d), no access times (A),
+// synchronous writes (S), no copy on write (C), compression (c) and the like.
+constexpr unsigned kAttributeFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_IMMUTABLE_FL |
+                                     FS_APPEND_FL | FS_NODUMP_FL | FS_NOATIME_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL |
+                                     FS_DIRSYNC_FL | FS_TOPDIR_FL | FS_NOCOW_FL | FS_PROJINHERIT_FL | FS_NOCOMP_FL;
+
+bool HasAttributeFlags(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  int flags = 0;
+  const bool has = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (static_cast<unsigned>(flags) & kAttributeFlags) != 0;
+  ::close(fd);
+  return has;
+}
+
 // Renaming a new file into place would give the file the flusher as owner
 // (only root may give files away), leave a hard link with the old contents,
 // and needs a directory it may write.
-bool RenameWouldChangeIt(const TProfileFileStatus& original, const std::string& directory) {
+bool RenameWouldChangeIt(const TProfileFileStatus& original, const std::string& path, const std::string& directory) {
   const uid_t user = ::geteuid();
-  return original.links > 1 || (user != 0 && user != original.owner) || !DirectoryWritable(directory);
+  return original.links > 1 || (user != 0 && user != original.owner) || !DirectoryWritable(directory) ||
+         HasAttributeFlags(path);
 }
 
 // True when the temporary now has the original's owner and group.
@@ -180,15 +199,17 @@ bool ChangedSince(const std::string& path, const TProfileFileStatus& original) {
 }
 
 Outcome ReplaceByRename(const std::string& path, const std::string& directory, std::string_view bytes,
-                        const TProfileFileStatus& original, bool checkUnchanged, TProfileFileStamp& written,
-                        std::string& error) {
-  // A replacement starts private and takes the original's bits before any
-  // byte is written; a new file gets the usual bits the umask allows.
-  const bool replacing = original.stamp.exists;
+                        const TProfileFileStatus& original, const std::string* model, bool checkUnchanged,
+                        TProfileFileStamp& written, std::string& error) {
+  // A replacement starts private and takes the original's bits (or the
+  // model's) before any byte is written; a new file gets the usual bits the
+  // umask allows.
+  const bool replacing = original.stamp.exists && !model;
   TProfileSideFile temporary;
   if (!temporary.Create(TProfileSideFile::Kind::Temporary, directory, ProfileBaseNameOf(path),
-                        replacing ? S_IRUSR | S_IWUSR : 0666))
+                        replacing || model ? S_IRUSR | S_IWUSR : 0666))
     return Failed(error, "cannot create a temporary file in", directory);
+  if (model) GiveProfileAccessOf(temporary.Fd(), *model);
   if (replacing && !TakeOwnerAndGroup(temporary.Fd(), original)) return Outcome::InPlace;
   if (replacing && ::fchmod(temporary.Fd(), original.mode & 07777) != 0)
     return Failed(error, "cannot set the permissions of", path);
@@ -297,18 +318,29 @@ bool ProfileFileIsReadOnly(const std::string& path, const TProfileFileStatus& st
 
 namespace {
 
+// model, when given, is the file whose access the written one gets in place
+// of its own.
 TProfileWriteResult Write(const std::string& path, std::string_view bytes, const TProfileFileStatus& original,
-                          bool checkUnchanged, TProfileFileStamp& written, std::string& error) {
+                          const std::string* model, bool checkUnchanged, TProfileFileStamp& written, std::string& error) {
   const std::string directory = ProfileDirectoryOf(path);
   TProfileSideFile::RemoveStaleTemporaries(directory);
   Outcome outcome = Outcome::InPlace;
-  if (!original.stamp.exists || !RenameWouldChangeIt(original, directory))
-    outcome = ReplaceByRename(path, directory, bytes, original, checkUnchanged, written, error);
+  if (!original.stamp.exists || !RenameWouldChangeIt(original, path, directory))
+    outcome = ReplaceByRename(path, directory, bytes, original, model, checkUnchanged, written, error);
   if (outcome == Outcome::InPlace) {
     bool changed = false;
     const bool ok = WriteProfileFileInPlace(path, bytes, written, error, checkUnchanged ? &original.stamp : nullptr,
                                             &changed);
     outcome = ok ? Outcome::Done : changed ? Outcome::Changed : Outcome::Failed;
+    if (ok && model) {
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      if (fd >= 0) {
+        GiveProfileAccessOf(fd, *model);
+        struct stat info {};
+        if (::fstat(fd, &info) == 0) written = ProfileStampOf(info);
+        ::close(fd);
+      }
+    }
   }
   switch (outcome) {
     case Outcome::Done: return TProfileWriteResult::Written;
@@ -321,13 +353,13 @@ TProfileWriteResult Write(const std::string& path, std::string_view bytes, const
 
 bool WriteProfileFile(const std::string& path, std::string_view bytes, const TProfileFileStatus& original,
                       TProfileFileStamp& written, std::string& error) {
-  return Write(path, bytes, original, false, written, error) == TProfileWriteResult::Written;
+  return Write(path, bytes, original, nullptr, false, written, error) == TProfileWriteResult::Written;
 }
 
 TProfileWriteResult WriteProfileFileIfUnchanged(const std::string& path, std::string_view bytes,
                                                 const TProfileFileStatus& original, TProfileFileStamp& written,
                                                 std::string& error) {
-  return Write(path, bytes, original, true, written, error);
+  return Write(path, bytes, original, nullptr, true, written, error);
 }
 
 bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfileFileStamp& written,
@@ -341,9 +373,36 @@ bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfil
   return WriteProfileFile(path, bytes, original, written, error);
 }
 
+bool ReplaceProfileFileLike(const std::string& path, std::string_view bytes, const std::string& model,
+                            TProfileFileStamp& written, std::string& error) {
+  TProfileFileStatus original;
+  if (!StatProfileFile(path, original, error)) return false;
+  if (ProfileFileIsReadOnly(path, original)) {
+    error = ProfileReadOnlyFailure(path);
+    return false;
+  }
+  return Write(path, bytes, original, &model, false, written, error) == TProfileWriteResult::Written;
+}
+
+void GiveProfileAccessOf(int fd, const std::string& model) {
+  struct stat of {};
+  if (::stat(model.c_str(), &of) != 0) return;
+  (void)::fchown(fd, ::geteuid() == 0 ? of.st_uid : static_cast<uid_t>(-1), of.st_gid);
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return;
+  const bool sameGroup = now.st_gid == of.st_gid;
+  // The group's bits would let another group in.
+  (void)::fchmod(fd, of.st_mode & (sameGroup ? 0666 : 0606));
+  if (!sameGroup) return;
+  // The access list names the owner's group through the file's own group.
+  char acl[4096];
+  const ssize_t size = ::getxattr(model.c_str(), "system.posix_acl_access", acl, sizeof acl);
+  if (size > 0) (void)::fsetxattr(fd, "system.posix_acl_access", acl, static_cast<std::size_t>(size), 0);
+}
+
 bool ReadExistingProfileFile(const char* name, std::string& path, std::string& bytes, std::string& error) {
   TProfileFileStamp stamp;
-  if (!ResolveProfilePath(name, path, error) ||
+  if (!ResolveProfilePath(name, path, error) || !RepairInterruptedProfileWrite(path, false, error) ||
       !WaitUntilProfileFileStill(path, std::chrono::steady_clock::now() + ProfileStillWait(), error) ||
       !ReadProfileFile(path, bytes, stamp, error))
     return false;

@@ -67,8 +67,9 @@ bool ProfileFileIsReadOnly(const std::string& path, const TProfileFileStatus& st
 // over path, with path's permission bits, owner, group, access list and other
 // extended attributes. Where that rename would give the file another owner or
 // group, break a hard link, or the directory may not be written while the
-// file may, or where an attribute cannot be copied or the copy would gain a
-// permission bit, the file is written in place instead, after a complete copy of its old contents has been synced
+// file may, where the file has attribute flags (chattr +d, +A...) that a new
+// file would not, or where an attribute cannot be copied or the copy would
+// gain a permission bit, the file is written in place instead, after a complete copy of its old contents has been synced
 // beside it (in the temporary directory when its own refuses new files); the
 // copy is removed once the new contents are synced. On failure the old
 // contents are in the file, or, where the text says so, in the copy; written
@@ -88,6 +89,18 @@ enum class TProfileWriteResult { Written, Failed, ChangedMeanwhile };
 TProfileWriteResult WriteProfileFileIfUnchanged(const std::string& path, std::string_view bytes,
                                                 const TProfileFileStatus& original, TProfileFileStamp& written,
                                                 std::string& error);
+
+// ReplaceProfileFile for a file that holds another file's contents (a backup,
+// a copy for Save As): it gets the access of the file at model
+// (GiveProfileAccessOf), whatever it had.
+bool ReplaceProfileFileLike(const std::string& path, std::string_view bytes, const std::string& model,
+                            TProfileFileStamp& written, std::string& error);
+
+// Gives the file at fd no wider access than the file at model has: model's
+// read and write bits, its group where the user may give it (else no group
+// bits), its owner where the user is root, and its access list with the
+// group. Any that cannot be given leave the file narrower, never wider.
+void GiveProfileAccessOf(int fd, const std::string& model);
 
 // WriteProfileFile for a path whose status the caller has not taken, refused
 // ("cannot write <path>: the file is read-only") when ProfileFileIsReadOnly.

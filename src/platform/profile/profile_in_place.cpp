@@ -7,7 +7,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_disk.h"
@@ -41,18 +45,28 @@ bool Rewrite(int fd, std::string_view bytes) {
 bool RefusesNewFiles(int code) { return code == EACCES || code == EPERM || code == EROFS; }
 
 // The copy is on disk, its name included, before the file is touched.
-bool SaveCopy(TProfileSideFile& copy, const std::string& path, std::string_view old, std::string& error) {
+bool SaveCopy(TProfileSideFile& copy, int fd, const std::string& path, std::string_view old, std::string_view bytes,
+              std::string& error) {
   std::string directory = ProfileDirectoryOf(path);
   const std::string baseName = ProfileBaseNameOf(path);
-  bool created = copy.Create(TProfileSideFile::Kind::Copy, directory, baseName, S_IRUSR | S_IWUSR);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = ProfileFailure("cannot read", path, errno);
+    return false;
+  }
+  const TProfileSideFile::TCopyTag tag{info.st_dev, info.st_ino, bytes.size(), ProfileBytesHash(bytes)};
+  bool created = copy.Create(TProfileSideFile::Kind::Copy, directory, baseName, S_IRUSR | S_IWUSR, tag);
   if (!created && RefusesNewFiles(errno)) {
     directory = TemporaryDirectory();
-    created = copy.Create(TProfileSideFile::Kind::Copy, directory, baseName, S_IRUSR | S_IWUSR);
+    created = copy.Create(TProfileSideFile::Kind::Copy, directory, baseName, S_IRUSR | S_IWUSR, tag);
   }
   if (!created) {
     error = ProfileFailure("cannot save a copy of " + path + " in", directory, errno);
     return false;
   }
+  // Nobody may read the old contents who may not read the file, and whoever
+  // may read the file may read what a crash leaves of it.
+  GiveProfileAccessOf(copy.Fd(), path);
   if (!WriteProfileBytes(copy.Fd(), old) || !SyncProfileFile(copy.Fd()) || !copy.Close()) {
     error = ProfileFailure("cannot save a copy of " + path + " as", copy.Path(), errno);
     return false;
@@ -82,7 +96,7 @@ bool WriteOver(int fd, const std::string& path, std::string_view bytes, TProfile
     return false;
   }
   TProfileSideFile copy;
-  if (!SaveCopy(copy, path, old, error)) return false;
+  if (!SaveCopy(copy, fd, path, old, bytes, error)) return false;
   if (!ReserveSpace(fd, bytes.size())) {
     error = ProfileFailure("cannot write", path, errno);
     return false;
@@ -145,3 +159,69 @@ bool WriteProfileFileInPlace(const std::string& path, std::string_view bytes, TP
   ::close(fd);
   return ok;
 }
+
+namespace {
+
+std::string RepairedNotice(const std::string& path) {
+  return path + " had been left half written by a save that was interrupted; its old contents were put back";
+}
+
+// Under the writers' lock: the file as copy's write left it, put right.
+thread_local std::vector<std::string> repairs;
+
+bool Repair(const std::string& path, const struct stat& file, const TProfileSideFile::TStaleCopy& copy,
+            std::string& error) {
+  std::string old, now;
+  TProfileFileStamp stamp;
+  if (!ReadProfileFile(copy.path, old, stamp, error)) return false;
+  if (!stamp.exists) return true;  // put right by another meanwhile
+  if (!ReadProfileFile(path, now, stamp, error)) return false;
+  const bool finished = now.size() == copy.tag.size && ProfileBytesHash(now) == copy.tag.hash;
+  if (!finished && now != old) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    int code = errno;
+    struct stat opened {};
+    const bool same = fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_ino == file.st_ino && opened.st_dev == file.st_dev;
+    if (fd >= 0) code = same ? 0 : EBUSY;
+    const bool ok = same && LockProfileBytes(fd, F_WRLCK, path) && Rewrite(fd, old);
+    if (same && !ok) code = errno;
+    if (ok) MarkProfileFileWritten(fd);
+    if (fd >= 0) ::close(fd);
+    if (!ok) {
+      error = path + " was left half written by a save that was interrupted, and its old contents, in " + copy.path +
+              ", cannot be put back: " + std::generic_category().message(code);
+      return false;
+    }
+    repairs.push_back(RepairedNotice(path));
+  }
+  ::unlink(copy.path.c_str());
+  return true;
+}
+
+}  // namespace
+
+bool RepairInterruptedProfileWrite(const std::string& path, bool locked, std::string& error) {
+  struct stat file {};
+  if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return true;
+  std::vector<TProfileSideFile::TStaleCopy> copies =
+      TProfileSideFile::StaleCopiesOf(ProfileDirectoryOf(path), file.st_dev, file.st_ino);
+  if (std::filesystem::path(TemporaryDirectory()).lexically_normal() !=
+      std::filesystem::path(ProfileDirectoryOf(path)).lexically_normal())
+    for (TProfileSideFile::TStaleCopy& copy : TProfileSideFile::StaleCopiesOf(TemporaryDirectory(), file.st_dev, file.st_ino))
+      copies.push_back(std::move(copy));
+  if (copies.empty()) return true;
+  if (!locked) {
+    // A writer that holds the lock now puts it right itself.
+    TProfileWriteLock lock;
+    std::string busy;
+    if (!lock.Acquire(path, std::chrono::steady_clock::now() + ProfileLockWait(), busy)) return true;
+    return RepairInterruptedProfileWrite(path, true, error);
+  }
+  // Oldest first would not matter: each write put its own file whole, and
+  // the one left unfinished is the one whose contents the file does not hold.
+  for (const TProfileSideFile::TStaleCopy& copy : copies)
+    if (!Repair(path, file, copy, error)) return false;
+  return true;
+}
+
+std::vector<std::string> TakeProfileRepairs() { return std::exchange(repairs, {}); }

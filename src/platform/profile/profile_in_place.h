@@ -4,6 +4,7 @@
 // library and POSIX.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/profile/profile_file.h"
 
@@ -33,3 +34,17 @@ bool WriteProfileFileInPlace(const std::string& path, std::string_view bytes, TP
 // for a tool's lock on part of the file, telling the wait hook meanwhile.
 // Closing fd releases it.
 bool LockProfileBytes(int fd, short type, const std::string& path);
+
+// A write in place of the file at path that a killed process left
+// unfinished, found by the copy of the old contents that no running flush
+// holds, is put right: where the file holds neither those contents nor the
+// new ones whole, the old ones are written back, which TakeProfileRepairs
+// tells ("<path> had been left half written by a save that was interrupted;
+// its old contents were put back"); the copy goes. The writers' lock is taken for it
+// unless locked says the caller holds it; a writer holding it now is left to
+// do it. False with the reason, the copy kept, when the old contents cannot
+// be put back (a user who may not write the file).
+bool RepairInterruptedProfileWrite(const std::string& path, bool locked, std::string& error);
+// What RepairInterruptedProfileWrite put right on this thread since the last
+// call.
+std::vector<std::string> TakeProfileRepairs();

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -30,13 +32,43 @@ std::string RandomLetters() {
   return letters;
 }
 
-std::string SideName(TProfileSideFile::Kind kind, const std::string& baseName) {
+std::string Hex(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+std::string SideName(TProfileSideFile::Kind kind, const std::string& baseName, const TProfileSideFile::TCopyTag& tag) {
   const bool temporary = kind == TProfileSideFile::Kind::Temporary;
   // Appended piece by piece: a literal joined in front of a string trips
   // GCC 12's false -Wrestrict alarm at -O3.
   std::string name = temporary ? "." : "";
   name.append(baseName, 0, kBaseNameKept).append("~").append(RandomLetters());
+  if (!temporary)
+    name.append(".").append(Hex(tag.inode)).append("-").append(Hex(tag.device)).append("-").append(Hex(tag.size))
+        .append("-").append(Hex(tag.hash));
   return name.append(temporary ? kTemporarySuffix : kCopySuffix);
+}
+
+// The tag of a copy's name; false for any other name.
+bool CopyTagOf(std::string_view name, TProfileSideFile::TCopyTag& tag) {
+  if (!name.ends_with(kCopySuffix)) return false;
+  name.remove_suffix(kCopySuffix.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot < kRandomLetters + 1 || name[dot - kRandomLetters - 1] != '~') return false;
+  std::uint64_t fields[4] = {};
+  std::string_view rest = name.substr(dot + 1);
+  for (std::uint64_t& field : fields) {
+    const std::size_t dash = std::min(rest.find('-'), rest.size());
+    const std::string part(rest.substr(0, dash));
+    char* end = nullptr;
+    if (part.empty() || part.size() > 16) return false;
+    field = std::strtoull(part.c_str(), &end, 16);
+    if (*end != '\0') return false;
+    rest.remove_prefix(std::min(dash + 1, rest.size()));
+  }
+  tag = {static_cast<dev_t>(fields[1]), static_cast<ino_t>(fields[0]), fields[2], fields[3]};
+  return rest.empty();
 }
 
 std::string Join(const std::string& directory, std::string_view name) {
@@ -63,20 +95,21 @@ TProfileSideFile::~TProfileSideFile() {
   if (lockFd_ >= 0) ::close(lockFd_);
 }
 
-bool TProfileSideFile::Create(Kind kind, const std::string& directory, const std::string& baseName, mode_t mode) {
+bool TProfileSideFile::Create(Kind kind, const std::string& directory, const std::string& baseName, mode_t mode,
+                              const TCopyTag& tag) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string path = Join(directory, SideName(kind, baseName));
+    std::string path = Join(directory, SideName(kind, baseName, tag));
     const int fd = CreateProfileSideFile(path, mode);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return false;
-    if (kind == Kind::Temporary && !(::flock(fd, LOCK_EX | LOCK_NB) == 0 && ProfileFdIsNamed(fd, path))) {
+    if (!(::flock(fd, LOCK_EX | LOCK_NB) == 0 && ProfileFdIsNamed(fd, path))) {
       // Another flush clearing stale temporaries took this one in the moment
       // between its creation and the lock, and removes it.
       ::close(fd);
       continue;
     }
     // A duplicate shares the lock, which lasts until both are closed.
-    if (kind == Kind::Temporary) lockFd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    lockFd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     path_ = std::move(path);
     fd_ = fd;
     kept_ = false;
@@ -109,4 +142,32 @@ bool TProfileSideFile::IsTemporaryName(std::string_view name) {
   const std::string_view letters = name.substr(name.size() - kRandomLetters);
   return name[name.size() - kRandomLetters - 1] == '~' &&
          std::all_of(letters.begin(), letters.end(), [](char c) { return kLetters.find(c) != std::string_view::npos; });
+}
+
+std::vector<TProfileSideFile::TStaleCopy> TProfileSideFile::StaleCopiesOf(const std::string& directory, dev_t device,
+                                                                          ino_t inode) {
+  std::vector<TStaleCopy> stale;
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    TCopyTag tag;
+    if (CopyTagOf(entry->d_name, tag) && tag.device == device && tag.inode == inode)
+      stale.push_back({Join(directory, entry->d_name), tag});
+  }
+  ::closedir(dir);
+  std::erase_if(stale, [](const TStaleCopy& copy) {
+    const int fd = ::open(copy.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;
+    struct stat info {};
+    const bool held = !(::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+    ::close(fd);
+    return held;
+  });
+  return stale;
+}
+
+std::uint64_t ProfileBytesHash(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return hash;
 }

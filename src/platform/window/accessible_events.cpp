@@ -79,8 +79,11 @@ void TellFocus() {
   FocusPending() = false;
   if (!AccessibleEventsHeard()) return;
   QWidget* focus = QApplication::focusWidget();
-  if (!IsLayerWidget(focus) || !focus->isVisible()) return;
-  QWidget* holder = AccessibleHolderOf(focus);
+  const bool bar = qobject_cast<QMenuBar*>(focus) != nullptr;
+  if ((!bar && !IsLayerWidget(focus)) || !focus->isVisible()) return;
+  QWidget* holder = bar ? focus : AccessibleHolderOf(focus);
+  // The menu bar that holds the keyboard is heard by its highlighted title.
+  if (bar && ItemPending().object != holder) return;
   const TFocusTold item = std::exchange(ItemPending(), {});
   const int child = item.object == holder ? item.child : -1;
   TFocusTold& told = LastTold();
@@ -107,7 +110,9 @@ void Handle(QAccessibleEvent* event) {
   // the bridge does nothing with it, and a second turn would take it twice.
   if (type == QAccessible::TableModelChanged) return;
   if (type == QAccessible::Focus) {
-    if (IsLayerWidget(object)) {
+    // The menu bar's titles too: Escape out of a menu passes the keyboard
+    // through the bar on its way back.
+    if (IsLayerWidget(object) || qobject_cast<QMenuBar*>(object)) {
       if (event->child() >= 0) ItemPending() = {object, event->child(), false};
       ScheduleFocus();
       return;
@@ -126,7 +131,9 @@ void Handle(QAccessibleEvent* event) {
       !static_cast<QWidget*>(object)->isVisible())
     return;
   Forward(event);
-  if (type == QAccessible::PopupMenuEnd || type == QAccessible::MenuEnd) TellFocusAgain();
+  // The menu's item was told last: the window with the keyboard is told
+  // again once the menu has let it go.
+  if (type == QAccessible::PopupMenuEnd || type == QAccessible::MenuEnd) ScheduleFocus();
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 // - the keyboard in a part of a text window that holds its parts
 //   (TAccessibleText::AccessibleHoldsParts) is that window's, and what the
 //   parts would tell of their own text goes unheard: the window tells it;
-// - when a menu closes, the window with the keyboard is told again.
+// - when a menu closes, the window with the keyboard is told again (its
+//   items were told in between), once.
 #include <QAccessible>
 
 class QWidget;

@@ -23,6 +23,12 @@ void TMessageQueue::Post(TWindow* target, UINT msg, WPARAM w, LPARAM l) {
   if (QCoreApplication::instance()) QCoreApplication::postEvent(this, new QEvent(kDispatchEvent));
 }
 
+bool TMessageQueue::IsDispatch(const QEvent& e) { return e.type() == kDispatchEvent; }
+
+void TMessageQueue::Repost() {
+  if (QCoreApplication::instance()) QCoreApplication::postEvent(this, new QEvent(kDispatchEvent));
+}
+
 bool TMessageQueue::event(QEvent* e) {
   if (e->type() != kDispatchEvent) return QObject::event(e);
   DispatchNext();

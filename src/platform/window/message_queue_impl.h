@@ -22,6 +22,10 @@ class TMessageQueue : public QObject {
   // Calls the application's IdleAction once the toolkit has nothing to do.
   void ScheduleIdle();
   bool Empty() const { return queue_.empty(); }
+  // The toolkit event that dispatches the next message, as Post sends it;
+  // one held back (TBusyWait) is sent again with Repost.
+  static bool IsDispatch(const QEvent& e);
+  void Repost();
 
  protected:
   bool event(QEvent* e) override;

@@ -198,6 +198,16 @@ TEST_F(ControlsTest, SortedListIgnoresLetterCaseAndFindsExactStrings) {
   EXPECT_EQ(list_->FindExactString("zulu", -1), LB_ERR);
 }
 
+// The program's order places new strings by their bytes, not the toolkit's
+// folding: here the longer string first, and a tie after the strings alike.
+TEST_F(ControlsTest, ASortedListTakesTheOrderTheProgramGives) {
+  list_->SetSortOrder([](std::string_view a, std::string_view b) { return int(b.size()) - int(a.size()); });
+  for (const char* s : {"bb", "a", "\x80" "ccc", "dd"}) list_->AddString(s);
+  const char* expected[] = {"\x80" "ccc", "bb", "dd", "a"};
+  ASSERT_EQ(list_->GetCount(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(list_->GetString(i), expected[i]);
+}
+
 TEST_F(ControlsTest, ListItemDataAndBadIndexes) {
   list_->AddString("one");
   EXPECT_EQ(list_->SetItemData(0, 77), 0);

@@ -9,6 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+
+#include "platform/profile/profile_copy.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -37,6 +42,42 @@ TEST_F(ProfileTest, NewFileGetsTheUmasksBits) {
   ASSERT_TRUE(Flush("new.ini"));
   ::umask(old);
   EXPECT_EQ(ModeOf(PathOf("new.ini")), 0640u);
+}
+
+// Every copy of a file's contents that the engine makes (here a new file made
+// from it for Save As, and the copy of the old contents kept while a file is
+// written in place) is no more readable than the file, whatever the umask.
+TEST_F(ProfileTest, CopiesOfAFileAreNoMoreReadableThanTheFile) {
+  const mode_t old = ::umask(022);
+  for (const mode_t mode : {0600u, 0640u, 0604u, 0660u}) {
+    SCOPED_TRACE(mode);
+    WriteFile("v.ini", "[S]\r\nk=1\r\n");
+    ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), mode), 0);
+    std::filesystem::remove(PathOf("copy.ini"));
+    std::string made, error;
+    ASSERT_TRUE(CreateProfileCopy(PathOf("v.ini").c_str(), PathOf("copy.ini").c_str(), made, error)) << error;
+    EXPECT_EQ(ModeOf(PathOf("copy.ini")), mode);
+  }
+  ::umask(old);
+}
+
+// A file with attribute flags (chattr) that a new file would not have is
+// written in place, and keeps them.
+TEST_F(ProfileTest, AttributeFlagsAreKeptByWritingInPlace) {
+  WriteFile("v.ini", "[S]\r\nk=1\r\n");
+  if (std::system(("chattr +d +A '" + PathOf("v.ini") + "' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "this file system takes no attribute flags";
+  const ino_t inode = StatOf("v.ini").st_ino;
+  ASSERT_TRUE(Put("S", "k", "2", "v.ini"));
+  ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nk=2\r\n");
+  EXPECT_EQ(StatOf("v.ini").st_ino, inode) << "written in place";
+  const int fd = ::open(PathOf("v.ini").c_str(), O_RDONLY);
+  int flags = 0;
+  ASSERT_EQ(::ioctl(fd, FS_IOC_GETFLAGS, &flags), 0);
+  ::close(fd);
+  EXPECT_EQ(flags & (FS_NODUMP_FL | FS_NOATIME_FL), FS_NODUMP_FL | FS_NOATIME_FL);
+  (void)std::system(("chattr -d -A '" + PathOf("v.ini") + "'").c_str());
 }
 
 TEST_F(ProfileTest, FlushReplacesTheTargetOfASymbolicLink) {

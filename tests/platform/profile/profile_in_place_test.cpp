@@ -2,10 +2,13 @@
 // link, a file of another owner, a folder its user may not write. The old
 // contents survive every failure, in the file or in the copy the reason names.
 #include <errno.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 #include "profile_fixture.h"
 
@@ -118,6 +121,115 @@ TEST_P(ProfileInPlaceFailureTest, OldContentsStayInTheFileOrTheNamedCopy) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, ProfileInPlaceFailureTest, ::testing::ValuesIn(kInPlaceFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Steps that kill their process part way through a write in place: in the
+// middle of writing the new contents, or once they are synced, before the
+// copy of the old ones goes.
+ssize_t WriteHalfThenDie(int fd, const void* data, std::size_t size) {
+  if (++calls < 2) return ::write(fd, data, size);  // the copy
+  (void)!::write(fd, data, size / 2);
+  ::raise(SIGKILL);
+  return -1;
+}
+int SyncThenDie(int fd) {
+  const int result = ::fsync(fd);
+  if (++calls == 3) ::raise(SIGKILL);  // the copy, its folder, the file
+  return result;
+}
+
+// The next reader or writer finds what the killed flush left: a torn file is
+// given its old contents back (and told), a finished one keeps its new ones;
+// the copy goes either way. A user who may not write the file is told why it
+// cannot be read.
+TEST_F(ProfileTest, AWriteInPlaceKilledPartWayIsPutRightByTheNextReaderOrWriter) {
+  struct Case {
+    const char* what;
+    void (*install)(TProfileFlushSteps&);
+    bool torn;
+  } const cases[] = {
+      {"killed while writing", [](TProfileFlushSteps& s) { s.write = WriteHalfThenDie; }, true},
+      {"killed once it was written", [](TProfileFlushSteps& s) { s.sync = SyncThenDie; }, false},
+  };
+  const std::string autoLoad = kLonger.substr(24, 300);
+  for (const Case& c : cases) {
+    for (const char* next : {"reader", "writer"}) {
+      SCOPED_TRACE(std::string(c.what) + ", then a " + next);
+      std::filesystem::remove(PathOf("link.ini"));
+      WriteFile("v.ini", kOriginal);
+      ASSERT_EQ(::chmod(PathOf("v.ini").c_str(), 0640), 0);
+      ASSERT_EQ(::link(PathOf("v.ini").c_str(), PathOf("link.ini").c_str()), 0);  // written in place
+      const pid_t child = ::fork();
+      if (child == 0) {
+        calls = 0;
+        c.install(ProfileFlushSteps());
+        (void)(Put("Integration", "AutoLoad", autoLoad.c_str(), "v.ini") && Flush("v.ini"));
+        ::_exit(0);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status));
+      ASSERT_EQ(EntriesEndingWith(".profile-old").size(), 1u);
+      EXPECT_EQ(StatOf(*EntriesEndingWith(".profile-old").begin()).st_mode & 07777, 0640u)
+          << "no more readable than the file";
+      if (c.torn) {
+        ASSERT_NE(ReadFile("v.ini"), kOriginal);
+      }
+
+      ReloadPrivateProfile(PathOf("v.ini").c_str());
+      const std::string expected = c.torn ? kOriginal : kLonger;
+      if (std::string(next) == "reader") {
+        EXPECT_EQ(Get("Integration", "AutoLoad", "link.ini"), c.torn ? "YES" : autoLoad.substr(0, 255));
+        EXPECT_EQ(ReadFile("v.ini"), expected);
+      } else {
+        ASSERT_TRUE(Put("Other", "k", "v", "v.ini"));
+        ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+        EXPECT_EQ(ReadFile("v.ini"), expected + "[Other]\r\nk=v\r\n");
+      }
+      EXPECT_TRUE(EntriesEndingWith(".profile-old").empty());
+      const std::vector<std::string> told = TakePrivateProfileRepairs();
+      if (c.torn) {
+        const std::string named = PathOf(std::string(next) == "reader" ? "link.ini" : "v.ini");
+        EXPECT_EQ(told, std::vector<std::string>{named + " had been left half written by a save that was "
+                                                         "interrupted; its old contents were put back"});
+      } else {
+        EXPECT_TRUE(told.empty());
+      }
+    }
+  }
+}
+
+TEST_F(ProfileTest, AHalfWrittenFileThatCannotBePutRightIsRefusedWithTheReason) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can leave a file that nobody may write";
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  WriteFile("v.ini", kOriginal);
+  ASSERT_EQ(::link(PathOf("v.ini").c_str(), PathOf("link.ini").c_str()), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    calls = 0;
+    ProfileFlushSteps().write = WriteHalfThenDie;
+    (void)(Put("Integration", "AutoLoad", kLonger.substr(24, 300).c_str(), "v.ini") && Flush("v.ini"));
+    ::_exit(0);
+  }
+  ::waitpid(child, nullptr, 0);
+  const std::string torn = ReadFile("v.ini");
+  std::string whyNot;
+  const auto asNobody = RunAsNobody(
+      [this] {
+        std::string why;
+        return CheckPrivateProfileFile(PathOf("v.ini").c_str(), why) ? std::string("readable") : why;
+      },
+      whyNot);
+  if (!asNobody) GTEST_SKIP() << whyNot;
+  EXPECT_TRUE(asNobody->starts_with(PathOf("v.ini") + " was left half written by a save that was interrupted, and "
+                                                      "its old contents, in " + dir_ + "/"))
+      << *asNobody;
+  EXPECT_TRUE(asNobody->ends_with("cannot be put back: Permission denied")) << *asNobody;
+  EXPECT_EQ(ReadFile("v.ini"), torn);
+  std::string why;
+  EXPECT_TRUE(CheckPrivateProfileFile(PathOf("v.ini").c_str(), why)) << why;
+  EXPECT_EQ(ReadFile("v.ini"), kOriginal);
+  (void)TakePrivateProfileRepairs();
+}
 
 // Files saved by nobody that a rename would change: one of root's, of mode
 // 666 (the new file would be nobody's), the same in a folder only root may

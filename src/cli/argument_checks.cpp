@@ -1,0 +1,129 @@
+#include "cli/argument_checks.h"
+
+#include <span>
+#include <vector>
+
+#include "cli/console_text.h"
+#include "cli/exit_status.h"
+#include "settings/app_table_rules.h"
+#include "settings/ascii_case.h"
+#include "settings/settings_keys.h"
+
+namespace {
+
+int CheckAppField(vmToolRun& run, const std::string& typed, std::size_t limit, const char* what, vmStringI& into) {
+  std::string bytes;
+  if (!run.FromConsole(typed, bytes)) return kExitRefused;
+  const std::string shown = EscapedForTerminal(typed);
+  for (const char c : bytes)
+    if (const char* why = RefusedInAppField(c)) return run.Refuse(std::string(what) + " " + shown + " refused: " + why);
+  if (!bytes.empty() && (bytes.front() == ' ' || bytes.back() == ' '))
+    return run.Refuse(std::string(what) + " " + shown + " refused: the file does not keep blanks at its ends");
+  if (bytes.size() > limit)
+    return run.Refuse(std::string(what) + " " + shown + " refused: at most " + std::to_string(limit) + " characters");
+  into.Assign(bytes.c_str());
+  into.ToUpper();  // the stored value is read back upper-cased
+  return kExitDone;
+}
+
+int CheckCode(vmToolRun& run, const std::string& typed, vmAppTableItem& entry) {
+  return CheckAppField(run, typed, kAppCodeLimit, "application code", entry.appCode);
+}
+
+int CheckKeystrokes(vmToolRun& run, const std::string& typed, vmAppTableItem& entry) {
+  return CheckAppField(run, typed, kAppKeystrokesLimit, "keystrokes", entry.keystrokes);
+}
+
+}  // namespace
+
+int FindKey(vmToolRun& run, const std::string& name, const vmFixedSetting*& setting) {
+  setting = FindSetting(name);
+  if (!setting) return run.Refuse("no setting " + EscapedForTerminal(name) + "; " + KnownSettings());
+  return kExitDone;
+}
+
+std::string KnownSettings() {
+  std::string list = "the settings are:";
+  std::string section;
+  for (const vmFixedSetting& setting : SettingsCatalog()) {
+    if (section != setting.section) {
+      section = setting.section;
+      list.append("\n  [").append(section).append("] ");
+    } else {
+      list.append(", ");
+    }
+    list.append(setting.key);
+  }
+  list.append("\n  [").append(vm_keys::kAppTable).append("] one key per calling application (the app commands)");
+  return list;
+}
+
+int CheckValue(vmToolRun& run, const vmFixedSetting& setting, const std::string& typed, std::string& stored) {
+  std::string value;
+  if (!run.FromConsole(typed, value)) return kExitRefused;
+  std::span<const vmTemplateField> fields;
+  if (setting.kind == vmValueKind::Template) {
+    const std::vector<vmTemplateField>* bound = run.TemplateFields();
+    if (!bound) return kExitFailed;
+    fields = *bound;
+  }
+  vmValueCheck check = CheckSettingValue(setting, value, fields);
+  if (!check.ok) return run.Refuse(SettingName(setting) + ": " + EscapedForTerminal(typed) + " refused; " + check.why);
+  stored = std::move(check.stored);
+  return kExitDone;
+}
+
+bool IsAppTableKey(std::string_view name, std::string& appName) {
+  const std::size_t slash = name.find('/');
+  if (slash == std::string_view::npos || !EqualIgnoringAsciiCase(name.substr(0, slash), vm_keys::kAppTable)) return false;
+  appName = name.substr(slash + 1);
+  return true;
+}
+
+int AppNameArg(vmToolRun& run, const std::string& word, std::string& name) {
+  std::string typed;
+  if (!run.FromConsole(word, typed)) return kExitRefused;
+  const vmAppNameCheck check = CheckAppName(typed);
+  if (!check.ok) return run.Refuse(check.why);
+  name = check.name;
+  return kExitDone;
+}
+
+int SetDetails(vmToolRun& run, vmAppTableItem& entry) {
+  const vmToolOptions& options = run.Options();
+  if (options.hasCode)
+    if (const int status = CheckCode(run, options.code, entry); status != kExitDone) return status;
+  if (options.hasKeystrokes)
+    if (const int status = CheckKeystrokes(run, options.keystrokes, entry); status != kExitDone) return status;
+  if (options.hasAction) {
+    const int action = OpenActionOf(options.action);
+    if (action == 0)
+      return run.Refuse("action " + EscapedForTerminal(options.action) + " refused; accepted: prompt, profile or caller");
+    entry.openAction = static_cast<std::int16_t>(action);
+  }
+  return kExitDone;
+}
+
+int EntryFromValue(vmToolRun& run, const std::string& name, const std::string& value, vmAppTableItem& entry) {
+  std::vector<std::string> parts(1);
+  for (const char c : value) {
+    if (c == ',') parts.emplace_back();
+    else parts.back() += c;
+  }
+  const std::string what = std::string(vm_keys::kAppTable) + "/" + Utf8FromCp1252(name);
+  if (parts.size() > 3)
+    return run.Refuse(what + ": " + EscapedForTerminal(value) +
+                      " refused; accepted: CODE,KEYSTROKES,ACTION (no comma inside a part)");
+  entry = vmAppTableItem();
+  entry.name.Assign(name.c_str());
+  if (const int status = CheckCode(run, parts[0], entry); status != kExitDone) return status;
+  if (parts.size() > 1)
+    if (const int status = CheckKeystrokes(run, parts[1], entry); status != kExitDone) return status;
+  if (parts.size() > 2) {
+    const int action = OpenActionOf(parts[2]);
+    if (action == 0)
+      return run.Refuse(what + ": action " + EscapedForTerminal(parts[2]) + " refused; accepted: PROMPT, PROFILE or CALLER");
+    entry.openAction = static_cast<std::int16_t>(action);
+  }
+  return kExitDone;
+}

@@ -1,0 +1,102 @@
+#include "settings/settings_model.h"
+
+#include <algorithm>
+
+#include "settings/after_save.h"
+#include "settings/app_table_changes.h"
+#include "settings/setting_fields.h"
+
+vmSettingsModel::vmSettingsModel(std::span<const vmTemplateField> fields) : loaded_(fields) {
+  rules_.fill(vmWriteRule::IfChanged);
+}
+
+void vmSettingsModel::Load(const char* file, std::span<const vmTemplateField> fields,
+                           const vmHostTextSource& hostTexts, const vmGroupHook& loaded) {
+  if (file == nullptr) return;
+  loaded_ = LoadAllSettings(file, values_, hostTexts, loaded, fields);
+  rules_.fill(vmWriteRule::IfChanged);
+  fileName_ = file;
+}
+
+std::string vmSettingsModel::Value(const vmFixedSetting& setting) const { return SettingValue(values_, setting); }
+
+void vmSettingsModel::SetValue(const vmFixedSetting& setting, std::string_view value) {
+  SetSettingValue(values_, setting, value);
+  rules_[IndexOfSetting(setting)] = vmWriteRule::IfChanged;
+}
+
+void vmSettingsModel::Hold(const vmFixedSetting& setting, std::string_view value) {
+  SetSettingValue(values_, setting, value);
+  rules_[IndexOfSetting(setting)] = vmWriteRule::Held;
+}
+
+void vmSettingsModel::Remove(const vmFixedSetting& setting) {
+  SetSettingValue(values_, setting, setting.defaultValue);
+  rules_[IndexOfSetting(setting)] = vmWriteRule::Removed;
+}
+
+bool vmSettingsModel::Changed(const vmFixedSetting& setting) const {
+  return WriteOfSetting(setting, Value(setting), loaded_, rules_[IndexOfSetting(setting)]) != vmSettingWrite::None;
+}
+
+bool vmSettingsModel::NotDefault(const vmFixedSetting& setting) const {
+  return !SameSettingValue(setting, Value(setting), setting.defaultValue, Fields());
+}
+
+bool vmSettingsModel::AppTableChanged() const {
+  // Where new entries would go does not matter here, only whether any would.
+  return !AppTableWrites(loaded_.AppTable(), values_.appTable.FrontFirst(), {}).empty();
+}
+
+bool vmSettingsModel::AnyChanged() const {
+  const auto changed = [this](const vmFixedSetting& setting) { return Changed(setting); };
+  return std::ranges::any_of(SettingsCatalog(), changed) || AppTableChanged();
+}
+
+const vmLoadedSettings& vmSettingsModel::BaseFor(const char* file, std::optional<vmLoadedSettings>& other) const {
+  if (file != nullptr && file == fileName_) return loaded_;
+  other = vmLoadedSettings::Read(file, Fields());
+  return *other;
+}
+
+std::vector<vmPlannedWrite> vmSettingsModel::Writes(const char* file) const {
+  std::optional<vmLoadedSettings> other;
+  const vmLoadedSettings& base = BaseFor(file, other);
+  std::vector<vmPlannedWrite> writes;
+  for (const vmSettingsGroup group : kSettingsGroups)
+    for (vmPlannedWrite& write : GroupWrites(file, group, values_, base, &rules_)) writes.push_back(std::move(write));
+  return writes;
+}
+
+vmSaveResult vmSettingsModel::Write(const char* file) const {
+  std::optional<vmLoadedSettings> other;
+  const vmLoadedSettings& base = BaseFor(file, other);
+  for (const vmSettingsGroup group : kSettingsGroups)
+    if (vmSaveResult written = SaveGroup(file, group, values_, base, &rules_); !written) return written;
+  return {};
+}
+
+vmSaveResult vmSettingsModel::Save(const char* file, const vmSaveHooks& hooks) {
+  std::optional<vmLoadedSettings> other;
+  const vmLoadedSettings& base = BaseFor(file, other);
+  vmSaveResult saved = SaveAllSettings(file, values_, base, hooks.beforeWrite, hooks.beforeFlush, &rules_);
+  if (saved) TakeSaved(file, base, hooks.takeOutside);
+  return saved;
+}
+
+void vmSettingsModel::TakeSaved(const char* file, const vmLoadedSettings& base,
+                                const vmOutsideChangeHook& takeOutside) {
+  vmLoadedSettings after = vmLoadedSettings::Read(file, Fields());
+  for (const vmSettingsGroup group : GroupsChangedOutside(values_, base, after)) {
+    const std::function<void()> apply = [&] { TakeChangesFromOutside(group, values_, base, after); };
+    if (takeOutside)
+      takeOutside(group, apply);
+    else
+      apply();
+  }
+  NoteTableAsSaved(values_.appTable, after);
+  // base may be loaded_ itself: it is replaced only now.
+  loaded_ = std::move(after);
+  rules_.fill(vmWriteRule::IfChanged);
+  fileName_ = file;
+}
