@@ -148,7 +148,8 @@ TEST(ApplicationPlacementTest, FrameIsCentredAcrossAndAThirdDown) {
     ASSERT_TRUE(app.StartInstance());
     const QRect r = Geometry(*app.GetMainWindow());
     EXPECT_EQ(r.topLeft(), QPoint(c.x, c.y)) << c.sw << "x" << c.sh;
-    EXPECT_EQ(r.size(), QSize(532, 410));
+    // Placed 410 high, it opens at its minimum tracking height.
+    EXPECT_EQ(r.size(), QSize(532, 415));
     SetScreenSizeOverride(0, 0);
   }
   ProcessPendingEvents();
@@ -401,16 +402,18 @@ TEST_F(ShellTest, OpenWithNoDropsTheEditsAndLoadsTheChosenFile) {
 TEST_F(ShellTest, AShownPageCoversTheClientWithItsCaptionAbove) {
   const TRect client = Client().GetClientRect();
   const QSize frame = Geometry(Frame()).size();
-  Frame().SetWindowPos(nullptr, 0, 0, frame.width() + 500 - client.Width(), frame.height() + 300 - client.Height(),
+  // As wide as the frame's minimum lets it be: the tool box needs more than
+  // 500 pixels.
+  Frame().SetWindowPos(nullptr, 0, 0, frame.width() + 520 - client.Width(), frame.height() + 300 - client.Height(),
                        SWP_NOMOVE);
   ProcessPendingEvents();
-  ASSERT_EQ(Client().GetClientRect().Size(), (TSize{500, 300}));
+  ASSERT_EQ(Client().GetClientRect().Size(), (TSize{520, 300}));
   ASSERT_EQ(GetSystemMetrics(SM_CYCAPTION), 20);
   Choose(ids::CM_PAGE_PW60);
   TRect r = Penwright6PageOf(Client())->GetWindowRect();
   TPoint topLeft = r.TopLeft();
   Client().ScreenToClient(topLeft);
-  EXPECT_EQ(TRect::FromSize(topLeft.x, topLeft.y, r.Width(), r.Height()), TRect::FromSize(-1, -20, 502, 321));
+  EXPECT_EQ(TRect::FromSize(topLeft.x, topLeft.y, r.Width(), r.Height()), TRect::FromSize(-1, -20, 522, 321));
 }
 
 TEST_F(ShellTest, APageShownTwiceIsFilledOnce) {
