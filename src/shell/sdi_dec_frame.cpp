@@ -37,9 +37,10 @@ void SDIDecFrame::SetupWindow() {
   // The program's own placement is not bounded by the minimum; more pages
   // than the placed width holds would cut the last buttons off.
   const int minimum = MinTrackWidth();
-  if (Attr.W >= minimum) return;
-  const int x = std::max(0, Attr.X - (minimum - Attr.W) / 2);
-  SetWindowPos(nullptr, x, Attr.Y, minimum, Attr.H, SWP_NOZORDER | SWP_NOACTIVATE);
+  const TRect placed = GetWindowRect();
+  if (placed.Width() >= minimum) return;
+  const int x = std::max(0, placed.left - (minimum - placed.Width()) / 2);
+  SetWindowPos(nullptr, x, placed.top, minimum, placed.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT SDIDecFrame::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {

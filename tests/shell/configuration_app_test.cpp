@@ -193,8 +193,17 @@ TEST_F(ShellTest, AFramePlacedNarrowerThanItsToolBoxOpensAtItsMinimum) {
   const QRect r = Geometry(*frame);
   EXPECT_EQ(r.width(), frame->MinTrackWidth());
   EXPECT_GT(r.width(), 200);
-  EXPECT_NEAR(r.center().x(), 300 + 100, 2) << "about the same centre";
   EXPECT_EQ(r.height(), 410);
+  auto wide = std::make_unique<SDIDecFrame>(nullptr, "wide", nullptr, false, &Module());
+  wide->Attr.X = 300 + 100 - r.width() / 2;
+  wide->Attr.Y = 40;
+  wide->Attr.W = r.width();
+  wide->Attr.H = 410;
+  BuildToolBox(*wide);
+  ASSERT_TRUE(wide->Create());
+  EXPECT_NEAR(r.left(), Geometry(*wide).left(), 1) << "about the same centre";
+  EXPECT_EQ(r.top(), Geometry(*wide).top());
+  wide->Destroy();
   auto* toolBox = dynamic_cast<TGadgetWindow*>(frame->GetBottomDecorations().at(0));
   ASSERT_NE(toolBox, nullptr);
   for (TGadget* g = toolBox->FirstGadget(); g; g = g->NextGadget())

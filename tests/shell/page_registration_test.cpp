@@ -1,7 +1,7 @@
 // What a page needs besides its row of the page table, told page by page:
 // the help topic of its command, the host's text for its caption, its
 // dialog template with every text key translated by the stand-in host and
-// at most one default button, its item on the main menu, its hint and its
+// one default button, its item on the main menu, its hint and its
 // tool box glyph. A page added without one of them is named with what it
 // lacks.
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ TEST_F(PageRegistrationTest, EveryPageOfThePageTableHasWhatAPageNeeds) {
         CheckText(item.text, lacks);
         if (std::string_view(item.className) == "button" && (item.style & 0xF) == BS_DEFPUSHBUTTON) ++defaults;
       }
-      if (defaults > 1) lacks.push_back("a single default button (it has " + std::to_string(defaults) + ")");
+      if (defaults != 1) lacks.push_back("one default button (it has " + std::to_string(defaults) + ")");
     }
     std::string said;
     for (const std::string& lack : lacks) said += "\n  " + lack;

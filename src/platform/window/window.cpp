@@ -477,6 +477,16 @@ bool TWindow::SetWindowPos(TWindow* insertAfter, int x, int y, int w, int h, uns
   }
   if (!peer_) return true;
   QWidget* outer = peer_->Outer();
+  // A top-level window not shown yet is placed as at its creation: the
+  // toolkit knows no frame around it before it is shown, and would move its
+  // area by the frame's width when it shows it.
+  if (outer->isWindow() && !outer->isVisible() && !(flags & SWP_NOMOVE) && !(flags & SWP_NOSIZE)) {
+    placing_ = true;
+    outer->setGeometry(x, y, std::max(0, w), std::max(0, h));
+    placing_ = false;
+    peer_->LayoutClient();
+    flags |= SWP_NOMOVE | SWP_NOSIZE;
+  }
   if (!(flags & SWP_NOMOVE)) outer->move(x, y);
   if (!(flags & SWP_NOSIZE)) {
     placing_ = true;
