@@ -147,9 +147,11 @@ TEST(ApplicationPlacementTest, FrameIsCentredAcrossAndAThirdDown) {
     SetScreenSizeOverride(c.sw, c.sh);
     TestApp app;
     ASSERT_TRUE(app.StartInstance());
+    // Wider only when the tool box needs it, about the same centre.
+    const int width = std::max(532, static_cast<SDIDecFrame*>(app.GetMainWindow())->MinTrackWidth());
     const QRect r = Geometry(*app.GetMainWindow());
-    EXPECT_EQ(r.topLeft(), QPoint(c.x, c.y)) << c.sw << "x" << c.sh;
-    EXPECT_EQ(r.size(), QSize(532, 410));
+    EXPECT_EQ(r.topLeft(), QPoint(c.x - (width - 532) / 2, c.y)) << c.sw << "x" << c.sh;
+    EXPECT_EQ(r.size(), QSize(width, 410));
     SetScreenSizeOverride(0, 0);
   }
   ProcessPendingEvents();
