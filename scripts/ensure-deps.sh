@@ -13,14 +13,14 @@ qv_run_packages=(cmake ninja-build g++ qt6-base-dev libx11-dev
                  qt6-qpa-plugins qt6-wayland fonts-liberation)
 
 # Testing: GoogleTest and Google Benchmark; a second font family; Xvfb,
-# xdotool and screenshots for the end-to-end tests; weston for the Wayland
-# session; the accessibility bus and its Python client; the manual pages'
+# xdotool, screenshots, a window manager, the X property tools and a desktop
+# theme for the end-to-end tests; weston for the Wayland session; the accessibility bus and its Python client; the manual pages'
 # renderer; ACLs and extended attributes for the file-safety tests; Ansible
 # over SSH for the fleet test, and the collection's sanity checks; the
 # desktop entry, MIME and package checks (dpkg-shlibdeps, lintian,
 # AppStream); strace, for what the command line's writes do to the disk.
 qv_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-                  xvfb xdotool x11-apps imagemagick weston
+                  xvfb xdotool x11-apps x11-utils imagemagick openbox qt6ct weston
                   dbus-daemon at-spi2-core python3-pyatspi
                   groff-base acl attr ansible-core openssh-server
                   python3-voluptuous python3-pycodestyle yamllint python3-venv

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     std::cerr << "quorvane: " << why << '\n';
     return 2;
   }
+  vmIntConfigurationApp::SetToolkitOptions(line.toolkitOptions);
   if (!vmIntConfigurationApp::ChooseDisplay(line.platform, why)) {
     std::cerr << "quorvane: " << why << '\n';
     return 2;

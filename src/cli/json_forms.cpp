@@ -16,9 +16,9 @@ std::string Ended(vmJsonText& json) {
   return json.Text() + '\n';
 }
 
-void WriteTable(vmJsonText& json, std::span<const vmAppTableItem* const> table) {
+void WriteTable(vmJsonText& json, const vmAppTableSettings& table) {
   json.Key("appTable").BeginArray();
-  for (const vmAppTableItem* entry : table)
+  for (const vmAppTableSettings::Entry& entry : table.Entries())
     json.BeginObject()
         .Key("name")
         .String(Utf8FromCp1252(entry->name.Text()))
@@ -49,7 +49,7 @@ void WriteWarnings(vmJsonText& json, std::span<const vmLoadWarning> warnings) {
 }  // namespace
 
 std::string ShowJson(const std::string& path, std::span<const vmShownSetting> settings,
-                     std::span<const vmAppTableItem* const> table) {
+                     const vmAppTableSettings& table) {
   vmJsonText json = FormOf(path);
   json.Key("pages").BeginArray();
   for (const vmSettingsGroup group : kSettingsGroups) {
@@ -83,7 +83,7 @@ std::string GetJson(const std::string& path, const vmFixedSetting& setting, cons
   return Ended(json);
 }
 
-std::string AppListJson(const std::string& path, std::span<const vmAppTableItem* const> table) {
+std::string AppListJson(const std::string& path, const vmAppTableSettings& table) {
   vmJsonText json = FormOf(path);
   WriteTable(json, table);
   return Ended(json);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/app_table_item.h"
+#include "settings/app_table_settings.h"
 #include "settings/load_warnings.h"
 #include "settings/settings_catalog.h"
 
@@ -23,14 +23,14 @@ struct vmShownSetting {
   bool present = false;
 };
 
-// show: the settings by page, in the catalog's order, and the table as
-// listed.
+// show: the settings by page, in the catalog's order, and the table in its
+// order, as its page lists it.
 std::string ShowJson(const std::string& path, std::span<const vmShownSetting> settings,
-                     std::span<const vmAppTableItem* const> table);
+                     const vmAppTableSettings& table);
 // get: value null when absent is set (get --stored of a key the file lacks).
 std::string GetJson(const std::string& path, const vmFixedSetting& setting, const std::string& value, bool present,
                     bool absent);
-std::string AppListJson(const std::string& path, std::span<const vmAppTableItem* const> table);
+std::string AppListJson(const std::string& path, const vmAppTableSettings& table);
 std::string CheckJson(const std::string& path, std::span<const vmLoadWarning> warnings);
 // A writing command: whether the file changed (would change, in a dry run),
 // the change as a unified diff (UTF-8 already), and the warnings of the

@@ -6,7 +6,6 @@
 #include "cli/console_text.h"
 #include "cli/exit_status.h"
 #include "cli/json_forms.h"
-#include "cli/table_entries.h"
 #include "platform/profile/profile.h"
 #include "settings/ascii_case.h"
 #include "settings/settings_file.h"
@@ -25,9 +24,9 @@ std::vector<vmShownSetting> ShownSettings(const char* path) {
   return shown;
 }
 
-void ShowTable(std::ostream& out, const std::vector<const vmAppTableItem*>& entries) {
-  if (entries.empty()) out << "  (no calling applications)\n";
-  for (const vmAppTableItem* entry : entries)
+void ShowTable(std::ostream& out, const vmAppTableSettings& table) {
+  if (table.Empty()) out << "  (no calling applications)\n";
+  for (const vmAppTableSettings::Entry& entry : table.Entries())
     out << "  " << PadRight(ShownSettingText(entry->name.Text()), 20) << " code "
         << PadRight(ShownSettingText(entry->appCode.Text()), 8) << " keystrokes "
         << PadRight(ShownSettingText(entry->keystrokes.Text()), 20) << " action "
@@ -49,18 +48,17 @@ int ShowCommand(vmToolRun& run) {
   const char* path = file.c_str();
   vmAppTableSettings table;
   LoadAppTable(path, table);
-  const std::vector<const vmAppTableItem*> entries = ListedEntries(table);
   const std::vector<vmShownSetting> settings = ShownSettings(path);
   std::ostream& out = run.Out();
   if (run.Options().json) {
-    out << ShowJson(file, settings, entries);
+    out << ShowJson(file, settings, table);
     return kExitDone;
   }
   out << ShownFileText(file) << '\n';
   for (const vmSettingsGroup group : kSettingsGroups) {
     out << '\n' << PageName(group) << '\n';
     if (group == vmSettingsGroup::AppTable) {
-      ShowTable(out, entries);
+      ShowTable(out, table);
       continue;
     }
     for (const vmShownSetting& shown : settings) {

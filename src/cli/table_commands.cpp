@@ -1,13 +1,10 @@
 #include "cli/table_commands.h"
 
-#include <algorithm>
-#include <memory>
 
 #include "cli/argument_checks.h"
 #include "cli/console_text.h"
 #include "cli/exit_status.h"
 #include "cli/json_forms.h"
-#include "cli/table_entries.h"
 #include "cli/writing_commands.h"
 #include "settings/settings_file.h"
 
@@ -36,12 +33,11 @@ int AppListCommand(vmToolRun& run) {
   if (const int status = run.OpenFile(path); status != kExitDone) return status;
   vmAppTableSettings table;
   LoadAppTable(path.c_str(), table);
-  const std::vector<const vmAppTableItem*> entries = ListedEntries(table);
   if (run.Options().json) {
-    run.Out() << AppListJson(path, entries);
+    run.Out() << AppListJson(path, table);
     return kExitDone;
   }
-  for (const vmAppTableItem* entry : entries)
+  for (const vmAppTableSettings::Entry& entry : table.Entries())
     run.Out() << ShownSettingText(entry->name.Text()) << '\t' << ShownSettingText(entry->appCode.Text()) << '\t'
               << ShownSettingText(entry->keystrokes.Text()) << '\t' << vmAppTableItem::ActionWord(entry->openAction)
               << '\n';
@@ -66,7 +62,7 @@ int AppSetCommand(vmToolRun& run) {
   vmAppTableItem checked;
   if (const int status = SetDetails(run, checked); status != kExitDone) return status;
   return ChangeTable(run, {name}, [&run, name](vmAppTableSettings& table) {
-    vmAppTableItem* entry = FindEntry(table, name);
+    vmAppTableItem* entry = table.Find(name);
     return entry ? SetDetails(run, *entry) : RefuseAbsent(run, name);
   });
 }
@@ -76,7 +72,7 @@ int AppRenameCommand(vmToolRun& run) {
   if (const int status = AppNameArg(run, run.Words()[2], oldName); status != kExitDone) return status;
   if (const int status = AppNameArg(run, run.Words()[3], newName); status != kExitDone) return status;
   return ChangeTable(run, {oldName, newName}, [&run, oldName, newName](vmAppTableSettings& table) {
-    vmAppTableItem* entry = FindEntry(table, oldName);
+    vmAppTableItem* entry = table.Find(oldName);
     if (!entry) return RefuseAbsent(run, oldName);
     return table.Rename(entry, vmString(newName.c_str())) ? kExitDone : RefuseTaken(run, newName);
   });
@@ -86,6 +82,6 @@ int AppRemoveCommand(vmToolRun& run) {
   std::string name;
   if (const int status = AppNameArg(run, run.Words()[2], name); status != kExitDone) return status;
   return ChangeTable(run, {name}, [&run, name](vmAppTableSettings& table) {
-    return table.Remove(FindEntry(table, name)) ? kExitDone : RefuseAbsent(run, name);
+    return table.Remove(table.Find(name)) ? kExitDone : RefuseAbsent(run, name);
   });
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The editor's command line: quorvane [-platform NAME] [FILE], --help,
-// --version.
+// The editor's command line: quorvane [-platform NAME] [TOOLKIT OPTIONS]
+// [FILE], --help, --version. The toolkit's standard options (-style NAME,
+// -style=NAME, -platformtheme NAME, -reverse, ..., with one dash or two, as
+// the toolkit takes them) are handed to the toolkit as they were given.
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ struct vmCommandLine {
   std::string file;      // the settings file named, empty for VELMORAW.INI
   std::string platform;  // the toolkit's platform asked for (-platform NAME), empty for its own choice
   std::string message;   // why the command line was refused
+  std::vector<std::string> toolkitOptions;  // the toolkit's own options, each with its value, in order
 };
 
 // The words after the program's name.

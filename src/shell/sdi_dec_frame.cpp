@@ -32,17 +32,6 @@ LRESULT SDIDecFrame::EvCreate(WPARAM w, LPARAM l) {
   return 0;
 }
 
-void SDIDecFrame::SetupWindow() {
-  TDecoratedFrame::SetupWindow();
-  // The program's own placement is not bounded by the minimum; more pages
-  // than the placed width holds would cut the last buttons off.
-  const int minimum = MinTrackWidth();
-  const TRect placed = GetWindowRect();
-  if (placed.Width() >= minimum) return;
-  const int x = std::max(0, placed.left - (minimum - placed.Width()) / 2);
-  SetWindowPos(nullptr, x, placed.top, minimum, placed.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 LRESULT SDIDecFrame::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
   if (msg != WM_GETMINMAXINFO) return TDecoratedFrame::DefWindowProc(msg, w, l);
   // Only the minimum changes; every other limit stays as the platform filled it.

@@ -1,8 +1,8 @@
 #pragma once
 // The main frame: a decorated frame whose menu is translated into the host's
 // texts when the window is created, and that can be made no smaller than
-// 400 x 415, nor narrower than its page tool box's buttons need. Placed
-// narrower than that, it opens as wide as that, about the same centre.
+// 400 x 415, nor narrower than its page tool box's buttons need; placed
+// smaller, it opens at that size.
 #include <memory>
 
 #include "platform/frame/decorated_frame.h"
@@ -22,7 +22,6 @@ class SDIDecFrame : public TDecoratedFrame {
   LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
 
   LRESULT EvCreate(WPARAM w, LPARAM l);
-  void SetupWindow() override;
   // The narrowest the frame may be: 400 pixels, or wider where the tool
   // box's buttons would be cut off.
   int MinTrackWidth();

@@ -1,6 +1,8 @@
 // quorvane-settings run many times at once on one file, as configuration
 // management does: every run's change is in the file afterwards.
 #include <gtest/gtest.h>
+
+#include "platform/profile/profile_file.h"
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -120,18 +122,7 @@ std::string CarelessFile(const char* who) {
   return file;
 }
 
-// A file that the last writer left finished (no write since its last change
-// of metadata, as a flush or a rename leaves it), without the lines of the
-// tool's own writes, or nothing while someone is writing it.
-std::optional<std::string> FinishedFileWithoutOurLines(const std::string& path) {
-  struct stat before {}, after {};
-  if (::stat(path.c_str(), &before) != 0) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (::stat(path.c_str(), &after) != 0 || after.st_ino != before.st_ino || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
-      after.st_mtim.tv_sec != before.st_mtim.tv_sec)
-    return std::nullopt;
-  if (after.st_mtim.tv_sec == after.st_ctim.tv_sec && after.st_mtim.tv_nsec == after.st_ctim.tv_nsec) return std::nullopt;
+std::string WithoutOurLines(const std::string& bytes) {
   std::string kept;
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t end = std::min(bytes.find('\n', at), bytes.size() - 1) + 1;
@@ -140,6 +131,20 @@ std::optional<std::string> FinishedFileWithoutOurLines(const std::string& path) 
     at = end;
   }
   return kept;
+}
+
+// A file that a flush of the tool's left, without the lines of the tool's
+// own writes, or nothing while another program has written it since.
+std::optional<std::string> FinishedFileWithoutOurLines(const std::string& path) {
+  struct stat before {}, after {};
+  if (::stat(path.c_str(), &before) != 0) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (::stat(path.c_str(), &after) != 0 || after.st_ino != before.st_ino || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
+      after.st_mtim.tv_sec != before.st_mtim.tv_sec)
+    return std::nullopt;
+  if (!ProfileFileMarkedFinished(after)) return std::nullopt;
+  return WithoutOurLines(bytes);
 }
 
 // Two careless writers beside two loops of set on one file for a few
@@ -198,7 +203,7 @@ TEST_F(CliStressTest, CarelessWritersBesideParallelSetsLeaveTheFileWhole) {
         }
         ++outcome.done;
         if (const std::optional<std::string> left = FinishedFileWithoutOurLines(file); left && *left != slow && *left != renamed)
-          outcome.problems.push_back("a finished file that is neither writer's whole file:\n" + *left);
+          outcome.problems.push_back("a finished file that is neither writer's whole file: " + ::testing::PrintToString(*left));
       }
     });
   }
@@ -208,9 +213,8 @@ TEST_F(CliStressTest, CarelessWritersBesideParallelSetsLeaveTheFileWhole) {
     EXPECT_TRUE(outcome.problems.empty()) << outcome.problems.front();
     std::printf("sets done %d, failed loudly %d\n", outcome.done, outcome.failed);
   }
-  const std::optional<std::string> last = FinishedFileWithoutOurLines(file);
-  ASSERT_TRUE(last);
-  EXPECT_TRUE(*last == slow || *last == renamed) << *last;
+  const std::string last = WithoutOurLines(Read(file));
+  EXPECT_TRUE(last == slow || last == renamed) << ::testing::PrintToString(last);
 }
 
 TEST_F(CliStressTest, AUtf16FileIsRefusedWithStatusTwoAndLeftAlone) {

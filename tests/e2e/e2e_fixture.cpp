@@ -19,7 +19,7 @@ void TE2EFixture::StartEditor(const std::string& settings) {
 
 QImage TE2EFixture::Picture(const std::string& name) const {
   const QImage screen = session.Screen();
-  QRect shown = session.MainWindow();
+  QRect shown = session.MainWindowId().empty() ? session.MainWindow() : session.Frame(session.MainWindowId());
   // Not a window over the whole screen, as a drag's image lies on: the
   // picture would be the screen.
   for (const QRect& other : session.OtherWindows())

@@ -24,7 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kTools[] = {"Xvfb", "xdotool", "import"};
 // The desktop's accessibility bindings come with the system's Python.
 constexpr const char* kPython = "/usr/bin/python3";
 
@@ -123,12 +122,30 @@ std::string TE2ESession::ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string TE2ESession::MissingTools() const {
+  struct TTool {
+    const char* command;
+    const char* package;
+    bool needed;
+  };
+  const TTool tools[] = {{"Xvfb", "xvfb", true},
+                         {"xdotool", "xdotool", true},
+                         {"import", "imagemagick", true},
+                         {"openbox", "openbox", windowManager_},
+                         {"xprop", "x11-utils", windowManager_},
+                         {"xwininfo", "x11-utils", windowManager_},
+                         {"qt6ct", "qt6ct", theme_ == "qt6ct"}};
+  std::string missing;
+  for (const TTool& tool : tools)
+    if (tool.needed && !HasTool(tool.command)) missing.append(missing.empty() ? "" : " ").append(tool.package);
+  return missing;
+}
+
 TE2ESession::TStart TE2ESession::Start(const std::string& settings, std::string& reason) {
-  for (const char* tool : kTools)
-    if (!HasTool(tool)) {
-      reason = Joined({tool, " is not installed (apt-get install xvfb xdotool imagemagick)"});
-      return TStart::Unavailable;
-    }
+  if (const std::string missing = MissingTools(); !missing.empty()) {
+    reason = Joined({"tools are missing (apt-get install ", missing, ")"});
+    return TStart::Unavailable;
+  }
   char pattern[] = "/tmp/qv_e2e_XXXXXX";
   if (!mkdtemp(pattern)) {
     reason = std::string("no temporary directory");
@@ -136,6 +153,11 @@ TE2ESession::TStart TE2ESession::Start(const std::string& settings, std::string&
   }
   dir_ = pattern;
   std::ofstream(dir_ / "VELMORAW.INI", std::ios::binary) << settings;
+  std::filesystem::create_directories(ConfigDir());
+  for (const auto& [path, content] : configFiles_) {
+    std::filesystem::create_directories((ConfigDir() / path).parent_path());
+    std::ofstream(ConfigDir() / path, std::ios::binary) << content;
+  }
   // Under the leak checker: the toolkit's X platform keeps a message bus
   // connection's buffer to the end, which is none of the program's leaks.
   std::ofstream(dir_ / "leaks.supp") << "leak:libdbus-1.so\n";
@@ -151,6 +173,7 @@ TE2ESession::TStart TE2ESession::Start(const std::string& settings, std::string&
       return TStart::Unavailable;
     }
     if (screenReader_ && !StartMessageBus(reason)) return TStart::Unavailable;
+    if (windowManager_ && !StartWindowManager(reason)) return TStart::Unavailable;
     if (StartEditor()) return TStart::Ready;
     const std::string log = ProgramLog();
     const bool lostDisplay = !Running() && (log.find("could not connect to display") != std::string::npos ||
@@ -159,6 +182,7 @@ TE2ESession::TStart TE2ESession::Start(const std::string& settings, std::string&
     End(program_);
     End(bus_);  // its accessibility bus lives on the lost display
     busAddress_.clear();
+    End(windowManagerPid_);
     End(server_);
     exitCode_.reset();
   }
@@ -176,7 +200,15 @@ bool TE2ESession::StartEditor() {
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("WINDIR", dir_.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("QT_QPA_PLATFORMTHEME", "", 1);  // the desktop's theme would restyle the windows
+    // The desktop's theme would restyle the windows: the toolkit takes one
+    // from QT_QPA_PLATFORMTHEME and from the names of the desktop and its
+    // session, which go. A theme comes in only when the test chose it.
+    setenv("QT_QPA_PLATFORMTHEME", theme_.c_str(), 1);
+    for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                "GNOME_DESKTOP_SESSION_ID", "QT_STYLE_OVERRIDE"})
+      unsetenv(desktop);
+    // The user's own settings (the editor's, a theme's) are the session's.
+    setenv("XDG_CONFIG_HOME", ConfigDir().c_str(), 1);
     setenv("LSAN_OPTIONS", Joined({"suppressions=", (dir_ / "leaks.supp").string()}).c_str(), 1);
     unsetenv("QUORVANE_HOST_DIR");
     if (!busAddress_.empty()) {
@@ -188,14 +220,19 @@ bool TE2ESession::StartEditor() {
     dup2(log, STDERR_FILENO);
     if (chdir(dir_.c_str()) != 0) _exit(126);
     const char* program = std::getenv("QV_E2E_PROGRAM");  // another build of the editor
-    execl(program && *program ? program : QV_BIN_DIR "/quorvane", "quorvane", static_cast<char*>(nullptr));
+    std::vector<std::string> argv{"quorvane"};
+    argv.insert(argv.end(), args_.begin(), args_.end());
+    execv(program && *program ? program : QV_BIN_DIR "/quorvane", Pointers(argv).data());
     _exit(127);
   }
   const auto until = std::chrono::steady_clock::now() + 20s;
   while (std::chrono::steady_clock::now() < until && Running()) {
     for (const std::string& window : VisibleWindows()) {
       const QRect r = Geometry(window);
-      if (r.width() * r.height() > mainWindow_.width() * mainWindow_.height()) mainWindow_ = r;
+      if (r.width() * r.height() > mainWindow_.width() * mainWindow_.height()) {
+        mainWindow_ = r;
+        mainWindowId_ = window;
+      }
     }
     if (!mainWindow_.isEmpty()) {
       Settle(800ms);
@@ -203,6 +240,28 @@ bool TE2ESession::StartEditor() {
     }
     std::this_thread::sleep_for(100ms);
   }
+  return false;
+}
+
+bool TE2ESession::StartWindowManager(std::string& reason) {
+  windowManagerPid_ = fork();
+  if (windowManagerPid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    setenv("DISPLAY", display_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", ConfigDir().c_str(), 1);  // the defaults, not the machine user's
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, STDOUT_FILENO);
+    dup2(devnull, STDERR_FILENO);
+    execlp("openbox", "openbox", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Running once it names itself on the root window.
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (std::chrono::steady_clock::now() < until) {
+    if (Property("-root", "_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  reason = "the window manager did not start";
   return false;
 }
 
@@ -287,15 +346,38 @@ bool TE2ESession::StartListening() {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(50ms);
   }
-  Settle(1000ms);
+  // The editor asks the bus which events are listened for once it hears of
+  // a new listener; a busy machine takes its time.
+  Settle(1500ms);
   ForgetHeard();
   return true;
 }
 
-std::vector<TE2ESession::THeardEvent> TE2ESession::Heard() const {
-  Settle(300ms);
+std::vector<TE2ESession::THeardEvent> TE2ESession::Heard(std::chrono::milliseconds waitForFirst) const {
+  std::size_t lines = 0;
+  return HeardUpTo(lines, waitForFirst);
+}
+
+std::vector<TE2ESession::THeardEvent> TE2ESession::HeardUpTo(std::size_t& lineCount,
+                                                             std::chrono::milliseconds waitForFirst) const {
+  // The editor may still be answering (a slow build, a busy machine): what
+  // is heard counts once nothing more came for a while.
+  std::string all = ReadFile(dir_ / "heard.txt");
+  const auto first = std::chrono::steady_clock::now() + waitForFirst;
+  while (std::size_t(std::count(all.begin(), all.end(), '\n')) <= heardBefore_ &&
+         std::chrono::steady_clock::now() < first) {
+    std::this_thread::sleep_for(100ms);
+    all = ReadFile(dir_ / "heard.txt");
+  }
+  const auto until = std::chrono::steady_clock::now() + 8s;
+  for (auto quiet = std::chrono::steady_clock::now() + 700ms; std::chrono::steady_clock::now() < quiet;) {
+    std::this_thread::sleep_for(100ms);
+    std::string now = ReadFile(dir_ / "heard.txt");
+    if (now != all && std::chrono::steady_clock::now() < until) quiet = std::chrono::steady_clock::now() + 700ms;
+    all = std::move(now);
+  }
   std::vector<THeardEvent> heard;
-  std::istringstream lines(ReadFile(dir_ / "heard.txt"));
+  std::istringstream lines(all);
   std::size_t index = 0;
   for (std::string line; std::getline(lines, line); ++index) {
     if (index < heardBefore_) continue;
@@ -307,13 +389,18 @@ std::vector<TE2ESession::THeardEvent> TE2ESession::Heard() const {
     heard.push_back({fields[0], fields[1], fields[2], std::atoi(fields[3].c_str()), std::atoi(fields[4].c_str()),
                      fields[5], fields[6], fields[7]});
   }
+  lineCount = index;
   return heard;
 }
 
-void TE2ESession::ForgetHeard() {
-  Settle(300ms);
-  const std::string all = ReadFile(dir_ / "heard.txt");
-  heardBefore_ = std::size_t(std::count(all.begin(), all.end(), '\n'));
+void TE2ESession::ForgetHeard() { HeardAndForget(); }
+
+std::vector<TE2ESession::THeardEvent> TE2ESession::HeardAndForget(std::chrono::milliseconds waitForFirst) {
+  // What is still coming belongs to what came before.
+  std::size_t lines = 0;
+  std::vector<THeardEvent> heard = HeardUpTo(lines, waitForFirst);
+  heardBefore_ = std::max(heardBefore_, lines);
+  return heard;
 }
 
 std::string TE2ESession::ProgramLog() const {
@@ -325,6 +412,7 @@ void TE2ESession::Stop() {
   End(listener_);
   End(program_);
   End(bus_);
+  End(windowManagerPid_);
   End(server_);
   if (!dir_.empty()) {
     std::error_code ignored;
@@ -385,7 +473,39 @@ std::string TE2ESession::FindWindow(const std::string& text, std::chrono::millis
   return {};
 }
 
+std::string TE2ESession::Property(const std::string& window, const std::string& name) const {
+  if (window == "-root") return Run({"xprop", "-root", name});
+  return Run({"xprop", "-id", window, name});
+}
+
+QRect TE2ESession::Frame(const std::string& window) const {
+  const QRect client = Geometry(window);
+  if (!windowManager_) return client;
+  const std::string extents = Property(window, "_NET_FRAME_EXTENTS");
+  int left = 0, right = 0, top = 0, bottom = 0;
+  const auto equals = extents.find('=');
+  if (equals != std::string::npos)
+    std::sscanf(extents.c_str() + equals + 1, " %d, %d, %d, %d", &left, &right, &top, &bottom);
+  return client.adjusted(-left, -top, right, bottom);
+}
+
 QRect TE2ESession::Geometry(const std::string& window) const {
+  if (windowManager_) {
+    // xdotool counts a window manager's frame twice.
+    std::istringstream lines(Run({"xwininfo", "-id", window}));
+    int x = 0, y = 0, w = 0, h = 0;
+    for (std::string line; std::getline(lines, line);) {
+      const auto colon = line.find(':');
+      if (colon == std::string::npos) continue;
+      const std::string name = line.substr(line.find_first_not_of(' '), colon - line.find_first_not_of(' '));
+      const int value = std::atoi(line.c_str() + colon + 1);
+      if (name == "Absolute upper-left X") x = value;
+      if (name == "Absolute upper-left Y") y = value;
+      if (name == "Width") w = value;
+      if (name == "Height") h = value;
+    }
+    return QRect(x, y, w, h);
+  }
   std::istringstream lines(Run({"xdotool", "getwindowgeometry", "--shell", window}));
   int x = 0, y = 0, w = 0, h = 0;
   for (std::string line; std::getline(lines, line);) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -59,8 +60,21 @@ class TE2ESession {
   TE2ESession& operator=(const TE2ESession&) = delete;
 
   // Starts Xvfb (1024 x 768) and the editor on settings; Ready once the main
-  // window shows. reason says why not.
+  // window shows. reason says why not. The editor gets a settings folder of
+  // its own (XDG_CONFIG_HOME) and no desktop theme: a theme the desktop's
+  // variables ask for stays out unless the session chose one.
   TStart Start(const std::string& settings, std::string& reason);
+  // Before Start: a window manager (openbox) runs on the display, so the
+  // main window gets a frame, and places are the client area's.
+  void RunUnderWindowManager() { windowManager_ = true; }
+  // Before Start: the toolkit's platform theme the editor runs with
+  // (QT_QPA_PLATFORMTHEME), such as "qt6ct"; Start needs its plugin.
+  void UseDesktopTheme(std::string theme) { theme_ = std::move(theme); }
+  // Before Start: a file in the editor's settings folder (XDG_CONFIG_HOME),
+  // such as "qt6ct/qt6ct.conf".
+  void AddConfigFile(std::string path, std::string content) { configFiles_.emplace_back(std::move(path), std::move(content)); }
+  // Before Start: the editor's command line after its name.
+  void SetArguments(std::vector<std::string> args) { args_ = std::move(args); }
   // Before Start: the session gets a message bus of its own on which the
   // desktop's accessibility bus starts, and the editor talks to it; Start
   // then also needs dbus-daemon and the accessibility bindings for Python.
@@ -71,10 +85,12 @@ class TE2ESession {
   // A screen reader's listener registers on the bus (the editor then sends
   // each key it gets to the listener first, as for every screen reader) and
   // hears the editor until the session ends. Heard: what it heard since the
-  // last ForgetHeard, waiting a little for the bus to bring it.
+  // last ForgetHeard, once nothing more has come for a moment (and, when
+  // something is awaited, after waiting up to waitForFirst for it to come).
   bool StartListening();
-  std::vector<THeardEvent> Heard() const;
+  std::vector<THeardEvent> Heard(std::chrono::milliseconds waitForFirst = std::chrono::milliseconds(0)) const;
   void ForgetHeard();
+  std::vector<THeardEvent> HeardAndForget(std::chrono::milliseconds waitForFirst = std::chrono::milliseconds(0));
 
   // xdotool key names, as "alt+f", "Escape", "Tab", "x"; one press each, in
   // order, then a pause for the program to answer.
@@ -108,7 +124,14 @@ class TE2ESession {
   // The first visible window whose title holds text, waiting up to timeout;
   // empty when none shows. Its place through Geometry.
   std::string FindWindow(const std::string& text, std::chrono::milliseconds timeout) const;
+  // A window's client area on the screen (without a window manager's frame).
   QRect Geometry(const std::string& window) const;
+  // The main window's id, as FindWindow gives ids.
+  const std::string& MainWindowId() const { return mainWindowId_; }
+  // The window as it shows: with the window manager's frame around it.
+  QRect Frame(const std::string& window) const;
+  // What xprop tells of a window's property, such as "WM_NORMAL_HINTS".
+  std::string Property(const std::string& window, const std::string& name) const;
   // Whether the program still runs; its exit code once it ended.
   bool Running();
   std::optional<int> ExitCode() const { return exitCode_; }
@@ -116,6 +139,8 @@ class TE2ESession {
   bool WaitForExit(std::chrono::milliseconds timeout);
 
   const std::filesystem::path& SettingsDir() const { return dir_; }
+  // The editor's own settings folder (XDG_CONFIG_HOME).
+  std::filesystem::path ConfigDir() const { return dir_ / "config"; }
   // VELMORAW.INI in the settings directory as it is on disk now.
   std::string SettingsFile() const { return ReadFile(dir_ / "VELMORAW.INI"); }
   // A file's bytes; empty when it cannot be read.
@@ -132,6 +157,12 @@ class TE2ESession {
   std::string Run(const std::vector<std::string>& argv, int* status = nullptr) const;
   bool StartEditor();
   bool StartMessageBus(std::string& reason);
+  bool StartWindowManager(std::string& reason);
+  // The tools the session needs and lacks, named for apt-get; empty when
+  // it has them all.
+  std::string MissingTools() const;
+  // What was heard since the last ForgetHeard; lineCount: the lines read.
+  std::vector<THeardEvent> HeardUpTo(std::size_t& lineCount, std::chrono::milliseconds waitForFirst) const;
   void MoveInSteps(QPoint screen) const;
   std::string ProgramLog() const;
   std::vector<std::string> VisibleWindows() const;
@@ -141,6 +172,12 @@ class TE2ESession {
   std::string display_;
   pid_t server_ = -1;
   pid_t bus_ = -1;
+  pid_t windowManagerPid_ = -1;
+  bool windowManager_ = false;
+  std::string theme_;
+  std::vector<std::pair<std::string, std::string>> configFiles_;
+  std::vector<std::string> args_;
+  std::string mainWindowId_;
   std::string busAddress_;
   bool screenReader_ = false;
   pid_t program_ = -1;

@@ -30,7 +30,7 @@ class EditorE2ETest : public TE2EFixture {
   // along the bottom, and the client area below the menu and control bar.
   static constexpr int kToolFirstX = 36;
   static constexpr int kToolStep = 74;
-  static constexpr int kToolY = 361;
+  static constexpr int kToolY = 366;
   static constexpr int kClientTop = 48;
   enum Tool { kDialogBoxes, kTitleBars, kGeneral, kAppTable, kMsWord, kPenwright6, kPenwright5 };
 };

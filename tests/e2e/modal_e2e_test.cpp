@@ -18,7 +18,7 @@ constexpr const char* kSettings = "[Integration]\r\nOpenButtons=7\r\nAutoLoad=NO
 // Places in the main window.
 const QPoint kAutoLoadBox(64, 107);  // the General page's first check box
 const QPoint kExitButton(177, 33);   // on the control bar, after Open, Save, Review and the edit buttons
-const QPoint kToolBox(36, 361);      // the Dialog Boxes button of the page tool box
+const QPoint kToolBox(36, 366);      // the Dialog Boxes button of the page tool box
 // The save question's buttons, from its bottom right corner.
 const QPoint kNoFromCorner(-138, -24);
 const QPoint kCancelFromCorner(-51, -24);

@@ -35,7 +35,7 @@ class ReviewChangesE2ETest : public TE2EFixture {
   // the General page's "Allow non-profiled documents", in the main window
   // at its start size.
   static constexpr QPoint kReviewButton{70, 34};
-  static constexpr QPoint kGeneralTool{36 + 74 * 2, 361};
+  static constexpr QPoint kGeneralTool{36 + 74 * 2, 366};
   static constexpr QPoint kAllowNonProfiled{(44 * 6 + 2) / 4, 48 + (54 * 12 + 4) / 8};
 };
 

@@ -1,6 +1,6 @@
 // The editor under Xvfb, worked with a user's keys and mouse: the menus, the
 // menu bar, the focus frame, the hints and the status bar's indicators.
-// Places on the screen are given from the main window's top left (532 x 410,
+// Places on the screen are given from the main window's top left (532 x 415,
 // no window manager, so no frame around it), as the program lays its window
 // out.
 #include <gtest/gtest.h>
@@ -20,17 +20,17 @@ const QRect kEditTitle(37, 1, 23, 15);
 const QRect kConfigureTitle(68, 1, 53, 15);
 const QRect kHelpTitle(129, 1, 27, 15);
 const QPoint kOpenButton(22, 32);
-const QRect kHintArea(4, 393, 292, 12);
+const QRect kHintArea(4, 398, 292, 12);
 const QRect kPageArea(0, 50, 532, 280);
 const QRect kTestDialogButton(14, 194, 117, 22);
 const QRect kWorklistBox(176, 93, 60, 16);
 const QPoint kCompareRiteEdit(60, 118);  // on the Penwright 6.0 page
 // The insides of the status bar's indicators, which keep to the window's
 // right edge: their left edges from it.
-const QRect kCapsPane(306 - 532, 393, 58, 12);
-const QRect kNumPane(370 - 532, 393, 44, 12);
-const QRect kScrollPane(420 - 532, 393, 58, 12);
-const QRect kOvertypePane(484 - 532, 393, 44, 12);
+const QRect kCapsPane(306 - 532, 398, 58, 12);
+const QRect kNumPane(370 - 532, 398, 44, 12);
+const QRect kScrollPane(420 - 532, 398, 58, 12);
+const QRect kOvertypePane(484 - 532, 398, 44, 12);
 
 class ShellE2ETest : public TE2EFixture {
  protected:

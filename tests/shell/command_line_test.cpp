@@ -1,4 +1,4 @@
-// quorvane [FILE], --help, --version, and a file named at start.
+// quorvane [FILE], --help, --version, the toolkit's options, and a file named at start.
 #include "shell/command_line.h"
 
 #include <sys/stat.h>
@@ -40,6 +40,32 @@ TEST(CommandLine, ReadsTheFileAndTheOptions) {
     EXPECT_EQ(line.platform, c.platform);
     EXPECT_EQ(line.message.empty(), c.action != Action::Refused);
   }
+}
+
+TEST(CommandLine, TheToolkitsOwnOptionsGoToTheToolkitAsGiven) {
+  using Words = std::vector<std::string>;
+  struct {
+    Words args;
+    Words toolkit;
+    const char* file = "";
+  } cases[] = {
+      {{"-style", "Windows"}, {"-style", "Windows"}},
+      {{"--style=Windows", "x.ini"}, {"--style=Windows"}, "x.ini"},
+      {{"-style=Fusion", "--stylesheet", "a.qss"}, {"-style=Fusion", "--stylesheet", "a.qss"}},
+      {{"x.ini", "-platformtheme", "qt6ct", "-reverse"}, {"-platformtheme", "qt6ct", "-reverse"}, "x.ini"},
+      {{"--display", ":1", "-qwindowgeometry", "600x400+10+10"}, {"--display", ":1", "-qwindowgeometry", "600x400+10+10"}},
+      // Its value may look like an option or a file; after "--" nothing is an option.
+      {{"-qwindowtitle", "-x-", "--", "-style"}, {"-qwindowtitle", "-x-"}, "-style"},
+  };
+  for (const auto& c : cases) {
+    const vmCommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, Action::Run) << testing::PrintToString(c.args) << ": " << line.message;
+    EXPECT_EQ(line.toolkitOptions, c.toolkit) << testing::PrintToString(c.args);
+    EXPECT_EQ(line.file, c.file);
+  }
+  for (const Words& refused : {Words{"-style"}, Words{"x.ini", "--platformtheme"}, Words{"-platformtheme=qt6ct"},
+                               Words{"-styles", "x"}, Words{"-reverse=1"}})
+    EXPECT_EQ(ParseCommandLine(refused).action, Action::Refused) << testing::PrintToString(refused);
 }
 
 TEST(CommandLine, AFileNamedAtStartMustExistAndBeReadable) {

@@ -19,7 +19,12 @@ class TGuiEnvironment : public testing::Environment {
   void SetUp() override {
     if (!QCoreApplication::instance()) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
+      // No desktop theme: the toolkit takes one from QT_QPA_PLATFORMTHEME
+      // and from the names of the desktop and its session.
       qputenv("QT_QPA_PLATFORMTHEME", "");
+      for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                  "GNOME_DESKTOP_SESSION_ID", "QT_STYLE_OVERRIDE"})
+        qunsetenv(desktop);
       // QV_TEST_SCALE_FACTOR runs the tests as on a denser screen (2, 1.5).
       const QByteArray scale = qgetenv("QV_TEST_SCALE_FACTOR");
       qputenv("QT_SCALE_FACTOR", scale.isEmpty() ? QByteArray("1") : scale);

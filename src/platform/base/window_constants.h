@@ -194,6 +194,7 @@ constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CXBORDER = 5;
 constexpr int SM_CYBORDER = 6;
 constexpr int SM_CYCAPTION = 4;
+constexpr int SM_CYMENU = 15;
 
 // Virtual keys.
 constexpr int VK_BACK = 0x08;

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "platform/frame/menu_view_impl.h"
+#include "platform/gdi/system_metrics.h"
 
 TMenuFrameWidget::TMenuFrameWidget(TWindow& window, QWidget* parent, Qt::WindowFlags flags)
     : TFrameWidget(window, parent, flags), menuBar_(new QMenuBar(this)) {
@@ -25,6 +26,15 @@ int TMenuFrameWidget::MenuBarHeight() const {
 QPoint TMenuFrameWidget::ClientOrigin() const {
   const QPoint origin = TFrameWidget::ClientOrigin();
   return {origin.x(), origin.y() + MenuBarHeight()};
+}
+
+int TMenuFrameWidget::NonClientMinimumWidth() const {
+  if (!view_ || !view_->GetMenu()) return 0;
+  return menuBar_->sizeHint().width() + 2 * TFrameWidget::ClientOrigin().x();
+}
+
+int TMenuFrameWidget::NonClientExtraHeight() const {
+  return std::max(0, MenuBarHeight() - GetSystemMetrics(SM_CYMENU));
 }
 
 void TMenuFrameWidget::LayoutClient() {

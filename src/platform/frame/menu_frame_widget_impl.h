@@ -16,6 +16,11 @@ class TMenuFrameWidget : public TFrameWidget {
   ~TMenuFrameWidget() override;
 
   QPoint ClientOrigin() const override;
+  // As wide as the whole menu bar: a bar too narrow for its titles would
+  // hide them, and their mnemonics with them. A bar taller than the classic
+  // one (a desktop theme's larger font) makes the window taller.
+  int NonClientMinimumWidth() const override;
+  int NonClientExtraHeight() const override;
   void LayoutClient() override;
 
   void SetMenu(HMENU menu);

@@ -270,6 +270,11 @@ void TMenuView::LeaveBar() {
 
 bool TMenuView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &bar_) {
+    // A desktop theme may give the bar another font or style once the
+    // window shows: the bar's height and width follow, and so do where the
+    // client starts and how narrow the window may be.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+      QMetaObject::invokeMethod(this, [this] { peer_.LayoutClient(); }, Qt::QueuedConnection);
     // F10 gives the keyboard back as it took it.
     const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
     if (!key || key->key() != Qt::Key_F10 || key->modifiers() != Qt::NoModifier || IsOpen()) return false;

@@ -78,6 +78,7 @@ int GetSystemMetrics(int index) {
     case SM_CXBORDER:
     case SM_CYBORDER: return 1;
     case SM_CYCAPTION: return 20;
+    case SM_CYMENU: return 18;
     default: return 0;
   }
 }

@@ -9,7 +9,8 @@ TColorRef GetSysColor(int index);
 // which tells every window.
 
 // SM_CXSCREEN/SM_CYSCREEN: the screen (or the override below);
-// SM_CXBORDER/SM_CYBORDER: 1; SM_CYCAPTION: 20. 0 for an unknown index.
+// SM_CXBORDER/SM_CYBORDER: 1; SM_CYCAPTION: 20; SM_CYMENU: 18, a menu bar of
+// one line in the layer's own font. 0 for an unknown index.
 int GetSystemMetrics(int index);
 
 // Makes SM_CXSCREEN/SM_CYSCREEN answer width x height; 0 x 0 returns to the

@@ -107,9 +107,9 @@
 //   a caller that needs the whole file (ReadExistingProfileFile), only once
 //   it has held still that long; after 5 s the flush fails with "another
 //   program kept writing <path> without a pause of 200 ms; nothing was
-//   written". A flush of the program's leaves its file marked as finished,
-//   its modification time a nanosecond before its change time, so that the
-//   next writer reads it at once.
+//   written". A flush of the program's leaves its file marked as finished
+//   (the fraction of a second of its modification time is one the engine
+//   derives from its seconds), so that the next writer reads it at once.
 // - A flush rewriting a file in place that is killed part way leaves the
 //   copy of the old contents beside it (profile_side_file.h); the next read
 //   or flush of the file puts them back (TakePrivateProfileRepairs).

@@ -432,20 +432,32 @@ std::string ProfileEncodingProblem(const std::string& path, std::string_view byt
   return {};
 }
 
+namespace {
+
+// The fraction of a second that marks a modification time in second: one of
+// a billion, which no clock gives a write but by chance.
+long MarkOf(time_t second) {
+  return static_cast<long>((static_cast<unsigned long long>(second) * 2654435761ull) % 999'999'999ull);
+}
+
+}  // namespace
+
 void MarkProfileFileWritten(int fd) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return;
-  struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
-  if (times[1].tv_nsec > 0) {
-    --times[1].tv_nsec;
-  } else {
+  // Never later than the write: in its second when the mark falls before it,
+  // else in the second before.
+  struct timespec times[2] = {{0, UTIME_OMIT}, {info.st_mtim.tv_sec, MarkOf(info.st_mtim.tv_sec)}};
+  if (times[1].tv_nsec > info.st_mtim.tv_nsec) {
     --times[1].tv_sec;
-    times[1].tv_nsec = 999'999'999;
+    times[1].tv_nsec = MarkOf(times[1].tv_sec);
   }
   // Only its owner may set a file's times: another user's file written in
   // place goes unmarked, and the next reader waits for it to hold still.
   (void)::futimens(fd, times);
 }
+
+bool ProfileFileMarkedFinished(const struct stat& info) { return info.st_mtim.tv_nsec == MarkOf(info.st_mtim.tv_sec); }
 
 std::chrono::milliseconds& ProfileStillWait() {
   static std::chrono::milliseconds wait{5'000};
@@ -454,19 +466,13 @@ std::chrono::milliseconds& ProfileStillWait() {
 
 namespace {
 
-// A flush of the program's marked it, or something changed it after its
-// last write: no writer is in the middle of it.
-bool MarkedFinished(const struct stat& info) {
-  return info.st_mtim.tv_sec != info.st_ctim.tv_sec || info.st_mtim.tv_nsec != info.st_ctim.tv_nsec;
-}
-
 std::chrono::nanoseconds Age(const struct stat& info) {
   struct timespec now {};
   ::clock_gettime(CLOCK_REALTIME, &now);
   return std::chrono::seconds(now.tv_sec - info.st_mtim.tv_sec) + std::chrono::nanoseconds(now.tv_nsec - info.st_mtim.tv_nsec);
 }
 
-bool StillEnough(const struct stat& info) { return MarkedFinished(info) || Age(info) >= kProfileSettleTime; }
+bool StillEnough(const struct stat& info) { return ProfileFileMarkedFinished(info) || Age(info) >= kProfileSettleTime; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // whole, and writing it so that the disk always holds its old or its new
 // contents. Errors come back as texts naming what was being done and why
 // ("cannot write /x/VELMORAW.INI: No space left on device").
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -111,9 +112,10 @@ bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfil
 // place, a few bytes at a time. A file whose last change is a write made
 // less than kProfileSettleTime ago is read once it has held still that long,
 // looked at every kProfileStillLook; a flush of the program's leaves its
-// file marked as finished (its modification time a nanosecond before its
-// change time, which no write leaves), so that the next writer reads it at
-// once. True when the file may be read; false, with the reason
+// file marked as finished (the fraction of a second of its modification time
+// set to one the engine derives from its seconds, which a write leaves only
+// by a chance of one in a billion, the time never later than the write), so
+// that the next writer reads it at once. True when the file may be read; false, with the reason
 // (ProfileStillWritingFailure, or ProfileWaitGivenUpFailure when the wait
 // hook gave up), when it was still being written at deadline. The wait hook
 // (profile.h) is told meanwhile. A file that is absent or not regular is left
@@ -126,5 +128,7 @@ bool WaitUntilProfileFileStill(const std::string& path, std::chrono::steady_cloc
 std::chrono::milliseconds& ProfileStillWait();
 // "another program kept writing /x/v.ini without a pause of 200 ms; nothing was written"
 std::string ProfileStillWritingFailure(const std::string& path);
-// Marks the file at fd as a flush of the program's leaves it.
+// Marks the file at fd as a flush of the program's leaves it, and tells a
+// file so marked, whose last write was a flush of the program's.
 void MarkProfileFileWritten(int fd);
+bool ProfileFileMarkedFinished(const struct stat& info);

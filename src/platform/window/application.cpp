@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/window/input_filter_impl.h"
 #include "platform/window/message_queue_impl.h"
@@ -17,23 +20,35 @@ namespace {
 TApplication* current = nullptr;
 int modalDepth = 0;
 std::string chosenPlatform;  // ChooseDisplay's; empty: the toolkit chooses
+std::vector<std::string> toolkitOptions;
+
+// Whether the user named a style for the toolkit.
+bool StyleChosen(const std::vector<std::string>& words) {
+  if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) return true;
+  return std::any_of(words.begin(), words.end(), [](const std::string& word) {
+    const std::string_view option = std::string_view(word).substr(word.starts_with("--") ? 1 : 0);
+    return option == "-style" || option.starts_with("-style=");
+  });
+}
 }  // namespace
 
 // The QApplication the object made, when it made one, and the command line
 // it was made with (it keeps the arguments for its whole life).
 struct TApplication::Toolkit {
   Toolkit() {
-    if (chosenPlatform.empty()) return;
-    platform = chosenPlatform;
-    argv[argc++] = option;
-    argv[argc++] = platform.data();
-    argv[argc] = nullptr;
+    words.emplace_back("quorvane");
+    if (!chosenPlatform.empty()) {
+      words.emplace_back("-platform");
+      words.push_back(chosenPlatform);
+    }
+    words.insert(words.end(), toolkitOptions.begin(), toolkitOptions.end());
+    for (std::string& word : words) argv.push_back(word.data());
+    argc = int(argv.size());
+    argv.push_back(nullptr);
   }
-  int argc = 1;
-  char name[16] = "quorvane";
-  char option[16] = "-platform";
-  std::string platform;
-  char* argv[4] = {name, nullptr, nullptr, nullptr};
+  std::vector<std::string> words;
+  std::vector<char*> argv;
+  int argc = 0;
   std::unique_ptr<QApplication> app;
 };
 
@@ -41,9 +56,9 @@ TApplication::TApplication(const char* name, TModule* module)
     : name_(name ? name : ""), module_(module), toolkit_(std::make_unique<Toolkit>()) {
   current = this;
   if (!QCoreApplication::instance()) {
-    toolkit_->app = std::make_unique<QApplication>(toolkit_->argc, toolkit_->argv);
+    toolkit_->app = std::make_unique<QApplication>(toolkit_->argc, toolkit_->argv.data());
     ReleaseX11DisplayProbe();  // the toolkit holds its own connection now
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!StyleChosen(toolkit_->words)) QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QtFontOf(TFont()));
   }
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -64,12 +79,17 @@ TApplication* TApplication::Current() { return current; }
 
 bool TApplication::ChooseDisplay(const std::string& platform, std::string& why) {
   if (QCoreApplication::instance()) return true;
-  const TDisplayChoice choice =
-      ::ChooseDisplay(TDisplayRequest::FromEnvironment(platform), TDisplayProbes::OfThisMachine());
+  TDisplayRequest request = TDisplayRequest::FromEnvironment(platform);
+  // The toolkit takes -display over DISPLAY.
+  for (std::size_t i = 0; i + 1 < toolkitOptions.size(); ++i)
+    if (toolkitOptions[i] == "-display" || toolkitOptions[i] == "--display") request.display = toolkitOptions[i + 1];
+  const TDisplayChoice choice = ::ChooseDisplay(request, TDisplayProbes::OfThisMachine());
   chosenPlatform = choice.platform;
   why = choice.problem;
   return !choice.platform.empty();
 }
+
+void TApplication::SetToolkitOptions(std::vector<std::string> options) { toolkitOptions = std::move(options); }
 
 int TApplication::Run() {
   bool started = false;

@@ -7,6 +7,7 @@
 // tests make their own first.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/event_handler.h"
 #include "platform/base/window_constants.h"
@@ -41,6 +42,12 @@ class TApplication : public TEventHandler {
   // when none can be used: the toolkit would end the process at its start.
   // The application object then starts the toolkit on the one chosen.
   static bool ChooseDisplay(const std::string& platform, std::string& why);
+  // The toolkit's own command-line options (-style NAME, -platformtheme
+  // NAME, -reverse, ...), each word as given, for the toolkit that the first
+  // application object starts; set before ChooseDisplay, which takes a
+  // -display there over DISPLAY. A style named there (or in
+  // QT_STYLE_OVERRIDE) replaces the layer's own.
+  static void SetToolkitOptions(std::vector<std::string> options);
 
   const char* GetName() const { return name_.c_str(); }
   TModule* GetModule() const { return module_; }

@@ -43,6 +43,9 @@ void TFrameWidget::LayoutClient() {
   const QSize inner(std::max(0, width() - nonClient.width()), std::max(0, height() - nonClient.height()));
   client_->setGeometry(QRect(origin, inner));
   NoteClientSize(inner);
+  // The new size or non-client area may change the window's limits.
+  if (isWindow())
+    if (TWindow* window = Window()) window->ApplyTrackSizes();
 }
 
 void TFrameWidget::BackgroundChanged() {
@@ -105,8 +108,8 @@ void TFrameWidget::resizeEvent(QResizeEvent* e) {
   const QSize placed(window ? window->Attr.W : 0, window ? window->Attr.H : 0);
   if (isWindow() && window && !window->IsBeingPlaced() && e->size() != placed) {
     // The user or the window system resized the window: keep it within its
-    // tracking sizes. The window system gets no size hints, since those
-    // would also bound the program's own placement.
+    // tracking sizes, which a window system without a window manager does
+    // not hold it to.
     const TSize bounded = window->BoundTrackSize({e->size().width(), e->size().height()});
     if (bounded.cx != e->size().width() || bounded.cy != e->size().height()) {
       resize(bounded.cx, bounded.cy);

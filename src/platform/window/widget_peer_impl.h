@@ -33,6 +33,13 @@ class TWidgetPeer {
   virtual QPoint ClientOrigin() const { return {0, 0}; }
   // Outer size for a client of the given size.
   virtual QSize OuterSizeFor(QSize client) const { return client; }
+  // What the non-client area adds to a top-level window's minimum tracking
+  // size: the width below which it would not show whole (a frame's menu bar
+  // on one line), and the height it takes beyond the classic one (a menu bar
+  // in a larger font), so that the client area keeps the room the program
+  // counted on.
+  virtual int NonClientMinimumWidth() const { return 0; }
+  virtual int NonClientExtraHeight() const { return 0; }
 
   // The window's text, Windows-1252.
   virtual std::string Text() const;

@@ -34,6 +34,10 @@ TWindow* TopLevelOf(TWindow* w) {
   return w;
 }
 
+// Whether the window system holds a top-level window to the size the
+// program gives it: a captioned window without a sizing frame (a dialog).
+bool KeepsItsSize(std::uint32_t style) { return (style & WS_CAPTION) == WS_CAPTION && !(style & WS_THICKFRAME); }
+
 }  // namespace
 
 QWidget* QtWidgetOf(const TWindow* window) {
@@ -148,6 +152,8 @@ bool TWindow::Create() {
   SendMessage(WM_CREATE);
   if (!peer_) return false;
   SetupWindow();
+  if (!peer_) return false;
+  ApplyTrackSizes();
   // A child left without WS_VISIBLE must be hidden explicitly: the toolkit
   // would otherwise show it together with its parent.
   if (peer_) peer_->Outer()->setVisible((Attr.Style & WS_VISIBLE) != 0);
@@ -163,13 +169,50 @@ TMinMaxInfo TWindow::QueryMinMaxInfo() {
   return info;
 }
 
+TMinMaxInfo TWindow::TrackLimits() {
+  TMinMaxInfo info = QueryMinMaxInfo();
+  info.ptMinTrackSize.x = std::max(0, info.ptMinTrackSize.x);
+  info.ptMinTrackSize.y = std::max(0, info.ptMinTrackSize.y);
+  if (peer_) {
+    info.ptMinTrackSize.x = std::max(info.ptMinTrackSize.x, peer_->NonClientMinimumWidth());
+    info.ptMinTrackSize.y += peer_->NonClientExtraHeight();
+  }
+  info.ptMaxTrackSize.x = std::clamp(info.ptMaxTrackSize.x, info.ptMinTrackSize.x, QWIDGETSIZE_MAX);
+  info.ptMaxTrackSize.y = std::clamp(info.ptMaxTrackSize.y, info.ptMinTrackSize.y, QWIDGETSIZE_MAX);
+  return info;
+}
+
 TSize TWindow::BoundTrackSize(TSize wanted) {
   if ((IsChildWindow() && !HasCaption()) || !peer_) return wanted;
   // Asked at every resize, as the classic system asked while tracking, so a
   // window may change its limits as it goes.
-  const TMinMaxInfo info = QueryMinMaxInfo();
-  return {std::clamp(wanted.cx, std::max(0, info.ptMinTrackSize.x), std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x)),
-          std::clamp(wanted.cy, std::max(0, info.ptMinTrackSize.y), std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y))};
+  const TMinMaxInfo info = TrackLimits();
+  return {std::clamp(wanted.cx, info.ptMinTrackSize.x, info.ptMaxTrackSize.x),
+          std::clamp(wanted.cy, info.ptMinTrackSize.y, info.ptMaxTrackSize.y)};
+}
+
+void TWindow::ApplyTrackSizes() {
+  if (IsChildWindow() || !peer_ || applyingTrackSizes_) return;
+  const bool sized = (Attr.Style & WS_THICKFRAME) != 0;
+  if (!sized && !KeepsItsSize(Attr.Style)) return;
+  applyingTrackSizes_ = true;
+  QWidget* outer = peer_->Outer();
+  QSize least(Attr.W, Attr.H), most(Attr.W, Attr.H);
+  if (sized) {
+    const TMinMaxInfo info = TrackLimits();
+    least = QSize(info.ptMinTrackSize.x, info.ptMinTrackSize.y);
+    most = QSize(info.ptMaxTrackSize.x, info.ptMaxTrackSize.y);
+  }
+  const QSize before = outer->size();
+  // The toolkit grows a window smaller than its new minimum at once.
+  if (outer->minimumSize() != least) outer->setMinimumSize(least);
+  if (outer->maximumSize() != most) outer->setMaximumSize(most);
+  if (outer->size() != before) {
+    Attr.W = outer->width();
+    Attr.H = outer->height();
+    peer_->LayoutClient();
+  }
+  applyingTrackSizes_ = false;
 }
 
 void TWindow::Destroy(int) {
@@ -477,22 +520,24 @@ bool TWindow::SetWindowPos(TWindow* insertAfter, int x, int y, int w, int h, uns
   }
   if (!peer_) return true;
   QWidget* outer = peer_->Outer();
-  // A top-level window not shown yet is placed as at its creation: the
-  // toolkit knows no frame around it before it is shown, and would move its
-  // area by the frame's width when it shows it.
-  if (outer->isWindow() && !outer->isVisible() && !(flags & SWP_NOMOVE) && !(flags & SWP_NOSIZE)) {
-    placing_ = true;
-    outer->setGeometry(x, y, std::max(0, w), std::max(0, h));
-    placing_ = false;
-    peer_->LayoutClient();
-    flags |= SWP_NOMOVE | SWP_NOSIZE;
-  }
   if (!(flags & SWP_NOMOVE)) outer->move(x, y);
   if (!(flags & SWP_NOSIZE)) {
+    // A window that keeps its size keeps the one the program gives it.
+    if (!IsChildWindow() && KeepsItsSize(Attr.Style)) {
+      outer->setMinimumSize(0, 0);
+      outer->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     placing_ = true;
     outer->resize(std::max(0, w), std::max(0, h));
     placing_ = false;
+    if (!IsChildWindow()) {
+      // The window system's hints hold the program's placement too.
+      Attr.W = outer->width();
+      Attr.H = outer->height();
+    }
     peer_->LayoutClient();
+    if (!peer_) return true;
+    ApplyTrackSizes();
   }
   if (!peer_) return true;
   if (!(flags & SWP_NOZORDER)) {

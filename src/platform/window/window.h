@@ -209,13 +209,21 @@ class TWindow : public TEventHandler {
   // Layer-private: whether a control of this window carries the mnemonic
   // ch, so that Alt and ch would reach it (dialogs answer).
   virtual bool CarriesMnemonic(char /*ch*/) const { return false; }
-  // Layer-private: the size a top-level window may take when the user (or
-  // the window system) resizes it, bounded by the tracking sizes that
-  // WM_GETMINMAXINFO answers. The program's own placement of a top-level
-  // window is not bounded; a child window with a caption is bounded however
-  // it is sized.
+  // Layer-private: the size a top-level window may take, bounded by its
+  // tracking sizes: those WM_GETMINMAXINFO answers, the minimum width no
+  // less than its non-client area needs (a frame's whole menu bar). A child
+  // window with a caption is bounded however it is sized.
   TSize BoundTrackSize(TSize wanted);
   bool IsBeingPlaced() const { return placing_; }
+  // Layer-private: hands a top-level window's tracking sizes to the window
+  // system as its size hints, so that a window manager bounds the user's
+  // resizing itself: a window with WS_THICKFRAME keeps to its minimum and
+  // maximum tracking sizes, one with a caption but no sizing frame keeps the
+  // size the program gave it. Since the window system holds every placement
+  // to the hints, a window placed smaller than its minimum grows to it.
+  // Asked again whenever the window's size or non-client area changes, so
+  // that a window may change its limits as it goes.
+  void ApplyTrackSizes();
 
  private:
   friend class TWidgetPeer;
@@ -225,6 +233,7 @@ class TWindow : public TEventHandler {
   void DestroyPeer();
   LRESULT EraseBackground(TDC& dc);
   TMinMaxInfo QueryMinMaxInfo();
+  TMinMaxInfo TrackLimits();
   TWindow* FocusInside();
 
  protected:
@@ -242,6 +251,7 @@ class TWindow : public TEventHandler {
   bool bkgndSet_ = false;
   bool deleting_ = false;
   bool placing_ = false;  // SetWindowPos or creation is sizing the widget
+  bool applyingTrackSizes_ = false;
 };
 
 inline constexpr TWindow* HWND_TOP = nullptr;

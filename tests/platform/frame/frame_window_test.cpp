@@ -304,11 +304,18 @@ TEST(FrameMinimumSize, TheUserCannotMakeTheFrameSmallerThanItsMinimumTrackSize) 
   ASSERT_TRUE(frame.Create());
   frame.Show(SW_SHOW);
   QWidget* widget = QtWidgetOf(&frame);
-  // The program's own placement is not bounded, as with the classic system.
-  EXPECT_EQ(widget->size(), QSize(532, 410));
+  // The window system knows the limits, and holds every placement to them:
+  // the frame placed 410 high opens at its minimum.
+  EXPECT_EQ(widget->minimumSize(), QSize(400, 415));
+  EXPECT_EQ(widget->size(), QSize(532, 415));
+  EXPECT_EQ(frame.GetWindowRect().Height(), 415);
   frame.MoveWindow(0, 0, 640, 480);
   EXPECT_EQ(widget->size(), QSize(640, 480));
-  // A resize from outside the program (the user dragging a border) is.
+  frame.MoveWindow(0, 0, 100, 100);
+  EXPECT_EQ(widget->size(), QSize(400, 415));
+  // A resize from outside the program (the user dragging a border, a
+  // window system without a window manager) is bounded too.
+  widget->setMinimumSize(0, 0);
   widget->resize(100, 100);
   EXPECT_EQ(widget->size(), QSize(400, 415));
   widget->resize(380, 600);

@@ -13,6 +13,7 @@
 
 #include "frame_fixture.h"
 #include "platform/frame/decorated_frame.h"
+#include "platform/gdi/system_metrics.h"
 #include "platform/window/window_bridge.h"
 #include "support/gui_environment.h"
 #include "support/user_input.h"
@@ -136,6 +137,41 @@ TEST_F(MenuKeyboardTest, AltAndALetterOpensThatMenuAtItsFirstItem) {
     Key(Qt::Key_Escape);
     ExpectNormalState();
   }
+}
+
+// A desktop theme sets the application's font once the window shows, as a
+// larger menu font would.
+TEST_F(MenuKeyboardTest, AMenuBarGivenALargerFontLaterShowsWholeAndItsLettersOpenTheirMenus) {
+  const QFont before = QApplication::font();
+  const int barHeight = Bar()->height();
+  const QSize frameSize = QtWidgetOf(frame)->size();
+  QFont large = before;
+  large.setPointSize(40);
+  large.setBold(true);
+  QApplication::setFont(large);
+  ProcessPendingEvents();
+
+  EXPECT_GT(Bar()->height(), barHeight);
+  for (QAction* title : Bar()->actions())
+    EXPECT_TRUE(Bar()->rect().contains(Bar()->actionGeometry(title))) << title->text().toStdString() << " shows";
+  EXPECT_EQ(QtWidgetOf(client)->mapTo(QtWidgetOf(frame), QPoint(0, 0)).y(), Bar()->geometry().bottom() + 1)
+      << "the client starts below the bar";
+  // The frame is as wide as the bar needs, and its minimum height counts what
+  // the bar took beyond the classic height.
+  EXPECT_GE(QtWidgetOf(frame)->minimumWidth(), Bar()->sizeHint().width());
+  EXPECT_GE(QtWidgetOf(frame)->width(), Bar()->sizeHint().width());
+  EXPECT_EQ(QtWidgetOf(frame)->minimumHeight(), Bar()->height() - GetSystemMetrics(SM_CYMENU));
+  EXPECT_EQ(QtWidgetOf(frame)->height(), frameSize.height());
+  EXPECT_EQ(frame->GetClientRect().Height(), frameSize.height() - Bar()->height());
+  Key(Qt::Key_H, Qt::AltModifier);
+  ASSERT_NE(OpenPopup(), nullptr);
+  EXPECT_EQ(OpenPopup()->menuAction()->text(), "&Help");
+  Key(Qt::Key_Escape);
+
+  QApplication::setFont(before);
+  ProcessPendingEvents();
+  EXPECT_EQ(Bar()->height(), barHeight);
+  EXPECT_EQ(QtWidgetOf(frame)->minimumHeight(), 0) << "the frame may be as small again";
 }
 
 TEST_F(MenuKeyboardTest, AMenuOpenedFromTheHighlightedBarClosesWholeOnEscape) {
