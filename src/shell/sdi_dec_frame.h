@@ -1,7 +1,8 @@
 #pragma once
 // The main frame: a decorated frame whose menu is translated into the host's
 // texts when the window is created, and that can be made no smaller than
-// 400 x 415, nor narrower than its page tool box's seven buttons need.
+// 400 x 415, nor narrower than its page tool box's buttons need; placed
+// smaller, it opens at that size.
 #include <memory>
 
 #include "platform/frame/decorated_frame.h"
