@@ -26,7 +26,7 @@ struct vmProgramTextKey {
   std::uint16_t number = 0;
   const char* fallback = nullptr;
 };
-constexpr std::size_t kProgramTextKeyCount = 6;
+constexpr std::size_t kProgramTextKeyCount = 7;
 extern const std::array<vmProgramTextKey, kProgramTextKeyCount> ProgramTextKeyTable;
 
 // The fallback of the program's own key of that number; null for any other

@@ -1,12 +1,14 @@
 #pragma once
 // The main frame: a decorated frame whose menu is translated into the host's
-// texts when the window is created, and that can be made no smaller than
-// 400 x 415, nor narrower than its page tool box's seven buttons need.
+// texts when the window is created, that can be made no smaller than
+// 400 x 415, nor narrower than its page tool box's seven buttons need, and
+// that remembers where it lay when it goes.
 #include <memory>
 
 #include "platform/frame/decorated_frame.h"
 
 class vmMenu;
+class vmUserPreferences;
 
 class SDIDecFrame : public TDecoratedFrame {
  public:
@@ -21,10 +23,16 @@ class SDIDecFrame : public TDecoratedFrame {
   LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
 
   LRESULT EvCreate(WPARAM w, LPARAM l);
+  // Remembers where the window lies in the store set, before it goes.
+  LRESULT EvDestroy(WPARAM w, LPARAM l);
+  void RememberPlacementIn(vmUserPreferences* store) { placementStore = store; }
   // The narrowest the frame may be: 400 pixels, or wider where the tool
   // box's buttons would be cut off.
   int MinTrackWidth();
 
   // Made around the frame's own menu handle at window creation; null before.
   std::unique_ptr<vmMenu> translatedMenu;
+
+ private:
+  vmUserPreferences* placementStore = nullptr;
 };
