@@ -2,7 +2,9 @@
 
 // Order matters: the first match wins, and the resources were written against
 // this order.
-const std::array<vmTextKey, kTextKeyCount + 1> TextKeyTable{{
+namespace {
+
+constexpr vmTextKey kTextKeys[] = {
     {"DM_CONFIGDLG", 3900},
     {"DP_DIALOGS", 3000},
     {"DP_OPENDLG", 3001},
@@ -118,9 +120,9 @@ const std::array<vmTextKey, kTextKeyCount + 1> TextKeyTable{{
     {"DM_PW5X", 3911},
     {"DM_CALLINGAPP", 3913},
     {nullptr, 0},
-}};
+};
 
-const std::array<vmProgramTextKey, kProgramTextKeyCount> ProgramTextKeyTable{{
+constexpr vmProgramTextKey kProgramTextKeys[] = {
     {"DP_REVIEW", 4010, "[?]Re&view Changes..."},
     {"DH_REVIEW", 4011, "[?]Shows what Save would change in the file."},
     {"DM_REVIEW", 4012, "[?]Review Changes"},
@@ -128,7 +130,12 @@ const std::array<vmProgramTextKey, kProgramTextKeyCount> ProgramTextKeyTable{{
     {"DP_REVIEWBACK", 4014, "[?]&Back"},
     {"DH_PATHMISSING", 4020, "[?]This file does not exist on this machine."},
     {"DH_RECENTFILE", 4024, "[?]Opens this settings file again."},
-}};
+};
+
+}  // namespace
+
+const std::span<const vmTextKey> TextKeyTable = kTextKeys;
+const std::span<const vmProgramTextKey> ProgramTextKeyTable = kProgramTextKeys;
 
 const char* ProgramTextFallback(std::uint16_t number) {
   for (const vmProgramTextKey& entry : ProgramTextKeyTable)

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed table that maps text key names (the part of a "##" key after the
 // two number signs) to host text numbers. Standard library only.
-#include <array>
+#include <span>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,11 +11,9 @@ struct vmTextKey {
   std::uint16_t number = 0;
 };
 
-constexpr std::size_t kTextKeyCount = 114;
-
 // The entries in lookup order, ended by an entry with number 0 and no key.
 // Two keys occur twice, each time with the same number (DM_CONFIGDLG, DP_EXIT).
-extern const std::array<vmTextKey, kTextKeyCount + 1> TextKeyTable;
+extern const std::span<const vmTextKey> TextKeyTable;
 
 // The program's own keys, for what it offers beyond the classic texts (Review
 // Changes, the path warning); their texts are numbered past the host's, from
@@ -26,8 +24,7 @@ struct vmProgramTextKey {
   std::uint16_t number = 0;
   const char* fallback = nullptr;
 };
-constexpr std::size_t kProgramTextKeyCount = 7;
-extern const std::array<vmProgramTextKey, kProgramTextKeyCount> ProgramTextKeyTable;
+extern const std::span<const vmProgramTextKey> ProgramTextKeyTable;
 
 // The fallback of the program's own key of that number; null for any other
 // number.

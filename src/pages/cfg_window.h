@@ -1,5 +1,5 @@
 #pragma once
-// Base of the seven configuration pages: a modeless child dialog of the
+// Base of the configuration pages: a modeless child dialog of the
 // client window that translates its texts when it is set up, paints in the
 // button-face colour, and waits off-screen until the client shows it.
 //

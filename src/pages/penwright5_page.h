@@ -1,6 +1,6 @@
 #pragma once
 // The Penwright 5.x page: the comparison program and the macro file of each
-// of twelve word-processor events (dialog resource 24). The user picks an
+// word-processor event (dialog resource 24). The user picks an
 // event in the sorted list (each line carries its event's index) and edits
 // its macro file below; what the user types goes into the settings at once.
 // Browse serves the edit used last, the list counting as the macro edit.

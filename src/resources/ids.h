@@ -58,7 +58,7 @@ constexpr int IDM_MAIN = 100;
 constexpr int IDA_MAIN = 1;
 inline constexpr const char* IDA_MAIN_NAME = "MDI_MENU";
 
-// Dialogs: the seven pages, the calling-application dialog, Review Changes,
+// Dialogs: the pages, the calling-application dialog, Review Changes,
 // About.
 constexpr int IDD_PW60 = 20;
 constexpr int IDD_GENERAL = 21;

@@ -1,8 +1,9 @@
 #pragma once
 // The main frame: a decorated frame whose menu is translated into the host's
 // texts when the window is created, that can be made no smaller than
-// 400 x 415, nor narrower than its page tool box's seven buttons need, and
-// that remembers where it lay when it goes.
+// 400 x 415, nor narrower than its page tool box's buttons need (placed
+// smaller, it opens at that size), and that remembers where it lay when it
+// goes.
 #include <memory>
 
 #include "platform/frame/decorated_frame.h"

@@ -25,6 +25,9 @@ using TNode = TE2ESession::TAccessibleNode;
 using TTree = std::vector<TNode>;
 using THeard = TE2ESession::THeardEvent;
 
+// How long a step waits for the first thing it should hear, on a busy machine.
+constexpr std::chrono::milliseconds kAwaited{5000};
+
 const char* const kPages[] = {"Dialog Boxes", "Title Bars",    "General",      "Application Table",
                               "MS Word",      "Penwright 6.0", "Penwright 5.x"};
 
@@ -298,11 +301,30 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
          EXPECT_LE(TextChanges(heard, box).size(), 2u) << "what went and what came, once each";
          row = now;
        }},
+      {"Ctrl+Left moves it back", {"ctrl+Left"},
+       [&](const std::vector<THeard>& heard) {
+         const std::string now = TextOf("text", box);
+         EXPECT_NE(now, row) << "the code moved";
+         EXPECT_EQ(Applied(row, heard, box), now);
+         row = now;
+       }},
       {"Ctrl+S saves", {"ctrl+s"},
        [&](const std::vector<THeard>&) {
          const std::string saved = SavedFile();
          EXPECT_NE(saved, Settings()) << "the file was written";
          EXPECT_NE(ValueOf(saved, "TitleProfiled"), ValueOf(Settings(), "TitleProfiled"));
+       }},
+      {"Ctrl+O, all saved, asks for the file to open", {"ctrl+o"},
+       [&](const std::vector<THeard>& heard) {
+         EXPECT_FALSE(session.OtherWindows().empty()) << "the Open dialog shows";
+         const std::vector<std::string> focuses = Focuses(heard);
+         ASSERT_FALSE(focuses.empty());
+         EXPECT_EQ(focuses.back(), "text File name:");
+       }},
+      {"Escape leaves it, the keyboard back in the box", {"Escape"},
+       [&](const std::vector<THeard>& heard) {
+         EXPECT_TRUE(session.OtherWindows().empty());
+         EXPECT_EQ(Focuses(heard), std::vector<std::string>{"text " + box});
        }},
       {"Ctrl+PgUp goes back to the Dialog Boxes page", {"ctrl+Prior"},
        [&](const std::vector<THeard>&) {
@@ -315,7 +337,7 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
     SCOPED_TRACE(step.what);
     session.ForgetHeard();
     session.Keys(step.keys);
-    const std::vector<THeard> heard = session.Heard();
+    const std::vector<THeard> heard = session.Heard(kAwaited);
     told << "\n== " << step.what << " ==\n";
     for (const THeard& h : heard)
       if (h.type.starts_with("object:text-changed") || h.type == "object:state-changed:focused")
@@ -340,7 +362,7 @@ TEST_F(AccessibleE2ETest, TheFocusComesBackOnceToWhereTheKeyboardIs) {
   const TNode* name = Find(withDialog, "text", "Calling application name:");
   ASSERT_NE(name, nullptr);
   EXPECT_FALSE(name->description.empty()) << "the dialog's hint describes its edit";
-  EXPECT_EQ(Focuses(session.Heard()), std::vector<std::string>{"text Calling application name:"});
+  EXPECT_EQ(Focuses(session.Heard(kAwaited)), std::vector<std::string>{"text Calling application name:"});
 
   const struct {
     const char* what;
@@ -353,7 +375,7 @@ TEST_F(AccessibleE2ETest, TheFocusComesBackOnceToWhereTheKeyboardIs) {
     SCOPED_TRACE(closing.what);
     session.ForgetHeard();
     session.Keys(closing.keys);
-    const std::vector<std::string> focuses = Focuses(session.Heard());
+    const std::vector<std::string> focuses = Focuses(session.Heard(kAwaited));
     ASSERT_FALSE(focuses.empty()) << "the keyboard is heard back";
     EXPECT_EQ(focuses.back(), "push button Add...");
     EXPECT_EQ(std::count(focuses.begin(), focuses.end(), "push button Add..."), 1);
@@ -368,12 +390,12 @@ TEST_F(AccessibleE2ETest, TheFocusComesBackOnceToWhereTheKeyboardIs) {
   session.ForgetHeard();
   session.Keys({"F10", "f", "x"});
   EXPECT_FALSE(session.OtherWindows().empty()) << "the question shows";
-  const std::vector<std::string> asked = Focuses(session.Heard());
+  const std::vector<std::string> asked = Focuses(session.Heard(kAwaited));
   ASSERT_FALSE(asked.empty()) << "the question has the keyboard";
   session.ForgetHeard();
   session.Keys({"Escape"});
   ASSERT_TRUE(session.Running()) << "Escape answers Cancel";
-  const std::vector<std::string> back = Focuses(session.Heard());
+  const std::vector<std::string> back = Focuses(session.Heard(kAwaited));
   ASSERT_FALSE(back.empty()) << "the keyboard is heard back after the question";
   EXPECT_EQ(back.back(), "text Title of profiled documents");
 }
@@ -396,7 +418,7 @@ TEST_F(AccessibleE2ETest, TheStatusBarTellsTheHintItShows) {
 
   session.ForgetHeard();
   session.MoveMouse(open->place.center());
-  const std::vector<THeard> heard = session.Heard();
+  const std::vector<THeard> heard = session.Heard(kAwaited);
   const auto told = std::find_if(heard.begin(), heard.end(), [&](const THeard& h) {
     return h.type == "object:text-changed:insert" && h.name == "Message" && h.text == open->description;
   });
@@ -421,7 +443,7 @@ TEST_F(AccessibleE2ETest, TabWalksEachPageOneSpokenControlAtATime) {
     for (int tab = 0; tab < 30; ++tab) {
       session.Xdotool({"key", "Tab"});
       std::vector<THeard> focused;
-      for (const THeard& h : session.HeardAndForget())
+      for (const THeard& h : session.HeardAndForget(kAwaited))
         if (h.type == "object:state-changed:focused" && h.detail1 == 1) focused.push_back(h);
       ASSERT_EQ(focused.size(), 1u) << "each Tab is heard once, after " << walked.size() << " stops";
       const THeard& spoken = focused.front();

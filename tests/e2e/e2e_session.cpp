@@ -361,20 +361,29 @@ bool TE2ESession::StartListening() {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(50ms);
   }
-  Settle(1000ms);
+  // The editor asks the bus which events are listened for once it hears of
+  // a new listener; a busy machine takes its time.
+  Settle(1500ms);
   ForgetHeard();
   return true;
 }
 
-std::vector<TE2ESession::THeardEvent> TE2ESession::Heard() const {
+std::vector<TE2ESession::THeardEvent> TE2ESession::Heard(std::chrono::milliseconds waitForFirst) const {
   std::size_t lines = 0;
-  return HeardUpTo(lines);
+  return HeardUpTo(lines, waitForFirst);
 }
 
-std::vector<TE2ESession::THeardEvent> TE2ESession::HeardUpTo(std::size_t& lineCount) const {
+std::vector<TE2ESession::THeardEvent> TE2ESession::HeardUpTo(std::size_t& lineCount,
+                                                             std::chrono::milliseconds waitForFirst) const {
   // The editor may still be answering (a slow build, a busy machine): what
   // is heard counts once nothing more came for a while.
   std::string all = ReadFile(dir_ / "heard.txt");
+  const auto first = std::chrono::steady_clock::now() + waitForFirst;
+  while (std::size_t(std::count(all.begin(), all.end(), '\n')) <= heardBefore_ &&
+         std::chrono::steady_clock::now() < first) {
+    std::this_thread::sleep_for(100ms);
+    all = ReadFile(dir_ / "heard.txt");
+  }
   const auto until = std::chrono::steady_clock::now() + 8s;
   for (auto quiet = std::chrono::steady_clock::now() + 700ms; std::chrono::steady_clock::now() < quiet;) {
     std::this_thread::sleep_for(100ms);
@@ -401,10 +410,10 @@ std::vector<TE2ESession::THeardEvent> TE2ESession::HeardUpTo(std::size_t& lineCo
 
 void TE2ESession::ForgetHeard() { HeardAndForget(); }
 
-std::vector<TE2ESession::THeardEvent> TE2ESession::HeardAndForget() {
+std::vector<TE2ESession::THeardEvent> TE2ESession::HeardAndForget(std::chrono::milliseconds waitForFirst) {
   // What is still coming belongs to what came before.
   std::size_t lines = 0;
-  std::vector<THeardEvent> heard = HeardUpTo(lines);
+  std::vector<THeardEvent> heard = HeardUpTo(lines, waitForFirst);
   heardBefore_ = std::max(heardBefore_, lines);
   return heard;
 }

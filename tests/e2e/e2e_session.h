@@ -85,11 +85,12 @@ class TE2ESession {
   // A screen reader's listener registers on the bus (the editor then sends
   // each key it gets to the listener first, as for every screen reader) and
   // hears the editor until the session ends. Heard: what it heard since the
-  // last ForgetHeard, once nothing more has come for a moment.
+  // last ForgetHeard, once nothing more has come for a moment (and, when
+  // something is awaited, after waiting up to waitForFirst for it to come).
   bool StartListening();
-  std::vector<THeardEvent> Heard() const;
+  std::vector<THeardEvent> Heard(std::chrono::milliseconds waitForFirst = std::chrono::milliseconds(0)) const;
   void ForgetHeard();
-  std::vector<THeardEvent> HeardAndForget();
+  std::vector<THeardEvent> HeardAndForget(std::chrono::milliseconds waitForFirst = std::chrono::milliseconds(0));
 
   // xdotool key names, as "alt+f", "Escape", "Tab", "x"; one press each, in
   // order, then a pause for the program to answer.
@@ -164,7 +165,7 @@ class TE2ESession {
   // it has them all.
   std::string MissingTools() const;
   // What was heard since the last ForgetHeard; lineCount: the lines read.
-  std::vector<THeardEvent> HeardUpTo(std::size_t& lineCount) const;
+  std::vector<THeardEvent> HeardUpTo(std::size_t& lineCount, std::chrono::milliseconds waitForFirst) const;
   void MoveInSteps(QPoint screen) const;
   std::string ProgramLog() const;
   std::vector<std::string> VisibleWindows() const;

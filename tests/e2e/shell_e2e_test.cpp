@@ -25,11 +25,12 @@ const QRect kPageArea(0, 50, 532, 280);
 const QRect kTestDialogButton(14, 194, 117, 22);
 const QRect kWorklistBox(176, 93, 60, 16);
 const QPoint kCompareRiteEdit(60, 118);  // on the Penwright 6.0 page
-// The insides of the status bar's indicators.
-const QRect kCapsPane(306, 398, 58, 12);
-const QRect kNumPane(370, 398, 44, 12);
-const QRect kScrollPane(420, 398, 58, 12);
-const QRect kOvertypePane(484, 398, 44, 12);
+// The insides of the status bar's indicators, which keep to the window's
+// right edge: their left edges from it.
+const QRect kCapsPane(306 - 532, 398, 58, 12);
+const QRect kNumPane(370 - 532, 398, 44, 12);
+const QRect kScrollPane(420 - 532, 398, 58, 12);
+const QRect kOvertypePane(484 - 532, 398, 44, 12);
 
 class ShellE2ETest : public TE2EFixture {
  protected:
@@ -39,7 +40,9 @@ class ShellE2ETest : public TE2EFixture {
   double Highlight(const QRect& title) const { return TE2ESession::Share(session.Screen(), At(title), kHighlight); }
   double TitleHighlight() const { return Highlight(kFileTitle); }
   // Whether the pane shows its label.
-  bool Shows(const QRect& pane) const { return TE2ESession::DarkShare(session.Screen(), At(pane)) > 0.02; }
+  bool Shows(const QRect& pane) const {
+    return TE2ESession::DarkShare(session.Screen(), At(pane.translated(session.MainWindow().width(), 0))) > 0.02;
+  }
   // An open menu: a window of the program just below the menu bar; its
   // left edge in the main window.
   std::optional<int> OpenMenuLeft() const {

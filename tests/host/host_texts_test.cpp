@@ -44,7 +44,7 @@ TEST_F(StandInTexts, EveryNumberTheProgramAsksForIsDeliveredAndFits) {
       {3912, 3912, 255}, {4007, 4008, 255}, {4015, 4018, 255}, {4021, 4021, 255}, {4100, 4111, 255},
   };
   // Key texts are read into window-text buffers, the smallest of their callers.
-  for (std::size_t i = 0; i < kTextKeyCount; ++i)
+  for (std::size_t i = 0; TextKeyTable[i].number != 0; ++i)
     asked.push_back({TextKeyTable[i].number, TextKeyTable[i].number, 119});
   for (const vmProgramTextKey& key : ProgramTextKeyTable) asked.push_back({key.number, key.number, 119});
 

@@ -10,7 +10,7 @@ namespace {
 TEST(TextKeyTable, Holds114EntriesEndedByNumberZero) {
   std::size_t count = 0;
   while (TextKeyTable[count].number != 0) ++count;
-  EXPECT_EQ(count, kTextKeyCount);
+  EXPECT_EQ(count + 1, TextKeyTable.size()) << "the entry of number 0 ends the table";
   EXPECT_EQ(count, 114u);
   EXPECT_EQ(TextKeyTable[0].key, std::string("DM_CONFIGDLG"));
   EXPECT_EQ(TextKeyTable[113].key, std::string("DM_CALLINGAPP"));
@@ -20,7 +20,7 @@ TEST(TextKeyTable, Holds114EntriesEndedByNumberZero) {
 TEST(TextKeyTable, OnlyTheTwoKnownKeysRepeatAndAlwaysWithTheSameNumber) {
   std::map<std::string, int> seen;
   std::map<std::string, int> repeats;
-  for (std::size_t i = 0; i < kTextKeyCount; ++i) {
+  for (std::size_t i = 0; TextKeyTable[i].number != 0; ++i) {
     const vmTextKey& entry = TextKeyTable[i];
     auto [it, inserted] = seen.emplace(entry.key, entry.number);
     if (!inserted) {

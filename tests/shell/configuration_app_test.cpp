@@ -29,6 +29,7 @@
 #include "platform/gdi/system_metrics.h"
 #include "platform/window/window_bridge.h"
 #include "resources/ids.h"
+#include "shell/decorations.h"
 #include "shell/int_cfg_client.h"
 #include "shell/sdi_dec_frame.h"
 #include "shell_fixture.h"
@@ -148,10 +149,12 @@ TEST(ApplicationPlacementTest, FrameIsCentredAcrossAndAThirdDown) {
     SetScreenSizeOverride(c.sw, c.sh);
     TestApp app;
     ASSERT_TRUE(app.StartInstance());
+    // Wider only when the tool box needs it.
+    const int width = std::max(532, static_cast<SDIDecFrame*>(app.GetMainWindow())->MinTrackWidth());
     const QRect r = Geometry(*app.GetMainWindow());
     EXPECT_EQ(r.topLeft(), QPoint(c.x, c.y)) << c.sw << "x" << c.sh;
     // Placed 410 high, it opens at its minimum tracking height.
-    EXPECT_EQ(r.size(), QSize(532, 415));
+    EXPECT_EQ(r.size(), QSize(width, 415));
     SetScreenSizeOverride(0, 0);
   }
   ProcessPendingEvents();
@@ -177,6 +180,31 @@ TEST_F(ShellTest, FrameCannotBeMadeSmallerThan415HighNorNarrowerThanItsToolBox) 
   for (TGadget* g = toolBox->FirstGadget(); g; g = g->NextGadget(), ++buttons)
     EXPECT_LE(g->GetBounds().right, toolBox->GetClientRect().Width()) << "button " << buttons << " shows whole";
   EXPECT_EQ(buttons, 7);
+}
+
+// The program places its frame 532 wide; a tool box wider than that (more
+// pages than it holds) makes the frame open as wide as its minimum, so that
+// no button is cut off.
+TEST_F(ShellTest, AFramePlacedNarrowerThanItsToolBoxOpensAtItsMinimum) {
+  auto frame = std::make_unique<SDIDecFrame>(nullptr, "narrow", nullptr, false, &Module());
+  frame->Attr.X = 300;
+  frame->Attr.Y = 40;
+  frame->Attr.W = 200;
+  frame->Attr.H = 420;
+  BuildToolBox(*frame);
+  ASSERT_TRUE(frame->Create());
+  frame->Show(SW_SHOW);
+  ProcessPendingEvents();
+  const QRect r = Geometry(*frame);
+  EXPECT_EQ(r.width(), frame->MinTrackWidth());
+  EXPECT_GT(r.width(), 200);
+  EXPECT_EQ(r.height(), 420);
+  auto* toolBox = dynamic_cast<TGadgetWindow*>(frame->GetBottomDecorations().at(0));
+  ASSERT_NE(toolBox, nullptr);
+  for (TGadget* g = toolBox->FirstGadget(); g; g = g->NextGadget())
+    EXPECT_LE(g->GetBounds().right, toolBox->GetClientRect().Width()) << "every button shows whole";
+  frame->Destroy();
+  ProcessPendingEvents();
 }
 
 TEST_F(ShellTest, FrameHasTheTranslatedMenuAndItsDecorations) {
