@@ -54,7 +54,6 @@ class TWidgetPeer;
 
 struct TWindowAttr {
   std::uint32_t Style = 0;
-  std::uint32_t ExStyle = 0;
   int X = 0;
   int Y = 0;
   int W = 0;
@@ -63,9 +62,7 @@ struct TWindowAttr {
 };
 
 struct TMinMaxInfo {
-  TPoint ptReserved;
   TPoint ptMaxSize;
-  TPoint ptMaxPosition;
   TPoint ptMinTrackSize;
   TPoint ptMaxTrackSize;
 };
@@ -132,7 +129,6 @@ class TWindow : public TEventHandler {
   virtual TWindow* DefaultCommandTarget() { return this; }
 
   void SetWindowText(const char* text);
-  void SetCaption(const char* text) { SetWindowText(text); }
   // Copies at most size - 1 characters and a NUL; returns the number copied.
   // Writes nothing when size is 0 or less.
   int GetWindowText(char* buffer, int size) const;
