@@ -204,6 +204,8 @@ constexpr HostText kTexts[] = {
     {4004, "A save changes only what you edit, but these lines change more than the edit once edited, or are left alone although they look like the editor's own:"},
     {4005, "Settings File"},
     {4006, "This file holds none of the editor's sections, so it may not be Velmora's settings file:"},
+    {4007, "There is no settings file here yet:"},
+    {4008, "The pages show the default settings; Save creates this file there."},
     // Review Changes.
     {4010, "Re&view Changes..."},
     {4011, "Shows what Save would change in the file."},
@@ -213,9 +215,12 @@ constexpr HostText kTexts[] = {
     {4015, "Saving would change these lines of"},
     {4016, "No changes: saving would leave the file exactly as it is."},
     {4017, "Saving would fail, and the file would stay as it is:"},
+    {4018, "Another program changed the file since it was loaded. Save merges: the lines below are written into the file as it is now, and everything else that program wrote is kept."},
     // The path warning and the title previews.
     {4020, "This file does not exist on this machine."},
     {4021, "Shows as:"},
+    // The recent files of the File menu.
+    {4024, "Opens this settings file again."},
 
     // A sample document's value of each title field, in the field list's
     // order, for the Title Bars page's previews.

@@ -129,6 +129,7 @@ constexpr vmProgramTextKey kProgramTextKeys[] = {
     {"DP_REVIEWSAVE", 4013, "[?]&Save"},
     {"DP_REVIEWBACK", 4014, "[?]&Back"},
     {"DH_PATHMISSING", 4020, "[?]This file does not exist on this machine."},
+    {"DH_RECENTFILE", 4024, "[?]Opens this settings file again."},
 };
 
 }  // namespace

@@ -46,6 +46,7 @@ vmPathWarning::vmPathWarning(TWindow* page, int editId, TModule* module)
   Attr.Style = WS_CHILD;
   Attr.W = Attr.H = kSize;
   SetHintMode(THintMode::EnterHints);
+  EnableTooltip(true);
   Insert(*new TWarningGadget(GetModule()));
 }
 
@@ -74,10 +75,19 @@ void vmPathWarning::PlaceBeside(const TWindow& edit) {
   SetWindowPos(nullptr, topLeft.x, topLeft.y, kSize, kSize, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void vmPathWarning::SetHintCommand(int id) {
+void vmPathWarning::FindHintTarget() {
   // The page is made before the status bar; the frame's hint target is
   // looked for when there is a hint to show.
   if (!GetHintTarget())
     if (TDecoratedFrame* frame = FrameOf(this)) SetHintTarget(frame->GetHintTarget());
+}
+
+void vmPathWarning::SetHintCommand(int id) {
+  FindHintTarget();
   TGadgetWindow::SetHintCommand(id);
+}
+
+std::string vmPathWarning::GetTooltipText(int id) {
+  FindHintTarget();
+  return TGadgetWindow::GetTooltipText(id);
 }

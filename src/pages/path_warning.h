@@ -5,7 +5,7 @@
 // enabled and its path names nothing here. The page calls Follow whenever
 // the edit's text, place or enabled state may have changed.
 // With the mouse on it the status bar says so (string IDS_PATH_MISSING, a
-// text key). It never stops a save, and it takes no input but the mouse's
+// text key), and so does its tool tip. It never stops a save, and it takes no input but the mouse's
 // hint.
 #include "platform/gadgets/gadget_window.h"
 #include "settings/path_check.h"
@@ -22,14 +22,17 @@ class vmPathWarning : public TGadgetWindow {
   vmPathState State() const { return state_; }
   bool IsShown() const { return shown_; }
 
-  // The hint goes to the status bar of the frame the page lies in.
+  // The hint goes to the status bar of the frame the page lies in, and is
+  // the sign's tool tip too.
   void SetHintCommand(int id) override;
+  std::string GetTooltipText(int id) override;
 
  protected:
   void SetupWindow() override;
 
  private:
   void PlaceBeside(const TWindow& edit);
+  void FindHintTarget();
 
   int editId_;
   vmPathState state_ = vmPathState::NotChecked;

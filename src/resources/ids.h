@@ -28,6 +28,9 @@ constexpr int CM_FILESAVE = 24333;
 constexpr int CM_FILESAVEAS = 24334;
 constexpr int CM_FILEREVIEW = 24335;
 constexpr int CM_FILECLOSE = 24339;
+// The files opened last, as the File menu lists them (1 to 4).
+constexpr int CM_FILE_RECENT1 = 24341;
+constexpr int CM_FILE_RECENT4 = 24344;
 constexpr int CM_SEARCH = 24350;
 constexpr int CM_EDITFIND = 24351;
 constexpr int CM_EDITREPLACE = 24352;

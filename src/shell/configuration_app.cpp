@@ -1,6 +1,9 @@
 #include "shell/configuration_app.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "about/about_dialog.h"
@@ -10,14 +13,20 @@
 #include "platform/base/module.h"
 #include "platform/base/response_table.h"
 #include "platform/gdi/system_metrics.h"
+#include "platform/profile/profile_path.h"
 #include "resources/ids.h"
+#include "settings/cp1252_text.h"
+#include "shell/command_line.h"
 #include "shell/decorations.h"
+#include "shell/frame_placement.h"
 #include "shell/int_cfg_client.h"
 #include "shell/page_table.h"
 #include "shell/sdi_dec_frame.h"
 #include "shell/status_bar.h"
 
 namespace {
+
+bool IsRecentFileCommand(int command) { return command >= ids::CM_FILE_RECENT1 && command <= ids::CM_FILE_RECENT4; }
 
 using App = vmIntConfigurationApp;
 using R = TResponseRow<App>;
@@ -27,6 +36,7 @@ constexpr R kResponses[] = {
     R::Command(ids::CM_FILESAVE, &App::CmSave),
     R::Command(ids::CM_FILESAVEAS, &App::SaveSettingsAs),
     R::Command(ids::CM_FILEREVIEW, &App::CmReviewChanges),
+    R::CommandIn(&IsRecentFileCommand, &App::CmRecentFile),
     R::Command(ids::CM_HELPCONTENTS, &App::CmHelpContents),
     R::Command(ids::CM_HELPUSING, &App::CmHelpUsing),
     R::Command(ids::CM_HELPABOUT, &App::CmAbout),
@@ -41,6 +51,11 @@ constexpr R kResponses[] = {
 };
 
 constexpr const char* kErrorCaption = "ERROR";
+
+// The program's own texts, beyond the host's ranges.
+constexpr std::uint16_t kTextSettingsCaption = 4005;
+constexpr std::uint16_t kTextNoFileYet = 4007;
+constexpr std::uint16_t kTextSaveCreatesIt = 4008;
 
 // The program handles only Open, Save and the next and previous page among
 // the commands of the accelerator resource; the others would take the
@@ -113,6 +128,8 @@ bool vmIntConfigurationApp::StartInstance() {
   if (!TApplication::StartInstance()) return false;
   LoadSettings(startFile.c_str());
   client->CmDialogBoxes();
+  TellOfMissingStartFile();
+  NoteOpened();
   // The bars' buttons show their commands' state from the first paint, not
   // only after the first input.
   IdleAction(0);
@@ -124,6 +141,8 @@ void vmIntConfigurationApp::BuildMainWindow() {
   document.SetClient(client);
   auto* frame = new SDIDecFrame(nullptr, GetName(), client, true, GetModule());
   PlaceFrame(*frame);
+  frame->RememberPlacementIn(&preferences);
+  frame->DragAcceptFiles(true);
   frame->SetIcon(GetModule(), ids::IDI_PROGRAM);
   frame->AssignMenu(ids::IDM_MAIN);
   AssignMainAccelerators(*frame);
@@ -138,12 +157,21 @@ void vmIntConfigurationApp::BuildMainWindow() {
   SetMainWindow(frame);
 }
 
-void vmIntConfigurationApp::PlaceFrame(TWindow& frame) const {
+void vmIntConfigurationApp::PlaceFrame(TWindow& frame) {
   frame.Attr.W = kFrameWidth;
   frame.Attr.H = kFrameHeight;
   frame.Attr.X = (GetSystemMetrics(SM_CXSCREEN) - kFrameWidth) / 2;
   frame.Attr.Y = (GetSystemMetrics(SM_CYSCREEN) - kFrameHeight) / 3;
   frame.Attr.Style &= ~(WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+  // Where the user left it last, while that still lies on the desktop.
+  if (const std::optional<TWindowPlacement> last = RememberedFramePlacement(preferences)) {
+    const TRect& r = last->rcNormalPosition;
+    frame.Attr.X = r.left;
+    frame.Attr.Y = r.top;
+    frame.Attr.W = r.Width();
+    frame.Attr.H = r.Height();
+    nCmdShow = last->showCmd;
+  }
 }
 
 void vmIntConfigurationApp::AssignMainAccelerators(TFrameWindow& frame) const {
@@ -160,6 +188,84 @@ bool vmIntConfigurationApp::CanClose() {
 void vmIntConfigurationApp::OpenSettingsFile() {
   if (!document.Open() || !client) return;
   client->CmDialogBoxes();
+  NoteOpened();
+}
+
+void vmIntConfigurationApp::SaveSettingsAs() {
+  document.SaveAs();
+  NoteOpened();
+}
+
+bool vmIntConfigurationApp::OpenNamedFile(const std::string& path) {
+  std::string why;
+  if (!CheckStartFile(path, why)) {
+    ShowError(Cp1252ShownFromUtf8("The settings file could not be opened.\n\n" + why).c_str());
+    return false;
+  }
+  if (!CanClose() || !client) return false;
+  LoadSettings(path.c_str());
+  client->CmDialogBoxes();
+  NoteOpened();
+  return true;
+}
+
+void vmIntConfigurationApp::CmRecentFile(int id) {
+  const std::vector<std::string> files = recentFiles.Files();
+  const std::size_t index = std::size_t(id - ids::CM_FILE_RECENT1);
+  if (index >= files.size()) return;
+  const std::string file = files[index];
+  std::error_code error;
+  if (!OpenNamedFile(file) && !std::filesystem::exists(file, error)) {
+    recentFiles.Remove(file);
+    ShowRecentFiles();
+  }
+}
+
+void vmIntConfigurationApp::OpenDropped(HDROP drop) {
+  const std::string first = DragQueryFile(drop, 0);
+  DragFinish(drop);
+  if (!first.empty()) OpenNamedFile(first);
+}
+
+void vmIntConfigurationApp::NoteOpened() {
+  std::string path, error;
+  std::error_code missing;
+  if (GetConfiguration().IsFileOpen() && ResolveProfilePath(GetConfiguration().fileName.Text(), path, error) &&
+      std::filesystem::is_regular_file(path, missing))
+    recentFiles.Add(path);
+  ShowRecentFiles();
+}
+
+void vmIntConfigurationApp::ShowRecentFiles() {
+  auto* frame = dynamic_cast<TFrameWindow*>(GetMainWindow());
+  if (!frame) return;
+  // The popup that holds Exit.
+  const TMenu bar(frame->GetMenu());
+  for (int pos = 0; pos < bar.GetMenuItemCount(); ++pos) {
+    const TMenu popup(bar.GetSubMenu(pos));
+    for (int item = 0; item < popup.GetMenuItemCount(); ++item)
+      if (popup.GetMenuItemID(item) == ids::CM_EXIT)
+        return vmRecentFiles::ShowIn(popup, recentFiles.Files(), ids::CM_FILE_RECENT1, ids::CM_EXIT);
+  }
+}
+
+void vmIntConfigurationApp::TellOfMissingStartFile() {
+  std::string path, error;
+  std::error_code missing;
+  if (!ResolveProfilePath(startFile.c_str(), path, error) || std::filesystem::exists(path, missing)) return;
+  const std::filesystem::path file(path);
+  const char* windir = std::getenv("WINDIR");
+  const bool inWindir = windir && *windir && startFile.find('/') == std::string::npos;
+  const vmInterpreter texts;
+  char noFile[vmInterpreter::kHostTextSize], createsIt[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+  texts.GetHostText(kTextNoFileYet, noFile, "[?]There is no settings file here yet:");
+  texts.GetHostText(kTextSaveCreatesIt, createsIt, "[?]The pages show the default settings; Save creates this file there.");
+  texts.GetHostText(kTextSettingsCaption, caption, "[?]Settings File");
+  const std::string where = file.parent_path().string() +
+                            (inWindir ? " (the folder WINDIR names)" : " (the folder the editor was started in; WINDIR names another)");
+  const std::string text = std::string(noFile) + "\n\n" + Cp1252ShownFromUtf8(file.filename().string()) + "\nin " +
+                           Cp1252ShownFromUtf8(where) + "\n\n" + createsIt;
+  MessageBox(GetMainWindow(), text.c_str(), caption, MB_ICONINFORMATION | MB_OK);
 }
 
 void vmIntConfigurationApp::CmAbout() {
@@ -174,6 +280,11 @@ void vmIntConfigurationApp::CeSave(TCommandEnabler& ce) {
 }
 
 bool vmIntConfigurationApp::ProcessAppMsg(TMsg& msg) {
+  // Files dropped on the main window are the application's to open.
+  if (msg.message == WM_DROPFILES && msg.hwnd == GetMainWindow()) {
+    OpenDropped(reinterpret_cast<HDROP>(msg.wParam));
+    return true;
+  }
   if (!IsModalActive() && help.Filter(msg)) return true;
   return TApplication::ProcessAppMsg(msg);
 }

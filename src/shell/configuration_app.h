@@ -11,8 +11,11 @@
 
 #include "host/host_binding.h"
 #include "platform/window/application.h"
+#include "platform/window/drop_files.h"
 #include "shell/context_help.h"
+#include "shell/recent_files.h"
 #include "shell/settings_document.h"
+#include "shell/user_preferences.h"
 
 class TCommandEnabler;
 class TFrameWindow;
@@ -52,7 +55,14 @@ class vmIntConfigurationApp : public TApplication {
 
   // The file commands.
   void OpenSettingsFile();
-  void SaveSettingsAs() { document.SaveAs(); }
+  void SaveSettingsAs();
+  // The settings file at path (a recent file, a file dropped on the window),
+  // opened as Open opens the one it asks for: the question about unsaved
+  // changes first. A file that cannot be read is named with the reason
+  // first, and nothing changes.
+  bool OpenNamedFile(const std::string& path);
+  // File > 1 to 4: a file opened last; one that is gone leaves the list.
+  void CmRecentFile(int id);
   void UpdateTitle() { document.UpdateTitle(); }
   bool AskSaveChanges() { return document.AskSaveChanges(); }
 
@@ -72,6 +82,9 @@ class vmIntConfigurationApp : public TApplication {
   const vmConfiguration& GetConfiguration() const { return document.Configuration(); }
   vmSettingsDocument& Document() { return document; }
   const TOpenSaveDialogData& GetOpenData() const { return document.OpenData(); }
+  // The user's own preferences: where the window was, the files opened last.
+  vmUserPreferences& Preferences() { return preferences; }
+  const vmRecentFiles& RecentFiles() const { return recentFiles; }
   bool IsHelpMode() const { return help.IsActive(); }
 
  protected:
@@ -82,10 +95,20 @@ class vmIntConfigurationApp : public TApplication {
   void BindHostLibraries();
   void ReportUnboundLibrary(const char* headline, const std::string& why);
   void ShowError(const char* text);
-  void PlaceFrame(TWindow& frame) const;
+  void PlaceFrame(TWindow& frame);
+  // The file open now goes first among the recent files, when it exists.
+  void NoteOpened();
+  void ShowRecentFiles();
+  // Started where the settings file does not exist yet: which file in which
+  // folder a save will create.
+  void TellOfMissingStartFile();
+  // The first of the files dropped on the main window is opened.
+  void OpenDropped(HDROP drop);
   void AssignMainAccelerators(TFrameWindow& frame) const;
 
   vmIntCfgClient* client = nullptr;  // owned by the frame
+  vmUserPreferences preferences = vmUserPreferences::ForThisUser();
+  vmRecentFiles recentFiles{preferences};
   vmHostBinding binding;
   vmSettingsDocument document{*this, binding};
   vmContextHelp help{*this};

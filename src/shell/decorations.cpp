@@ -34,6 +34,7 @@ TControlBar* MakeControlBar(TWindow* frame) {
   auto* bar = new TControlBar(frame, TGadgetWindow::TDirection::Horizontal, &font);
   for (int command : kControlBarItems) bar->Insert(*ControlBarItem(command));
   bar->SetHintMode(TGadgetWindow::THintMode::EnterHints);
+  bar->EnableTooltip(true);
   bar->SetMargins(TGadget::TMargins{10, 3, 10, 3});
   bar->SetAccessibleName("Toolbar");
   return bar;
@@ -51,6 +52,7 @@ TToolBox* MakeToolBox(TWindow* frame) {
                                   caption, TType::Exclusive, false, TState::Up, false));
   }
   box->SetHintMode(TGadgetWindow::THintMode::EnterHints);
+  box->EnableTooltip(true);
   box->SetAccessibleName("Pages");
   return box;
 }

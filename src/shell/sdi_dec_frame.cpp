@@ -5,12 +5,14 @@
 #include "host/vm_menu.h"
 #include "platform/base/response_table.h"
 #include "platform/gadgets/tool_box.h"
+#include "shell/frame_placement.h"
 
 namespace {
 
 using R = TResponseRow<SDIDecFrame>;
 constexpr R kResponses[] = {
     R::Message(WM_CREATE, &SDIDecFrame::EvCreate),
+    R::Message(WM_DESTROY, &SDIDecFrame::EvDestroy),
 };
 
 }  // namespace
@@ -30,6 +32,11 @@ LRESULT SDIDecFrame::EvCreate(WPARAM w, LPARAM l) {
   translatedMenu->Translate();
   TDecoratedFrame::DefWindowProc(WM_CREATE, w, l);
   return 0;
+}
+
+LRESULT SDIDecFrame::EvDestroy(WPARAM w, LPARAM l) {
+  if (placementStore) RememberFramePlacement(*this, *placementStore);
+  return TDecoratedFrame::DefWindowProc(WM_DESTROY, w, l);
 }
 
 LRESULT SDIDecFrame::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {

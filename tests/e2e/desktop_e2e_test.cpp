@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -143,6 +145,75 @@ TEST_F(DesktopE2ETest, TheToolkitsStandardOptionsAreTakenAndTheEditorStarts) {
   session.Keys({"alt+h"});
   EXPECT_TRUE(OpenMenuLeft()) << "the editor works as without them";
   session.Keys({"Escape"});
+}
+
+TEST_F(DesktopE2ETest, TheWindowOpensWhereTheUserLeftItAndAsLarge) {
+  session.RunUnderWindowManager();
+  StartEditor(kSettings);
+  if (IsSkipped() || HasFatalFailure()) return;
+  const QRect opened = Window();
+  // Moved by its title bar, then made larger by its corner.
+  Drag(QPoint(opened.center().x(), (Frame().top() + opened.top()) / 2), QPoint(opened.center().x() - 180, 60));
+  const QRect moved = Window();
+  ASSERT_NE(moved.topLeft(), opened.topLeft()) << "the drag did not move the window";
+  const QRect frame = Frame();
+  Drag(QPoint(frame.right(), (moved.bottom() + frame.bottom() + 1) / 2), QPoint(frame.right() + 120, frame.bottom() + 90));
+  const QRect left = Window();
+  ASSERT_GT(left.width(), opened.width()) << "the drag did not size the window";
+  session.Keys({"alt+F4"});
+  ASSERT_TRUE(session.WaitForExit(5s));
+  EXPECT_NE(TE2ESession::ReadFile(session.ConfigDir() / "quorvane" / "quorvane.ini").find("[Window]"), std::string::npos);
+
+  ASSERT_TRUE(session.StartAgain());
+  EXPECT_EQ(Window(), left);
+  Picture("reopened_where_it_was_left");
+  // Maximized when it closed, it opens maximized, and restores to its place.
+  DoubleClick(QPoint(left.center().x(), (Frame().top() + left.top()) / 2));
+  ASSERT_GT(Window().width(), 1000);
+  session.Keys({"alt+F4"});
+  ASSERT_TRUE(session.WaitForExit(5s));
+  ASSERT_TRUE(session.StartAgain());
+  const QRect maximized = Window();
+  EXPECT_GT(maximized.width(), 1000);
+  DoubleClick(QPoint(maximized.center().x(), (Frame().top() + maximized.top()) / 2));
+  EXPECT_EQ(Window(), left);
+}
+
+TEST_F(DesktopE2ETest, TheFilesOpenedLastOpenFromTheFileMenuByItsNumbers) {
+  // Another settings file this user opened before.
+  char folder[] = "/tmp/qv_recent_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string other = std::string(folder) + "/OTHER.INI";
+  std::ofstream(other, std::ios::binary) << "[Integration]\r\nAutoLoad=YES\r\n";
+  session.AddConfigFile("quorvane/quorvane.ini", "[Recent Files]\nFile1=" + other + "\n");
+  StartEditor(kSettings);
+  if (!IsSkipped() && !HasFatalFailure()) {
+    session.Keys({"alt+c", "g"});  // General shows no F of its own
+    session.Keys({"alt+f"});
+    Picture("recent_files_in_the_file_menu");
+    session.Keys({"2"});  // the file opened at start is the first now
+    EXPECT_FALSE(session.FindWindow("OTHER.INI", 3s).empty()) << "the second recent file was not opened";
+    // From the Dialog Boxes page, whose Alt+F is "Full Text Search": Alt, then F.
+    session.Keys({"ctrl+Prior", "ctrl+Next"});
+    session.Keys({"alt", "f", "2"});
+    EXPECT_FALSE(session.FindWindow("VELMORAW.INI", 3s).empty()) << "Alt, F, 2 did not open the other file";
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(DesktopE2ETest, AButtonOfTheToolBoxShowsItsHintAsAToolTipWhenTheMouseRestsOnIt) {
+  StartEditor(kSettings);
+  if (IsSkipped() || HasFatalFailure()) return;
+  const QPoint general = At(QPoint(36 + 74 * 2, 366));
+  session.MoveMouse(general - QPoint(4, 4));
+  session.MoveMouse(general);
+  session.Settle(1500ms);
+  std::optional<QRect> tip;
+  for (const QRect& window : session.OtherWindows())
+    if (window.height() < 40 && std::abs(window.top() - general.y()) < 60) tip = window;
+  Picture("tool_tip_of_a_page_button");
+  ASSERT_TRUE(tip) << "no tool tip showed";
+  EXPECT_GT(TE2ESession::DarkShare(session.Screen(), *tip), 0.02) << "the tip shows its text";
 }
 
 TEST_F(DesktopE2ETest, ADesktopsThemeNeverComesInByAccident) {

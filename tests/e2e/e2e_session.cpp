@@ -235,12 +235,27 @@ bool TE2ESession::StartEditor() {
       }
     }
     if (!mainWindow_.isEmpty()) {
-      Settle(800ms);
+      // A desktop theme may give the window its fonts, and with them its
+      // size, a moment after it shows: the place is the one it settles at.
+      for (int look = 0; look < 10; ++look) {
+        Settle(400ms);
+        const QRect now = Geometry(mainWindowId_);
+        if (now == mainWindow_ && look > 0) break;
+        mainWindow_ = now;
+      }
       return true;
     }
     std::this_thread::sleep_for(100ms);
   }
   return false;
+}
+
+bool TE2ESession::StartAgain() {
+  if (Running() || display_.empty()) return false;
+  exitCode_.reset();
+  mainWindow_ = QRect();
+  mainWindowId_.clear();
+  return StartEditor();
 }
 
 bool TE2ESession::StartWindowManager(std::string& reason) {

@@ -132,6 +132,9 @@ class TE2ESession {
   QRect Frame(const std::string& window) const;
   // What xprop tells of a window's property, such as "WM_NORMAL_HINTS".
   std::string Property(const std::string& window, const std::string& name) const;
+  // Once the editor ended: starts it again in the same session (display,
+  // window manager, settings folders); true once its main window shows.
+  bool StartAgain();
   // Whether the program still runs; its exit code once it ended.
   bool Running();
   std::optional<int> ExitCode() const { return exitCode_; }

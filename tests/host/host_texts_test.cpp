@@ -41,7 +41,7 @@ TEST_F(StandInTexts, EveryNumberTheProgramAsksForIsDeliveredAndFits) {
   std::vector<Asked> asked = {
       {63, 74, 255},     {3063, 3068, 255}, {3077, 3077, 255}, {3400, 3400, 127},
       {3906, 3906, 39},  {3401, 3401, 255}, {3905, 3905, 99},  {3904, 3904, 255},
-      {3912, 3912, 255}, {4015, 4017, 255}, {4021, 4021, 255}, {4100, 4111, 255},
+      {3912, 3912, 255}, {4007, 4008, 255}, {4015, 4018, 255}, {4021, 4021, 255}, {4100, 4111, 255},
   };
   // Key texts are read into window-text buffers, the smallest of their callers.
   for (std::size_t i = 0; TextKeyTable[i].number != 0; ++i)

@@ -150,7 +150,7 @@ const std::set<std::string_view> kKnownKeys = {
     "DH_PW5X", "DH_APPTABLEHELP", "DH_APPNAMEHELP", "DM_TITLEDLG", "DM_ABOUTMGR", "DM_APPDESC",
     "DM_COPYRIGHT", "DM_GENERAL", "DM_PW60", "DM_MSWORD", "DM_PW5X", "DM_CALLINGAPP",
     // The program's own, after the host's table.
-    "DP_REVIEW", "DH_REVIEW", "DM_REVIEW", "DP_REVIEWSAVE", "DP_REVIEWBACK", "DH_PATHMISSING",
+    "DP_REVIEW", "DH_REVIEW", "DM_REVIEW", "DP_REVIEWSAVE", "DP_REVIEWBACK", "DH_PATHMISSING", "DH_RECENTFILE",
 };
 
 void ExpectKnownKey(std::string_view text, std::string_view where) {

@@ -53,6 +53,7 @@ void ShiftClick(QWidget* widget, Qt::Key key) {
 TEST(ApplicationLifecycleTest, StartsAndEndsInOrder) {
   TempDir dir;
   EnvScope windir("WINDIR", dir.Path().c_str());
+  WriteFile(dir.File("VELMORAW.INI"), "[Integration]\r\nAutoLoad=NO\r\n");
   TModalScript script;
   std::vector<std::string> trace;
 
@@ -143,6 +144,7 @@ TEST(ApplicationPlacementTest, FrameIsCentredAcrossAndAThirdDown) {
   for (const auto& c : cases) {
     TempDir dir;
     EnvScope windir("WINDIR", dir.Path().c_str());
+    EnvScope preferences("XDG_CONFIG_HOME", dir.Path().c_str());  // nothing remembered
     TModalScript script;
     SetScreenSizeOverride(c.sw, c.sh);
     TestApp app;

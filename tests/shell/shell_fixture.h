@@ -87,6 +87,9 @@ class ShellTest : public testing::Test {
 
   TempDir dir;
   EnvScope windir{"WINDIR", dir.Path().c_str()};
+  // The user's preferences (the recent files, the window's place), the test's own.
+  TempDir configHome;
+  EnvScope configHomeScope{"XDG_CONFIG_HOME", configHome.Path().c_str()};
   std::unique_ptr<TModalScript> script = std::make_unique<TModalScript>();
   std::unique_ptr<TestApp> app;
 };

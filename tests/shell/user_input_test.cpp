@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -25,9 +26,11 @@
 #include "pages/dialog_boxes_page.h"
 #include "pages/general_page.h"
 #include "pages/penwright5_page.h"
+#include "pages/path_warning.h"
 #include "pages/penwright6_page.h"
 #include "pages/word_page.h"
 #include "platform/controls/check_box.h"
+#include "platform/controls/edit.h"
 #include "platform/gadgets/button_gadget.h"
 #include "platform/frame/decorated_frame.h"
 #include "platform/gadgets/gadget_window.h"
@@ -276,6 +279,37 @@ TEST_F(UserInputTest, AButtonsHintShowsWhileTheMouseIsOverItButtonOrNot) {
   SaveScreenshot(Frame(), "hint_on_hover");
   Hover(box, QPoint(-5, -5));
   EXPECT_EQ(Hint(), "") << "off the tool box";
+}
+
+// The mouse at rest on a button: the toolkit asks for its tip, as it asks
+// for any tip, from the moves it delivered.
+TEST_F(UserInputTest, TheButtonsOfTheBarsAndThePathSignShowTheirHintsAsToolTips) {
+  const auto tipAt = [this](TGadgetWindow& window, int command) {
+    QToolTip::hideText();
+    const TGadget* gadget = window.GadgetWithId(command);
+    if (!gadget) return std::string("<no gadget>");
+    const QPoint at(gadget->GetBounds().left + 6, gadget->GetBounds().top + 6);
+    QTest::mouseMove(window.Peer()->Client(), at - QPoint(2, 2));
+    QTest::mouseMove(window.Peer()->Client(), at);
+    QTest::qWait(1200);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string("<no tip>");
+  };
+  EXPECT_EQ(tipAt(ControlBar(), ids::CM_FILEOPEN), HostText(3700));
+  EXPECT_EQ(tipAt(ToolBox(), ids::CM_PAGE_GENERAL), HostText(3710));
+
+  // The Penwright 6.0 page names a CompareRite that is not on this machine.
+  Choose(ids::CM_PAGE_PW60);
+  auto* page = Penwright6PageOf(Client());
+  auto* edit = dynamic_cast<TEdit*>(page->ChildWithId(ids::IDC_EDIT_PW6COMPARERITE));
+  ASSERT_NE(edit, nullptr);
+  edit->SetText("/no/such/compare.exe");
+  ProcessPendingEvents();
+  TGadgetWindow* sign = nullptr;
+  for (TWindow* c = page->GetFirstChild(); c; c = c->Next())
+    if (auto* warning = dynamic_cast<vmPathWarning*>(c); warning && warning->IsShown()) sign = warning;
+  ASSERT_NE(sign, nullptr) << "no warning sign shows";
+  EXPECT_EQ(tipAt(*sign, ids::IDS_PATH_MISSING), HostText(4020, "[?]This file does not exist on this machine."));
+  QToolTip::hideText();
 }
 
 TEST_F(UserInputTest, WhileTheAboutBoxIsOpenThePageButtonsStayAsTheyWere) {

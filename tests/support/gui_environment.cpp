@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi_bridge.h"
@@ -22,6 +27,13 @@ class TGuiEnvironment : public testing::Environment {
       // No desktop theme: the toolkit takes one from QT_QPA_PLATFORMTHEME
       // and from the names of the desktop and its session.
       qputenv("QT_QPA_PLATFORMTHEME", "");
+      // The user's own settings (the editor's preferences, the toolkit's
+      // file dialog history) go to a folder of this run, never the home.
+      char pattern[] = "/tmp/qv_config_XXXXXX";
+      if (mkdtemp(pattern)) {
+        configHome_ = pattern;
+        qputenv("XDG_CONFIG_HOME", pattern);
+      }
       for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
                                   "GNOME_DESKTOP_SESSION_ID", "QT_STYLE_OVERRIDE"})
         qunsetenv(desktop);
@@ -39,6 +51,8 @@ class TGuiEnvironment : public testing::Environment {
   void TearDown() override {
     ProcessPendingEvents();
     app_.reset();
+    std::error_code ignored;
+    if (!configHome_.empty()) std::filesystem::remove_all(configHome_, ignored);
   }
 
  private:
@@ -46,6 +60,7 @@ class TGuiEnvironment : public testing::Environment {
   char name_[16] = "qv_gui_tests";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
+  std::string configHome_;
 };
 
 const testing::Environment* const registered = testing::AddGlobalTestEnvironment(new TGuiEnvironment);

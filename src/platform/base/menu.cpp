@@ -243,6 +243,31 @@ bool TMenu::AppendMenu(UINT flags, HMENU popup, const char* text) {
   return AppendMenu(flags, reinterpret_cast<UINT_PTR>(popup), text);
 }
 
+bool TMenu::InsertMenu(UINT item, UINT flags, UINT_PTR idOrPopup, const char* text) {
+  TItemRef found = FindItem(handle, item, flags);
+  if (!found && (flags & MF_BYPOSITION) && IsMenu(handle) && item == handle->items.size()) found = {handle, item};
+  if (!found) return false;
+  TMenuData::Item made;
+  if (!MakeItem(found.menu, flags, idOrPopup, text, nullptr, made)) return false;
+  Adopt(found.menu, made);
+  found.menu->items.insert(found.menu->items.begin() + std::ptrdiff_t(found.pos), std::move(made));
+  Notify(found.menu, TMenuEvent::Changed);
+  return true;
+}
+
+bool TMenu::DeleteMenu(UINT item, UINT flags) {
+  const TItemRef found = FindItem(handle, item, flags);
+  if (!found) return false;
+  HMENU popup = found->popup;
+  found.menu->items.erase(found.menu->items.begin() + std::ptrdiff_t(found.pos));
+  if (popup) {
+    popup->owner = nullptr;
+    DeleteTree(popup);
+  }
+  Notify(found.menu, TMenuEvent::Changed);
+  return true;
+}
+
 int TMenu::EnableMenuItem(UINT item, UINT flags) {
   const TItemRef found = FindItem(handle, item, flags);
   if (!found) return -1;

@@ -85,6 +85,13 @@ class TMenu {
   // Adds an item at the end, made from flags as ModifyMenu makes it.
   bool AppendMenu(UINT flags, UINT_PTR idOrPopup, const char* text);
   bool AppendMenu(UINT flags, HMENU popup, const char* text);
+  // Adds an item made from flags right before item (a position, or a
+  // command searched through the submenus too: in that command's menu);
+  // a position one past the last appends. False when there is no such item.
+  bool InsertMenu(UINT item, UINT flags, UINT_PTR idOrPopup, const char* text);
+  // Takes the item out (by position or command) and destroys the popup it
+  // holds. False when there is no such item.
+  bool DeleteMenu(UINT item, UINT flags);
   // Sets MF_ENABLED, MF_GRAYED or MF_DISABLED on the item; returns its
   // previous state (MF_ENABLED, MF_GRAYED, MF_DISABLED bits) or -1 when
   // there is no such item.

@@ -67,6 +67,9 @@ constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+// Files were dropped on a window that accepts them: wParam the HDROP
+// (platform/window/drop_files.h).
+constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT WM_USER = 0x0400;
 
 // WM_ENTERIDLE: wParam tells what is idle.
@@ -130,6 +133,8 @@ constexpr std::uint32_t WS_THICKFRAME = 0x00040000;
 constexpr std::uint32_t WS_GROUP = 0x00020000;
 constexpr std::uint32_t WS_TABSTOP = 0x00010000;
 constexpr std::uint32_t WS_OVERLAPPEDWINDOW = 0x00CF0000;
+// Extended style: the window takes files dropped on it (WM_DROPFILES).
+constexpr std::uint32_t WS_EX_ACCEPTFILES = 0x00000010;
 
 // Dialog styles.
 constexpr std::uint32_t DS_SETFONT = 0x0040;
@@ -195,6 +200,10 @@ constexpr int SM_CXBORDER = 5;
 constexpr int SM_CYBORDER = 6;
 constexpr int SM_CYCAPTION = 4;
 constexpr int SM_CYMENU = 15;
+constexpr int SM_XVIRTUALSCREEN = 76;
+constexpr int SM_YVIRTUALSCREEN = 77;
+constexpr int SM_CXVIRTUALSCREEN = 78;
+constexpr int SM_CYVIRTUALSCREEN = 79;
 
 // Virtual keys.
 constexpr int VK_BACK = 0x08;
@@ -266,9 +275,14 @@ constexpr unsigned SWP_HIDEWINDOW = 0x0080;
 // Show commands.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_MAXIMIZE = 3;
 constexpr int SW_SHOWNOACTIVATE = 4;
 constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
 constexpr int SW_SHOWNA = 8;
+constexpr int SW_RESTORE = 9;
 
 // Text drawing.
 constexpr unsigned DT_LEFT = 0x0000;

@@ -4,6 +4,7 @@
 
 #include "platform/gadgets/gadget_accessible_impl.h"
 #include "platform/gadgets/gadget_paint_impl.h"
+#include "platform/gadgets/gadget_tips_impl.h"
 #include "platform/window/window_bridge.h"
 #include "platform/gadgets/gadget_window_font.h"
 #include "platform/gdi/memory_dc.h"
@@ -205,6 +206,18 @@ std::string TGadgetWindow::GetHintText(int id) const {
   return hint;
 }
 
+void TGadgetWindow::EnableTooltip(bool enable) {
+  const bool was = tooltips_;
+  tooltips_ = enable;
+  if (enable && !was && IsCreated()) ShowGadgetTips(*this);
+}
+
+std::string TGadgetWindow::GetTooltipText(int id) {
+  const std::string hint = GetHintText(id);
+  if (hint.empty() || !hintTarget_) return {};
+  return hintTarget_->HintShownFor(hint.c_str());
+}
+
 void TGadgetWindow::SetCommandNamer(TCommandNamer namer) { commandNamer = namer; }
 
 std::string TGadgetWindow::GetCommandName(int id) const { return commandNamer ? commandNamer(*this, id) : std::string(); }
@@ -267,6 +280,7 @@ void TGadgetWindow::Paint(TDC& dc, bool, TRect& rect) { PaintGadgets(dc, rect); 
 void TGadgetWindow::SetupWindow() {
   TWindow::SetupWindow();
   LayoutSession();
+  if (tooltips_) ShowGadgetTips(*this);
 }
 
 bool TGadgetWindow::IdleAction(long idleCount) {

@@ -80,6 +80,14 @@ class TGadgetWindow : public TWindow {
   virtual void SetHintCommand(int id);
   // The hint of command id as SetHintCommand shows it; empty when none.
   std::string GetHintText(int id) const;
+  // Tool tips: with the mouse at rest on a gadget, a tip shows its tool tip
+  // text. Off until enabled.
+  void EnableTooltip(bool enable);
+  bool HasTooltips() const { return tooltips_; }
+  // The tip of the gadget of command id: what the hint target shows as its
+  // hint (the status bar's text for it), empty for none, then no tip shows.
+  // Windows-1252.
+  virtual std::string GetTooltipText(int id);
 
   // The name of command id for screen readers: what the namer says (the
   // frame part's namer reads the menu item of that command), empty without
@@ -137,6 +145,7 @@ class TGadgetWindow : public TWindow {
   TFont font_;
   mutable std::optional<TTextMetric> fontMetrics_;  // measured on first use
   THintMode hintMode_ = THintMode::NoHints;
+  bool tooltips_ = false;
   TMessageBar* hintTarget_ = nullptr;
   TGadget* captureGadget_ = nullptr;
   TGadget* atMouse_ = nullptr;

@@ -65,6 +65,16 @@ bool StoreSysColors(int count, const int* indices, const TColorRef* values) {
 
 void StoreDefaultSysColors() { Colors() = DefaultColors(); }
 
+namespace {
+
+QRect VirtualDesktop() {
+  QRect all;
+  for (const QScreen* screen : QGuiApplication::screens()) all |= screen->geometry();
+  return all;
+}
+
+}  // namespace
+
 int GetSystemMetrics(int index) {
   switch (index) {
     case SM_CXSCREEN:
@@ -75,6 +85,10 @@ int GetSystemMetrics(int index) {
       if (screenHeightOverride > 0) return screenHeightOverride;
       if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().height();
       return 0;
+    case SM_XVIRTUALSCREEN: return screenWidthOverride > 0 ? 0 : VirtualDesktop().x();
+    case SM_YVIRTUALSCREEN: return screenWidthOverride > 0 ? 0 : VirtualDesktop().y();
+    case SM_CXVIRTUALSCREEN: return screenWidthOverride > 0 ? screenWidthOverride : VirtualDesktop().width();
+    case SM_CYVIRTUALSCREEN: return screenWidthOverride > 0 ? screenHeightOverride : VirtualDesktop().height();
     case SM_CXBORDER:
     case SM_CYBORDER: return 1;
     case SM_CYCAPTION: return 20;

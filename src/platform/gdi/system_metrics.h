@@ -9,6 +9,9 @@ TColorRef GetSysColor(int index);
 // which tells every window.
 
 // SM_CXSCREEN/SM_CYSCREEN: the screen (or the override below);
+// SM_XVIRTUALSCREEN, SM_YVIRTUALSCREEN, SM_CXVIRTUALSCREEN,
+// SM_CYVIRTUALSCREEN: the rectangle around every screen of the desktop (the
+// override's screen while one is set);
 // SM_CXBORDER/SM_CYBORDER: 1; SM_CYCAPTION: 20; SM_CYMENU: 18, a menu bar of
 // one line in the layer's own font. 0 for an unknown index.
 int GetSystemMetrics(int index);

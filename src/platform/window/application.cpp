@@ -103,7 +103,7 @@ int TApplication::Run() {
 bool TApplication::StartInstance() {
   BuildMainWindow();
   if (!mainWindow_ || !mainWindow_->Create()) return false;
-  mainWindow_->Show(SW_SHOWNORMAL);
+  mainWindow_->Show(nCmdShow);
   return true;
 }
 

@@ -49,6 +49,9 @@ class TApplication : public TEventHandler {
   // QT_STYLE_OVERRIDE) replaces the layer's own.
   static void SetToolkitOptions(std::vector<std::string> options);
 
+  // How StartInstance shows the main window (SW_SHOWNORMAL, SW_SHOWMAXIMIZED).
+  int nCmdShow = SW_SHOWNORMAL;
+
   const char* GetName() const { return name_.c_str(); }
   TModule* GetModule() const { return module_; }
 

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/window/accessible_impl.h"
 #include "platform/window/client_widget_impl.h"
+#include "platform/window/drop_files_impl.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/system_metrics.h"
 
@@ -120,4 +124,44 @@ void TFrameWidget::resizeEvent(QResizeEvent* e) {
   }
   QWidget::resizeEvent(e);
   LayoutClient();
+}
+
+namespace {
+
+// The local files a drag carries, by their names' bytes.
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+  std::vector<std::string> files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  return files;
+}
+
+}  // namespace
+
+void TFrameWidget::dragEnterEvent(QDragEnterEvent* e) {
+  if (LocalFiles(e->mimeData()).empty())
+    e->ignore();
+  else
+    e->acceptProposedAction();
+}
+
+void TFrameWidget::dragMoveEvent(QDragMoveEvent* e) {
+  if (LocalFiles(e->mimeData()).empty())
+    e->ignore();
+  else
+    e->acceptProposedAction();
+}
+
+void TFrameWidget::dropEvent(QDropEvent* e) {
+  std::vector<std::string> files = LocalFiles(e->mimeData());
+  TWindow* window = Window();
+  if (files.empty() || !window) {
+    e->ignore();
+    return;
+  }
+  e->acceptProposedAction();
+  // Posted, as the classic system posts it: the drop ends before the
+  // program asks anything of the user.
+  window->PostMessage(WM_DROPFILES, WPARAM(MakeDrop(std::move(files))), 0);
 }

@@ -28,6 +28,10 @@ class TFrameWidget : public QWidget, public TWidgetPeer {
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  // Files dropped from any program (local ones only) go to the window.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   TClientWidget* client_ = nullptr;

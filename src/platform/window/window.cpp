@@ -18,6 +18,7 @@
 #include "platform/window/message_queue_impl.h"
 #include "platform/window/program_call_impl.h"
 #include "platform/gdi/system_metrics.h"
+#include "platform/window/drop_files.h"
 #include "platform/window/window_impl.h"
 
 namespace {
@@ -136,6 +137,7 @@ bool TWindow::CreateWindowOnly() {
   peer_->SetKnownClientSize(peer_->Client()->size());
   if (peer_->Text() != title_) peer_->SetText(title_);
   outer->setEnabled(!(Attr.Style & WS_DISABLED));
+  if (Attr.ExStyle & WS_EX_ACCEPTFILES) outer->setAcceptDrops(true);
   return true;
 }
 
@@ -272,6 +274,7 @@ LRESULT TWindow::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
       }
       return 0;
     case WM_CLOSE: CloseWindow(0); return 0;
+    case WM_DROPFILES: DragFinish(reinterpret_cast<HDROP>(w)); return 0;
     case WM_SYSCOLORCHANGE:
       if (peer_) peer_->BackgroundChanged();
       return 0;
@@ -422,8 +425,18 @@ bool TWindow::Show(int cmdShow) {
   if (cmdShow == SW_HIDE) {
     outer->hide();
   } else {
-    outer->show();
-    if (outer->isWindow() && cmdShow != SW_SHOWNA && cmdShow != SW_SHOWNOACTIVATE) {
+    if (!outer->isWindow())
+      outer->show();
+    else if (cmdShow == SW_SHOWMAXIMIZED)
+      outer->showMaximized();
+    else if (cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_MINIMIZE)
+      outer->showMinimized();
+    else if ((cmdShow == SW_SHOWNORMAL || cmdShow == SW_RESTORE) && (outer->isMaximized() || outer->isMinimized()))
+      outer->showNormal();
+    else
+      outer->show();
+    if (outer->isWindow() && cmdShow != SW_SHOWNA && cmdShow != SW_SHOWNOACTIVATE && cmdShow != SW_MINIMIZE &&
+        cmdShow != SW_SHOWMINIMIZED) {
       outer->raise();
       outer->activateWindow();
     }
@@ -432,6 +445,28 @@ bool TWindow::Show(int cmdShow) {
 }
 
 bool TWindow::IsWindowVisible() const { return peer_ && peer_->Outer()->isVisible(); }
+
+void TWindow::DragAcceptFiles(bool accept) {
+  if (accept)
+    Attr.ExStyle |= WS_EX_ACCEPTFILES;
+  else
+    Attr.ExStyle &= ~WS_EX_ACCEPTFILES;
+  if (peer_) peer_->Outer()->setAcceptDrops(accept);
+}
+
+bool TWindow::IsZoomed() const { return peer_ && peer_->Outer()->isWindow() && peer_->Outer()->isMaximized(); }
+
+bool TWindow::IsIconic() const { return peer_ && peer_->Outer()->isWindow() && peer_->Outer()->isMinimized(); }
+
+bool TWindow::GetWindowPlacement(TWindowPlacement& placement) const {
+  if (!peer_) return false;
+  const QWidget* outer = peer_->Outer();
+  placement.showCmd = IsIconic() ? SW_SHOWMINIMIZED : IsZoomed() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+  QRect normal = outer->isWindow() ? outer->normalGeometry() : outer->geometry();
+  if (!normal.isValid()) normal = outer->geometry();
+  placement.rcNormalPosition = TRect::FromSize(normal.x(), normal.y(), normal.width(), normal.height());
+  return true;
+}
 
 bool TWindow::EnableWindow(bool enable) {
   const bool wasDisabled = !IsWindowEnabled();

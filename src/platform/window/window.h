@@ -30,6 +30,7 @@
 //   WM_PAINT         wParam TDC* (valid during the message); default calls Paint
 //   WM_GETMINMAXINFO lParam TMinMaxInfo* (top-level windows, and child
 //                    windows with a caption when they are sized)
+//   WM_DROPFILES     wParam HDROP, posted (WS_EX_ACCEPTFILES); default lets it go
 //   WM_CREATE        after the window and its children exist
 //   WM_SETFOCUS/WM_KILLFOCUS, WM_CLOSE, WM_DESTROY, WM_SYSCOLORCHANGE
 //   WM_COMMAND       wParam MAKELONG(id, code), lParam the control's TWindow*
@@ -65,6 +66,15 @@ struct TMinMaxInfo {
   TPoint ptMaxSize;
   TPoint ptMinTrackSize;
   TPoint ptMaxTrackSize;
+};
+
+// Where a top-level window lies: its state (SW_SHOWNORMAL, SW_SHOWMAXIMIZED
+// or SW_SHOWMINIMIZED) and the place and size it has, or would have again,
+// in its normal state (screen coordinates of its client area, without a
+// window manager's frame; a child's in its parent's client area).
+struct TWindowPlacement {
+  int showCmd = SW_SHOWNORMAL;
+  TRect rcNormalPosition;
 };
 
 class TWindow : public TEventHandler {
@@ -135,9 +145,15 @@ class TWindow : public TEventHandler {
   int GetWindowTextLength() const;
   std::string GetText() const;
 
+  // SW_SHOWMAXIMIZED and SW_SHOWMINIMIZED show a top-level window so, and
+  // SW_SHOWNORMAL or SW_RESTORE bring it back to its normal place and size.
   bool Show(int cmdShow);
   bool ShowWindow(int cmdShow) { return Show(cmdShow); }
   bool IsWindowVisible() const;
+  bool IsZoomed() const;
+  bool IsIconic() const;
+  // False for a window not created.
+  bool GetWindowPlacement(TWindowPlacement& placement) const;
   // Returns whether the window was disabled before.
   bool EnableWindow(bool enable);
   bool IsWindowEnabled() const;
@@ -149,6 +165,9 @@ class TWindow : public TEventHandler {
   static TWindow* GetCapture();
   // The cursor shown over the window; null for the default (arrow).
   void SetCursor(const TCursor* cursor);
+  // WS_EX_ACCEPTFILES: files dropped on the window are posted to it as
+  // WM_DROPFILES (platform/window/drop_files.h).
+  void DragAcceptFiles(bool accept);
 
   bool MoveWindow(int x, int y, int w, int h, bool repaint = false);
   // insertAfter null (HWND_TOP) puts the window at the top of its siblings.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstring>
 #include <string>
 
@@ -134,6 +136,32 @@ TEST_F(MenuTest, EnableAndCheckReportThePreviousState) {
   EXPECT_EQ(file.EnableMenuItem(99, MF_BYPOSITION), -1);
   EXPECT_EQ(file.CheckMenuItem(kOpenPos, MF_BYPOSITION | MF_CHECKED), int(MF_UNCHECKED));
   EXPECT_EQ(file.GetMenuState(kOpenPos, MF_BYPOSITION), MF_CHECKED);
+}
+
+TEST_F(MenuTest, InsertAndDeleteWorkByPositionAndByCommandInSubmenus) {
+  TMenu bar;
+  HMENU file = CreatePopupMenu();
+  TMenu popup(file);
+  popup.AppendMenu(MF_STRING, UINT_PTR(1), "&Open");
+  popup.AppendMenu(MF_STRING, UINT_PTR(9), "E&xit");
+  bar.AppendMenu(MF_POPUP, file, "&File");
+  EXPECT_TRUE(bar.InsertMenu(9, MF_BYCOMMAND | MF_STRING, UINT_PTR(5), "&1 a.ini")) << "in the submenu of Exit";
+  EXPECT_TRUE(popup.InsertMenu(2, MF_BYPOSITION | MF_SEPARATOR, UINT_PTR(0), nullptr));
+  EXPECT_TRUE(popup.InsertMenu(4, MF_BYPOSITION | MF_STRING, UINT_PTR(6), "&Last")) << "one past the end appends";
+  EXPECT_FALSE(popup.InsertMenu(9, MF_BYPOSITION | MF_STRING, UINT_PTR(7), "x"));
+  EXPECT_FALSE(popup.InsertMenu(42, MF_BYCOMMAND | MF_STRING, UINT_PTR(7), "x"));
+  const auto ids = [&popup] {
+    std::vector<int> all;
+    for (int pos = 0; pos < popup.GetMenuItemCount(); ++pos) all.push_back(popup.GetMenuItemID(pos));
+    return all;
+  };
+  EXPECT_EQ(ids(), (std::vector<int>{1, 5, 0, 9, 6}));
+  EXPECT_TRUE(bar.DeleteMenu(5, MF_BYCOMMAND));
+  EXPECT_TRUE(popup.DeleteMenu(1, MF_BYPOSITION));
+  EXPECT_FALSE(popup.DeleteMenu(5, MF_BYCOMMAND)) << "gone already";
+  EXPECT_EQ(ids(), (std::vector<int>{1, 9, 6}));
+  EXPECT_TRUE(bar.DeleteMenu(0, MF_BYPOSITION)) << "a popup goes with its submenu";
+  EXPECT_FALSE(IsMenu(file));
 }
 
 }  // namespace

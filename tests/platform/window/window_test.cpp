@@ -1,15 +1,22 @@
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "support/core_fixture.h"
 #include "platform/window/system_colors.h"
 #include "platform/controls/static.h"
 #include "platform/gdi/system_metrics.h"
+#include "platform/window/drop_files.h"
 #include "platform/window/window.h"
+#include "platform/window/window_bridge.h"
 #include "platform/window/window_impl.h"
 #include "support/gui_environment.h"
 #include "support/screenshot.h"
@@ -200,6 +207,114 @@ TEST_F(WindowTest, AChildWithACaptionKeepsToItsMinimumTrackingSizeHoweverItIsSiz
 
   plain->SetWindowPos(HWND_TOP, 0, 0, 150, 100, SWP_NOMOVE);
   EXPECT_EQ(plain->GetWindowRect().Width(), 150) << "a child without a caption is placed as asked";
+}
+
+// Files dragged from another program, as the window system hands them to
+// the toolkit's window; a point over a child that takes no drop itself.
+bool DropOn(QWidget* top, QMimeData& data, QPoint point) {
+  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(top->windowHandle(), &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(point, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(top->windowHandle(), &drop);
+  return drop.isAccepted();
+}
+
+TEST_F(WindowTest, AWindowThatAcceptsFilesIsPostedTheLocalFilesDroppedOnIt) {
+  struct Target : TWindow {
+    using TWindow::TWindow;
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+      if (msg != WM_DROPFILES) return TWindow::WindowProc(msg, w, l);
+      auto drop = reinterpret_cast<HDROP>(w);
+      count = DragQueryFile(drop, 0xFFFFFFFFu, nullptr, 0);
+      for (unsigned i = 0; i < count; ++i) files.push_back(DragQueryFile(drop, i));
+      char cut[5] = "";
+      cutLength = DragQueryFile(drop, 0, cut, sizeof cut);
+      cutText = cut;
+      DragFinish(drop);
+      EXPECT_EQ(DragQueryFile(drop, 0xFFFFFFFFu, nullptr, 0), 0u) << "a handle let go is none";
+      return 0;
+    }
+    unsigned count = 0, cutLength = 0;
+    std::string cutText;
+    std::vector<std::string> files;
+  };
+  Target target(nullptr, "target");
+  target.Attr.W = 300;
+  target.Attr.H = 200;
+  new TStatic(&target, 1, "over it", 10, 10, 200, 50);
+  ASSERT_TRUE(target.Create());
+  target.Show(SW_SHOWNORMAL);
+  QWidget* top = QtWidgetOf(&target);
+
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/srv/velmora/VELMORAW.INI"), QUrl("https://example.org/x.ini"),
+                QUrl::fromLocalFile("/tmp/b.ini")});
+  EXPECT_FALSE(DropOn(top, data, QPoint(20, 20))) << "not before it accepts files";
+  target.DragAcceptFiles(true);
+  EXPECT_TRUE(target.Attr.ExStyle & WS_EX_ACCEPTFILES);
+  ASSERT_TRUE(DropOn(top, data, QPoint(20, 20)));
+  EXPECT_TRUE(target.files.empty()) << "posted, not sent while the drop goes on";
+  ProcessPendingEvents();
+  EXPECT_EQ(target.count, 2u);
+  EXPECT_EQ(target.files, (std::vector<std::string>{"/srv/velmora/VELMORAW.INI", "/tmp/b.ini"}));
+  EXPECT_EQ(target.cutLength, 25u);
+  EXPECT_EQ(target.cutText, "/srv");
+
+  QMimeData remote;
+  remote.setUrls({QUrl("https://example.org/x.ini")});
+  EXPECT_FALSE(DropOn(top, remote, QPoint(20, 20))) << "no local file";
+  target.Destroy();
+  ProcessPendingEvents();
+}
+
+TEST_F(WindowTest, TheWindowSystemHoldsAWindowToItsLimitsAndADialogToItsSize) {
+  struct Sized : TWindow {
+    using TWindow::TWindow;
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+      if (msg == WM_GETMINMAXINFO) {
+        reinterpret_cast<TMinMaxInfo*>(l)->ptMinTrackSize = {200, 150};
+        reinterpret_cast<TMinMaxInfo*>(l)->ptMaxTrackSize = {800, 600};
+      }
+      return TWindow::WindowProc(msg, w, l);
+    }
+  };
+  Sized frame(nullptr, "sized");  // WS_OVERLAPPEDWINDOW: a sizing frame
+  frame.Attr.W = 100;
+  frame.Attr.H = 100;
+  Sized dialog(nullptr, "dialog");
+  dialog.Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  dialog.Attr.W = 320;
+  dialog.Attr.H = 200;
+  ASSERT_TRUE(frame.Create());
+  ASSERT_TRUE(dialog.Create());
+  QWidget* framed = QtWidgetOf(&frame);
+  EXPECT_EQ(framed->minimumSize(), QSize(200, 150));
+  EXPECT_EQ(framed->maximumSize(), QSize(800, 600));
+  EXPECT_EQ(framed->size(), QSize(200, 150)) << "placed smaller, it opens at its minimum";
+  EXPECT_EQ(frame.GetWindowRect().Width(), 200);
+  QWidget* fixed = QtWidgetOf(&dialog);
+  EXPECT_EQ(fixed->minimumSize(), QSize(320, 200));
+  EXPECT_EQ(fixed->maximumSize(), QSize(320, 200));
+  dialog.SetWindowPos(nullptr, 0, 0, 400, 250, SWP_NOMOVE);
+  EXPECT_EQ(fixed->size(), QSize(400, 250)) << "the program places it as it likes";
+  EXPECT_EQ(fixed->minimumSize(), QSize(400, 250));
+
+  frame.Show(SW_SHOWNORMAL);
+  frame.SetWindowPos(nullptr, 40, 30, 300, 200, SWP_NOZORDER);
+  TWindowPlacement placement;
+  ASSERT_TRUE(frame.GetWindowPlacement(placement));
+  EXPECT_EQ(placement.showCmd, SW_SHOWNORMAL);
+  const QRect normal = framed->geometry();
+  frame.Show(SW_SHOWMAXIMIZED);
+  ProcessPendingEvents();
+  ASSERT_TRUE(frame.GetWindowPlacement(placement));
+  EXPECT_TRUE(frame.IsZoomed());
+  EXPECT_EQ(placement.showCmd, SW_SHOWMAXIMIZED);
+  EXPECT_EQ(placement.rcNormalPosition, TRect::FromSize(normal.x(), normal.y(), normal.width(), normal.height()));
+  frame.Destroy();
+  dialog.Destroy();
+  ProcessPendingEvents();
 }
 
 }  // namespace
