@@ -55,6 +55,7 @@ class TWidgetPeer;
 
 struct TWindowAttr {
   std::uint32_t Style = 0;
+  std::uint32_t ExStyle = 0;
   int X = 0;
   int Y = 0;
   int W = 0;
