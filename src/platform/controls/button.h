@@ -10,7 +10,6 @@ class TDC;
 struct TDrawItemStruct {
   unsigned CtlType = 0;     // ODT_BUTTON
   unsigned CtlID = 0;
-  unsigned itemID = 0;
   unsigned itemAction = 0;  // ODA_DRAWENTIRE
   unsigned itemState = 0;   // ODS_SELECTED, ODS_DISABLED, ODS_FOCUS
   TWindow* hwndItem = nullptr;
