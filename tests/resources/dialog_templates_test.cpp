@@ -36,7 +36,7 @@ const DialogHeader kHeaders[] = {
     {25, "##DM_MSWORD", 43, 50, 206, 142, kPage, 9},
     {26, "##DM_TITLEDLG", 35, 45, 263, 187, kPage, 17},
     {27, "##DM_CONFIGDLG", 38, 92, 264, 123, kPage, 21},
-    {28, "##DM_REVIEW", 20, 20, 340, 194, kModal, 4},
+    {28, "##DM_REVIEW", 20, 20, 340, 194, kModal | WS_THICKFRAME, 5},
     {22000, "##DM_ABOUTMGR", 54, 38, 199, 98, kModal, 5},
 };
 
@@ -168,9 +168,10 @@ TEST(DialogTemplates, EveryControlFollowsTheStyleRules) {
         EXPECT_EQ(item.style & WS_BORDER, WS_BORDER);
       }
       if (cls == "listbox") {
-        // Review Changes lists the file's lines in their order.
-        const std::uint32_t wanted = dialog.id == ids::IDD_REVIEW ? WS_VSCROLL | WS_BORDER
-                                                                  : LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER;
+        // Review Changes lists the file's lines in their order, and draws them.
+        const std::uint32_t wanted = dialog.id == ids::IDD_REVIEW
+                                         ? WS_VSCROLL | WS_HSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS
+                                         : LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER;
         EXPECT_EQ(item.style & (wanted | LBS_SORT), wanted);
       }
       if (cls == "BorShade") {
