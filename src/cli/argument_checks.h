@@ -6,6 +6,7 @@
 // taken). Standard library and the settings code.
 #include <string>
 
+#include "cli/other_key.h"
 #include "cli/tool_run.h"
 #include "settings/app_table_item.h"
 #include "settings/settings_catalog.h"
@@ -13,6 +14,27 @@
 // The setting "Section/Key"; refused with the list of settings when the
 // editor knows no such setting.
 int FindKey(vmToolRun& run, const std::string& name, const vmFixedSetting*& setting);
+
+// What a KEY names: one of the editor's settings; a calling application
+// (AppTable/NAME, appName as typed); or, with --any-key, any other key of the
+// file.
+struct vmKeyArg {
+  const vmFixedSetting* setting = nullptr;
+  bool appEntry = false;
+  std::string appName;
+  vmOtherKey other;
+};
+
+// KEY as Section/Key (the first / ends the section); a key the editor does
+// not own is refused, with the list of settings, unless --any-key is given,
+// and then only where the file could not hold its names as given.
+int KeyArg(vmToolRun& run, const std::string& name, vmKeyArg& arg);
+// The same for a section and a key given apart (a line of apply's fragment).
+int KeyArg(vmToolRun& run, const std::string& section, const std::string& key, vmKeyArg& arg);
+// The value for a key the editor does not own, in the file's code page:
+// written as given, refused only where the file could not give it back (a
+// line break, a NUL, blanks at either end).
+int CheckOtherValue(vmToolRun& run, const vmOtherKey& key, const std::string& typed, std::string& stored);
 // The sections and keys the editor knows, for a refused key.
 std::string KnownSettings();
 // Checks the typed value for setting; stored receives the file's form.

@@ -49,7 +49,7 @@ void WriteWarnings(vmJsonText& json, std::span<const vmLoadWarning> warnings) {
 }  // namespace
 
 std::string ShowJson(const std::string& path, std::span<const vmShownSetting> settings,
-                     const vmAppTableSettings& table) {
+                     const vmAppTableSettings& table, const std::vector<vmShownKey>* others) {
   vmJsonText json = FormOf(path);
   json.Key("pages").BeginArray();
   for (const vmSettingsGroup group : kSettingsGroups) {
@@ -64,19 +64,35 @@ std::string ShowJson(const std::string& path, std::span<const vmShownSetting> se
           .String(Utf8FromCp1252(shown.value))
           .Key("default")
           .Bool(!shown.present)
-          .EndObject();
+          .Key("stored");
+      if (shown.stored) json.String(Utf8FromCp1252(*shown.stored));
+      else json.Null();
+      json.EndObject();
     }
     json.EndArray().EndObject();
   }
   json.EndArray();
   WriteTable(json, table);
+  if (others) {
+    json.Key("otherKeys").BeginArray();
+    for (const vmShownKey& other : *others)
+      json.BeginObject()
+          .Key("section")
+          .String(Utf8FromCp1252(other.key.section))
+          .Key("key")
+          .String(Utf8FromCp1252(other.key.key))
+          .Key("value")
+          .String(Utf8FromCp1252(other.value))
+          .EndObject();
+    json.EndArray();
+  }
   return Ended(json);
 }
 
-std::string GetJson(const std::string& path, const vmFixedSetting& setting, const std::string& value, bool present,
+std::string GetJson(const std::string& path, const std::string& key, const std::string& value, bool present,
                     bool absent) {
   vmJsonText json = FormOf(path);
-  json.Key("key").String(SettingName(setting)).Key("value");
+  json.Key("key").String(ValidUtf8(key)).Key("value");
   if (absent) json.Null();
   else json.String(Utf8FromCp1252(value));
   json.Key("present").Bool(present);
@@ -96,9 +112,16 @@ std::string CheckJson(const std::string& path, std::span<const vmLoadWarning> wa
 }
 
 std::string ChangeJson(const std::string& path, bool changed, bool dryRun, const std::string& diff,
-                       std::span<const vmLoadWarning> warnings) {
+                       const std::optional<std::string>& after, std::span<const vmLoadWarning> warnings) {
   vmJsonText json = FormOf(path);
   json.Key("changed").Bool(changed).Key("dryRun").Bool(dryRun).Key("diff").String(ValidUtf8(diff));
+  if (after) json.Key("after").String(*after);
   WriteWarnings(json, warnings);
+  return Ended(json);
+}
+
+std::string VersionJson(const std::string& program, const std::string& version) {
+  vmJsonText json;
+  json.BeginObject().Key("format").Number(kJsonFormat).Key("program").String(program).Key("version").String(version);
   return Ended(json);
 }

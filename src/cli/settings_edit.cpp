@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/exit_status.h"
+#include "platform/profile/profile.h"
 #include "settings/ascii_case.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_model.h"
@@ -14,6 +15,10 @@ bool vmSettingsEdit::Sets(const vmFixedSetting& setting) const {
 bool vmSettingsEdit::Puts(const std::string& name) const {
   return std::any_of(putEntries.begin(), putEntries.end(),
                      [&](const vmAppTableItem& entry) { return name == entry.name.Text(); });
+}
+
+bool vmSettingsEdit::SetsOther(const vmOtherKey& key) const {
+  return std::any_of(otherWrites.begin(), otherWrites.end(), [&](const auto& write) { return write.first.Names(key); });
 }
 
 bool vmSettingsEdit::Touches(const vmLoadWarning& warning) const {
@@ -39,6 +44,22 @@ vmChangeStep vmSettingsEdit::MakeOn(const char* path, std::span<const vmTemplate
   if (TouchesTable())
     if (const int status = EditTable(model.AppTable()); status != kExitDone) return {status, {}};
   if (const vmSaveResult result = model.Write(path); !result) return {kExitFailed, result.reason};
+  return WriteOtherKeys(path);
+}
+
+// Beside the model's writes, in the same cached copy and so in the same
+// flush and merge: the keys' names and values are checked already.
+vmChangeStep vmSettingsEdit::WriteOtherKeys(const char* path) const {
+  const auto failed = [] { return vmChangeStep{kExitFailed, GetProfileErrorText()}; };
+  for (const auto& [key, value] : otherWrites)
+    if (!WritePrivateProfileString(key.section.c_str(), key.key.c_str(), value.c_str(), path)) return failed();
+  for (const vmOtherKey& key : otherUnsets) {
+    // Every copy goes, or a later one would be read in its place.
+    for (const TProfileEntry& entry : GetPrivateProfileEntries(key.section.c_str(), path))
+      if (EqualIgnoringAsciiCase(entry.key, key.key) &&
+          !WritePrivateProfileString(key.section.c_str(), key.key.c_str(), nullptr, path))
+        return failed();
+  }
   return {};
 }
 

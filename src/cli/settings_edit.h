@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/file_change.h"
+#include "cli/other_key.h"
 #include "settings/app_table_item.h"
 #include "settings/app_table_settings.h"
 #include "settings/load_warnings.h"
@@ -29,12 +30,17 @@ struct vmSettingsEdit {
   std::vector<std::string> removeEntries;
   std::function<int(vmAppTableSettings& table)> tableEdit;
   std::vector<std::string> tableEditNames;
+  // Keys the editor does not own (--any-key): set to their values as given,
+  // in the file's code page, or removed, every copy of each.
+  std::vector<std::pair<vmOtherKey, std::string>> otherWrites;
+  std::vector<vmOtherKey> otherUnsets;
 
   bool TouchesTable() const { return !putEntries.empty() || !removeEntries.empty() || tableEdit; }
   // Whether the edit writes the line the warning is about.
   bool Touches(const vmLoadWarning& warning) const;
   bool Sets(const vmFixedSetting& setting) const;
   bool Puts(const std::string& name) const;
+  bool SetsOther(const vmOtherKey& key) const;
 
   // Makes the edit in the profile's cached copy of path, fields being the
   // host's (empty when they are not bound: templates then compare as bytes).
@@ -43,4 +49,6 @@ struct vmSettingsEdit {
  private:
   // The edit's entries into table; an exit status.
   int EditTable(vmAppTableSettings& table) const;
+  // The keys the editor does not own, written through the profile calls.
+  vmChangeStep WriteOtherKeys(const char* path) const;
 };

@@ -43,12 +43,12 @@ int vmSettingsTool::RunCommand(const std::vector<std::string>& args, bool& commi
     err_ << kToolProgram << ": " << why << '\n';
     return kRefused;
   }
-  if (options.help) {
+  if (options.help && options.words.empty()) {
     out_ << Usage();
     return kDone;
   }
-  if (options.version) {
-    out_ << kToolProgram << ' ' << kVersion << '\n';
+  if (options.version && !options.help) {
+    out_ << (options.json ? VersionJson(kToolProgram, kVersion) : std::string(kToolProgram) + ' ' + kVersion + '\n');
     return kDone;
   }
   if (options.words.empty()) {
@@ -57,6 +57,15 @@ int vmSettingsTool::RunCommand(const std::vector<std::string>& args, bool& commi
   }
   vmToolRun run(out_, err_, in_, std::move(options));
   int status = kDone;
+  if (run.Options().help) {
+    // The command's own help, whatever else its line holds.
+    if (const std::string help = CommandHelp(run.Words()); !help.empty()) {
+      out_ << help;
+      return kDone;
+    }
+    FindToolCommand(run, status);
+    return status;
+  }
   const vmToolCommand* command = FindToolCommand(run, status);
   if (command && (status = CheckCommandLine(run, *command)) == kDone) status = command->run(run);
   committed = run.Committed();

@@ -1,6 +1,5 @@
 #include "cli/table_commands.h"
 
-
 #include "cli/argument_checks.h"
 #include "cli/console_text.h"
 #include "cli/exit_status.h"
@@ -81,7 +80,10 @@ int AppRenameCommand(vmToolRun& run) {
 int AppRemoveCommand(vmToolRun& run) {
   std::string name;
   if (const int status = AppNameArg(run, run.Words()[2], name); status != kExitDone) return status;
-  return ChangeTable(run, {name}, [&run, name](vmAppTableSettings& table) {
-    return table.Remove(table.Find(name)) ? kExitDone : RefuseAbsent(run, name);
+  // As unset AppTable/NAME: an entry that is not there is no error, the
+  // table being as asked.
+  return ChangeTable(run, {name}, [name](vmAppTableSettings& table) {
+    table.Remove(table.Find(name));
+    return kExitDone;
   });
 }

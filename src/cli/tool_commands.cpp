@@ -12,21 +12,22 @@
 namespace {
 
 constexpr vmToolCommand kCommands[] = {
-    {"show", "show", 1, 1, kTakesNoMore,
+    {"show", "show", 1, 1, kTakesAnyKey,
      "  show                          every setting, grouped by page, with its value;\n"
-     "                                \"(default)\" where the file lacks the key\n",
+     "                                \"(default)\" where the file lacks the key; with --any-key\n"
+     "                                every other key of the file too\n",
      ShowCommand},
-    {"get", "get [--stored] KEY", 2, 2, kTakesStored,
+    {"get", "get [--stored] KEY", 2, 2, kTakesStored | kTakesAnyKey | kTakesKeys,
      "  get KEY                       the value that applies (the default when the file lacks\n"
      "                                the key); with --stored only what the file holds\n",
      GetCommand},
-    {"set", "set KEY VALUE [KEY VALUE]...", 3, kAnyWords, kTakesWriteOptions,
+    {"set", "set KEY VALUE [KEY VALUE]...", 3, kAnyWords, kTakesWriteOptions | kTakesAnyKey | kTakesKeys,
      "  set KEY VALUE [KEY VALUE]...  changes settings\n", SetCommand},
-    {"unset", "unset KEY...", 2, kAnyWords, kTakesWriteOptions,
+    {"unset", "unset KEY...", 2, kAnyWords, kTakesWriteOptions | kTakesAnyKey | kTakesKeys,
      "  unset KEY...                  removes keys, so that their defaults apply again;\n"
      "                                AppTable/NAME removes a calling application\n",
      UnsetCommand},
-    {"apply", "apply [FILE|-] [--unset KEY]...", 1, 2, kTakesWriteOptions | kTakesUnsets,
+    {"apply", "apply [FILE|-] [--unset KEY]...", 1, 2, kTakesWriteOptions | kTakesUnsets | kTakesAnyKey | kTakesKeys,
      "  apply [FILE|-]                sets what an INI fragment holds (sections and keys as in\n"
      "                                the settings file; entries NAME=CODE,KEYSTROKES,ACTION of\n"
      "                                [AppTable] are added or replaced), read from FILE or, when\n"
@@ -46,7 +47,9 @@ constexpr vmToolCommand kCommands[] = {
     {"app rename", "app rename NAME NEW-NAME", 4, 4, kTakesWriteOptions,
      "  app rename NAME NEW-NAME      renames a calling application\n", AppRenameCommand},
     {"app remove", "app remove NAME", 3, 3, kTakesWriteOptions,
-     "  app remove NAME               removes a calling application\n", AppRemoveCommand},
+     "  app remove NAME               removes a calling application (none of that name: nothing\n"
+     "                                to do, as unset AppTable/NAME)\n",
+     AppRemoveCommand},
 };
 
 std::vector<std::string_view> NameWords(std::string_view name) {
@@ -57,12 +60,26 @@ std::vector<std::string_view> NameWords(std::string_view name) {
   return words;
 }
 
-bool Names(const vmToolCommand& command, const std::vector<std::string>& words) {
-  const std::vector<std::string_view> name = NameWords(command.name);
-  if (words.size() < name.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i)
+// Whether the first of a's words are b's (all of the shorter's).
+bool BeginsAlike(const std::vector<std::string_view>& name, const std::vector<std::string>& words) {
+  for (std::size_t i = 0; i < name.size() && i < words.size(); ++i)
     if (words[i] != name[i]) return false;
   return true;
+}
+
+bool Names(const vmToolCommand& command, const std::vector<std::string>& words) {
+  const std::vector<std::string_view> name = NameWords(command.name);
+  return words.size() >= name.size() && BeginsAlike(name, words);
+}
+
+// "a, b or c".
+std::string InWords(const std::vector<std::string_view>& items) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list += i + 1 == items.size() ? " or " : ", ";
+    list += items[i];
+  }
+  return list;
 }
 
 // The second words of the commands whose name begins with first, as a list
@@ -72,22 +89,39 @@ std::string SubcommandsOf(std::string_view first) {
   for (const vmToolCommand& command : kCommands)
     if (const std::vector<std::string_view> name = NameWords(command.name); name.size() > 1 && name[0] == first)
       subs.push_back(name[1]);
-  std::string list;
-  for (std::size_t i = 0; i < subs.size(); ++i) {
-    if (i > 0) list += i + 1 == subs.size() ? " or " : ", ";
-    list += subs[i];
-  }
-  return list;
+  return InWords(subs);
+}
+
+// The commands that take an option: "show, get, set, unset or apply".
+std::string CommandsTaking(unsigned takes) {
+  std::vector<std::string_view> names;
+  for (const vmToolCommand& command : kCommands)
+    if (command.takes & takes) names.push_back(command.name);
+  return InWords(names);
 }
 
 }  // namespace
 
 std::span<const vmToolCommand> ToolCommands() { return kCommands; }
 
-const vmToolCommand* FindToolCommand(vmToolRun& run, int& status) {
-  const std::vector<std::string>& words = run.Words();
+const vmToolCommand* CommandNamed(const std::vector<std::string>& words) {
   for (const vmToolCommand& command : kCommands)
     if (Names(command, words)) return &command;
+  return nullptr;
+}
+
+std::vector<const vmToolCommand*> CommandsBeginningWith(const std::vector<std::string>& words) {
+  std::vector<const vmToolCommand*> commands;
+  for (const vmToolCommand& command : kCommands)
+    if (const std::vector<std::string_view> name = NameWords(command.name);
+        !words.empty() && words.size() < name.size() && BeginsAlike(name, words))
+      commands.push_back(&command);
+  return commands;
+}
+
+const vmToolCommand* FindToolCommand(vmToolRun& run, int& status) {
+  const std::vector<std::string>& words = run.Words();
+  if (const vmToolCommand* command = CommandNamed(words)) return command;
   if (const std::string subs = SubcommandsOf(words[0]); !subs.empty())
     status = run.Refuse(words[0] + " needs " + subs + "; see --help");
   else
@@ -103,8 +137,11 @@ int CheckCommandLine(vmToolRun& run, const vmToolCommand& command) {
   if (words.size() > command.mostWords)
     return run.Refuse("unexpected argument " + words[command.mostWords] + " (usage: " + form +
                       "; a settings file is named with --file)");
-  if (!(command.takes & kTakesWriteOptions) && (options.dryRun || options.verbose))
-    return run.Refuse(std::string(options.dryRun ? "--dry-run" : "--verbose") + " is for commands that write");
+  if (!(command.takes & kTakesWriteOptions) && (options.dryRun || options.verbose || options.create))
+    return run.Refuse(std::string(options.dryRun ? "--dry-run" : options.verbose ? "--verbose" : "--create") +
+                      " is for commands that write");
+  if (!(command.takes & kTakesAnyKey) && options.anyKey)
+    return run.Refuse("--any-key is for " + CommandsTaking(kTakesAnyKey));
   if (!(command.takes & kTakesDetails) && options.HasDetails())
     return run.Refuse("--code, --keys and --action are for app add and app set");
   if (!(command.takes & kTakesStored) && options.stored) return run.Refuse("--stored is for get");

@@ -37,6 +37,7 @@ struct TFlagOption {
 constexpr TFlagOption kFlagOptions[] = {
     {"--dry-run", nullptr, &vmToolOptions::dryRun}, {"--json", nullptr, &vmToolOptions::json},
     {"--verbose", nullptr, &vmToolOptions::verbose}, {"--stored", nullptr, &vmToolOptions::stored},
+    {"--any-key", nullptr, &vmToolOptions::anyKey}, {"--create", nullptr, &vmToolOptions::create},
     {"--help", "-h", &vmToolOptions::help},         {"--version", nullptr, &vmToolOptions::version},
 };
 

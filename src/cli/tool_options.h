@@ -13,6 +13,8 @@ struct vmToolOptions {
   bool json = false;
   bool verbose = false;
   bool stored = false;
+  bool anyKey = false;  // --any-key: keys the editor does not own are read and written too
+  bool create = false;  // --create: a writing command makes a missing file
   bool help = false;
   bool version = false;
   std::vector<std::string> unsets;  // apply --unset KEY, in order

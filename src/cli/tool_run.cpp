@@ -17,7 +17,13 @@ int vmToolRun::OpenFile(std::string& path) {
   // A file name is the system's bytes, used as given.
   const std::string name = options_.hasFile ? options_.file : kDefaultFile;
   std::string bytes, error;
-  if (!ReadExistingProfileFile(name.c_str(), path, bytes, error)) return Fail(ShownFileText(error));
+  fileMissing_ = false;
+  if (!ReadExistingProfileFile(name.c_str(), path, bytes, error)) {
+    TProfileFileStamp stamp;
+    if (!options_.create || path.empty() || !StatProfileFile(path, stamp, error) || stamp.exists)
+      return Fail(ShownFileText(error));
+    fileMissing_ = true;
+  }
   ReloadPrivateProfile(path.c_str());
   return kExitDone;
 }
@@ -43,18 +49,22 @@ std::span<const vmTemplateField> vmToolRun::FieldsIfBound() const {
   return fieldsBound_ ? std::span<const vmTemplateField>(fields_) : std::span<const vmTemplateField>();
 }
 
-bool vmToolRun::FromConsole(const std::string& word, std::string& bytes) {
+bool vmToolRun::FromConsole(const std::string& word, const std::string& what, std::string& bytes) {
   std::optional<std::string> converted = Cp1252FromUtf8(word);
-  if (!converted) {
-    Refuse(EscapedForTerminal(word) + " holds a character that the settings file cannot hold");
-    return false;
+  if (converted) {
+    bytes = std::move(*converted);
+    return true;
   }
-  bytes = std::move(*converted);
-  return true;
+  const std::string named = (what.empty() ? "" : what + ": ") + ShownFileText(word) + " refused; ";
+  if (ValidUtf8(word) != word)
+    Refuse(named + "it is not UTF-8 text (arguments and fragments are read as UTF-8)");
+  else
+    Refuse(named + "it holds a character that the settings file's code page, Windows-1252, cannot hold");
+  return false;
 }
 
 int vmToolRun::Refuse(const std::string& why) {
-  err_ << kToolProgram << ": " << why << '\n';
+  err_ << kToolProgram << ": " << place_ << why << '\n';
   return kExitRefused;
 }
 

@@ -23,16 +23,45 @@ bool ReadWhole(std::istream& in, std::string& bytes) {
 
 // A key to remove, AppTable/NAME included, added to edit.
 int AddUnset(vmToolRun& run, const std::string& word, vmSettingsEdit& edit) {
-  std::string appName;
-  if (IsAppTableKey(word, appName)) {
+  vmKeyArg arg;
+  if (const int status = KeyArg(run, word, arg); status != kExitDone) return status;
+  if (arg.setting) {
+    edit.unsets.push_back(arg.setting);
+  } else if (arg.appEntry) {
     std::string name;
-    if (const int status = AppNameArg(run, appName, name); status != kExitDone) return status;
+    if (const int status = AppNameArg(run, arg.appName, name); status != kExitDone) return status;
     edit.removeEntries.push_back(name);
+  } else {
+    edit.otherUnsets.push_back(std::move(arg.other));
+  }
+  return kExitDone;
+}
+
+// An entry of the application table from its stored form, as apply's
+// [AppTable] lines and set --any-key AppTable/NAME give it.
+int AddEntry(vmToolRun& run, const std::string& typedName, const std::string& value, vmSettingsEdit& edit) {
+  std::string name;
+  if (const int status = AppNameArg(run, typedName, name); status != kExitDone) return status;
+  if (edit.Puts(name)) return run.Refuse(std::string(vm_keys::kAppTable) + "/" + ShownSettingText(name) + " is given twice");
+  vmAppTableItem item;
+  if (const int status = EntryFromValue(run, name, value, item); status != kExitDone) return status;
+  edit.putEntries.push_back(std::move(item));
+  return kExitDone;
+}
+
+// A value for what arg names, checked by the rules of its kind, added to edit.
+int AddValue(vmToolRun& run, const vmKeyArg& arg, const std::string& value, vmSettingsEdit& edit) {
+  if (arg.appEntry) return AddEntry(run, arg.appName, value, edit);
+  std::string stored;
+  if (arg.setting) {
+    if (edit.Sets(*arg.setting)) return run.Refuse(SettingName(*arg.setting) + " is given twice");
+    if (const int status = CheckValue(run, *arg.setting, value, stored); status != kExitDone) return status;
+    edit.writes.emplace_back(arg.setting, std::move(stored));
     return kExitDone;
   }
-  const vmFixedSetting* setting = nullptr;
-  if (const int status = FindKey(run, word, setting); status != kExitDone) return status;
-  edit.unsets.push_back(setting);
+  if (edit.SetsOther(arg.other)) return run.Refuse(EscapedForTerminal(arg.other.Name()) + " is given twice");
+  if (const int status = CheckOtherValue(run, arg.other, value, stored); status != kExitDone) return status;
+  edit.otherWrites.emplace_back(arg.other, std::move(stored));
   return kExitDone;
 }
 
@@ -48,23 +77,12 @@ int ReadFragment(vmToolRun& run, std::string& text, std::string& source) {
   return kExitDone;
 }
 
-// One line of the fragment into edit.
+// One line of the fragment into edit; its refusals name the line.
 int AddFragmentEntry(vmToolRun& run, const std::string& where, const vmFragmentEntry& entry, vmSettingsEdit& edit) {
-  if (EqualIgnoringAsciiCase(entry.section, vm_keys::kAppTable)) {
-    std::string appName;
-    if (const int status = AppNameArg(run, entry.key, appName); status != kExitDone) return status;
-    vmAppTableItem item;
-    if (const int status = EntryFromValue(run, appName, entry.value, item); status != kExitDone) return status;
-    edit.putEntries.push_back(std::move(item));
-    return kExitDone;
-  }
-  const std::string name = entry.section + "/" + entry.key;
-  const vmFixedSetting* setting = FindSetting(name);
-  if (!setting) return run.Refuse(where + "no setting " + name + "; " + KnownSettings());
-  std::string stored;
-  if (const int status = CheckValue(run, *setting, entry.value, stored); status != kExitDone) return status;
-  edit.writes.emplace_back(setting, std::move(stored));
-  return kExitDone;
+  const vmRefusalPlace place(run, where);
+  vmKeyArg arg;
+  if (const int status = KeyArg(run, entry.section, entry.key, arg); status != kExitDone) return status;
+  return AddValue(run, arg, entry.value, edit);
 }
 
 // What is set may not also be removed.
@@ -74,6 +92,8 @@ int RefuseSetAndRemoved(vmToolRun& run, const vmSettingsEdit& edit) {
   for (const std::string& name : edit.removeEntries)
     if (edit.Puts(name))
       return run.Refuse(std::string(vm_keys::kAppTable) + "/" + ShownSettingText(name) + " is both set and removed");
+  for (const vmOtherKey& key : edit.otherUnsets)
+    if (edit.SetsOther(key)) return run.Refuse(EscapedForTerminal(key.Name()) + " is both set and removed");
   return kExitDone;
 }
 
@@ -81,7 +101,9 @@ void Report(vmToolRun& run, const std::string& path, const vmFileChange& change,
             const std::vector<vmLoadWarning>& warnings) {
   const vmToolOptions& options = run.Options();
   if (options.json) {
-    run.Out() << ChangeJson(path, change.Changed(), options.dryRun, change.Diff(), warnings);
+    const std::optional<std::string> after =
+        options.dryRun ? std::optional<std::string>(Utf8FromCp1252(change.After())) : std::nullopt;
+    run.Out() << ChangeJson(path, change.Changed(), options.dryRun, change.Diff(), after, warnings);
     return;
   }
   if (options.dryRun) run.Out() << change.Diff();
@@ -98,12 +120,13 @@ int SetCommand(vmToolRun& run) {
     return run.Refuse("set needs a VALUE after " + words.back() + " (a settings file is named with --file)");
   vmSettingsEdit edit;
   for (std::size_t i = 1; i + 1 < words.size(); i += 2) {
-    const vmFixedSetting* setting = nullptr;
-    if (const int status = FindKey(run, words[i], setting); status != kExitDone) return status;
-    if (edit.Sets(*setting)) return run.Refuse(SettingName(*setting) + " is given twice");
-    std::string stored;
-    if (const int status = CheckValue(run, *setting, words[i + 1], stored); status != kExitDone) return status;
-    edit.writes.emplace_back(setting, std::move(stored));
+    vmKeyArg arg;
+    if (const int status = KeyArg(run, words[i], arg); status != kExitDone) return status;
+    // Calling applications are the app commands' and apply's; set --any-key
+    // takes one in the form apply does.
+    const vmFixedSetting* none = nullptr;
+    if (arg.appEntry && !run.Options().anyKey) return FindKey(run, words[i], none);
+    if (const int status = AddValue(run, arg, words[i + 1], edit); status != kExitDone) return status;
   }
   return WriteEdit(run, edit);
 }
@@ -146,7 +169,8 @@ int WriteEdit(vmToolRun& run, const vmSettingsEdit& edit) {
   std::erase_if(warnings, [&](const vmLoadWarning& warning) { return !edit.Touches(warning); });
 
   const vmToolOptions& options = run.Options();
-  vmFileChange change(path, options.dryRun, options.dryRun || options.json);
+  vmFileChange change(path, {.dryRun = options.dryRun, .keepTexts = options.dryRun || options.json,
+                             .create = run.FileMissing()});
   const vmChangeStep step = change.Make([&](const char* file) { return edit.MakeOn(file, run.FieldsIfBound()); });
   if (step.status != kExitDone) return run.Fail(step);
   if (change.Changed()) {

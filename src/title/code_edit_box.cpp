@@ -195,14 +195,6 @@ void vmCodeEditBox::AppendRow(const vmTemplateRow& row) {
   }
 }
 
-std::string vmCodeEditBox::Compose() const {
-  const vmTemplateRow row = Row();
-  if (!verbatim) return ComposeStoredTitleTemplate(row);
-  std::string text;
-  for (const vmTemplateItem& item : row) text += item.text;
-  return text;
-}
-
 std::size_t vmCodeEditBox::ComposedLength(const vmEditorString* replaced, const std::string& text) const {
   vmTemplateRow row;
   std::size_t verbatimLength = 0;

@@ -108,8 +108,6 @@ class vmCodeEditBox : public TGadgetWindow, public TAccessibleText {
   vmTemplateRow Row() const;
   // Appends the items of row: text pieces and codes.
   void AppendRow(const vmTemplateRow& row);
-  // The row's template, as the settings file will hold it.
-  std::string Compose() const;
   // Whether the row has room for one more code, or for piece's text to
   // become text.
   bool CanTakeCode(const vmString& code) const;

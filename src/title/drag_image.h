@@ -28,7 +28,6 @@ class vmDragImage {
   void End();
 
   bool IsActive() const { return screen_ != nullptr; }
-  TPoint Position() const { return position_; }
   TSize Size() const { return size_; }
 
  private:

@@ -122,7 +122,8 @@ for module in settings settings_info; do
   grep -q "$collection/plugins/modules/$module.py" "$work/doc.out" || fail "ansible-doc does not read the installed $module"
 done
 ansible-doc quorvane.velmora.settings >"$work/doc.out"
-for word in path settings unset apps apps_exclusive create executable backup backup_file check_mode diff_mode; do
+for word in path settings unset other_settings other_unset apps apps_exclusive create executable backup backup_file \
+  check_mode diff_mode; do
   grep -q "$word" "$work/doc.out" || fail "ansible-doc shows no $word"
 done
 
@@ -220,6 +221,32 @@ for ws in "${workstations[@]}"; do
 done
 expect_run exclusive.yml 0
 
+# Keys the editor does not own, in their own option: written on the first
+# run, each workstation its own, nothing on the second; settings_info reads them back.
+write_playbook other.yml <<'PLAYBOOK'
+    - quorvane.velmora.settings:
+        path: "{{ ini }}"
+        executable: "{{ tool }}"
+        settings: { Integration/AutoLoad: "YES" }
+        other_settings:
+          Velmora/Server: "{{ inventory_hostname }}-dms"
+          "Velmora/Library Path": 'C:\VELMORA\LIB'
+      diff: true
+    - quorvane.velmora.settings_info:
+        path: "{{ ini }}"
+        executable: "{{ tool }}"
+      register: velmora
+    - ansible.builtin.assert:
+        that:
+          - "velmora.other_settings == {'Velmora/Server': inventory_hostname ~ '-dms',
+                                        'Velmora/Library Path': 'C:\\VELMORA\\LIB'}"
+PLAYBOOK
+expect_run other.yml 3
+grep -q '^+Server=ws03-dms' "$work/run.out" || { cat "$work/run.out"; fail "the diff lacks the other key"; }
+[[ $(tail -n 3 "$work/ws03/VELMORAW.INI") == $'[Velmora]\r\nServer=ws03-dms\r\nLibrary Path=C:\\VELMORA\\LIB\r' ]] ||
+  { cat -A "$work/ws03/VELMORAW.INI"; fail "ws03 lacks its other keys"; }
+expect_run other.yml 0
+
 # A backup is kept before a change, and its path returned.
 playbook site.yml -e velmora_autoload=NO -e velmora_backup=true -v >"$work/backup.out" 2>&1 ||
   { cat "$work/backup.out"; fail "the backup run failed"; }
@@ -240,4 +267,4 @@ PLAYBOOK
 ANSIBLE_LIBRARY=$source_dir/ansible/library expect_run legacy.yml 3
 ansible-doc -M "$source_dir/ansible/library" quorvane_settings >"$work/doc.out" 2>&1 ||
   { cat "$work/doc.out"; fail "ansible-doc cannot read the module of ansible/library"; }
-echo "PASSED: quorvane.velmora installed, three workstations (one over SSH): check and diff, changed 3 then 0, settings_info, a null and a bad value refused, apps_exclusive, backups, the library module"
+echo "PASSED: quorvane.velmora installed, three workstations (one over SSH): check and diff, changed 3 then 0, settings_info, a null and a bad value refused, apps_exclusive, other keys, backups, the library module"

@@ -204,6 +204,66 @@ class SettingsWrites(ModuleTest):
         self.assertEqual(self.files(), ["OTHER.INI", "velmoraw.ini"])
 
 
+class OtherSettings(ModuleTest):
+    """Keys the editor does not own, in options of their own."""
+
+    def test_are_written_beside_the_settings_and_read_back(self):
+        args = dict(settings={"Integration/AutoLoad": "YES"},
+                    other_settings={"Velmora/Server": "dms01", "PWWIN 6.0/Extra": u"caf\u00e9"})
+        checked = self.settings(check=True, diff=True, **args)
+        self.assertTrue(checked["changed"], checked)
+        self.assertEqual(self.read(), ORIGINAL)
+        expected = (b"; ws01\r\n[Integration]\r\nAutoLoad=YES\r\n[PWWIN 6.0]\r\nCompareRite=C:\\CR.EXE\r\nExtra=caf\xe9\r\n"
+                    b"[AppTable]\r\nRETIRED=RT\r\nWORD=WD,%FO,CALLER\r\n[Velmora]\r\nServer=dms01\r\n")
+        self.assertEqual(checked["diff"]["after"], expected.decode("cp1252"))
+        self.assertTrue(self.settings(**args)["changed"])
+        self.assertEqual(self.read(), expected)
+        stamp = os.stat(self.ini).st_mtime_ns
+        self.assertFalse(self.settings(**args)["changed"])
+        self.assertEqual(os.stat(self.ini).st_mtime_ns, stamp)
+        info = self.module("settings_info")
+        self.assertEqual(info["other_settings"], {"Velmora/Server": "dms01", "PWWIN 6.0/Extra": u"caf\u00e9"})
+        removed = self.settings(other_unset=["velmora/server", "PWWIN 6.0/Extra"])
+        self.assertTrue(removed["changed"], removed)
+        self.assertEqual(self.module("settings_info")["other_settings"], {})
+
+    def test_each_option_holds_only_its_own_kind(self):
+        cases = [
+            (dict(other_settings={"Integration/AutoLoad": "YES"}), 'other_settings "Integration/AutoLoad" is the editor\'s own'),
+            (dict(other_settings={"apptable/calc": "CL"}), 'other_settings "apptable/calc" is the editor\'s own'),
+            (dict(other_unset=["MS Word/SaveNormal"]), 'other_unset "MS Word/SaveNormal" is the editor\'s own'),
+            (dict(settings={"Integration/AutoLaod": "YES"}, other_settings={"Velmora/Server": "dms01"}),
+             'setting "Integration/AutoLaod" is no setting the editor edits'),
+            (dict(unset=["Velmora/Old"], other_settings={"Velmora/Server": "dms01"}),
+             'unset "Velmora/Old" is no setting the editor edits'),
+            (dict(other_settings={"Velmora/Server": None}), 'other_settings "Velmora/Server" has no value (null)'),
+            (dict(other_settings={"Velmora/Server": u"\u2713"}),
+             'other_settings "Velmora/Server": Velmora/Server: \u2713 refused; it holds a character'),
+            (dict(other_settings={"Velmora/Server": "a"}, other_unset=["VELMORA/SERVER"]), "name the same key"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                for check in (False, True):
+                    self.assertRefused(self.settings(check=check, **args), message)
+                    self.assertEqual(self.read(), ORIGINAL)
+        # The same keys through create, on a file that is not there yet.
+        missing = os.path.join(self.dir, "NEW.INI")
+        self.assertRefused(self.settings(path=missing, create=True, other_settings={"Integration/AutoLoad": "YES"}),
+                           "is the editor's own")
+        self.assertFalse(os.path.exists(missing))
+
+    def test_create_makes_the_file_with_them(self):
+        missing = os.path.join(self.dir, "NEW.INI")
+        args = dict(path=missing, create=True, other_settings={"Velmora/Server": "dms01"})
+        checked = self.settings(check=True, diff=True, **args)
+        self.assertEqual((checked["changed"], checked["diff"]["before"], checked["diff"]["after"]),
+                         (True, "", "[Velmora]\r\nServer=dms01\r\n"))
+        self.assertFalse(os.path.exists(missing))
+        self.assertTrue(self.settings(**args)["changed"])
+        self.assertEqual(self.read(missing), b"[Velmora]\r\nServer=dms01\r\n")
+        self.assertFalse(self.settings(**args)["changed"])
+
+
 class SettingsInfo(ModuleTest):
     FILE = (b"[Integration]\r\nAutoLoad=yes\r\nOpenButtons=0x7\r\nautoload=NO\r\n"
             b"[AppTable]\r\nword=wd,%fo,caller\r\nOLD=A,B,C,D\r\n")
@@ -224,6 +284,7 @@ class SettingsInfo(ModuleTest):
                                             dict(name="WORD", code="WD", keys="%FO", action="caller")])
             self.assertEqual([(w["section"], w["key"]) for w in info["load_warnings"]],
                              [("Integration", "OpenButtons"), ("Integration", "autoload"), ("AppTable", "OLD")])
+            self.assertEqual(info["other_settings"], {}, "a second copy of the editor's key is not another key")
             self.assertEqual(len(info["warnings"]), 3)
             self.assertTrue(info["warnings"][0].startswith("Integration/OpenButtons reads as the number 0"))
         self.assertEqual(self.read(), self.FILE)

@@ -91,6 +91,28 @@ TEST_F(CliStressTest, DozensOfParallelAppAddsAllLand) {
   }
 }
 
+// Keys the editor does not own go through the same lock and merge: sets of
+// them at once beside app adds, and every one lands.
+TEST_F(CliStressTest, ParallelAnyKeySetsBesideAppAddsAllLand) {
+  constexpr int kRuns = 16;
+  const std::string file = dir_ + "/VELMORAW.INI";
+  std::ofstream(file, std::ios::binary) << "[Velmora]\r\nServer=old\r\n[AppTable]\r\nWORD=WW,%FO,CALLER\r\n";
+  std::vector<pid_t> runs;
+  for (int i = 0; i < kRuns; ++i)
+    runs.push_back(i % 2 ? Start({"--file", file, "app", "add", Numbered("APP", i)}, Numbered(dir_ + "/out", i))
+                         : Start({"--file", file, "--any-key", "set", Numbered("Velmora/Key", i), Numbered("v", i)},
+                                 Numbered(dir_ + "/out", i)));
+  for (int i = 0; i < kRuns; ++i)
+    EXPECT_EQ(ExitStatus(runs[static_cast<std::size_t>(i)]), 0) << Read(Numbered(dir_ + "/out", i));
+  const std::string saved = Read(file);
+  EXPECT_NE(saved.find("Server=old\r\n"), std::string::npos) << saved;
+  for (int i = 0; i < kRuns; ++i) {
+    const std::string line = i % 2 ? Numbered("APP", i).append("=,%FO,PROMPT\r\n")
+                                   : Numbered(Numbered("Key", i).append("=v"), i).append("\r\n");
+    EXPECT_NE(saved.find(line), std::string::npos) << line << "missing from\n" << saved;
+  }
+}
+
 // An app add and an app set of a lower-case entry, two at a time, round
 // after round: each writes only its own entry, so neither undoes the other.
 TEST_F(CliStressTest, AnAddBesideASetOfALowerCaseEntryLosesNeither) {

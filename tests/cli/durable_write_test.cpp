@@ -101,7 +101,10 @@ TEST_F(DurableWriteTest, AChangeIsOneRenameAndTwoSyncsInTheFilesFolder) {
       {{"app", "remove", "calc"}, 0, true},
       {{"--dry-run", "set", "Integration/AutoLoad", "no"}, 0, false},
       {{"set", "Integration/AutoLoad", "yes"}, 0, false},  // so already
-      {{"app", "remove", "nobody"}, 1, false},
+      {{"app", "remove", "nobody"}, 0, false},  // so already
+      {{"app", "rename", "nobody", "somebody"}, 1, false},
+      {{"--any-key", "set", "Velmora/Server", "host1"}, 0, true},
+      {{"--any-key", "unset", "Velmora/Server"}, 0, true},
   };
   for (const auto& c : cases) {
     const std::string where = ::testing::PrintToString(c.args);
@@ -119,7 +122,7 @@ TEST_F(DurableWriteTest, AChangeIsOneRenameAndTwoSyncsInTheFilesFolder) {
     }
   }
   EXPECT_EQ(ReadFile(file), "; kept by hand\r\n[Integration]\r\nAutoLoad=YES\r\nUnknown=kept\r\n"
-                            "[AppTable]\r\nWORD=WD,%FO,CALLER\r\nexcel=XL\r\n[Other]\r\nKey=value\r\n");
+                            "[AppTable]\r\nWORD=WD,%FO,CALLER\r\nexcel=XL\r\n[Other]\r\nKey=value\r\n[Velmora]\r\n");
 }
 
 }  // namespace

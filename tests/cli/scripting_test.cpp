@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/settings_tool_fixture.h"
@@ -35,6 +37,13 @@ struct FileIdentity {
   std::int64_t modifiedNs;
   bool operator==(const FileIdentity&) const = default;
 };
+
+// text as a JSON string holds it, for a text whose only escapes are CR and LF.
+std::string JsonCrLf(std::string_view text) {
+  std::string json;
+  for (const char c : text) json += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+  return json;
+}
 
 FileIdentity IdentityOf(const std::string& path) {
   struct stat st {};
@@ -125,7 +134,11 @@ TEST_F(ScriptingTest, OneBadPartOfABatchWritesNothing) {
       {{"apply"}, "[Integration]\nAutoLoad=yes\nOpenButtons=abc\n", "OpenButtons"},
       {{"apply", "-"}, "[Integration]\nAutoLoad=yes\n[Velmora]\nX=1\n", "line 4: no setting Velmora/X"},
       {{"apply"}, "[Integration]\nAutoLoad=yes\nautoload=no\n", "line 3: Integration/autoload was given on line 2"},
-      {{"apply"}, "[AppTable]\ncalc=CL,%FO,LATER\n", "action LATER refused"},
+      {{"apply"}, "[AppTable]\ncalc=CL,%FO,LATER\n", "standard input: line 2: AppTable/CALC: action LATER refused"},
+      {{"apply"}, "[AppTable]\ncalc=CALCULATOR\n",
+       "standard input: line 2: AppTable/CALC: application code CALCULATOR refused: at most 7 characters"},
+      {{"apply"}, "[AppTable]\nword=WD\ncalc=CL,%F,O\n", "line 3: AppTable/CALC: action O refused"},
+      {{"apply"}, "[Integration]\nAutoLoad=yes\nOpenButtons=abc\n", "standard input: line 3: Integration/OpenButtons: abc refused"},
       {{"apply"}, "[AppTable]\ncalc=CL,%FO,PROMPT,X\n", "CODE,KEYSTROKES,ACTION"},
       {{"apply"}, "[AppTable]\n=CL\n", "may not be empty"},
       {{"apply"}, "AutoLoad=yes\n", "line 1: an entry before the first [section]"},
@@ -158,6 +171,80 @@ TEST_F(ScriptingTest, BatchesWriteEverythingAtOnce) {
             "[AppTable]\r\nWORD=WW,%FO,PROMPT\r\nCALC=CL,%FE,PROFILE\r\n[Other]\r\nKey=value\r\n[MS Word]\r\n");
 }
 
+// With --create a writing command makes a missing file in its one write,
+// empty but for what it writes; without it a missing file is a failure.
+TEST_F(ScriptingTest, CreateMakesAMissingFileInTheWrite) {
+  const std::string made = PathOf("NEW.INI");
+  struct {
+    Args args;
+    int status;
+    std::optional<std::string> file;  // none: not made
+  } const cases[] = {
+      {{"--create", "set", "Integration/AutoLoad", "yes"}, 0, "[Integration]\r\nAutoLoad=YES\r\n"},
+      {{"--create", "--any-key", "set", "Velmora/Server", "host1"}, 0, "[Velmora]\r\nServer=host1\r\n"},
+      {{"--create", "app", "add", "calc", "--code", "CL"}, 0, "[AppTable]\r\nCALC=CL,%FO,PROMPT\r\n"},
+      {{"--create", "unset", "Integration/AutoLoad"}, 0, ""},
+      {{"--create", "apply"}, 0, ""},
+      {{"--create", "--dry-run", "set", "Integration/AutoLoad", "yes"}, 0, std::nullopt},
+      {{"--create", "set", "Integration/AutoLoad", "maybe"}, 1, std::nullopt},
+      {{"set", "Integration/AutoLoad", "yes"}, 2, std::nullopt},
+      {{"--create", "show"}, 1, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(made);
+    Args args = c.args;
+    args.insert(args.end(), {"-f", made, "--json"});
+    EXPECT_EQ(Run(args), c.status) << ::testing::PrintToString(c.args) << err.str();
+    ASSERT_EQ(std::filesystem::exists(made), c.file.has_value()) << ::testing::PrintToString(c.args);
+    if (c.file) {
+      EXPECT_EQ(ReadFile(made), *c.file);
+      EXPECT_NE(out.str().find(R"("changed":true)"), std::string::npos) << out.str();
+    }
+  }
+  // A dry run tells what it would make; a file that is there is written as always.
+  ASSERT_EQ(Run({"--create", "--dry-run", "--json", "set", "Integration/AutoLoad", "yes", "-f", made}), 0);
+  EXPECT_EQ(out.str(), R"({"format":1,"file":")" + made + R"(","changed":true,"dryRun":true,"diff":"--- )" + made +
+                           R"(\n+++ )" + made + R"(\n@@ -0,0 +1,2 @@\n+[Integration]\n+AutoLoad=YES\n",)"
+                           R"("after":"[Integration]\r\nAutoLoad=YES\r\n","warnings":[]})" "\n");
+  ASSERT_EQ(RunOnFile({"--create", "set", "Integration/AutoLoad", "yes"}), 0) << err.str();
+  EXPECT_NE(ReadFile(file).find("; kept by hand\r\n[Integration]\r\nAutoLoad=YES\r\n"), std::string::npos);
+  EXPECT_EQ(RunOnFile({"--create", "unset", "Integration/OnOffMessage", "--json"}), 0);
+  EXPECT_NE(out.str().find(R"("changed":false)"), std::string::npos) << out.str();
+}
+
+// Arguments are UTF-8, the file Windows-1252: what converts is written in
+// the code page and read back as typed; what does not is refused as what it
+// is, naming what it was given for.
+TEST_F(ScriptingTest, ArgumentsAreUtf8AndTheFileHoldsThemInItsCodePage) {
+  ASSERT_EQ(RunOnFile({"set", "PW Integration/FileOpen", "C:\\B\xC3\xBCro\\\xE2\x82\xAC.wcm"}), 0) << err.str();
+  EXPECT_NE(ReadFile(file).find("[PW Integration]\r\nFileOpen=C:\\B\xFCro\\\x80.wcm\r\n"), std::string::npos);
+  ASSERT_EQ(RunOnFile({"get", "PW Integration/FileOpen"}), 0);
+  EXPECT_EQ(out.str(), "C:\\B\xC3\xBCro\\\xE2\x82\xAC.wcm\n");
+  const std::string saved = ReadFile(file);
+  struct {
+    Args args;
+    std::string input;
+    std::string says;
+  } const cases[] = {
+      {{"set", "PW Integration/FileOpen", "B\xFCro"}, "",
+       "PW Integration/FileOpen: B\\xFCro refused; it is not UTF-8 text"},
+      {{"app", "add", "B\xFCro"}, "", "application name: B\\xFCro refused; it is not UTF-8 text"},
+      {{"app", "add", "calc", "--keys", "%F\xD6"}, "", "keystrokes: %F\\xD6 refused; it is not UTF-8 text"},
+      {{"apply"}, "[PW Integration]\nFileOpen=B\xFCro\n",
+       "standard input: line 2: PW Integration/FileOpen: B\\xFCro refused; it is not UTF-8 text"},
+      {{"apply"}, "[AppTable]\ncalc=B\xFC\n",
+       "standard input: line 2: AppTable/CALC: application code: B\\xFC refused; it is not UTF-8 text"},
+      {{"set", "PW Integration/FileOpen", "\xE2\x9C\x93"}, "",
+       "PW Integration/FileOpen: \xE2\x9C\x93 refused; it holds a character that the settings file's code page, "
+       "Windows-1252, cannot hold"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunOnFile(c.args, c.input), vmSettingsTool::kRefused) << ::testing::PrintToString(c.args);
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << ::testing::PrintToString(c.args) << ": " << err.str();
+    EXPECT_EQ(ReadFile(file), saved);
+  }
+}
+
 TEST_F(ScriptingTest, UnsetRemovesEveryCopySoThatTheDefaultApplies) {
   WriteFile("VELMORAW.INI", "[Integration]\r\nAutoLoad=NO\r\nautoload=MAYBE\r\n");
   ASSERT_EQ(RunOnFile({"unset", "Integration/AutoLoad"}), 0) << err.str();
@@ -171,6 +258,7 @@ TEST_F(ScriptingTest, ARunThatChangesNothingLeavesTheFileAlone) {
       {{"app", "set", "excel", "--code", "XL"}, ""},  // stored short; the rewrite would complete it
       {{"app", "rename", "word", "WORD"}, ""},
       {{"unset", "Integration/OnOffMessage", "AppTable/nobody"}, ""},
+      {{"app", "remove", "nobody"}, ""},  // agrees with unset AppTable/nobody
       {{"apply"}, "[Integration]\nOpenButtons=7\n[AppTable]\nWORD=WD,%FO,CALLER\n"},
       {{"--dry-run", "set", "Integration/OpenButtons", "7"}, ""},
   };
@@ -180,8 +268,11 @@ TEST_F(ScriptingTest, ARunThatChangesNothingLeavesTheFileAlone) {
     Args json = args;
     json.push_back("--json");
     ASSERT_EQ(RunOnFile(json, input), 0) << ::testing::PrintToString(args) << err.str();
+    // A dry run gives the file's text after the change too: here, as it is.
+    const std::string after = args[0] == "--dry-run" ? R"(,"after":")" + JsonCrLf(kFile) + "\"" : "";
     EXPECT_EQ(out.str(), R"({"format":1,"file":")" + file + R"(","changed":false,"dryRun":)" +
-                             (args[0] == "--dry-run" ? "true" : "false") + R"(,"diff":"","warnings":[]})" "\n");
+                             (args[0] == "--dry-run" ? "true" : "false") + R"(,"diff":"")" + after +
+                             R"(,"warnings":[]})" "\n");
     EXPECT_EQ(IdentityOf(file), before) << ::testing::PrintToString(args);
     EXPECT_EQ(ReadFile(file), kFile);
   }

@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "cli/settings_tool_fixture.h"
+#include "cli/tool_commands.h"
 #include "platform/profile/profile.h"
 #include "settings/settings_catalog.h"
 
 namespace {
+
+using Args = std::vector<std::string>;
 
 // A value each kind of setting takes, and what the file then holds.
 std::pair<std::string, std::string> GoodValueFor(const vmFixedSetting& setting) {
@@ -117,7 +120,8 @@ TEST_F(SettingsToolTest, RefusedInputLeavesTheFileByteForByte) {
       {"app", "add", "calc", "--keys", "%FO%FO%FO%FO%FO%FO%FO"},
       {"app", "add", "calc", "--action", "later"},
       {"app", "rename", "word", "excel"},
-      {"app", "remove", "nobody"},
+      {"app", "rename", "nobody", "somebody"},
+      {"app", "set", "nobody", "--code", "NB"},
       {"app", "frobnicate"},
       {"set", "Integration/AutoLoad"},
       {"--bogus", "show"},
@@ -185,8 +189,14 @@ TEST_F(SettingsToolTest, ShowMarksTheSettingsWhoseKeyTheFileLacks) {
   EXPECT_NE(shown.find(line("Integration/OnOffMessage", "YES  (default)")), std::string::npos) << shown;
   EXPECT_NE(shown.find("\nApplication Table\n  EXCEL"), std::string::npos) << shown;
   ASSERT_EQ(RunOnFile({"show", "--json"}), vmSettingsTool::kDone);
-  EXPECT_NE(out.str().find("{\"key\":\"Integration/AutoLoad\",\"value\":\"no\",\"default\":false}"), std::string::npos);
-  EXPECT_NE(out.str().find("{\"key\":\"Integration/NewButtons\",\"value\":\"-1\",\"default\":true}"), std::string::npos);
+  EXPECT_NE(out.str().find(R"({"key":"Integration/AutoLoad","value":"no","default":false,"stored":"no"})"), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find(R"({"key":"Integration/NewButtons","value":"-1","default":true,"stored":null})"), std::string::npos);
+  // The file's own text, where it reads as something else.
+  WriteFile("VELMORAW.INI", "[Integration]\r\nOpenButtons=7x\r\nopenbuttons=9\r\n");
+  ASSERT_EQ(RunOnFile({"show", "--json"}), vmSettingsTool::kDone);
+  EXPECT_NE(out.str().find(R"({"key":"Integration/OpenButtons","value":"7","default":false,"stored":"7x"})"), std::string::npos)
+      << out.str();
 }
 
 // Nothing that is not a settings file is read for long or written: each
@@ -250,6 +260,45 @@ TEST_F(SettingsToolTest, TheDefaultFileIsFoundAsTheEditorFindsIt) {
   EnvVarScope windir("WINDIR", PathOf("").c_str());
   ASSERT_EQ(Run({"get", "Integration/OpenButtons"}), vmSettingsTool::kDone) << err.str();
   EXPECT_EQ(out.str(), "7\n");
+}
+
+// A command's --help is that command's: its form, its lines of the usage,
+// the options it takes and none it does not, whatever else is on the line.
+TEST_F(SettingsToolTest, EachCommandsHelpIsItsOwn) {
+  for (const vmToolCommand& command : ToolCommands()) {
+    Args args;
+    for (std::string_view name = command.name; !name.empty();) {
+      const std::size_t blank = std::min(name.find(' '), name.size());
+      args.emplace_back(name.substr(0, blank));
+      name.remove_prefix(std::min(blank + 1, name.size()));
+    }
+    args.insert(args.end(), {"--help", "Integration/AutoLoad", "--file", PathOf("MISSING.INI")});
+    ASSERT_EQ(Run(args), vmSettingsTool::kDone) << command.name << err.str();
+    const std::string help = out.str();
+    EXPECT_TRUE(help.starts_with(std::string("Usage: quorvane-settings [OPTIONS] ") + command.form + "\n")) << help;
+    EXPECT_NE(help.find(command.usage), std::string::npos) << help;
+    for (const vmToolCommand& other : ToolCommands())
+      if (&other != &command) {
+        EXPECT_EQ(help.find(other.usage), std::string::npos) << command.name << " shows " << other.name;
+      }
+    EXPECT_EQ(help.find("--dry-run") != std::string::npos, (command.takes & kTakesWriteOptions) != 0) << help;
+    EXPECT_EQ(help.find("--stored") != std::string::npos, (command.takes & kTakesStored) != 0) << help;
+    EXPECT_EQ(help.find("--any-key") != std::string::npos, (command.takes & kTakesAnyKey) != 0) << help;
+    EXPECT_EQ(help.find("--code CODE") != std::string::npos, (command.takes & kTakesDetails) != 0) << help;
+    EXPECT_NE(help.find("--json"), std::string::npos) << help;
+  }
+  ASSERT_EQ(Run({"app", "--help"}), vmSettingsTool::kDone);
+  for (const char* form : {"app list\n", "app add NAME [DETAILS]\n", "app remove NAME\n"})
+    EXPECT_NE(out.str().find(std::string("quorvane-settings [OPTIONS] ") + form), std::string::npos) << out.str();
+  EXPECT_EQ(Run({"frob", "--help"}), vmSettingsTool::kRefused);
+  EXPECT_EQ(err.str(), "quorvane-settings: unknown command frob; see --help\n");
+}
+
+TEST_F(SettingsToolTest, VersionIsJsonWhenAsked) {
+  ASSERT_EQ(Run({"--version"}), vmSettingsTool::kDone);
+  EXPECT_EQ(out.str(), "quorvane-settings " QV_VERSION "\n");
+  ASSERT_EQ(Run({"--json", "--version"}), vmSettingsTool::kDone);
+  EXPECT_EQ(out.str(), R"({"format":1,"program":"quorvane-settings","version":")" QV_VERSION R"("})" "\n");
 }
 
 TEST_F(SettingsToolTest, HelpListsEveryCommand) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "host/interpreter.h"
 #include "platform/base/module.h"
 #include "platform/base/window_constants.h"
 #include "resources/ids.h"
@@ -16,40 +19,22 @@ const TModule& Program() {
   return module;
 }
 
-// A menu written out as "text[items]" for popups, "command text" for items
-// ("*" after a grayed one) and "-" for separators.
-std::string Outline(std::span<const TMenuItemTemplate> items) {
-  std::string out;
-  for (const TMenuItemTemplate& item : items) {
-    if (!out.empty()) out += ' ';
-    switch (item.kind) {
-      case TMenuItemTemplate::Kind::Separator: out += '-'; break;
-      case TMenuItemTemplate::Kind::Popup:
-        out += std::string(item.text) + "[" + Outline(item.children) + "]";
-        break;
-      case TMenuItemTemplate::Kind::Command:
-        out += std::to_string(item.command) + ":" + item.text + (item.grayed ? "*" : "");
-        break;
-    }
-  }
-  return out;
-}
-
-TEST(MainMenu, HasItsPopupsItemsAndInitiallyGrayedItems) {
+// The menu's shape, which the menu bar and the translation take for granted;
+// what each item does is the shell's to show.
+TEST(MainMenu, PopupsCarryNoCommandAndSeparatorsNeitherTextNorCommand) {
   const TMenuTemplate* menu = Program().FindMenu(ids::IDM_MAIN);
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(Outline(menu->items),
-            "##F[24332:##DP_OPEN - 24333:##DP_SAVE* 24334:##DP_SAVEAS* 24335:##DP_REVIEW* - 24310:##DP_EXIT] "
-            "##E[24322:##DP_CUT* 24323:##DP_COPY* 24324:##DP_PASTE*] "
-            "##C[25001:##DP_DIALOG 25000:##DP_TITLE 24004:##DP_GENERAL 24600:##DP_APPTABLE - "
-            "24003:##DP_MSWORD 24002:##DP_PW60 24005:##DP_PW5X] "
-            "##H[24381:##DP_CONTENTS 24382:##DP_USINGHELP - 24389:##DP_ABOUT]");
+  ASSERT_FALSE(menu->items.empty());
   for (const auto& popup : menu->items) {
-    EXPECT_EQ(popup.command, 0);
+    EXPECT_EQ(popup.kind, TMenuItemTemplate::Kind::Popup) << popup.text;
+    EXPECT_EQ(popup.command, 0) << popup.text;
+    EXPECT_FALSE(popup.children.empty()) << popup.text;
     for (const auto& item : popup.children) {
       if (item.kind == TMenuItemTemplate::Kind::Separator) {
         EXPECT_STREQ(item.text, "");
         EXPECT_EQ(item.command, 0);
+      } else {
+        EXPECT_NE(item.command, 0) << item.text;
       }
     }
   }
@@ -127,54 +112,51 @@ TEST(StringTable, IdsAreUniqueAndEveryMenuCommandHasAHint) {
       }
 }
 
-// Key names the host's text table knows; a text key outside it would show
-// on screen as it stands.
-const std::set<std::string_view> kKnownKeys = {
-    "DM_CONFIGDLG", "DP_DIALOGS", "DP_OPENDLG", "DP_NEWDLG", "DP_SAVEASDLG", "DP_WORKLIST",
-    "DP_PROFILESEARCH", "DP_FULLTEXT", "DP_RESULTS", "DP_OPENNONPRO", "DP_DOCNUM", "DP_NEWNOW",
-    "DP_NEWLATER", "DP_NEWCOPY", "DP_NEWNONPRO", "DP_SAVENEW", "DP_SAVECOPY", "DP_SAVEVERSION",
-    "DP_CURRENT", "DP_TESTDIALOG", "DP_OK", "DP_CANCEL", "DP_HELP", "DP_AVAILOPS",
-    "DP_TITLEPROFILED", "DP_TITLENONPRO", "DP_INSERT", "DP_AVAILFIELDS", "F", "DP_OPEN",
-    "DP_SAVEAS", "DP_SAVE", "DP_CLOSE", "DP_EXIT", "C", "DP_DIALOG", "DP_TITLE", "H",
-    "DP_CONTENTS", "DP_USINGHELP", "DP_ABOUT", "DP_VERSION", "DP_DEFAULT", "DP_TEMPLATE",
-    "DP_GENERAL", "DP_MSWORD", "DP_PW60", "DP_PW5X", "DP_AUTOVM", "DP_ALLOWNONPRO",
-    "DP_ALWAYSHOME", "DP_DISPLAYONOFF", "DP_PW6COMPARERITE", "DP_WORDDOCCREATE",
-    "DP_WORDSAVENORMAL", "DP_WORDHFGROUP", "DP_WORDHEADER", "DP_WORDFOOTER", "DP_WORDNEITHER",
-    "DP_WORDFILE", "DP_PW5COMPARERITE", "DP_PW5MACROSGROUP", "DP_PW5EVENT", "DP_PW5MACROFILE",
-    "E", "DP_CUT", "DP_COPY", "DP_PASTE", "DP_OPTIONS", "DP_DOCCOMPARE", "DP_BROWSE",
-    "DP_ICON_APPTABLE", "DP_APPTABLE", "DP_CALLINGAPP", "DP_OPENACTIONGROUP", "DP_PROMPTUSER",
-    "DP_OPENPROFILE", "DP_OPENCALLER", "DP_EDITBUTTON", "DP_ADDBUTTON", "DP_REMOVE",
-    "DP_APPCODE", "DP_KEYSTROKES", "DP_CALLERAPPNAME", "DH_OPEN", "DH_SAVE", "DH_SAVEAS",
-    "DH_CLOSE", "DH_EXIT", "DH_CONFIGDLG", "DH_CONFIGTITLE", "DH_CONTENTS", "DH_USINGHELP",
-    "DH_ABOUT", "DH_CUT", "DH_COPY", "DH_PASTE", "DH_GENERAL", "DH_MSWORD", "DH_PW60",
-    "DH_PW5X", "DH_APPTABLEHELP", "DH_APPNAMEHELP", "DM_TITLEDLG", "DM_ABOUTMGR", "DM_APPDESC",
-    "DM_COPYRIGHT", "DM_GENERAL", "DM_PW60", "DM_MSWORD", "DM_PW5X", "DM_CALLINGAPP",
-    // The program's own, after the host's table.
-    "DP_REVIEW", "DH_REVIEW", "DM_REVIEW", "DP_REVIEWSAVE", "DP_REVIEWBACK", "DH_PATHMISSING", "DH_RECENTFILE",
-};
-
-void ExpectKnownKey(std::string_view text, std::string_view where) {
-  if (text.empty() || text[0] != '#') return;
-  ASSERT_TRUE(text.starts_with("##")) << where << ": " << text;
-  // The one key the resources have always used without a table entry.
-  if (text == "##DH_CLEAR") return;
-  EXPECT_TRUE(kKnownKeys.count(text.substr(2))) << where << ": " << text;
+// The texts of a resource set that look like text keys ("#" first) and that
+// the interpreter does not translate, each with where it stands: each would
+// show on screen as written.
+std::vector<std::string> UntranslatedKeys(const TResourceSet& resources) {
+  std::vector<std::string> found;
+  auto check = [&found](const char* text, const std::string& where) {
+    char out[vmInterpreter::kHostTextSize];
+    if (text && text[0] == '#' && !vmInterpreter().TranslateKeyText(text, out, sizeof out))
+      found.push_back(where + ": " + text);
+  };
+  std::function<void(std::span<const TMenuItemTemplate>, int)> checkMenu = [&](auto items, int id) {
+    for (const auto& item : items) {
+      check(item.text, "menu " + std::to_string(id));
+      checkMenu(item.children, id);
+    }
+  };
+  for (const auto& dialog : resources.dialogs) {
+    check(dialog.caption, "dialog " + std::to_string(dialog.id));
+    for (const auto& item : dialog.items) check(item.text, "dialog " + std::to_string(dialog.id));
+  }
+  for (const auto& menu : resources.menus) checkMenu(menu.items, menu.id);
+  for (const auto& s : resources.strings) check(s.text, "string " + std::to_string(s.id));
+  return found;
 }
 
-void ExpectKnownKeys(std::span<const TMenuItemTemplate> items) {
-  for (const auto& item : items) {
-    ExpectKnownKey(item.text, "menu");
-    ExpectKnownKeys(item.children);
-  }
+TEST(TextKeys, EveryKeyInTheResourcesIsOneTheInterpreterTranslates) {
+  // The one key the resources have always used without a table entry: the
+  // hint of a command no menu carries.
+  EXPECT_EQ(UntranslatedKeys(ProgramResources()), std::vector<std::string>{"string 24326: ##DH_CLEAR"});
 }
 
-TEST(TextKeys, EveryKeyInTheResourcesIsOneTheHostTranslates) {
-  for (const auto& dialog : Program().Resources().dialogs) {
-    ExpectKnownKey(dialog.caption, "caption");
-    for (const auto& item : dialog.items) ExpectKnownKey(item.text, std::to_string(dialog.id));
-  }
-  for (const auto& menu : Program().Resources().menus) ExpectKnownKeys(menu.items);
-  for (const auto& s : Program().Resources().strings) ExpectKnownKey(s.text, std::to_string(s.id));
+TEST(TextKeys, AKeyTheTablesLackIsListedWithWhereItStands) {
+  const TDialogItemTemplate items[] = {{1, "button", "##DP_OK", 0, 0, 10, 10, 0},
+                                       {2, "button", "##DP_NOSUCHKEY", 0, 0, 10, 10, 0},
+                                       {3, "static", "#DP_OK", 0, 0, 10, 10, 0},
+                                       {4, "static", "DP_OK", 0, 0, 10, 10, 0}};
+  const TDialogTemplate dialogs[] = {{7, "##dm_general", 0, 0, 10, 10, 0, "MS Sans Serif", 8, items}};
+  const TMenuItemTemplate popup[] = {{TMenuItemTemplate::Kind::Command, "##DP_REVIEW", 1, false, {}}};
+  const TMenuItemTemplate menuBar[] = {{TMenuItemTemplate::Kind::Popup, "##X", 0, false, popup}};
+  const TMenuTemplate menus[] = {{9, menuBar}};
+  TResourceSet set;
+  set.dialogs = dialogs;
+  set.menus = menus;
+  EXPECT_EQ(UntranslatedKeys(set), (std::vector<std::string>{"dialog 7: ##dm_general", "dialog 7: ##DP_NOSUCHKEY",
+                                                             "dialog 7: #DP_OK", "menu 9: ##X"}));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The client window: page windows made in their order, a shown page laid
+// The client window: page windows made and stacked in their ranks, a shown page laid
 // over the client area with its caption above it, filling when due, focus,
 // and resizing of the current page only.
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -66,16 +67,35 @@ class ClientTest : public testing::Test {
   vmIntCfgClient* client_ = nullptr;
 };
 
-TEST_F(ClientTest, PageWindowsAreCreatedInTheirOrderAndWaitOffScreen) {
-  using G = vmSettingsGroup;
+// The page table's window ranks give the order of the client's children:
+// the program's list of them and the toolkit's stacking, bottom to top, which
+// is what lies over what and the order a screen reader meets them in.
+TEST_F(ClientTest, PageWindowsStackInTheirRanksAndWaitOffScreen) {
+  std::vector<const vmPageRow*> byRank;
+  for (const vmPageRow& row : PageRows()) byRank.push_back(&row);
+  std::ranges::sort(byRank, {}, &vmPageRow::windowRank);
   std::vector<TWindow*> expected;
-  for (const G group : {G::TitleBars, G::Penwright6, G::Word, G::General, G::Penwright5, G::DialogBoxes, G::AppTable})
-    expected.push_back(&client_->PageOf(group));
-  std::vector<TWindow*> actual;
-  for (TWindow* page = client_->GetFirstChild(); page; page = page->Next()) actual.push_back(page);
-  EXPECT_EQ(actual, expected);
+  for (const vmPageRow* row : byRank) expected.push_back(&client_->PageOf(row->group));
+
+  std::vector<TWindow*> listed;
+  for (TWindow* page = client_->GetFirstChild(); page; page = page->Next()) listed.push_back(page);
+  EXPECT_EQ(listed, expected);
+  // Each page's window stands among the client's widgets as the child of the
+  // client's widget that holds it.
+  QWidget* client = QtWidgetOf(client_);
+  auto standing = [client](TWindow* page) {
+    QWidget* w = QtWidgetOf(page);
+    while (w && w->parentWidget() != client) w = w->parentWidget();
+    return w;
+  };
+  std::vector<TWindow*> stacked;
+  for (const QObject* child : client->children())
+    for (TWindow* page : listed)
+      if (child == standing(page)) stacked.push_back(page);
+  EXPECT_EQ(stacked, expected);
+
   EXPECT_EQ(client_->currentPage, nullptr);
-  for (TWindow* page : actual) {
+  for (TWindow* page : listed) {
     EXPECT_TRUE(page->IsCreated());
     EXPECT_EQ(InClient(*page).TopLeft().x, vmCfgWindow::kParkedX);
   }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "host/interpreter.h"
 #include "host/vm_menu.h"
 #include "pages/app_table_page.h"
 #include "pages/dialog_boxes_page.h"
@@ -21,6 +22,7 @@
 #include "platform/gdi/cursor.h"
 #include "platform/frame/decorated_frame.h"
 #include "platform/gdi/global_cursor.h"
+#include "platform/base/command_enabler.h"
 #include "platform/base/library.h"
 #include "platform/base/menu.h"
 #include "platform/gadgets/gadget.h"
@@ -31,6 +33,7 @@
 #include "resources/ids.h"
 #include "shell/decorations.h"
 #include "shell/int_cfg_client.h"
+#include "shell/page_table.h"
 #include "shell/sdi_dec_frame.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"
@@ -179,7 +182,7 @@ TEST_F(ShellTest, FrameCannotBeMadeSmallerThan415HighNorNarrowerThanItsToolBox) 
   int buttons = 0;
   for (TGadget* g = toolBox->FirstGadget(); g; g = g->NextGadget(), ++buttons)
     EXPECT_LE(g->GetBounds().right, toolBox->GetClientRect().Width()) << "button " << buttons << " shows whole";
-  EXPECT_EQ(buttons, 7);
+  EXPECT_EQ(buttons, int(PageRows().size())) << "a button per page";
 }
 
 // The program places its frame 532 wide; a tool box wider than that (more
@@ -370,6 +373,42 @@ TEST_F(ShellTest, HelpContentsAndUsingHelpAreQuitAtClose) {
       EXPECT_EQ(script->HelpCalls()[1].command, HELP_QUIT);
     }
   }
+}
+
+// Every item of the main menu as the user meets it: its text translated, its
+// command answered along the route a chosen item takes (by a handler, or by
+// the enabler that greys it), and, highlighted, its hint in the status bar.
+TEST_F(ShellTest, EveryMenuItemIsAnsweredAndShowsItsHint) {
+  auto& frame = static_cast<TDecoratedFrame&>(Frame());
+  const TMenu bar(frame.GetMenu());
+  TMessageBar* status = frame.GetHintTarget();
+  ASSERT_NE(status, nullptr);
+  int commands = 0;
+  for (int pos = 0; pos < bar.GetMenuItemCount(); ++pos) {
+    const TMenu popup(bar.GetSubMenu(pos));
+    for (int item = 0; item < popup.GetMenuItemCount(); ++item) {
+      const int command = popup.GetMenuItemID(item);
+      if (command <= 0) continue;  // a separator
+      ++commands;
+      char text[128] = {};
+      popup.GetMenuString(UINT(command), text, sizeof text, MF_BYCOMMAND);
+      EXPECT_TRUE(*text && text[0] != '#') << command << " reads " << text;
+
+      TCommandEnabler enabler(command);
+      frame.RouteCommandEnable(enabler);
+      EXPECT_TRUE(enabler.WasHandled()) << command << " " << text << ": nothing answers it";
+
+      char hint[256] = {};
+      ASSERT_GT(Module().LoadString(command, hint, sizeof hint), 0) << command << " " << text << " has no hint";
+      char shown[vmInterpreter::kHostTextSize] = {};
+      ASSERT_TRUE(vmInterpreter().TranslateKeyText(hint, shown, sizeof shown)) << command << ": " << hint;
+      frame.SendMessage(WM_MENUSELECT, MAKELONG(command, 0), reinterpret_cast<LPARAM>(popup.GetHandle()));
+      ASSERT_NE(status->GetHintText(), nullptr) << command;
+      EXPECT_STREQ(status->GetHintText(), shown) << command << " " << text;
+      EXPECT_NE(std::string(shown), "") << command << " " << text;
+    }
+  }
+  EXPECT_GT(commands, 0);
 }
 
 TEST_F(ShellTest, StatusBarShowsTranslatedHintsOnly) {

@@ -165,11 +165,21 @@ TEST_F(DecorationsTest, TheToolBoxShowsThePageInFrontAfterALoadAndAfterThePageKe
   ASSERT_EQ(Client().currentPage, &Client().PageOf(vmSettingsGroup::DialogBoxes));
   EXPECT_EQ(pressed(), std::vector<int>{ids::CM_PAGE_DIALOG});
 
-  Choose(ids::CM_PAGE_NEXT);
-  EXPECT_EQ(pressed(), std::vector<int>{ids::CM_PAGE_TITLE});
-  Choose(ids::CM_PAGE_PREVIOUS);
-  Choose(ids::CM_PAGE_PREVIOUS);
-  EXPECT_EQ(pressed(), std::vector<int>{ids::CM_PAGE_PW5X});
+  // The page keys go round the tool box's order, from its last page to its
+  // first and back.
+  const std::span<const vmPageRow> rows = PageRows();
+  std::size_t at = 0;
+  while (at < rows.size() && rows[at].command != ids::CM_PAGE_DIALOG) ++at;
+  ASSERT_LT(at, rows.size());
+  for (std::size_t step = 1; step <= rows.size(); ++step) {
+    Choose(ids::CM_PAGE_NEXT);
+    EXPECT_EQ(pressed(), std::vector<int>{rows[(at + step) % rows.size()].command}) << "next, step " << step;
+  }
+  for (std::size_t step = 1; step <= rows.size(); ++step) {
+    Choose(ids::CM_PAGE_PREVIOUS);
+    EXPECT_EQ(pressed(), std::vector<int>{rows[(at + rows.size() - step) % rows.size()].command})
+        << "previous, step " << step;
+  }
 }
 
 TEST_F(DecorationsTest, ControlBarHoldsIconButtonsAndSeparators) {

@@ -89,6 +89,9 @@ TEST_F(PageRegistrationTest, EveryPageOfThePageTableHasWhatAPageNeeds) {
       lacks.push_back("its dialog template, " + std::to_string(page->GetResourceId()));
     } else {
       CheckText(dialog->caption, lacks);
+      constexpr std::uint32_t kPageStyle = WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS;
+      if ((dialog->style & kPageStyle) != kPageStyle)
+        lacks.push_back("a template of a child window with a caption that clips its siblings");
       int defaults = 0;
       for (const TDialogItemTemplate& item : dialog->items) {
         CheckText(item.text, lacks);

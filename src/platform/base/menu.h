@@ -55,7 +55,6 @@ class TMenu {
 
   HMENU GetHandle() const { return handle; }
   operator HMENU() const { return handle; }
-  bool IsOK() const { return IsMenu(handle); }
 
   // -1 for a handle that is not a menu.
   int GetMenuItemCount() const;

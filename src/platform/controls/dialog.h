@@ -47,7 +47,6 @@ class TDialog : public TWindow {
   // their value (-1 when the template is missing); the window is destroyed
   // before Execute returns.
   int Execute();
-  bool IsModal() const { return modal_; }
 
   // Modal: ends the loop with retVal. Modeless top-level: destroys the
   // window. Modeless child (a page): nothing; a page is never closed.

@@ -351,10 +351,6 @@ int TListBox::GetString(char* buffer, int index, int size) const {
   return n;
 }
 
-int TListBox::GetStringLen(int index) const {
-  return ValidIndex(ListOf(*this), index) ? int(GetString(index).size()) : LB_ERR;
-}
-
 int TListBox::SetItemData(int index, std::intptr_t data) {
   QListWidget* list = ListOf(*this);
   if (!ValidIndex(list, index)) return LB_ERR;

@@ -40,7 +40,6 @@ class TListBox : public TControl {
   // for a bad index.
   int GetString(char* buffer, int index, int size) const;
   std::string GetString(int index) const;
-  int GetStringLen(int index) const;
   int SetItemData(int index, std::intptr_t data);
   // LB_ERR for a bad index.
   std::intptr_t GetItemData(int index) const;

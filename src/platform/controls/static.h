@@ -25,7 +25,6 @@ class TStatic : public TControl {
   void SetText(const char* text) { SetWindowText(text); }
   // Copies at most size - 1 characters and a NUL; returns the number copied.
   int GetText(char* buffer, int size) const { return GetWindowText(buffer, size); }
-  int GetTextLen() const { return GetWindowTextLength(); }
   void Clear() { SetText(""); }
 
  protected:

@@ -47,8 +47,6 @@ class TDecoratedFrame : public TFrameWindow {
 
   void SetHintTarget(TMessageBar* bar);
   TMessageBar* GetHintTarget() const { return hintTarget_; }
-  bool GetTrackMenuSelection() const { return trackMenuSelection_; }
-  void SetTrackMenuSelection(bool track) { trackMenuSelection_ = track; }
 
   void Layout() override;
 

@@ -49,8 +49,10 @@ class TButtonEnabler : public TCommandEnabler {
 
 }  // namespace
 
-TButtonGadget::TButtonGadget(int glyphResId, int id, TType type, bool enabled, TState state, bool repeat)
-    : TGadget(id, TBorderStyle::Plain), glyphResId_(glyphResId), type_(type), state_(state), repeat_(repeat) {
+// The layer runs no timers, so a held button never repeats: the repeat flag
+// is taken and has no effect.
+TButtonGadget::TButtonGadget(int glyphResId, int id, TType type, bool enabled, TState state, bool /*repeat*/)
+    : TGadget(id, TBorderStyle::Plain), glyphResId_(glyphResId), type_(type), state_(state) {
   TGadget::SetEnabled(enabled);
 }
 

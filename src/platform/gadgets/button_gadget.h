@@ -34,8 +34,6 @@ class TButtonGadget : public TGadget {
   // True while the mouse button that went down on the gadget is held and the
   // mouse is over it.
   bool IsPressed() const { return pressed_; }
-  // Recorded only: the layer runs no timers, so a held button never repeats.
-  bool GetRepeat() const { return repeat_; }
 
   void SetNotchCorners(bool notch = true) { notchCorners_ = notch; }
   bool GetNotchCorners() const { return notchCorners_; }
@@ -88,7 +86,6 @@ class TButtonGadget : public TGadget {
   int glyphResId_ = 0;
   TType type_ = TType::Command;
   TState state_ = TState::Up;
-  bool repeat_ = false;
   bool pressed_ = false;
   bool notchCorners_ = true;
   TShadowStyle shadowStyle_ = TShadowStyle::DoubleShadow;

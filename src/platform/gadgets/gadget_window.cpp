@@ -109,11 +109,6 @@ void TGadgetWindow::LayoutSession() { LayoutGadgets(); }
 
 void TGadgetWindow::GadgetChangedSize(TGadget&) { LayoutSession(); }
 
-void TGadgetWindow::SetDirection(TDirection newDirection) {
-  direction_ = newDirection;
-  LayoutSession();
-}
-
 void TGadgetWindow::SetMargins(const TGadget::TMargins& newMargins) {
   margins_ = newMargins;
   LayoutSession();

@@ -52,7 +52,6 @@ class TGadgetWindow : public TWindow {
   virtual void GadgetChangedSize(TGadget& gadget);
 
   TDirection GetDirection() const { return direction_; }
-  void SetDirection(TDirection newDirection);
   void SetMargins(const TGadget::TMargins& newMargins);
   const TGadget::TMargins& GetMargins() const { return margins_; }
   // Client area less the margins.

@@ -31,7 +31,6 @@ class TStatusBar : public TMessageBar {
   explicit TStatusBar(TWindow* parent = nullptr, TGadget::TBorderStyle borderStyle = TGadget::TBorderStyle::Recessed,
                       unsigned modeIndicators = 0, const TFont* font = nullptr, TModule* module = nullptr);
 
-  unsigned GetModeIndicators() const { return modeIndicators_; }
   // False for an indicator the bar does not show.
   bool GetModeIndicator(TModeIndicator indicator) const;
   void SetModeIndicator(TModeIndicator indicator, bool on);

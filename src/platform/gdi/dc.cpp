@@ -163,7 +163,6 @@ TPoint TDC::GetCurrentPosition() const { return impl_->state.position; }
 int TDC::SetBkMode(int mode) { return std::exchange(impl_->state.bkMode, mode); }
 int TDC::GetBkMode() const { return impl_->state.bkMode; }
 TColorRef TDC::SetBkColor(TColorRef color) { return std::exchange(impl_->state.bkColor, color); }
-TColorRef TDC::GetBkColor() const { return impl_->state.bkColor; }
 TColorRef TDC::SetTextColor(TColorRef color) { return std::exchange(impl_->state.textColor, color); }
 TColorRef TDC::GetTextColor() const { return impl_->state.textColor; }
 

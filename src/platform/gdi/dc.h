@@ -75,7 +75,6 @@ class TDC {
   int SetBkMode(int mode);  // TRANSPARENT or OPAQUE; returns the previous mode
   int GetBkMode() const;
   TColorRef SetBkColor(TColorRef color);
-  TColorRef GetBkColor() const;
   TColorRef SetTextColor(TColorRef color);
   TColorRef GetTextColor() const;
 

@@ -122,11 +122,6 @@ TFont::TFont(int pointSize, std::string_view faceName, int weight)
 int TFont::GetHeight() const { return impl_->height; }
 int TFont::GetWeight() const { return impl_->weight; }
 bool TFont::IsItalic() const { return impl_->italic; }
-bool TFont::IsUnderline() const { return impl_->underline; }
-bool TFont::IsStrikeOut() const { return impl_->strikeOut; }
-int TFont::GetQuality() const { return impl_->quality; }
-int TFont::GetPitchAndFamily() const { return impl_->pitchAndFamily; }
-const std::string& TFont::GetFaceName() const { return impl_->faceName; }
 
 QFont QtFontOf(const TFont& font) {
   const TFont::Impl& d = font.GetImpl();

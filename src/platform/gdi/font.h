@@ -12,7 +12,6 @@
 // smoothing unless the quality is ANTIALIASED_QUALITY, and never kerned, so a
 // text's extent is the sum of its characters' extents.
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "platform/gdi/gdi_constants.h"
@@ -30,11 +29,6 @@ class TFont {
   int GetHeight() const;
   int GetWeight() const;
   bool IsItalic() const;
-  bool IsUnderline() const;
-  bool IsStrikeOut() const;
-  int GetQuality() const;
-  int GetPitchAndFamily() const;
-  const std::string& GetFaceName() const;
 
   // Two fonts are the same when they are copies of one made font.
   friend bool operator==(const TFont& a, const TFont& b) { return a.impl_ == b.impl_; }

@@ -213,6 +213,21 @@ std::size_t WritePrivateProfileStrings(const char* section, std::span<const TPro
 
 bool IsWritableProfileKey(const char* key) { return key && CheckKey(key).empty(); }
 
+std::string ProfileWriteRefusal(const char* section, const char* key, const char* value) {
+  std::string error = CheckSectionGiven(section);
+  if (error.empty()) MakeEditIn(section, key, value, error);
+  return error;
+}
+
+bool CreatePrivateProfile(const char* fileName) {
+  lastError.clear();
+  std::string error;
+  std::lock_guard lock(TProfileCache::Instance().Mutex());
+  TProfileEdit edit{TProfileEdit::Kind::CreateFile, {}, {}, {}};
+  std::size_t made = 0;
+  return TProfileCache::Instance().Apply(fileName, std::span(&edit, 1), made, error) || Fail(error);
+}
+
 bool PreviewPrivateProfileFlush(const char* fileName, std::string& before, std::string& after) {
   lastError.clear();
   std::string error;

@@ -249,6 +249,18 @@ std::size_t WritePrivateProfileStrings(const char* section, std::span<const TPro
 // listed leaves those it could not write back alone.
 bool IsWritableProfileKey(const char* key);
 
+// Empty when WritePrivateProfileString takes section with key and value (key
+// or value may be null, as there) by the rules above; otherwise the reason it
+// would give ("the key contains '='"). For a caller that checks names and
+// values it is given before it writes any of them.
+std::string ProfileWriteRefusal(const char* section, const char* key, const char* value);
+
+// Makes the next flush of fileName create the file, empty but for the writes
+// pending then, when it does not exist; nothing when it exists (or another
+// program makes it first). A flush with nothing else pending then writes the
+// empty file. False, with the reason, where a write to fileName is refused.
+bool CreatePrivateProfile(const char* fileName);
+
 // What flushing fileName would do now, with nothing written: before, the file
 // as the flush reads it (under its lock, empty when the file is not there);
 // after, the bytes the flush would put there, the writes merged into before

@@ -41,7 +41,9 @@ bool Same(const std::optional<std::string>& a, const std::optional<std::string>&
   return !a || *a == *b || CutAtNul(*a, *b) || CutAtNul(*b, *a);
 }
 
-bool IsKeyEdit(const TProfileEdit& edit) { return edit.kind != TProfileEdit::Kind::DeleteSection; }
+bool IsKeyEdit(const TProfileEdit& edit) {
+  return edit.kind == TProfileEdit::Kind::SetValue || edit.kind == TProfileEdit::Kind::DeleteKey;
+}
 
 std::pair<std::string, std::string> IndexOf(const TProfileEdit& edit) {
   return {Folded(edit.section), Folded(edit.key)};
@@ -63,6 +65,7 @@ bool TProfileEdit::ApplyTo(TProfileDocument& document) const {
     case Kind::SetValue: return document.SetValue(section, key, value, near, before);
     case Kind::DeleteKey: return document.DeleteKey(section, key);
     case Kind::DeleteSection: return document.DeleteSection(section);
+    case Kind::CreateFile: return false;
   }
   return false;
 }
@@ -90,7 +93,8 @@ bool TProfileCache::Apply(const char* fileName, std::span<TProfileEdit> edits, s
       return false;
     }
     if (IsKeyEdit(edit)) NoteTouch(*entry, edit, true);
-    const bool changed = edit.ApplyTo(entry->document);
+    // A file to be made is pending while it does not exist; its document is empty.
+    const bool changed = edit.kind == TProfileEdit::Kind::CreateFile ? !entry->stamp.exists : edit.ApplyTo(entry->document);
     if (IsKeyEdit(edit)) NoteTouch(*entry, edit, false);
     if (changed) entry->pending.push_back(std::move(edit));
     ++made;

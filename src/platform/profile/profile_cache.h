@@ -21,7 +21,8 @@
 // One write of the program, kept so that it can be made again on a newer
 // parse of the file.
 struct TProfileEdit {
-  enum class Kind { SetValue, DeleteKey, DeleteSection };
+  // CreateFile: the flush makes the file when it does not exist.
+  enum class Kind { SetValue, DeleteKey, DeleteSection, CreateFile };
   Kind kind = Kind::SetValue;
   std::string section;
   std::string key;
@@ -31,7 +32,7 @@ struct TProfileEdit {
   std::string near{};
   bool before = false;
 
-  bool ApplyTo(TProfileDocument& document) const;  // true when it changed
+  bool ApplyTo(TProfileDocument& document) const;  // true when it changed (CreateFile never changes it)
 };
 
 class TProfileCache {

@@ -71,7 +71,6 @@ class TProfileLines {
   TProfileLineId InsertAfter(TProfileLineId position, TProfileLine line);
   TProfileLineId Append(TProfileLine line) { return InsertAfter(last_, std::move(line)); }
   void Erase(TProfileLineId id);
-  void Reserve(std::size_t count) { nodes_.reserve(count); }
 
  private:
   struct Node {

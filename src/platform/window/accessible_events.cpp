@@ -17,7 +17,6 @@ namespace {
 struct TFocusTold {
   QPointer<QObject> object;
   int child = -1;
-  bool any = false;  // nothing told yet, or told again on purpose
 };
 
 TFocusTold& LastTold() {
@@ -87,8 +86,8 @@ void TellFocus() {
   const TFocusTold item = std::exchange(ItemPending(), {});
   const int child = item.object == holder ? item.child : -1;
   TFocusTold& told = LastTold();
-  if (!told.any && told.object == holder && told.child == child) return;
-  told = {holder, child, false};
+  if (told.object == holder && told.child == child) return;
+  told = {holder, child};
   QAccessibleEvent event(holder, QAccessible::Focus);
   event.setChild(child);
   Forward(&event);
@@ -113,14 +112,14 @@ void Handle(QAccessibleEvent* event) {
     // The menu bar's titles too: Escape out of a menu passes the keyboard
     // through the bar on its way back.
     if (IsLayerWidget(object) || qobject_cast<QMenuBar*>(object)) {
-      if (event->child() >= 0) ItemPending() = {object, event->child(), false};
+      if (event->child() >= 0) ItemPending() = {object, event->child()};
       ScheduleFocus();
       return;
     }
     // A menu or its item: told at once, after any window focus still
     // waiting, which came first.
     if (FocusPending()) TellFocus();
-    LastTold() = {object, event->child(), false};
+    LastTold() = {object, event->child()};
     Forward(event);
     return;
   }
@@ -151,11 +150,6 @@ void InstallAccessibleEvents() {
 }
 
 void TellAccessible(QAccessibleEvent* event) { Handle(event); }
-
-void TellFocusAgain() {
-  LastTold().any = true;
-  ScheduleFocus();
-}
 
 QWidget* AccessibleHolderOf(QWidget* widget) {
   for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())

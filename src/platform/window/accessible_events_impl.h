@@ -23,10 +23,6 @@ void InstallAccessibleEvents();
 // no screen reader listens, a test's included.
 void TellAccessible(QAccessibleEvent* event);
 
-// The window with the keyboard is told again once the present message is
-// done, even when it was the last told: a menu or a box had the keyboard.
-void TellFocusAgain();
-
 // What a screen reader meets for widget: the text window that holds it as a
 // part, or widget itself.
 QWidget* AccessibleHolderOf(QWidget* widget);

@@ -54,7 +54,6 @@ class TApplication : public TEventHandler {
 
   const char* GetName() const { return name_.c_str(); }
   TModule* GetModule() const { return module_; }
-  void SetModule(TModule* module) { module_ = module; }
 
   // StartInstance, then the message loop until PostQuitMessage; returns the
   // exit code (the status when StartInstance failed).

@@ -64,9 +64,7 @@ struct TWindowAttr {
 };
 
 struct TMinMaxInfo {
-  TPoint ptReserved;
   TPoint ptMaxSize;
-  TPoint ptMaxPosition;
   TPoint ptMinTrackSize;
   TPoint ptMaxTrackSize;
 };
@@ -142,7 +140,6 @@ class TWindow : public TEventHandler {
   virtual TWindow* DefaultCommandTarget() { return this; }
 
   void SetWindowText(const char* text);
-  void SetCaption(const char* text) { SetWindowText(text); }
   // Copies at most size - 1 characters and a NUL; returns the number copied.
   // Writes nothing when size is 0 or less.
   int GetWindowText(char* buffer, int size) const;

@@ -5,6 +5,7 @@
 #include <sys/un.h>
 
 #include <climits>
+#include <filesystem>
 #include <cstring>
 #include <vector>
 
@@ -131,6 +132,7 @@ TEST_F(ProfileTest, StructureChangingInputIsRefusedAndNothingIsWritten) {
   for (const Case& c : cases) {
     EXPECT_FALSE(Put(c.section, c.key, c.value, "v.ini")) << c.reason;
     EXPECT_NE(std::strstr(GetProfileErrorText(), c.reason), nullptr) << GetProfileErrorText();
+    EXPECT_EQ(ProfileWriteRefusal(c.section, c.key, c.value), GetProfileErrorText()) << "told before writing";
   }
   EXPECT_TRUE(Flush("v.ini"));
   EXPECT_STREQ(GetProfileErrorText(), "");
@@ -251,6 +253,33 @@ TEST_F(ProfileTest, FlushWithoutChangesLeavesTheFileAlone) {
 
   ASSERT_TRUE(Flush("absent.ini"));
   EXPECT_EQ(Entries(), std::set<std::string>{"v.ini"});
+}
+
+// A file asked for is made by the flush, empty but for the writes; one that
+// exists is left alone.
+TEST_F(ProfileTest, AFileAskedForIsMadeByTheFlushAndAnExistingOneIsLeftAlone) {
+  ASSERT_TRUE(CreatePrivateProfile("empty.ini"));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("empty.ini"))) << "only the flush writes";
+  ASSERT_TRUE(Flush("empty.ini"));
+  EXPECT_EQ(ReadFile("empty.ini"), "");
+
+  ASSERT_TRUE(CreatePrivateProfile("new.ini"));
+  ASSERT_TRUE(Put("S", "k", "v", "new.ini"));
+  ASSERT_TRUE(Flush("new.ini"));
+  EXPECT_EQ(ReadFile("new.ini"), "[S]\r\nk=v\r\n");
+
+  WriteFile("v.ini", "[S]\nk=v\n");
+  const struct timespec past = {1000000, 0};
+  SetModified(PathOf("v.ini"), past);
+  ASSERT_TRUE(CreatePrivateProfile("v.ini"));
+  ASSERT_TRUE(Flush("v.ini"));
+  EXPECT_EQ(ModifiedTime(PathOf("v.ini")).tv_sec, past.tv_sec);
+
+  // Asked for and dropped: nothing is made.
+  ASSERT_TRUE(CreatePrivateProfile("dropped.ini"));
+  DiscardPrivateProfileChanges("dropped.ini");
+  ASSERT_TRUE(Flush("dropped.ini"));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("dropped.ini")));
 }
 
 // What stands under the name is no settings file: reads give the defaults at

@@ -16,10 +16,11 @@ description:
   - Applies the settings that the Quorvane editor edits to a Velmora settings file,
     through the command-line tool C(quorvane-settings), with the same checks as the
     editor's pages.
-  - The module runs C(quorvane-settings apply) (with C(--unset) for the removals),
-    always with C(--json), once with C(--dry-run) to check everything and then once to
-    write; the tool checks every value, writes all of the task's changes at once,
-    atomically, and leaves every line it does not own byte for byte.
+  - The module runs C(quorvane-settings apply) (with C(--unset) for the removals, and
+    C(--any-key) for I(other_settings)), always with C(--json), once with C(--dry-run)
+    to check everything and then once to write; the tool checks every value, writes all
+    of the task's changes at once, atomically, and leaves every line it does not own
+    byte for byte.
   - A run that changes nothing leaves the file untouched (bytes, inode and modification
     time) and reports C(changed=false).
   - Everything is checked before anything is written; a refused value fails the task
@@ -50,6 +51,30 @@ options:
     type: list
     elements: str
     default: []
+  other_settings:
+    description:
+      - Keys of the file that the editor does not own, as a mapping of C(Section/Key) to
+        value, for example C(Velmora/Server) to C(dms01); a new section is added at the
+        end of the file.
+      - Written as given, through the same lock and merge as I(settings) (the tool's
+        C(--any-key)); refused only where the file cannot hold a name or value as given
+        (a line break or NUL, C([) or C(]) in a section, C(=) in a key or C([) or C(;)
+        at its start, blanks at either end).
+      - The editor's own settings go under I(settings) and calling applications under
+        I(apps); either here is refused, and so is a key of I(settings) that the editor
+        does not own, so that a misspelt setting never becomes a key of its own.
+      - A key without a value (null) is refused; list it under I(other_unset) to remove it.
+    type: dict
+    default: {}
+    version_added: "0.1.0"
+  other_unset:
+    description:
+      - Keys of the file that the editor does not own (C(Section/Key)) to remove, every
+        copy of each.
+    type: list
+    elements: str
+    default: []
+    version_added: "0.1.0"
   apps:
     description:
       - Calling applications of the application table.
@@ -90,8 +115,8 @@ options:
     default: false
   create:
     description:
-      - Makes the file when it is missing, empty but for the task's settings; without
-        it a missing file fails the task.
+      - Makes the file when it is missing, empty but for the task's settings, in the
+        tool's locked write (C(--create)); without it a missing file fails the task.
       - The file's directory must exist.
     type: bool
     default: false
@@ -154,6 +179,15 @@ EXAMPLES = r"""
     create: true
     settings:
       Integration/AutoLoad: "YES"
+
+- name: Velmora's own keys beside the editor's
+  quorvane.velmora.settings:
+    path: /srv/velmora/VELMORAW.INI
+    other_settings:
+      Velmora/Server: dms01
+      "Velmora/Library Path": "C:\\VELMORA\\LIB"
+    other_unset:
+      - Velmora/OldServer
 """
 
 RETURN = r"""
@@ -198,10 +232,8 @@ backup_file:
   sample: /srv/velmora/VELMORAW.INI.2291.2026-12-25@14:02:11~
 """
 
-import errno
 import os
 import re
-import shutil
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible.module_utils.common.text.converters import to_text
@@ -244,10 +276,36 @@ class _Request(object):
         self.named = {}  # folded Section/Key: the option that names it
         self.listed_apps = set()  # names the table is to keep
         self.unset = list(module.params["unset"] or [])
+        self.other_unset = list(module.params["other_unset"] or [])
+        self.settings_named = [to_text(name) for name in (module.params["settings"] or {})]
         for name, value in (module.params["settings"] or {}).items():
             self._add_setting(to_text(name), value)
+        for name, value in (module.params["other_settings"] or {}).items():
+            self._add_setting(to_text(name), value, option="other_settings")
         for number, app in enumerate(module.params["apps"] or [], 1):
             self._add_app(number, app)
+        for name in self.other_unset:
+            self._name('other_unset "%s"' % name, _folded(name))
+
+    def any_key(self):
+        """Whether the task names keys the editor does not own."""
+        return bool(self.module.params["other_settings"] or self.other_unset)
+
+    def check_owners(self, owned):
+        """With keys the editor does not own, the tool takes any key: each
+        option must then hold only its own kind, checked against owned, the
+        editor's settings (folded Section/Key)."""
+        if not self.any_key():
+            return
+        for what, name in ([("setting", n) for n in self.settings_named] + [("unset", n) for n in self.unset]):
+            if _folded(name) not in owned and _folded(name.partition("/")[0]) != _folded(APP_TABLE):
+                self.refuse('%s "%s"' % (what, name), "is no setting the editor edits; keys of the file that the "
+                            "editor does not own go under other_settings and other_unset")
+        for what, name in ([("other_settings", n) for n in self.module.params["other_settings"] or {}]
+                           + [("other_unset", n) for n in self.other_unset]):
+            section = _folded(to_text(name).partition("/")[0])
+            if _folded(to_text(name)) in owned or section == _folded(APP_TABLE):
+                self.refuse('%s "%s"' % (what, name), "is the editor's own; give it under settings, unset or apps")
 
     def refuse(self, what, why):
         self.module.fail_json(msg="%s %s" % (what, why))
@@ -270,15 +328,16 @@ class _Request(object):
             self.refuse(what, "names no key a settings file can hold (empty, with =, or beginning with [ or ;)")
         self.sections.setdefault(section, []).append(("%s=%s" % (key, value), what))
 
-    def _add_setting(self, name, value):
-        what = 'setting "%s"' % name
+    def _add_setting(self, name, value, option="settings"):
+        what = '%s "%s"' % ("setting" if option == "settings" else option, name)
         section, slash, key = name.partition("/")
         if not slash or not section or not key:
             self.refuse(what, "is not named Section/Key")
         if "[" in section or "]" in section:
             self.refuse(what, "names no section")
         if value is None:
-            self.refuse(what, "has no value (null): give one, or list the key under unset to remove it")
+            self.refuse(what, "has no value (null): give one, or list the key under %s to remove it"
+                        % ("unset" if option == "settings" else "other_unset"))
         if isinstance(value, (dict, list)):
             self.refuse(what, "is given a %s; a setting takes one value" % type(value).__name__)
         if isinstance(value, bool):
@@ -326,9 +385,13 @@ class _Request(object):
                 self.origins.append(what)
         return "\n".join(lines) + "\n" if lines else ""
 
-    def command(self):
+    def command(self, create=False):
         command = ["apply", "-"]
-        for key in self.unset:
+        if self.any_key():
+            command.append("--any-key")
+        if create:
+            command.append("--create")
+        for key in self.unset + self.other_unset:
             command.extend(["--unset", key])
         return command
 
@@ -350,19 +413,20 @@ class _Settings(object):
         self.path = module.params["path"]
         self.fragment = self.request.fragment()
 
-    def apply(self, path, dry_run=False):
-        return self.tool.run(path, self.request.command(), data=self.fragment, dry_run=dry_run,
+    def apply(self, path, dry_run=False, create=False):
+        return self.tool.run(path, self.request.command(create), data=self.fragment, dry_run=dry_run,
                              explain=self.request.explain)
 
     def run(self):
         # The file as the tool finds it (a name without a directory is looked
-        # for), and its application table.
-        probe = self.tool.call(self.path, ["app", "list"])
+        # for), its settings and its application table.
+        probe = self.tool.call(self.path, ["show"])
         if probe[0] == 0:
-            listing = self.tool.answer(probe)
+            shown = self.tool.answer(probe)
+            self.request.check_owners(_owned(shown))
             if self.module.params["apps_exclusive"]:
-                self.request.remove_unlisted(listing["appTable"])
-            return self.update(listing["file"])
+                self.request.remove_unlisted(shown["appTable"])
+            return self.update(shown["file"])
         if os.path.lexists(self.path):
             self.tool.fail(probe)
         if not self.module.params["create"]:
@@ -378,57 +442,38 @@ class _Settings(object):
     def update(self, path):
         before = read_file_text(path) if self.module._diff else None
         # Checked first, so that a refused value fails the task before anything
-        # is written (and a backup is only taken when the write will happen).
+        # is written (and a backup is only taken when the write will happen);
+        # the dry run gives the text the write would leave.
         answer = self.apply(path, dry_run=True)
         result = dict(changed=answer["changed"], file=path)
-        after = before
+        after = answer["after"]
         if answer["changed"] and not self.module.check_mode:
             if self.module.params["backup"]:
                 result["backup_file"] = self.module.backup_local(path)
             answer = self.apply(path)
             result["changed"] = answer["changed"]
             after = read_file_text(path) if self.module._diff else None
-        elif answer["changed"] and self.module._diff:
-            after = self.trial(path)[1]
         return self.finish(result, answer, before, after)
 
     def create(self, path):
         if not os.path.isdir(os.path.dirname(path)):
             self.module.fail_json(msg="cannot create %s: its directory does not exist" % path)
-        # Every value is checked on an empty file before the real one is made.
-        answer, after = self.trial(None)
-        result = dict(changed=True, file=path)
+        if self.request.any_key():
+            self.request.check_owners(_owned(self.shown_empty()))
+        # Every value is checked, and the file made only by the write itself.
+        answer = self.apply(path, dry_run=True, create=True)
+        after = answer["after"]
         if not self.module.check_mode:
-            made = self.make_empty(path)
-            call = self.tool.call(path, self.request.command(), data=self.fragment)
-            if call[0] != 0:
-                if made:
-                    os.unlink(path)
-                self.tool.fail(call, self.request.explain)
-            answer = self.tool.answer(call)
+            answer = self.apply(path, create=True)
             after = read_file_text(path)
-        return self.finish(result, answer, "", after)
+        return self.finish(dict(changed=answer["changed"], file=path), answer, "", after)
 
-    def trial(self, source):
-        """The apply made on a copy of source (an empty file for None), in
-        the module's own directory: its answer and the copy's text after it."""
-        copy = os.path.join(self.module.tmpdir, "VELMORAW.INI")
-        if source is None:
-            open(copy, "wb").close()
-        else:
-            shutil.copyfile(source, copy)
-        answer = self.apply(copy)
-        return answer, read_file_text(copy)
-
-    def make_empty(self, path):
-        """Makes path as an empty file; false when another writer made it first."""
-        try:
-            os.close(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o666))
-        except OSError as e:
-            if e.errno != errno.EEXIST:
-                self.module.fail_json(msg="cannot create %s: %s" % (path, e.strerror))
-            return False
-        return True
+    def shown_empty(self):
+        """What the tool shows of an empty file, for the editor's settings when
+        the task's file is not there yet."""
+        empty = os.path.join(self.module.tmpdir, "VELMORAW.INI")
+        open(empty, "wb").close()
+        return self.tool.run(empty, ["show"])
 
     def finish(self, result, answer, before, after):
         warnings = answer["warnings"] if result["changed"] else []
@@ -440,12 +485,19 @@ class _Settings(object):
         return result
 
 
+def _owned(shown):
+    """The editor's settings, folded Section/Key, from the tool's show."""
+    return set(_folded(setting["key"]) for page in shown["pages"] for setting in page["settings"])
+
+
 def main():
     module = AnsibleModule(
         argument_spec=dict(
             path=dict(type="path", required=True),
             settings=dict(type="dict", default={}),
             unset=dict(type="list", elements="str", default=[]),
+            other_settings=dict(type="dict", default={}),
+            other_unset=dict(type="list", elements="str", default=[]),
             apps=dict(type="list", elements="dict", default=[], options=dict(
                 name=dict(type="str", required=True),
                 code=dict(type="str", default=""),

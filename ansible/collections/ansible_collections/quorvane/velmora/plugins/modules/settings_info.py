@@ -17,7 +17,8 @@ description:
     and returns what the Quorvane editor would show of it, so that a playbook can check
     and report the settings of every workstation.
   - Returns every setting the editor edits with the value that applies, what the file
-    itself holds, the application table and the editor's load warnings.
+    itself holds, the application table, the file's other keys and the editor's load
+    warnings, from one C(quorvane-settings show --any-key) and one C(check).
   - Never changes the file.
 version_added: "0.1.0"
 options:
@@ -69,6 +70,10 @@ EXAMPLES = r"""
   ansible.builtin.debug:
     msg: "{{ inventory_hostname }} uses the default profiled title"
   when: "'Integration/TitleProfiled' not in velmora.stored"
+
+- name: Velmora's own server key
+  ansible.builtin.debug:
+    msg: "{{ velmora.other_settings['Velmora/Server'] | default('no server set') }}"
 """
 
 RETURN = r"""
@@ -89,6 +94,14 @@ stored:
   returned: always
   type: dict
   sample: {"Integration/AutoLoad": "yes"}
+other_settings:
+  description: Every other key of the file, C(Section/Key), that the editor does not own
+    (outside its settings and the application table), with the value it reads as, in the
+    form the I(other_settings) option of M(quorvane.velmora.settings) takes.
+  returned: always
+  type: dict
+  sample: {"Velmora/Server": "dms01"}
+  version_added: "0.1.0"
 apps:
   description: The application table, sorted by name, in the form the I(apps) option
     of M(quorvane.velmora.settings) takes.
@@ -126,9 +139,6 @@ load_warnings:
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.quorvane.velmora.plugins.module_utils.settings_tool import SettingsTool
 
-# What get --stored answers for a key the file lacks.
-_ABSENT = 3
-
 
 def _app(entry):
     """An entry of the tool's table in the settings module's form."""
@@ -144,26 +154,24 @@ def main():
         supports_check_mode=True,
     )
     tool = SettingsTool(module)
-    shown = tool.run(module.params["path"], ["show"])
+    shown = tool.run(module.params["path"], ["show", "--any-key"])
     path = shown["file"]
 
     settings = {}
     stored = {}
     for page in shown["pages"]:
         for setting in page["settings"]:
-            key = setting["key"]
-            settings[key] = setting["value"]
-            if not setting["default"]:
-                held = tool.run(path, ["get", "--stored", key], accept=(0, _ABSENT))
-                if held["present"]:
-                    stored[key] = held["value"]
+            settings[setting["key"]] = setting["value"]
+            if setting["stored"] is not None:
+                stored[setting["key"]] = setting["stored"]
+    others = dict(("%s/%s" % (other["section"], other["key"]), other["value"]) for other in shown["otherKeys"])
 
     # Load warnings make check's status 1; they are the answer, not a failure.
     warnings = tool.run(path, ["check"], accept=(0, 1))["warnings"]
     for w in warnings:
         module.warn("%s/%s %s" % (w["section"], w["key"], w["what"]))
 
-    module.exit_json(changed=False, file=path, settings=settings, stored=stored,
+    module.exit_json(changed=False, file=path, settings=settings, stored=stored, other_settings=others,
                      apps=[_app(entry) for entry in shown["appTable"]], load_warnings=warnings)
 
 

@@ -1,0 +1,10 @@
+#include "cli/other_key.h"
+
+#include "settings/ascii_case.h"
+#include "settings/cp1252_text.h"
+
+std::string vmOtherKey::Name() const { return Utf8FromCp1252(section) + "/" + Utf8FromCp1252(key); }
+
+bool vmOtherKey::Names(const vmOtherKey& other) const {
+  return EqualIgnoringAsciiCase(section, other.section) && EqualIgnoringAsciiCase(key, other.key);
+}
