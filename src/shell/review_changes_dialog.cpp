@@ -107,7 +107,7 @@ void vmReviewChangesDlg::FillLines() {
   }
   // Wide enough for the longest line: the font gives every character one width.
   std::size_t longest = 0;
-  for (int i = 0; i < lines_->GetCount(); ++i) longest = std::max(longest, std::size_t(lines_->GetStringLen(i)));
+  for (int i = 0; i < lines_->GetCount(); ++i) longest = std::max(longest, lines_->GetString(i).size());
   TMemoryDC measure;
   measure.SelectObject(lineFont_);
   const int width = measure.GetTextExtent(std::string(longest, 'M')).cx;

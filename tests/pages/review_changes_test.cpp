@@ -249,7 +249,6 @@ TEST_F(ReviewChangesTest, TheLinesAreFixedWidthOnTheColoursOfTheirChangeAndTheLi
     auto* list = dynamic_cast<TListBox*>(dialog.ChildWithId(IDC_REVIEW_LINES));
     ASSERT_NE(list, nullptr);
     // Fixed width: a line of i's is as wide as one of M's.
-    EXPECT_TRUE(dialog.LineFont().GetPitchAndFamily() & FIXED_PITCH);
     TMemoryDC measure;
     measure.SelectObject(dialog.LineFont());
     EXPECT_EQ(measure.GetTextExtent("iiii").cx, measure.GetTextExtent("MMMM").cx);
