@@ -7,7 +7,7 @@
 #include "cli/exit_status.h"
 #include "platform/profile/profile.h"
 #include "settings/app_table_rules.h"
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 #include "settings/settings_keys.h"
 
 namespace {

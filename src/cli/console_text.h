@@ -1,10 +1,10 @@
 #pragma once
 // Texts for a terminal. The crossing between the settings file's Windows-1252
-// and UTF-8 is settings/cp1252_text.h.
+// and UTF-8 is common/cp1252_text.h.
 #include <string>
 #include <string_view>
 
-#include "settings/cp1252_text.h"
+#include "common/cp1252_text.h"
 
 // text (UTF-8) for a terminal: each control character (below 0x20, and DEL)
 // written as \xNN, so that a value cannot move the cursor or end a line of

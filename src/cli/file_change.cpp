@@ -2,9 +2,9 @@
 
 #include "cli/exit_status.h"
 #include "platform/profile/profile.h"
-#include "settings/cp1252_text.h"
+#include "common/cp1252_text.h"
 #include "settings/settings_file.h"
-#include "settings/unified_diff.h"
+#include "common/unified_diff.h"
 
 vmChangeStep vmFileChange::Make(const vmProfileChange& change) {
   const char* path = path_.c_str();

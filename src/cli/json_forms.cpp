@@ -1,7 +1,7 @@
 #include "cli/json_forms.h"
 
 #include "cli/json_text.h"
-#include "settings/cp1252_text.h"
+#include "common/cp1252_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cli/other_key.h"
 
-#include "settings/ascii_case.h"
-#include "settings/cp1252_text.h"
+#include "common/ascii_case.h"
+#include "common/cp1252_text.h"
 
 std::string vmOtherKey::Name() const { return Utf8FromCp1252(section) + "/" + Utf8FromCp1252(key); }
 

@@ -10,7 +10,7 @@
 #include "cli/exit_status.h"
 #include "cli/json_forms.h"
 #include "platform/profile/profile.h"
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 

@@ -4,7 +4,7 @@
 
 #include "cli/exit_status.h"
 #include "platform/profile/profile.h"
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_model.h"
 

@@ -11,7 +11,7 @@
 #include "cli/exit_status.h"
 #include "cli/ini_fragment.h"
 #include "cli/json_forms.h"
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 #include "settings/settings_keys.h"
 
 namespace {

@@ -2,10 +2,8 @@
 
 #include <cstring>
 
-#include "pages/window_text.h"
 #include "platform/base/command_enabler.h"
 #include "platform/base/response_table.h"
-#include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
 #include "settings/strip_first_ampersand.h"
 
@@ -24,9 +22,7 @@ constexpr R kResponses[] = {
 }  // namespace
 
 vmCfgWindow::vmCfgWindow(TWindow* parent, int resourceId, TModule* module)
-    : TDialog(parent, resourceId, module) {
-  SetBkgndColor(GetSysColor(COLOR_BTNFACE));
-}
+    : vmTranslatedDialog(parent, resourceId, module) {}
 
 bool vmCfgWindow::Find(TEventInfo& info) {
   return FindResponse(kResponses, info) || TDialog::Find(info);
@@ -40,13 +36,8 @@ LRESULT vmCfgWindow::EvSize(WPARAM w, LPARAM l) {
   return result;
 }
 
-bool vmCfgWindow::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_SYSCOLORCHANGE) SetBkgndColor(GetSysColor(COLOR_BTNFACE));
-  return TDialog::DialogFunction(msg, w, l);
-}
-
 void vmCfgWindow::SetupWindow() {
-  TDialog::SetupWindow();
+  vmTranslatedDialog::SetupWindow();
   TranslateWindow(this);
   ShowCaptionWithoutMnemonic();
   SetWindowPos(nullptr, kParkedX, kParkedY, 0, 0, SWP_NOSIZE);
@@ -62,13 +53,6 @@ void vmCfgWindow::ShowCaptionWithoutMnemonic() {
   if (!std::strchr(caption, '&')) return;
   StripFirstAmpersand(caption);
   SetWindowText(caption);
-}
-
-void vmCfgWindow::TranslateWindow(TWindow* window) {
-  if (!window) return;
-  TranslateOwnText(interpreter, *window);
-  for (TWindow* child = window->GetFirstChild(); child; child = child->Next())
-    TranslateWindow(child);
 }
 
 void vmCfgWindow::FillControls() {

@@ -14,10 +14,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "host/interpreter.h"
-#include "platform/controls/dialog.h"
+#include "pages/translated_dialog.h"
 
-class vmCfgWindow : public TDialog {
+class vmCfgWindow : public vmTranslatedDialog {
  public:
   // Where a page waits until the client window shows it.
   static constexpr int kParkedX = -2000;
@@ -26,13 +25,9 @@ class vmCfgWindow : public TDialog {
   vmCfgWindow(TWindow* parent, int resourceId, TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
-  bool DialogFunction(UINT msg, WPARAM w, LPARAM l) override;
   // The platform's set-up, the texts translated, the page parked, the page's
   // own SetupPage, then a fill when the page is loaded already.
   void SetupWindow() final;
-  // Translates the window's text, then each descendant's through this same
-  // virtual operation.
-  virtual void TranslateWindow(TWindow* window);
   // The caption without the first '&' of its text.
   void ShowCaptionWithoutMnemonic();
   // Settings to controls (the page's FillPage); sets isFilled and leaves the
@@ -64,7 +59,6 @@ class vmCfgWindow : public TDialog {
   LRESULT EvSize(WPARAM w, LPARAM l);
   virtual void LayoutControls() {}
 
-  vmInterpreter interpreter;
   std::int16_t isLoaded = 0;
   std::int16_t isFilled = 0;
   bool isModified = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The warning sign beside a path field whose file does not exist on this
-// machine (settings/path_check.h): a 16 x 16 picture (bitmap
+// machine (common/path_check.h): a 16 x 16 picture (bitmap
 // IDB_PATH_WARNING) right of the field's edit, shown only while the edit is
 // enabled and its path names nothing here. The page calls Follow whenever
 // the edit's text, place or enabled state may have changed.
@@ -8,7 +8,7 @@
 // text key), and so does its tool tip. It never stops a save, and it takes no input but the mouse's
 // hint.
 #include "platform/gadgets/gadget_window.h"
-#include "settings/path_check.h"
+#include "common/path_check.h"
 
 class vmPathWarning : public TGadgetWindow {
  public:

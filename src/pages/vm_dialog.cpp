@@ -1,29 +1,14 @@
 #include "pages/vm_dialog.h"
 
-#include "pages/window_text.h"
 #include "platform/gdi/system_metrics.h"
 
 vmDialog::vmDialog(TWindow* parent, int resourceId, TModule* module)
-    : TDialog(parent, resourceId, module) {
-  SetBkgndColor(GetSysColor(COLOR_BTNFACE));
-}
-
-bool vmDialog::DialogFunction(UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_SYSCOLORCHANGE) SetBkgndColor(GetSysColor(COLOR_BTNFACE));
-  return TDialog::DialogFunction(msg, w, l);
-}
+    : vmTranslatedDialog(parent, resourceId, module) {}
 
 void vmDialog::SetupWindow() {
-  TDialog::SetupWindow();
+  vmTranslatedDialog::SetupWindow();
   TranslateWindow(this);
   CentreOnScreen();
-}
-
-void vmDialog::TranslateWindow(TWindow* window) {
-  if (!window) return;
-  TranslateOwnText(interpreter, *window);
-  for (TWindow* child = window->GetFirstChild(); child; child = child->Next())
-    TranslateWindow(child);
 }
 
 void vmDialog::CentreOnScreen() {

@@ -5,7 +5,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 
 namespace {
 

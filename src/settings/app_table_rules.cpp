@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "settings/app_table_item.h"
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 
 namespace {
 

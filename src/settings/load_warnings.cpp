@@ -7,7 +7,7 @@
 
 #include "platform/profile/profile.h"
 #include "settings/app_table_item.h"
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 #include "settings/settings_catalog.h"
 #include "settings/settings_keys.h"
 

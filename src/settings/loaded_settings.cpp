@@ -5,7 +5,7 @@
 
 #include "platform/profile/profile.h"
 #include "settings/app_table_item.h"
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 #include "settings/settings_keys.h"
 #include "settings/vm_string_i.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "settings/settings_file.h"
-#include "settings/unified_diff.h"
+#include "common/unified_diff.h"
 
 // One line of the review: the line's bytes without its line end, and the
 // section it stands in (its own name for a section's header line; empty for

@@ -8,7 +8,7 @@
 
 #include "platform/profile/profile.h"
 
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 #include "settings/settings_keys.h"
 
 using namespace vm_keys;

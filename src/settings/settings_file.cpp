@@ -5,7 +5,7 @@
 
 #include "platform/profile/profile.h"
 #include "settings/app_table_changes.h"
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 #include "settings/setting_fields.h"
 #include "settings/settings_keys.h"
 #include "settings/strip_first_ampersand.h"

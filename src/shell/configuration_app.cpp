@@ -15,7 +15,7 @@
 #include "platform/gdi/system_metrics.h"
 #include "platform/profile/profile_path.h"
 #include "resources/ids.h"
-#include "settings/cp1252_text.h"
+#include "common/cp1252_text.h"
 #include "shell/command_line.h"
 #include "shell/decorations.h"
 #include "shell/frame_placement.h"

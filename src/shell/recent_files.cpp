@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "settings/cp1252_text.h"
+#include "common/cp1252_text.h"
 #include "shell/user_preferences.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/gdi/cursor.h"
 #include "platform/gdi/global_cursor.h"
 #include "platform/window/busy_wait.h"
-#include "settings/cp1252_text.h"
+#include "common/cp1252_text.h"
 
 vmSaveWait::vmSaveWait(TWindow* mainWindow) : main_(mainWindow) {
   previous_ = SetPrivateProfileWaitHook([this](const char* path) { return Waiting(path); });

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 #include "title/code_edit_box.h"
 #include "title/editor_code.h"
 #include "title/editor_colors.h"

@@ -57,12 +57,15 @@ std::vector<IncludeRules::Layer> QuorvaneLayers() {
       Part("gadgets", {"window", "gdi"}),
       Part("frame", {"gadgets", "window"}),
 
-      // The program. settings holds the string type and the settings model
-      // and builds without any GUI: the standard library and the profile
-      // functions only. host binds the host libraries through base's modules
+      // The program. common holds helpers that know nothing of the settings
+      // file's meaning (letter case, the Windows-1252 crossing, the path
+      // check, the unified diff): the standard library only. settings holds
+      // the string type and the settings model and builds without any GUI:
+      // the standard library, common and the profile functions only. host binds the host libraries through base's modules
       // and menus; it keeps its texts in standard strings, so it needs no
       // settings. resources is data over base's resource types.
-      Program("settings", {"platform/profile"}),
+      Program("common", {}),
+      Program("settings", {"common", "platform/profile"}),
       Program("host", {"platform/base"}),
       Program("resources", {"platform/base"}),
       Program("pages", {"settings", "host", "resources", "platform"}),

@@ -26,7 +26,7 @@
 #include "platform/gadgets/message_bar.h"
 #include "platform/window/window_bridge.h"
 #include "resources/ids.h"
-#include "settings/unified_diff.h"
+#include "common/unified_diff.h"
 #include "shell/review_changes_dialog.h"
 #include "support/gui_environment.h"
 #include "support/screenshot.h"

@@ -17,7 +17,7 @@
 #include "resources/ids.h"
 #include "settings/load_warnings.h"
 #include "settings/save_review.h"
-#include "settings/unified_diff.h"
+#include "common/unified_diff.h"
 #include "shell_fixture.h"
 #include "support/gui_environment.h"
 

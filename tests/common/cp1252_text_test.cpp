@@ -1,4 +1,4 @@
-#include "settings/cp1252_text.h"
+#include "common/cp1252_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/ascii_case.h"
+#include "common/ascii_case.h"
 
 #include <algorithm>
 

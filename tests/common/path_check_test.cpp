@@ -1,12 +1,36 @@
-#include "settings/path_check.h"
+#include "common/path_check.h"
 
 #include <gtest/gtest.h>
 
-#include "settings_test_support.h"
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
-using PathCheckTest = SettingsDirTest;
+// A fresh directory per test, to make files in.
+class PathCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qv_path_check_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  std::string WriteFile(const std::string& name, const std::string& bytes) const {
+    const std::string path = PathOf(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  std::filesystem::path dir_;
+};
 
 TEST_F(PathCheckTest, OnlyAnAbsoluteLocalPathIsLookedAt) {
   const std::string program = WriteFile("cmprite", "#!/bin/sh\n");

@@ -1,10 +1,10 @@
-#include "settings/path_check.h"
+#include "common/path_check.h"
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include "settings/cp1252_text.h"
+#include "common/cp1252_text.h"
 
 namespace {
 

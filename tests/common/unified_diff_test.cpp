@@ -1,4 +1,4 @@
-#include "settings/unified_diff.h"
+#include "common/unified_diff.h"
 
 #include <gtest/gtest.h>
 
