@@ -207,9 +207,24 @@ constexpr TDialogItemTemplate UnsortedList(int id, int x, int y, int cx, int cy)
   return {id, "listbox", "", x, y, cx, cy, kShown | WS_TABSTOP | WS_VSCROLL | WS_BORDER};
 }
 
+// The lines, drawn by the dialog, as wide as the longest of them.
+constexpr TDialogItemTemplate OwnerDrawnList(int id, int x, int y, int cx, int cy) {
+  return {id,
+          "listbox",
+          "",
+          x,
+          y,
+          cx,
+          cy,
+          kShown | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS};
+}
+
+// The note under the heading shows only when another program changed the
+// file; the list then starts below it. The dialog may be made larger.
 constexpr TDialogItemTemplate kReviewItems[] = {
     Label(IDC_REVIEW_HEADING, "", 7, 6, 326, 18, SS_NOPREFIX),
-    UnsortedList(IDC_REVIEW_LINES, 7, 26, 326, 142),
+    {IDC_REVIEW_NOTE, "static", "", 7, 26, 326, 18, WS_CHILD | SS_LEFT | SS_NOPREFIX},
+    OwnerDrawnList(IDC_REVIEW_LINES, 7, 26, 326, 142),
     DefPush(IDOK, "##DP_REVIEWSAVE", 229, 174, 50, 14),
     Push(IDCANCEL, "##DP_REVIEWBACK", 283, 174, 50, 14),
 };
@@ -234,7 +249,7 @@ constexpr TDialogTemplate kDialogs[] = {
     {IDD_TITLE, "##DM_TITLEDLG", 35, 45, 263, 187, kPageStyle, kFont, kPointSize, kTitleItems},
     {IDD_DIALOGBOXES, "##DM_CONFIGDLG", 38, 92, 264, 123, kPageStyle, kFont, kPointSize,
      kDialogBoxesItems},
-    {IDD_REVIEW, "##DM_REVIEW", 20, 20, 340, 194, kModalStyle, kFont, kPointSize, kReviewItems},
+    {IDD_REVIEW, "##DM_REVIEW", 20, 20, 340, 194, kModalStyle | WS_THICKFRAME, kFont, kPointSize, kReviewItems},
     {IDD_ABOUT, "##DM_ABOUTMGR", 54, 38, 199, 98, kModalStyle, kFont, kPointSize, kAboutItems},
 };
 

@@ -200,5 +200,6 @@ constexpr int IDC_ABOUT_VERSION = 22003;  // the program's name and version
 // Review Changes (28).
 constexpr int IDC_REVIEW_LINES = 500;
 constexpr int IDC_REVIEW_HEADING = 800;
+constexpr int IDC_REVIEW_NOTE = 801;
 
 }  // namespace ids

@@ -1,10 +1,16 @@
 #include "shell/review_changes_dialog.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/base/response_table.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/owner_draw.h"
 #include "platform/controls/static.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_constants.h"
+#include "platform/gdi/memory_dc.h"
+#include "platform/gdi/system_metrics.h"
 #include "resources/ids.h"
 
 namespace {
@@ -14,12 +20,29 @@ using R = TResponseRow<Dlg>;
 constexpr R kResponses[] = {
     R::Command(IDOK, &Dlg::CmSave),
     R::Command(IDCANCEL, &Dlg::CmBack),
+    R::Message(WM_SIZE, &Dlg::EvSize),
+    R::Message(WM_GETMINMAXINFO, &Dlg::EvGetMinMaxInfo),
+    R::Message(WM_MEASUREITEM, &Dlg::EvMeasureItem),
+    R::Message(WM_DRAWITEM, &Dlg::EvDrawItem),
 };
 
 // The program's own texts, beyond the host's ranges.
 constexpr std::uint16_t kTextChangesHeading = 4015;
 constexpr std::uint16_t kTextNoChanges = 4016;
 constexpr std::uint16_t kTextWouldFail = 4017;
+constexpr std::uint16_t kTextMergedIntoOutsideChanges = 4018;
+
+// A line's text stands this far from the list's left edge, and its height
+// has this much room above and below.
+constexpr int kTextIndent = 4;
+constexpr int kLineLeading = 2;
+// The lines' font: fixed-width, a little larger than the dialog's.
+constexpr int kLineFontPixels = 12;
+
+TFont FixedWidthFont() {
+  return TFont(-kLineFontPixels, 0, 0, 0, FW_NORMAL, false, false, false, ANSI_CHARSET, 0, 0, DEFAULT_QUALITY,
+               FIXED_PITCH | FF_MODERN, "Liberation Mono");
+}
 
 void AddLines(TListBox& list, std::string_view text) {
   while (!text.empty()) {
@@ -32,28 +55,64 @@ void AddLines(TListBox& list, std::string_view text) {
 }  // namespace
 
 vmReviewChangesDlg::vmReviewChangesDlg(TWindow* parent, const vmSaveReview& review, std::string fileName,
-                                       TModule* module)
+                                       bool changedOutside, TModule* module)
     : vmDialog(parent, ids::IDD_REVIEW, module),
       review_(review),
       fileName_(std::move(fileName)),
+      changedOutside_(changedOutside),
       heading_(new TStatic(this, ids::IDC_REVIEW_HEADING)),
-      lines_(new TListBox(this, ids::IDC_REVIEW_LINES)) {}
+      note_(new TStatic(this, ids::IDC_REVIEW_NOTE)),
+      lines_(new TListBox(this, ids::IDC_REVIEW_LINES)),
+      lineFont_(FixedWidthFont()) {
+  // The controls stand where the template puts them until the first size
+  // change, which may come before the set-up.
+  reference_.RecordTemplate(*this);
+}
 
 bool vmReviewChangesDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmDialog::Find(info); }
 
 void vmReviewChangesDlg::SetupWindow() {
   vmDialog::SetupWindow();
+  const TRect window = GetWindowRect();
+  smallest_ = {window.Width(), window.Height()};
   heading_->SetText(Heading().c_str());
-  if (!review_.ok) {
-    AddLines(*lines_, review_.reason);
-    return;
-  }
-  for (const std::string& row : ReviewRows(review_)) lines_->AddString(row.c_str());
+  if (changedOutside_ && review_.ok) ShowNote();
+  FillLines();
   if (!review_.NoChanges()) return;
   // Nothing to read and nothing to save: the keys go to Back.
   lines_->EnableWindow(false);
   if (TWindow* save = ChildWithId(IDOK)) save->EnableWindow(false);
+  SetDefaultId(IDCANCEL);
   if (TWindow* back = ChildWithId(IDCANCEL)) back->SetFocus();
+}
+
+void vmReviewChangesDlg::ShowNote() {
+  char text[vmInterpreter::kHostTextSize];
+  interpreter.GetHostText(kTextMergedIntoOutsideChanges, text,
+                          "[?]Another program changed the file since it was loaded. Save merges: the lines below are "
+                          "written into the file as it is now, and everything else that program wrote is kept.");
+  note_->SetText(text);
+  note_->ShowWindow(SW_SHOWNA);
+  // The list starts below the note.
+  const int down = ChildRect(*note_).bottom + (ChildRect(*note_).top - ChildRect(*heading_).bottom) -
+                   ChildRect(*lines_).top;
+  ShiftControl(*this, ids::IDC_REVIEW_LINES, 0, down, 0, -down);
+}
+
+void vmReviewChangesDlg::FillLines() {
+  if (!review_.ok) {
+    AddLines(*lines_, review_.reason);
+  } else {
+    for (const std::string& row : ReviewRows(review_)) lines_->AddString(row.c_str());
+  }
+  // Wide enough for the longest line: the font gives every character one width.
+  std::size_t longest = 0;
+  for (int i = 0; i < lines_->GetCount(); ++i) longest = std::max(longest, lines_->GetString(i).size());
+  TMemoryDC measure;
+  measure.SelectObject(lineFont_);
+  const int width = measure.GetTextExtent(std::string(longest, 'M')).cx;
+  measure.RestoreFont();
+  lines_->SetHorizontalExtent(width + 2 * kTextIndent);
 }
 
 std::string vmReviewChangesDlg::Heading() const {
@@ -66,4 +125,64 @@ std::string vmReviewChangesDlg::Heading() const {
     interpreter.GetHostText(kTextChangesHeading, text, "[?]Saving would change these lines of");
   }
   return std::string(text) + "\n" + fileName_;
+}
+
+TColorRef vmReviewChangesDlg::BackgroundOf(const std::string& line) {
+  if (line.starts_with("@@")) return kHunkColor;
+  if (line.starts_with('+')) return kAddedColor;
+  if (line.starts_with('-')) return kRemovedColor;
+  return GetSysColor(COLOR_WINDOW);
+}
+
+LRESULT vmReviewChangesDlg::EvSize(WPARAM w, LPARAM l) {
+  // The heading and the note take the new width, the list the new width and
+  // height; the buttons keep to the bottom right corner.
+  const TSize d = reference_.Advance(*this);
+  if (d.cx != 0 || d.cy != 0) {
+    ShiftControl(*this, ids::IDC_REVIEW_HEADING, 0, 0, d.cx, 0);
+    ShiftControl(*this, ids::IDC_REVIEW_NOTE, 0, 0, d.cx, 0);
+    ShiftControl(*this, ids::IDC_REVIEW_LINES, 0, 0, d.cx, d.cy);
+    ShiftControl(*this, IDOK, d.cx, d.cy);
+    ShiftControl(*this, IDCANCEL, d.cx, d.cy);
+    Invalidate(true);
+  }
+  return vmDialog::DefWindowProc(WM_SIZE, w, l);
+}
+
+LRESULT vmReviewChangesDlg::EvGetMinMaxInfo(WPARAM w, LPARAM l) {
+  const LRESULT result = vmDialog::DefWindowProc(WM_GETMINMAXINFO, w, l);
+  // Never smaller than it opens.
+  if (l && smallest_.cx > 0) reinterpret_cast<TMinMaxInfo*>(l)->ptMinTrackSize = {smallest_.cx, smallest_.cy};
+  return result;
+}
+
+LRESULT vmReviewChangesDlg::EvMeasureItem(WPARAM w, LPARAM l) {
+  auto* item = reinterpret_cast<TMeasureItemStruct*>(l);
+  if (!item || item->CtlID != unsigned(ids::IDC_REVIEW_LINES)) return vmDialog::DefWindowProc(WM_MEASUREITEM, w, l);
+  TMemoryDC measure;
+  measure.SelectObject(lineFont_);
+  item->itemHeight = unsigned(measure.GetTextMetrics().tmHeight + 2 * kLineLeading);
+  measure.RestoreFont();
+  return 1;
+}
+
+LRESULT vmReviewChangesDlg::EvDrawItem(WPARAM w, LPARAM l) {
+  const auto* item = reinterpret_cast<const TDrawItemStruct*>(l);
+  if (!item || !item->hDC || item->CtlID != unsigned(ids::IDC_REVIEW_LINES))
+    return vmDialog::DefWindowProc(WM_DRAWITEM, w, l);
+  TDC& dc = *item->hDC;
+  const std::string line = lines_->GetString(int(item->itemID));
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  const bool disabled = (item->itemState & ODS_DISABLED) != 0;
+  const TColorRef background = selected ? GetSysColor(COLOR_HIGHLIGHT) : BackgroundOf(line);
+  const TColorRef text = disabled   ? GetSysColor(COLOR_GRAYTEXT)
+                         : selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                                    : GetSysColor(COLOR_WINDOWTEXT);
+  dc.FillSolidRect(item->rcItem, background);
+  dc.SelectObject(lineFont_);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(text);
+  dc.TextOut(item->rcItem.left + kTextIndent, item->rcItem.top + kLineLeading, line);
+  dc.RestoreFont();
+  return 1;
 }

@@ -2,13 +2,20 @@
 // Review Changes (dialog resource 28): before a save, the lines of the
 // settings file that the save would add, change or remove, as a unified view
 // with the section of each line, from a review the engine made of the save
-// (settings/save_review.h). It says "No changes" when the save would leave
-// the file as it is, with Save disabled then, and why when the save would
-// fail. Save ends the dialog with IDOK, for the caller to save; Back (or
-// Escape) with IDCANCEL.
+// (settings/save_review.h). The lines are drawn in a fixed-width font, the
+// added ones on green, the removed ones on red and each hunk's place on
+// blue, each keeping its sign ("+", "-"), which is also what a screen reader
+// reads. The window may be made larger, and the list grows with it. It says
+// "No changes" when the save would leave the file as it is, Save disabled
+// and Back the default then, and why when the save would fail. When another
+// program changed the file since it was loaded, a note says so and that the
+// save merges the lines into the file as it is now. Save ends the dialog
+// with IDOK, for the caller to save; Back (or Escape) with IDCANCEL.
 #include <string>
 
+#include "pages/control_layout.h"
 #include "pages/vm_dialog.h"
+#include "platform/gdi/font.h"
 #include "settings/save_review.h"
 
 class TListBox;
@@ -16,8 +23,15 @@ class TStatic;
 
 class vmReviewChangesDlg : public vmDialog {
  public:
-  // review must outlive the dialog; fileName is the file's name as shown.
-  vmReviewChangesDlg(TWindow* parent, const vmSaveReview& review, std::string fileName,
+  // The colours of the lines' backgrounds by what the save does to them.
+  static constexpr TColorRef kAddedColor = RGB(214, 242, 214);
+  static constexpr TColorRef kRemovedColor = RGB(250, 218, 218);
+  static constexpr TColorRef kHunkColor = RGB(222, 230, 246);
+
+  // review must outlive the dialog; fileName is the file's name as shown;
+  // changedOutside: another program changed the file since it was loaded or
+  // saved.
+  vmReviewChangesDlg(TWindow* parent, const vmSaveReview& review, std::string fileName, bool changedOutside = false,
                      TModule* module = nullptr);
 
   bool Find(TEventInfo& info) override;
@@ -25,13 +39,29 @@ class vmReviewChangesDlg : public vmDialog {
 
   void CmSave() { CloseWindow(IDOK); }
   void CmBack() { CloseWindow(IDCANCEL); }
+  LRESULT EvSize(WPARAM w, LPARAM l);
+  LRESULT EvGetMinMaxInfo(WPARAM w, LPARAM l);
+  LRESULT EvMeasureItem(WPARAM w, LPARAM l);
+  LRESULT EvDrawItem(WPARAM w, LPARAM l);
 
   // The heading the dialog shows above the lines.
   std::string Heading() const;
+  // The font the lines are drawn in: fixed-width.
+  const TFont& LineFont() const { return lineFont_; }
+  // The background of a line as its text begins.
+  static TColorRef BackgroundOf(const std::string& line);
 
  private:
+  void ShowNote();
+  void FillLines();
+
   const vmSaveReview& review_;
   std::string fileName_;
+  bool changedOutside_;
   TStatic* heading_;
+  TStatic* note_;
   TListBox* lines_;
+  TFont lineFont_;
+  vmLayoutReference reference_;
+  TSize smallest_;
 };

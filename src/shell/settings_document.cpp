@@ -222,7 +222,8 @@ void vmSettingsDocument::ReviewChanges() {
   // The file by its whole path: a bare name says nothing of where it is.
   std::string shown, error;
   if (!ResolveProfilePath(configuration.fileName.Text(), shown, error)) shown = configuration.fileName.Text();
-  vmReviewChangesDlg dialog(Owner(), review, shown, Owner() ? Owner()->GetModule() : nullptr);
+  vmReviewChangesDlg dialog(Owner(), review, shown, fileState.ChangedOnDisk(configuration.fileName.Text()),
+                            Owner() ? Owner()->GetModule() : nullptr);
   if (dialog.Execute() == IDOK) Save();
 }
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <QImage>
+
 #include "e2e_fixture.h"
 
 namespace {
@@ -36,6 +38,7 @@ class ReviewChangesE2ETest : public TE2EFixture {
   // at its start size.
   static constexpr QPoint kReviewButton{70, 34};
   static constexpr QPoint kGeneralTool{36 + 74 * 2, 366};
+  static constexpr QPoint kAppTableTool{36 + 74 * 3, 366};
   static constexpr QPoint kAllowNonProfiled{(44 * 6 + 2) / 4, 48 + (54 * 12 + 4) / 8};
 };
 
@@ -60,6 +63,59 @@ TEST_F(ReviewChangesE2ETest, OpenedByMouseAndByKeyboardItGoesBackOnEscapeAndSave
   ASSERT_TRUE(session.Running()) << "the editor ended";
   EXPECT_EQ(ValueOf(saved, "ODMNonProfiled"), "YES");
   EXPECT_EQ(ValueOf(saved, "Server"), "VMSRV01") << "the other lines stay";
+}
+
+// The pages' file with a long application table.
+class LongReviewE2ETest : public ReviewChangesE2ETest {
+ protected:
+  void SetUp() override {
+    std::string settings =
+        TE2ESession::ReadFile(std::filesystem::path(QV_TEST_DATA_DIR) / "pages" / "VELMORAW.INI");
+    ASSERT_NE(settings.find("[AppTable]"), std::string::npos);
+    std::string more;
+    for (int i = 1; i <= 24; ++i) more += "TOOL" + std::to_string(100 + i) + "=T" + std::to_string(i) + ",%FO,PROMPT\r\n";
+    settings.insert(settings.find("\n", settings.find("[AppTable]")) + 1, more);
+    StartEditor(settings);
+  }
+};
+
+TEST_F(LongReviewE2ETest, MadeLargeTheWindowShowsMoreOfTheColouredLinesAndWithNothingToSaveEnterGoesBack) {
+  // Three boxes of the General page changed, and most of the application
+  // table removed: a long review of removed and added lines.
+  session.Click(At(kGeneralTool));
+  for (int box = 0; box < 3; ++box) session.Click(At(kAllowNonProfiled + QPoint(0, box * (16 * 12 / 8))));
+  session.Click(At(kAppTableTool));
+  session.Keys({"Down"});
+  for (int entry = 0; entry < 22; ++entry) session.Keys({"alt+r"});
+  session.Keys({"alt+f", "v"});
+  const std::string review = session.FindWindow("Review Changes", 5s);
+  ASSERT_FALSE(review.empty());
+  const QRect opened = session.Geometry(review);
+  session.Xdotool({"windowsize", review, "1000", "700"});
+  session.Xdotool({"windowmove", review, "10", "10"});
+  session.Settle(800ms);
+  const QRect large = session.Geometry(review);
+  EXPECT_EQ(large.size(), QSize(1000, 700));
+  const QImage screen = Picture("review_changes_large");
+  // Green and red lines reach across the larger list.
+  const QRect rightPart(large.right() - 80, large.top() + 60, 40, large.height() - 140);
+  EXPECT_GT(TE2ESession::Share(screen, rightPart, QColor(214, 242, 214)), 0.01) << "no added line shows";
+  EXPECT_GT(TE2ESession::Share(screen, rightPart, QColor(250, 218, 218)), 0.01) << "no removed line shows";
+  EXPECT_GT(large.width(), opened.width());
+  session.Keys({"Escape"});
+  EXPECT_TRUE(ReviewGone());
+
+  session.Keys({"alt+f", "s"});  // saved: nothing more to save
+  SavedFile();
+  session.Keys({"alt+f", "v"});
+  ASSERT_TRUE(ReviewShows());
+  Picture("review_changes_no_changes");
+  const std::string saved = session.SettingsFile();
+  session.Keys({"Return"});
+  EXPECT_TRUE(ReviewGone());
+  session.Settle();
+  EXPECT_EQ(session.SettingsFile(), saved) << "nothing more was saved";
+  EXPECT_TRUE(session.Running());
 }
 
 }  // namespace

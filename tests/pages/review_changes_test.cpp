@@ -2,6 +2,8 @@
 // following save changes, and its window by the File menu's command, with
 // Save and Back.
 #include <QApplication>
+#include <QImage>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 #include <sys/stat.h>
@@ -14,7 +16,11 @@
 
 #include "client_pages.h"
 #include "page_fixture.h"
+#include "pages/control_layout.h"
 #include "platform/controls/list_box.h"
+#include "platform/gdi/gdi_constants.h"
+#include "platform/gdi/memory_dc.h"
+#include "platform/gdi/system_metrics.h"
 #include "platform/frame/decorated_frame.h"
 #include "platform/gadgets/gadget_window.h"
 #include "platform/gadgets/message_bar.h"
@@ -22,6 +28,7 @@
 #include "resources/ids.h"
 #include "common/unified_diff.h"
 #include "shell/review_changes_dialog.h"
+#include "support/gui_environment.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -34,6 +41,9 @@ struct TShownReview {
   std::string heading;
   std::vector<std::string> lines;
   bool linesEnabled = false;
+  bool saveEnabled = false;
+  int defaultId = 0;
+  std::string note;  // empty while hidden
 };
 
 struct TReviewLineText {
@@ -57,7 +67,9 @@ class ReviewChangesTest : public PageTest {
 
   // Opens Review Changes with the command, notes what it shows, saves a
   // picture of it when name is given, and leaves it with key.
-  TShownReview ChooseReview(Qt::Key key, const char* name = nullptr) {
+  // look, when given, sees the window while it is open.
+  TShownReview ChooseReview(Qt::Key key, const char* name = nullptr,
+                            const std::function<void(vmReviewChangesDlg&, QWidget&)>& look = {}) {
     TShownReview shown;
     bool opened = false;
     shell_test::WhenModalOpens([&](QWidget& modal) {
@@ -67,6 +79,11 @@ class ReviewChangesTest : public PageTest {
         auto* list = dynamic_cast<TListBox*>(dialog->ChildWithId(IDC_REVIEW_LINES));
         for (int i = 0; list && i < list->GetCount(); ++i) shown.lines.push_back(list->GetString(i));
         shown.linesEnabled = list && list->IsWindowEnabled();
+        shown.saveEnabled = dialog->ChildWithId(IDOK) && dialog->ChildWithId(IDOK)->IsWindowEnabled();
+        shown.defaultId = dialog->GetDefaultId();
+        if (TWindow* note = dialog->ChildWithId(IDC_REVIEW_NOTE); note && note->IsWindowVisible())
+          shown.note = note->GetText();
+        if (look) look(*dialog, modal);
         if (name) SaveScreenshot(*dialog, name);
       }
       QTest::keyClick(modal.focusWidget() ? modal.focusWidget() : &modal, key);
@@ -171,10 +188,14 @@ TEST_F(ReviewChangesTest, AFileASaveWouldLeaveAsItIsShowsNoChanges) {
     Open(RealisticSettings());
     c.touch();
     EXPECT_TRUE(app->Document().ReviewSave().NoChanges());
-    const TShownReview shown = ChooseReview(Qt::Key_Escape, "review_changes_no_changes");
+    // Enter is Back's: nothing to save.
+    const TShownReview shown = ChooseReview(Qt::Key_Return, "review_changes_no_changes");
     EXPECT_EQ(shown.heading, HostText(4016) + "\n" + SettingsPath());
     EXPECT_TRUE(shown.lines.empty());
     EXPECT_FALSE(shown.linesEnabled);
+    EXPECT_FALSE(shown.saveEnabled);
+    EXPECT_EQ(shown.defaultId, IDCANCEL) << "Back is the default";
+    EXPECT_TRUE(script->MessageBoxes().empty());
     EXPECT_EQ(Save(), RealisticSettings());
   }
 }
@@ -215,6 +236,75 @@ TEST_F(ReviewChangesTest, ASaveThatWouldFailSaysWhyInsteadOfListingLines) {
   // The reason the save itself gives, whose end is the engine's.
   EXPECT_TRUE(shown.lines[0].ends_with("cannot write " + SettingsPath() + ": the file is read-only")) << shown.lines[0];
   EXPECT_TRUE(app->AnyPageModified());
+}
+
+// Many changes: every page's options changed.
+TEST_F(ReviewChangesTest, TheLinesAreFixedWidthOnTheColoursOfTheirChangeAndTheListGrowsWithTheWindow) {
+  Open(RealisticSettings());
+  EditPages();
+  ShowPage(CM_PAGE_GENERAL);
+  for (int box : {IDC_CHK_NONPROFILED, IDC_CHK_HOMEDEFAULT, IDC_CHK_ONOFFMESSAGE})
+    Click(GeneralPageOf(Client())->ChildWithId(box));
+  const TShownReview shown = ChooseReview(Qt::Key_Escape, nullptr, [](vmReviewChangesDlg& dialog, QWidget& window) {
+    auto* list = dynamic_cast<TListBox*>(dialog.ChildWithId(IDC_REVIEW_LINES));
+    ASSERT_NE(list, nullptr);
+    // Fixed width: a line of i's is as wide as one of M's.
+    TMemoryDC measure;
+    measure.SelectObject(dialog.LineFont());
+    EXPECT_EQ(measure.GetTextExtent("iiii").cx, measure.GetTextExtent("MMMM").cx);
+    EXPECT_GE(list->GetItemHeight(), measure.GetTextMetrics().tmHeight);
+    measure.RestoreFont();
+
+    // Each line on the colour of what the save does to it, its sign kept.
+    auto* widget = static_cast<QListWidget*>(QtWidgetOf(list));
+    const QImage drawn = widget->viewport()->grab().toImage();
+    int added = 0, removed = 0;
+    for (int i = 0; i < list->GetCount(); ++i) {
+      const QRect row = widget->visualRect(widget->model()->index(i, 0));
+      if (row.bottom() >= drawn.height()) break;
+      const std::string line = list->GetString(i);
+      const TColorRef expected = line.starts_with("@@")  ? vmReviewChangesDlg::kHunkColor
+                                 : line.starts_with('+') ? vmReviewChangesDlg::kAddedColor
+                                 : line.starts_with('-') ? vmReviewChangesDlg::kRemovedColor
+                                                         : GetSysColor(COLOR_WINDOW);
+      added += line.starts_with('+');
+      removed += line.starts_with('-');
+      const QColor at = drawn.pixelColor(drawn.width() - 3, row.top() + 1);
+      EXPECT_EQ(at, QColor(GetRValue(expected), GetGValue(expected), GetBValue(expected))) << i << ": " << line;
+    }
+    EXPECT_GT(added, 0);
+    EXPECT_GT(removed, 0);
+
+    // Made larger, as a window manager makes it: the list grows by as much,
+    // the buttons keep to the corner; it never gets smaller than it opened.
+    const QSize opened = window.size();
+    const QSize listBefore = widget->size();
+    const QPoint saveBefore = QtWidgetOf(dialog.ChildWithId(IDOK))->pos();
+    window.resize(opened + QSize(420, 260));
+    ProcessPendingEvents();
+    EXPECT_EQ(widget->size(), listBefore + QSize(420, 260));
+    EXPECT_EQ(QtWidgetOf(dialog.ChildWithId(IDOK))->pos(), saveBefore + QPoint(420, 260));
+    SaveScreenshot(dialog, "review_changes_large");
+    window.resize(QSize(200, 120));
+    ProcessPendingEvents();
+    EXPECT_EQ(window.size(), opened);
+  });
+  EXPECT_GT(shown.lines.size(), 20u);
+  EXPECT_TRUE(shown.note.empty()) << "nobody else changed the file";
+}
+
+TEST_F(ReviewChangesTest, AFileAnotherProgramChangedIsSaidToBeMergedInto) {
+  Open(RealisticSettings());
+  EditPages();
+  // Another program adds a key meanwhile.
+  shell_test::WriteFile(SettingsPath(), RealisticSettings() + "[Elsewhere]\r\nKey=theirs\r\n");
+  const TShownReview shown = ChooseReview(Qt::Key_Escape, "review_changes_merged", [](vmReviewChangesDlg& dialog, QWidget&) {
+    const TRect note = ChildRect(*dialog.ChildWithId(IDC_REVIEW_NOTE));
+    EXPECT_GE(ChildRect(*dialog.ChildWithId(IDC_REVIEW_LINES)).top, note.bottom) << "the lines start below the note";
+  });
+  EXPECT_EQ(shown.note, HostText(4018));
+  EXPECT_FALSE(shown.lines.empty());
+  for (const std::string& line : shown.lines) EXPECT_EQ(line.find("theirs"), std::string::npos) << "theirs stays as it is";
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_GETMINMAXINFO = 0x0024;
 constexpr UINT WM_DRAWITEM = 0x002B;
+constexpr UINT WM_MEASUREITEM = 0x002C;
 constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -168,6 +169,7 @@ constexpr std::uint32_t SS_NOPREFIX = 0x0080;
 // List box styles.
 constexpr std::uint32_t LBS_NOTIFY = 0x0001;
 constexpr std::uint32_t LBS_SORT = 0x0002;
+constexpr std::uint32_t LBS_OWNERDRAWFIXED = 0x0010;
 constexpr std::uint32_t LBS_HASSTRINGS = 0x0040;
 constexpr std::uint32_t LBS_STANDARD = 0x00A00003;
 
@@ -295,6 +297,7 @@ constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
 // Owner draw.
+constexpr unsigned ODT_LISTBOX = 2;
 constexpr unsigned ODT_BUTTON = 4;
 constexpr unsigned ODA_DRAWENTIRE = 1;
 constexpr unsigned ODS_SELECTED = 0x0001;

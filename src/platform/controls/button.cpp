@@ -78,6 +78,13 @@ void TButton::ClickedByUser() {
   if (TWidgetPeer* peer = Peer()) static_cast<QAbstractButton*>(peer->Outer())->click();
 }
 
+void TButton::SetDefaultStyle(bool isDefault) {
+  const std::uint32_t kind = Attr.Style & BS_TYPEMASK;
+  if (kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON) return;
+  Attr.Style = (Attr.Style & ~BS_TYPEMASK) | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+  if (TWidgetPeer* peer = Peer()) static_cast<QPushButton*>(peer->Outer())->setDefault(isDefault);
+}
+
 TWidgetPeer* TButton::MakePeer() {
   const std::uint32_t kind = Attr.Style & BS_TYPEMASK;
   auto* widget = new TButtonWidget(*this, ParentWidgetOf(*this), kind == BS_OWNERDRAW);

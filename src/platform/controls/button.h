@@ -3,19 +3,7 @@
 // (BS_OWNERDRAW: its parent draws it on WM_DRAWITEM). A click, by mouse or
 // by Space, sends BN_CLICKED to the parent.
 #include "platform/controls/control.h"
-
-class TDC;
-
-// WM_DRAWITEM: lParam points to it; valid during the message.
-struct TDrawItemStruct {
-  unsigned CtlType = 0;     // ODT_BUTTON
-  unsigned CtlID = 0;
-  unsigned itemAction = 0;  // ODA_DRAWENTIRE
-  unsigned itemState = 0;   // ODS_SELECTED, ODS_DISABLED, ODS_FOCUS
-  TWindow* hwndItem = nullptr;
-  TDC* hDC = nullptr;
-  TRect rcItem;
-};
+#include "platform/controls/owner_draw.h"
 
 class TButton : public TControl {
  public:
@@ -26,6 +14,9 @@ class TButton : public TControl {
   // Layer: the user clicked it (mouse, Space, its mnemonic): a check box
   // toggles, and the parent gets BN_CLICKED.
   virtual void ClickedByUser();
+  // A push button becomes the default one (BS_DEFPUSHBUTTON, drawn so) or
+  // a plain one (BS_PUSHBUTTON); TDialog::SetDefaultId sets it.
+  void SetDefaultStyle(bool isDefault);
 
  protected:
   TWidgetPeer* MakePeer() override;

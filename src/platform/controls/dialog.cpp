@@ -331,6 +331,11 @@ int TDialog::GetDefaultId() const {
   return IDOK;
 }
 
+void TDialog::SetDefaultId(int id) {
+  for (TWindow* c : children_)
+    if (auto* button = dynamic_cast<TButton*>(c); button && IsPushButton(c)) button->SetDefaultStyle(c->GetId() == id);
+}
+
 bool TDialog::PreProcessDialogKey(TWindow* from, int vk, bool shift) {
   switch (vk) {
     case VK_RETURN: {

@@ -74,6 +74,9 @@ class TDialog : public TWindow {
   const TDialogTemplate* GetTemplate() const { return template_; }
   // The id of the default push button, IDOK when there is none.
   int GetDefaultId() const;
+  // Makes the push button of id the default one, which Enter presses and
+  // which is drawn so; the one before becomes a plain push button.
+  void SetDefaultId(int id);
 
   // Base units of the dialog font at pointSize: average character width and
   // character height in pixels.

@@ -4,10 +4,14 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
+#include "platform/controls/owner_draw.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/window/window_bridge.h"
 
@@ -185,6 +189,48 @@ class TListWidget : public TPeerWidget<QListWidget> {
   int knownSelection_ = -1;
 };
 
+// The lines of an owner-drawn list, drawn by its parent: as high as the
+// parent said, as wide as the list's horizontal extent. It asks the list's
+// widget for the list each time: the window object may let its widgets go
+// before they are deleted.
+class TOwnerDrawnLines : public QStyledItemDelegate {
+ public:
+  TOwnerDrawnLines(TListWidget& widget, int lineHeight)
+      : QStyledItemDelegate(&widget), widget_(widget), lineHeight_(lineHeight) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    auto* list = static_cast<TListBox*>(widget_.Window());
+    TWindow* parent = list ? list->GetParent() : nullptr;
+    if (!parent) return;
+    painter->save();
+    std::unique_ptr<TDC> dc = MakePainterDC(*painter);
+    TDrawItemStruct item;
+    item.CtlType = ODT_LISTBOX;
+    item.CtlID = unsigned(list->GetId());
+    item.itemID = unsigned(index.row());
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = ((option.state & QStyle::State_Selected) ? ODS_SELECTED : 0) |
+                     ((option.state & QStyle::State_HasFocus) ? ODS_FOCUS : 0) |
+                     ((option.state & QStyle::State_Enabled) ? 0 : ODS_DISABLED);
+    item.hwndItem = list;
+    item.hDC = dc.get();
+    item.rcItem = TRect::FromSize(option.rect.x(), option.rect.y(), option.rect.width(), option.rect.height());
+    item.itemData = index.data(kDataRole).value<qintptr>();
+    parent->SendMessage(WM_DRAWITEM, WPARAM(list->GetId()), reinterpret_cast<LPARAM>(&item));
+    dc.reset();
+    painter->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    const auto* list = static_cast<const TListBox*>(widget_.Window());
+    return {list ? list->GetHorizontalExtent() : 0, lineHeight_};
+  }
+  int LineHeight() const { return lineHeight_; }
+
+ private:
+  TListWidget& widget_;
+  int lineHeight_;
+};
+
 TListWidget* ListOf(const TWindow& w) { return w.Peer() ? static_cast<TListWidget*>(w.Peer()->Outer()) : nullptr; }
 
 bool ValidIndex(const QListWidget* list, int index) { return list && index >= 0 && index < list->count(); }
@@ -205,9 +251,31 @@ TWidgetPeer* TListBox::MakePeer() {
   auto* widget = new TListWidget(*this, ParentWidgetOf(*this));
   widget->setFrameShape((Attr.Style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
   widget->setVerticalScrollBarPolicy((Attr.Style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  widget->setHorizontalScrollBarPolicy((Attr.Style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   widget->setFocusPolicy((Attr.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  if ((Attr.Style & LBS_OWNERDRAWFIXED) && GetParent()) {
+    TMeasureItemStruct measure;
+    measure.CtlType = ODT_LISTBOX;
+    measure.CtlID = unsigned(GetId());
+    measure.itemHeight = unsigned(widget->fontMetrics().height());
+    GetParent()->SendMessage(WM_MEASUREITEM, WPARAM(GetId()), reinterpret_cast<LPARAM>(&measure));
+    widget->setItemDelegate(new TOwnerDrawnLines(*widget, std::max(1, int(measure.itemHeight))));
+    // Every line as high: the list need not ask each for its size.
+    widget->setUniformItemSizes(true);
+  }
   return widget;
+}
+
+void TListBox::SetHorizontalExtent(int width) {
+  horizontalExtent_ = std::max(0, width);
+  if (TListWidget* list = ListOf(*this)) list->doItemsLayout();
+}
+
+int TListBox::GetItemHeight() const {
+  TListWidget* list = ListOf(*this);
+  if (!list) return LB_ERR;
+  if (auto* lines = dynamic_cast<TOwnerDrawnLines*>(list->itemDelegate())) return lines->LineHeight();
+  return list->fontMetrics().height();
 }
 
 int TListBox::AddString(const char* text) {

@@ -5,6 +5,11 @@
 // only when the user changes the selection, by click or key, never when the
 // program does; LBN_DBLCLK on a double click. Strings are Windows-1252.
 // Operations on a list box whose window does not exist answer LB_ERR.
+//
+// LBS_OWNERDRAWFIXED: the parent draws each line (WM_DRAWITEM, ODT_LISTBOX,
+// platform/controls/owner_draw.h) and says once, when the list is created,
+// how high every line is (WM_MEASUREITEM). The strings stay the lines'
+// texts, as a screen reader reads them.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,10 +49,17 @@ class TListBox : public TControl {
   int GetSelIndex() const;
   // -1 clears the selection. Sends no notification.
   int SetSelIndex(int index);
+  // How wide the lines are, in pixels: with WS_HSCROLL a scroll bar shows
+  // when the list is narrower. 0 (the start) lets it show none.
+  void SetHorizontalExtent(int width);
+  int GetHorizontalExtent() const { return horizontalExtent_; }
+  // The height of a line; LB_ERR before the window exists.
+  int GetItemHeight() const;
 
  protected:
   TWidgetPeer* MakePeer() override;
 
  private:
   TSortOrder sortOrder_ = nullptr;
+  int horizontalExtent_ = 0;
 };

@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/core_fixture.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/owner_draw.h"
+#include "platform/gdi/dc.h"
 #include "platform/controls/radio_button.h"
 #include "platform/controls/static.h"
 #include "platform/gdi/system_metrics.h"
@@ -415,6 +419,55 @@ TEST_F(ControlsTest, APopupStaticIsAWindowOfItsOwnInScreenCoordinates) {
   page->Attr.Style = kPageStyle;
   ASSERT_TRUE(page->Create());
   EXPECT_FALSE(QtWidgetOf(bound)->isWindow());
+}
+
+TEST_F(ControlsTest, AnOwnerDrawnListAsksItsLineHeightOnceAndHasItsParentDrawEachLine) {
+  // The parent answers for the list of id 501: lines 21 pixels high, each
+  // filled in a colour of its own and its state noted.
+  struct Parent : TWindow {
+    using TWindow::TWindow;
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+      if (msg == WM_MEASUREITEM) {
+        auto* item = reinterpret_cast<TMeasureItemStruct*>(l);
+        ++measured;
+        askedType = item->CtlType;
+        item->itemHeight = 21;
+        return 1;
+      }
+      if (msg == WM_DRAWITEM) {
+        const auto* item = reinterpret_cast<const TDrawItemStruct*>(l);
+        drawn.push_back(item->itemID);
+        if (item->itemState & ODS_SELECTED) selectedDrawn = int(item->itemID);
+        item->hDC->FillSolidRect(item->rcItem, RGB(0, 10 * item->itemID, 200));
+        return 1;
+      }
+      return TWindow::WindowProc(msg, w, l);
+    }
+    int measured = 0;
+    unsigned askedType = 0;
+    std::vector<unsigned> drawn;
+    int selectedDrawn = -1;
+  };
+  auto* parent = new Parent(&host_);
+  parent->Attr.W = 300;
+  parent->Attr.H = 200;
+  auto* list = new TListBox(parent, 501, 0, 0, 200, 150);
+  list->Attr.Style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
+  ASSERT_TRUE(parent->Create());
+  for (const char* line : {"+ added", "- removed", "  kept"}) list->AddString(line);
+  list->SetSelIndex(1);
+  EXPECT_EQ(parent->measured, 1);
+  EXPECT_EQ(parent->askedType, ODT_LISTBOX);
+  EXPECT_EQ(list->GetItemHeight(), 21);
+
+  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list));
+  const QImage image = widget->viewport()->grab().toImage();
+  EXPECT_EQ(widget->visualItemRect(widget->item(2)).height(), 21);
+  EXPECT_EQ(image.pixelColor(5, 21 * 2 + 5), QColor(0, 20, 200)) << "the parent drew the third line";
+  EXPECT_EQ(parent->selectedDrawn, 1);
+  EXPECT_NE(std::find(parent->drawn.begin(), parent->drawn.end(), 2u), parent->drawn.end());
+  EXPECT_EQ(list->GetString(0), "+ added") << "the strings stay the lines' texts";
+  EXPECT_EQ(widget->item(0)->text(), QString("+ added")) << "as a screen reader reads them";
 }
 
 }  // namespace
