@@ -272,6 +272,33 @@ TEST_F(FileSafetyTest, AFileMadeBySaveAsGetsNoBackup) {
   EXPECT_TRUE(script->MessageBoxes().empty());
 }
 
+// After Save As the editor goes on with the file saved to: the next save
+// asks about another program's writes there as it asks about the file it
+// loaded, and the merge keeps that program's lines.
+TEST_F(FileSafetyTest, AfterSaveAsAnotherProgramsWriteOfTheFileSavedToIsAskedAbout) {
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "over a file that exists" : "into a new file");
+    const std::string target = dir.File(existing ? "OLD.INI" : "COPY.INI");
+    if (existing) WriteFile(target, "[Integration]\r\nAutoLoad=MAYBE\r\n");
+    ChangeAPage(existing ? "NO" : "YES");
+    script->AnswerFileDialog(target);
+    Choose(ids::CM_FILESAVEAS);
+    ASSERT_EQ(app->GetConfiguration().fileName.Text(), target);
+    const std::size_t asked = script->MessageBoxes().size();
+
+    WriteFile(target, ReadFile(target) + "[Theirs]\r\nKey=value\r\n");
+    GeneralPageOf(Client())->settings.nonProfiled.Assign(existing ? "NO" : "YES");
+    script->AnswerMessageBox(IDYES);
+    ASSERT_TRUE(app->SaveSettings());
+    ASSERT_EQ(script->MessageBoxes().size(), asked + 1) << "the question about the outside change";
+    EXPECT_EQ(script->MessageBoxes().back().caption, HostText(4002));
+    EXPECT_NE(script->MessageBoxes().back().text.find(target), std::string::npos);
+    const std::string saved = ReadFile(target);
+    EXPECT_NE(saved.find("Key=value\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(std::string("ODMNonProfiled=") + (existing ? "NO" : "YES")), std::string::npos) << saved;
+  }
+}
+
 TEST(SettingsFileState, TheBackupReplacesTheExtension) {
   EXPECT_EQ(vmSettingsFileState::BackupPathOf("/w/VELMORAW.INI"), "/w/VELMORAW.BAK");
   EXPECT_EQ(vmSettingsFileState::BackupPathOf("/w/settings"), "/w/settings.BAK");
