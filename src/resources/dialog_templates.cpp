@@ -229,6 +229,18 @@ constexpr TDialogItemTemplate kReviewItems[] = {
     Push(IDCANCEL, "##DP_REVIEWBACK", 283, 174, 50, 14),
 };
 
+// What to find, the matches below it and, under them, how many there are:
+// the box's description for a screen reader.
+constexpr TDialogItemTemplate kFindSettingItems[] = {
+    Label(IDC_LBL_FINDWHAT, "##DP_FINDWHAT", 7, 8, 30, 8),
+    Edit(IDC_EDIT_FINDWHAT, 38, 6, 215, 12, Scroll::Horizontal),
+    Label(IDC_LBL_FINDMATCHES, "##DP_FINDMATCHES", 7, 24, 100, 8),
+    {IDC_LIST_FINDMATCHES, "listbox", "", 7, 34, 246, 88, kShown | WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOTIFY},
+    Label(IDC_LBL_FINDCOUNT, "", 7, 128, 130, 9, SS_NOPREFIX),
+    DefPush(IDOK, "##DP_FINDSHOW", 149, 126, 50, 14),
+    Push(IDCANCEL, "##DP_FINDCLOSE", 203, 126, 50, 14),
+};
+
 constexpr TDialogItemTemplate kAboutItems[] = {
     Shade(IDC_STATIC, 48, 6, 144, 51),
     BorText(IDC_STATIC, "##DM_APPDESC", 51, 9, 138, 9),
@@ -250,6 +262,7 @@ constexpr TDialogTemplate kDialogs[] = {
     {IDD_DIALOGBOXES, "##DM_CONFIGDLG", 38, 92, 264, 123, kPageStyle, kFont, kPointSize,
      kDialogBoxesItems},
     {IDD_REVIEW, "##DM_REVIEW", 20, 20, 340, 194, kModalStyle | WS_THICKFRAME, kFont, kPointSize, kReviewItems},
+    {IDD_FINDSETTING, "##DM_FINDSETTING", 30, 30, 260, 146, kModalStyle, kFont, kPointSize, kFindSettingItems},
     {IDD_ABOUT, "##DM_ABOUTMGR", 54, 38, 199, 98, kModalStyle, kFont, kPointSize, kAboutItems},
 };
 

@@ -16,6 +16,7 @@
 #include "settings/load_warnings.h"
 #include "settings/settings_file.h"
 #include "shell/int_cfg_client.h"
+#include "shell/page_table.h"
 #include "shell/review_changes_dialog.h"
 #include "shell/save_wait.h"
 
@@ -36,6 +37,8 @@ constexpr std::uint16_t kTextBackupFailed = 4003;
 constexpr std::uint16_t kTextLoadWarnings = 4004;
 constexpr std::uint16_t kTextLoadWarningsCaption = 4005;
 constexpr std::uint16_t kTextNoEditorSection = 4006;
+constexpr std::uint16_t kTextRevert = 4046;
+constexpr std::uint16_t kTextRevertCaption = 4047;
 // A message lists at most this many places, then how many more.
 constexpr std::size_t kWarningsListed = 12;
 
@@ -54,6 +57,11 @@ constexpr const char* kSaveAsDefaultExt = "INI";
 }  // namespace
 
 vmSettingsDocument::vmSettingsDocument(TApplication& app, vmHostBinding& binding) : app(app), binding(binding) {}
+
+void vmSettingsDocument::SetClient(vmIntCfgClient* pages) {
+  client = pages;
+  changes.SetClient(pages);
+}
 
 TWindow* vmSettingsDocument::Owner() const { return app.GetMainWindow(); }
 
@@ -75,6 +83,7 @@ void vmSettingsDocument::Load(const char* name) {
   fileState.StartLoad(configuration.fileName.Text());
   ReportUnreadableFile();
   ReadPages();
+  changes.Restart();
   ShowLoadWarnings();
   // The pages hold what they show now; the engine's parse of a large file
   // would only be kept for the next save, which parses what it writes again.
@@ -137,6 +146,7 @@ bool vmSettingsDocument::Save() {
     return false;
   }
   const char* file = configuration.fileName.Text();
+  changes.CloseOpenStep();
   // The question names the settings that both changed, so it comes once the
   // save knows its own changes, before anything is written.
   const bool changedOutside = fileState.ChangedOnDisk(file);
@@ -161,6 +171,8 @@ bool vmSettingsDocument::Save() {
     return false;
   }
   ClearPagesModified();
+  fileState.NoteSaved(file);
+  changes.Saved();
   ReleasePrivateProfileParse(file);  // as after a load
   return true;
 }
@@ -205,6 +217,7 @@ vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmFlushHook& 
   hooks.beforeFlush = beforeFlush;
   hooks.takeOutside = [this](vmSettingsGroup group, const std::function<void()>& apply) {
     client->PageOf(group).RefreshControls(apply);
+    changes.TookFromOutside(group);
   };
   return model.Save(file, hooks);
 }
@@ -236,11 +249,7 @@ void vmSettingsDocument::ReportSaveFailure(const std::string& reason) {
   MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
 }
 
-bool vmSettingsDocument::AnyPageModified() const {
-  if (!client) return false;
-  return std::any_of(kSettingsGroups.begin(), kSettingsGroups.end(),
-                     [this](vmSettingsGroup group) { return client->PageOf(group).IsModified(); });
-}
+bool vmSettingsDocument::AnyPageModified() const { return client && changes.Unsaved(); }
 
 void vmSettingsDocument::ClearPagesModified() {
   if (!client) return;
@@ -261,6 +270,24 @@ bool vmSettingsDocument::Open() {
   if (!GetOpenFileName(Owner(), openData)) return false;
   Load(openData.FileName());
   return true;
+}
+
+bool vmSettingsDocument::CanRevert() const { return configuration.IsFileOpen() && AnyPageModified(); }
+
+void vmSettingsDocument::Revert() {
+  if (!CanRevert()) return;
+  char text[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+  HostText(kTextRevert, text, "[?]Drop every change since the file was last saved, and read it again?");
+  HostText(kTextRevertCaption, caption, "[?]Revert to Saved");
+  const std::string question = std::string(configuration.fileName.Text()) + "\n\n" + text;
+  if (MessageBox(Owner(), question.c_str(), caption, MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+  const vmCfgWindow* front = client ? client->currentPage : nullptr;
+  const std::string file = configuration.fileName.Text();
+  Load(file.c_str());
+  if (!client) return;
+  // The page in front is read again and shown as it is now.
+  for (const vmPageRow& row : PageRows())
+    if (&client->PageOf(row.group) == front) client->CmPage(row.command);
 }
 
 void vmSettingsDocument::SaveAs() {

@@ -1,8 +1,36 @@
 #include "shell/status_bar.h"
 
+#include <cstring>
+
+#include "platform/gadgets/text_gadget.h"
+
+namespace {
+
+// The program's own text, beyond the host's ranges.
+constexpr std::uint16_t kTextUnsaved = 4048;
+
+}  // namespace
+
 vmStatusBar::vmStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsigned modeIndicators,
                          const TFont* font, TModule* module)
-    : TStatusBar(parent, borderStyle, modeIndicators, font, module) {}
+    : TStatusBar(parent, borderStyle, modeIndicators, font, module) {
+  char text[vmInterpreter::kHostTextSize];
+  interpreter.GetHostText(kTextUnsaved, text, "[?]Modified");
+  unsavedText_ = text;
+  // A pane is as wide as its characters would be at the font's widest: a
+  // word of letters takes some three quarters of that.
+  const unsigned width = unsigned(unsavedText_.size() * 3 + 3) / 4;
+  unsaved_ = new TTextGadget(IDG_UNSAVED, borderStyle, TTextGadget::TAlign::Center, width);
+  unsaved_->SetMargins(TGadget::TMargins{2, 0, 2, 0});
+  unsaved_->SetAccessibleName("File");
+  // Beside the message area, before the keyboard's panes.
+  Insert(*unsaved_, TPlacement::After, &GetMessageGadget());
+}
+
+void vmStatusBar::ShowUnsaved(bool unsaved) {
+  const char* shown = unsaved ? unsavedText_.c_str() : "";
+  if (std::strcmp(unsaved_->GetText(), shown) != 0) unsaved_->SetText(shown);
+}
 
 void vmStatusBar::SetHintText(const char* text) {
   // The bar's own copy handed back must not be released before it is read.

@@ -93,6 +93,12 @@ bool TWidgetPeer::Translate(QWidget* source, QEvent* event, const BaseEvent& bas
       return TranslateMouse(source, static_cast<QMouseEvent*>(event), base);
     case QEvent::FocusIn:
     case QEvent::FocusOut: return TranslateFocus(event, base);
+    case QEvent::ContextMenu:
+      // The layer asks for context menus itself, from the right button's
+      // release and the keys (WM_CONTEXTMENU); the toolkit's own would come
+      // a second time.
+      event->accept();
+      return true;
     default: return base(event);
   }
 }
