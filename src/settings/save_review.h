@@ -52,6 +52,10 @@ using vmSaveRun = std::function<vmSaveResult(const vmFlushHook& beforeFlush)>;
 // gives ok false with the reason the real save would give.
 vmSaveReview ReviewSave(const char* file, const vmSaveRun& save, int context = 3);
 
+// The review of a change of a file's bytes from before to after, as
+// ReviewSave gives it for the bytes a save would write.
+vmSaveReview ReviewOfChange(std::string before, std::string after, int context = 3);
+
 // The review as the lines of a unified view: for each hunk its "@@ -a,b
 // +c,d @@" line, then each line marked "+", "-" or " " followed by its
 // section in brackets (none for a section's own header, a blank line or a

@@ -77,7 +77,7 @@ void vmSettingsModel::RestoreEntry(std::string_view name, const std::optional<vm
 
 bool vmSettingsModel::AppTableChanged() const {
   // Where new entries would go does not matter here, only whether any would.
-  return !AppTableWrites(loaded_.AppTable(), values_.appTable.FrontFirst(), {}).empty();
+  return !AppTableWrites(loaded_.AppTable(), values_.appTable.FrontFirst(), std::span<const std::string>()).empty();
 }
 
 bool vmSettingsModel::AnyChanged() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/response_table.h"
 #include "platform/controls/list_box.h"
@@ -45,12 +46,14 @@ TFont FixedWidthFont() {
                FIXED_PITCH | FF_MODERN, "Liberation Mono");
 }
 
-void AddLines(TListBox& list, std::string_view text) {
+std::vector<std::string> LinesOf(std::string_view text) {
+  std::vector<std::string> lines;
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
-    list.AddString(std::string(text.substr(0, end)).c_str());
+    lines.emplace_back(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));
   }
+  return lines;
 }
 
 }  // namespace
@@ -120,14 +123,11 @@ void vmReviewChangesDlg::ShowNote() {
 }
 
 void vmReviewChangesDlg::FillLines() {
-  if (!review_.ok) {
-    AddLines(*lines_, review_.reason);
-  } else {
-    for (const std::string& row : ReviewRows(review_)) lines_->AddString(row.c_str());
-  }
+  const std::vector<std::string> lines = review_.ok ? ReviewRows(review_) : LinesOf(review_.reason);
+  lines_->AddStrings(lines);
   // Wide enough for the longest line: the font gives every character one width.
   std::size_t longest = 0;
-  for (int i = 0; i < lines_->GetCount(); ++i) longest = std::max(longest, lines_->GetString(i).size());
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
   TMemoryDC measure;
   measure.SelectObject(lineFont_);
   const int width = measure.GetTextExtent(std::string(longest, 'M')).cx;

@@ -222,7 +222,9 @@ TEST_F(FileSafetyTest, TheBackupIsNoMoreReadableThanTheFile) {
   const mode_t old = ::umask(022);
   for (const mode_t mode : {0600u, 0640u, 0660u}) {
     SCOPED_TRACE(mode);
-    const std::string file = dir.File("M" + std::to_string(mode) + ".INI");
+    // Built by appending: GCC 12's -Wrestrict misreads "M" + std::string&&.
+    const std::string name = std::string("M").append(std::to_string(mode));
+    const std::string file = dir.File(name + ".INI");
     WriteFile(file, kSettings);
     ASSERT_EQ(::chmod(file.c_str(), mode), 0);
     if (root) {
@@ -233,7 +235,7 @@ TEST_F(FileSafetyTest, TheBackupIsNoMoreReadableThanTheFile) {
     app->LoadSettings(file.c_str());
     ChangeAPage(mode == 0600u ? "YES" : "NO");
     ASSERT_TRUE(app->SaveSettings());
-    const std::string backup = dir.File("M" + std::to_string(mode) + ".BAK");
+    const std::string backup = dir.File(name + ".BAK");
     struct stat kept {};
     ASSERT_EQ(::stat(backup.c_str(), &kept), 0);
     EXPECT_EQ(kept.st_mode & 07777, mode);
