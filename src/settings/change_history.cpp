@@ -33,7 +33,15 @@ bool SameSettingState(const vmFixedSetting& setting, const vmSettingState& a, co
 void vmChangeHistory::Reset(const vmSettingsModel& model) {
   steps_.clear();
   done_ = 0;
+  tableSeen_ = false;
+  entries_.clear();
   for (const vmSettingsGroup group : kSettingsGroups) Look(model, group);
+}
+
+void vmChangeHistory::SeeTable(const vmSettingsModel& model) {
+  if (tableSeen_) return;
+  tableSeen_ = true;
+  Look(model, vmSettingsGroup::AppTable);
 }
 
 void vmChangeHistory::Look(const vmSettingsModel& model, vmSettingsGroup group) {
@@ -41,7 +49,7 @@ void vmChangeHistory::Look(const vmSettingsModel& model, vmSettingsGroup group) 
     const vmFixedSetting& setting = FixedSetting(member.key);
     settings_[IndexOfSetting(setting)] = model.State(setting);
   }
-  if (group != vmSettingsGroup::AppTable) return;
+  if (group != vmSettingsGroup::AppTable || !tableSeen_) return;
   entries_.clear();
   for (const auto& entry : model.AppTable().Entries()) entries_.push_back(*entry);
 }
@@ -85,7 +93,7 @@ std::vector<vmEntryChange> vmChangeHistory::EntryChanges(const vmSettingsModel& 
 
 vmChangeStep* vmChangeHistory::Note(const vmSettingsModel& model, vmSettingsGroup group, int control, bool typing) {
   vmChangeStep changes{group, control, {}, SettingChanges(model, group), {}, typing};
-  if (group == vmSettingsGroup::AppTable) changes.entries = EntryChanges(model);
+  if (group == vmSettingsGroup::AppTable && tableSeen_) changes.entries = EntryChanges(model);
   if (changes.Empty()) return nullptr;
   Look(model, group);
   if (typing && Join(model, changes)) return nullptr;
