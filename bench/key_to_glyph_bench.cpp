@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "big_settings_file.h"
-#include "pages/penwright6_page.h"
+#include "pages/cfg_window.h"
 #include "platform/base/module.h"
 #include "platform/controls/edit.h"
 #include "platform/window/window_impl.h"
@@ -135,8 +135,30 @@ void Measure(const TEdits& edits, const char* what) {
   Print(turning, std::string(what) + ", each key turning the setting changed or back");
 }
 
+// The edit of the page that command shows, with the keyboard in it: the
+// Penwright 6.0 page's CompareRite path, or the Application Table page's
+// code of its first entry, chosen in the list as a user chooses it.
+QWidget* EditOf(TBenchApp& app, int command) {
+  app.GetMainWindow()->PostMessage(WM_COMMAND, WPARAM(command), 0);
+  Settle();
+  const bool table = command == ids::CM_PAGE_APPTABLE;
+  vmCfgWindow& page = app.GetClient()->PageOf(table ? vmSettingsGroup::AppTable : vmSettingsGroup::Penwright6);
+  if (table) {
+    TWindow* list = page.ChildWithId(ids::IDC_LIST_APPS);
+    if (!list) return nullptr;
+    list->SetFocus();
+    QTest::keyClick(QtWidgetOf(list)->window()->windowHandle(), Qt::Key_Home);
+    Settle();
+  }
+  TWindow* edit = page.ChildWithId(table ? ids::IDC_EDIT_APPCODE : ids::IDC_EDIT_PW6COMPARERITE);
+  if (!edit) return nullptr;
+  edit->SetFocus();
+  Settle();
+  return QtWidgetOf(edit);
+}
+
 // The editor started on file, the plain edit beside it, measured.
-void MeasureWith(const std::string& settingsText, const char* what) {
+void MeasureWith(const std::string& settingsText, const char* what, int command) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qv_bench_keys_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   {
@@ -155,15 +177,11 @@ void MeasureWith(const std::string& settingsText, const char* what) {
       return;
     }
     Settle();
-    app.GetMainWindow()->PostMessage(WM_COMMAND, WPARAM(ids::CM_PAGE_PW60), 0);
-    Settle();
-    TWindow* edit = app.GetClient()->PageOf(vmSettingsGroup::Penwright6).ChildWithId(ids::IDC_EDIT_PW6COMPARERITE);
-    QWidget* editWidget = edit ? QtWidgetOf(edit) : nullptr;
+    QWidget* editWidget = EditOf(app, command);
     if (!editWidget) {
       std::printf("key to glyph, %s: the page's edit is missing\n", what);
       return;
     }
-    edit->SetFocus();
 
     QWidget plainWindow;
     plainWindow.setWindowTitle(QStringLiteral("Plain"));
@@ -187,8 +205,13 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
   (void)argc;
   (void)argv;
-  MeasureWith("[Integration]\r\nOpenButtons=7\r\nAutoLoad=NO\r\n[PWWIN 6.0]\r\nCompareRite=C:\\CR\\CR.EXE\r\n",
-              "small file");
-  MeasureWith(MakeBigSettingsText(320000), "320,000-line file");
+  const std::string small =
+      "[Integration]\r\nOpenButtons=7\r\nAutoLoad=NO\r\n[PWWIN 6.0]\r\nCompareRite=C:\\CR\\CR.EXE\r\n"
+      "[AppTable]\r\nWINWORD=WW,%FO,PROMPT\r\nEXCEL=XL,%FO,CALLER\r\n";
+  const std::string big = MakeBigSettingsText(320000);
+  MeasureWith(small, "Penwright 6.0 path, small file", ids::CM_PAGE_PW60);
+  MeasureWith(big, "Penwright 6.0 path, 320,000-line file", ids::CM_PAGE_PW60);
+  MeasureWith(small, "an entry's code, small file", ids::CM_PAGE_APPTABLE);
+  MeasureWith(big, "an entry's code, 320,000-line file (20,000 entries)", ids::CM_PAGE_APPTABLE);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "settings/change_history.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "settings/app_table_rules.h"
@@ -10,8 +11,14 @@ namespace {
 std::string_view NameOf(const vmAppTableItem& entry) { return entry.name.Text(); }
 
 // The same entry in every part the file holds of it, letter case included.
+// Told by the parts themselves where they are alike, as they are in all but
+// the few entries a step changed: the history compares tables of thousands.
 bool SameEntry(const vmAppTableItem& a, const vmAppTableItem& b) {
-  return NameOf(a) == NameOf(b) && std::string_view(a.StoredForm().Text()) == b.StoredForm().Text();
+  if (std::strcmp(a.name.Text(), b.name.Text()) != 0) return false;
+  const bool sameParts = std::strcmp(a.appCode.Text(), b.appCode.Text()) == 0 &&
+                         std::strcmp(a.keystrokes.Text(), b.keystrokes.Text()) == 0 &&
+                         vmAppTableItem::ActionWord(a.openAction) == vmAppTableItem::ActionWord(b.openAction);
+  return sameParts || a.StoredText() == b.StoredText();
 }
 
 bool SameEntry(const std::optional<vmAppTableItem>& a, const std::optional<vmAppTableItem>& b) {
@@ -37,13 +44,33 @@ void vmChangeHistory::Reset(const vmSettingsModel& model) {
 }
 
 void vmChangeHistory::Look(const vmSettingsModel& model, vmSettingsGroup group) {
+  LookAtSettings(model, group);
+  if (group != vmSettingsGroup::AppTable) return;
+  entries_.clear();
+  entries_.reserve(model.AppTable().Size());
+  for (const auto& entry : model.AppTable().Entries()) entries_.push_back(*entry);
+}
+
+void vmChangeHistory::LookAtSettings(const vmSettingsModel& model, vmSettingsGroup group) {
   for (const vmGroupSetting& member : GroupRow(group).settings) {
     const vmFixedSetting& setting = FixedSetting(member.key);
     settings_[IndexOfSetting(setting)] = model.State(setting);
   }
-  if (group != vmSettingsGroup::AppTable) return;
-  entries_.clear();
-  for (const auto& entry : model.AppTable().Entries()) entries_.push_back(*entry);
+}
+
+// The copy kept in the table's order takes the changes EntryChanges found,
+// and so becomes the table now, without copying the entries that stayed.
+void vmChangeHistory::TakeEntries(const std::vector<vmEntryChange>& changes) {
+  for (const vmEntryChange& change : changes) {
+    const auto at = std::ranges::lower_bound(entries_, std::string_view(change.name), AppNameBefore, NameOf);
+    const bool held = at != entries_.end() && NameOf(*at) == change.name;
+    if (change.after && held)
+      *at = *change.after;
+    else if (change.after)
+      entries_.insert(at, *change.after);
+    else if (held)
+      entries_.erase(at);
+  }
 }
 
 void vmChangeHistory::Resync(const vmSettingsModel& model, vmSettingsGroup group) { Look(model, group); }
@@ -67,7 +94,11 @@ std::vector<vmEntryChange> vmChangeHistory::EntryChanges(const vmSettingsModel& 
   const auto now = model.AppTable().Entries();
   std::size_t i = 0, j = 0;
   while (i < entries_.size() || j < now.size()) {
-    const int order = i == entries_.size() ? 1 : j == now.size() ? -1 : CompareAppNames(NameOf(entries_[i]), NameOf(*now[j]));
+    // Most names are the same on both sides, which is told at once.
+    const int order = i == entries_.size()                                      ? 1
+                      : j == now.size()                                         ? -1
+                      : std::strcmp(entries_[i].name.Text(), now[j]->name.Text()) == 0 ? 0
+                                                                                : CompareAppNames(NameOf(entries_[i]), NameOf(*now[j]));
     if (order < 0) {
       changes.push_back({std::string(NameOf(entries_[i])), entries_[i], std::nullopt});
       ++i;
@@ -87,7 +118,8 @@ vmChangeStep* vmChangeHistory::Note(const vmSettingsModel& model, vmSettingsGrou
   vmChangeStep changes{group, control, {}, SettingChanges(model, group), {}, typing};
   if (group == vmSettingsGroup::AppTable) changes.entries = EntryChanges(model);
   if (changes.Empty()) return nullptr;
-  Look(model, group);
+  LookAtSettings(model, group);
+  TakeEntries(changes.entries);
   if (typing && Join(model, changes)) return nullptr;
   CloseOpenStep();
   steps_.resize(done_);

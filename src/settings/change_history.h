@@ -97,6 +97,8 @@ class vmChangeHistory {
   // Takes what changed into the open step; false when it is not that step's.
   bool Join(const vmSettingsModel& model, vmChangeStep& changes);
   void Look(const vmSettingsModel& model, vmSettingsGroup group);
+  void LookAtSettings(const vmSettingsModel& model, vmSettingsGroup group);
+  void TakeEntries(const std::vector<vmEntryChange>& changes);
 
   std::vector<vmChangeStep> steps_;
   std::size_t done_ = 0;  // steps_[0, done_) are done, the rest undone
