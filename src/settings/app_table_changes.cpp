@@ -154,17 +154,52 @@ std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loade
   return writes;
 }
 
+std::vector<std::uint32_t> LoadedTableByName(std::span<const vmLoadedEntry> loaded,
+                                             std::span<const std::unique_ptr<vmAppTableItem>> table) {
+  // A table that holds the lines' names, as one does right after its load,
+  // stands in their order already.
+  ByNameMap<std::uint32_t> first;
+  first.reserve(loaded.size());
+  for (std::uint32_t i = 0; i < loaded.size(); ++i) first.try_emplace(loaded[i].Name(), i);
+  if (first.size() == table.size()) {
+    std::vector<std::uint32_t> order;
+    order.reserve(table.size());
+    for (const auto& entry : table) {
+      const auto at = first.find(NameOf(entry.get()));
+      if (at == first.end()) break;
+      order.push_back(at->second);
+    }
+    if (order.size() == table.size()) return order;
+  }
+  return LoadedTableByName(loaded);
+}
+
 std::vector<std::uint32_t> LoadedTableByName(std::span<const vmLoadedEntry> loaded) {
   // Sorted by the names' order (CompareAppNames: letters lower-cased, then
-  // bytes), of the names upper-cased as the table holds them.
-  std::vector<std::pair<std::string, std::uint32_t>> keyed;
+  // bytes), of the names upper-cased as the table holds them: by the names
+  // lower-cased, then by them, each a plain comparison of bytes.
+  struct Keyed {
+    std::string folded;
+    std::string name;
+    std::uint32_t line;
+  };
+  std::vector<Keyed> keyed;
   keyed.reserve(loaded.size());
-  for (std::uint32_t i = 0; i < loaded.size(); ++i) keyed.emplace_back(loaded[i].Name(), i);
-  std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) { return AppNameBefore(a.first, b.first); });
+  for (std::uint32_t i = 0; i < loaded.size(); ++i) {
+    std::string name = loaded[i].Name();
+    std::string folded = name;
+    for (char& c : folded)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    keyed.push_back({std::move(folded), std::move(name), i});
+  }
+  std::ranges::stable_sort(keyed, [](const Keyed& a, const Keyed& b) {
+    if (const int order = a.folded.compare(b.folded); order != 0) return order < 0;
+    return a.name < b.name;
+  });
   std::vector<std::uint32_t> order;
   order.reserve(keyed.size());
   for (std::size_t k = 0; k < keyed.size(); ++k)
-    if (k == 0 || keyed[k].first != keyed[k - 1].first) order.push_back(keyed[k].second);
+    if (k == 0 || keyed[k].name != keyed[k - 1].name) order.push_back(keyed[k].line);
   return order;
 }
 

@@ -56,6 +56,10 @@ std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loade
 // The lines of loaded that the table takes (the first of each name), by
 // their places in loaded, in the table's order of their names.
 std::vector<std::uint32_t> LoadedTableByName(std::span<const vmLoadedEntry> loaded);
+// The same, found at less cost when table (in its own order) holds the
+// lines' names: table only speeds it up.
+std::vector<std::uint32_t> LoadedTableByName(std::span<const vmLoadedEntry> loaded,
+                                             std::span<const std::unique_ptr<vmAppTableItem>> table);
 // Whether AppTableWrites would write anything for the table (in its own
 // order, vmAppTableSettings::Entries), told without placing or building any
 // write: loadedByName is LoadedTableByName(loaded).

@@ -77,7 +77,7 @@ void vmSettingsModel::RestoreEntry(std::string_view name, const std::optional<vm
 }
 
 bool vmSettingsModel::AppTableChanged() const {
-  if (!loadedByName_) loadedByName_ = LoadedTableByName(loaded_.AppTable());
+  if (!loadedByName_) loadedByName_ = LoadedTableByName(loaded_.AppTable(), values_.appTable.Entries());
   return AppTableDiffers(loaded_.AppTable(), *loadedByName_, values_.appTable.Entries());
 }
 

@@ -111,8 +111,10 @@ TEST(AppTableWrites, OnlyTheEntriesThatChangedAreWrittenAndNewOnesGoByTheTablesO
     const std::vector<vmLoadedEntry> loaded = Lines(c.file);
     EXPECT_EQ(AppTableWrites(loaded, Table(c.table), KeysOf(loaded)), c.writes) << c.what;
     // The quick answer to whether anything would be written agrees.
-    EXPECT_EQ(AppTableDiffers(loaded, LoadedTableByName(loaded), Settings(c.table).Entries()), !c.writes.empty())
-        << c.what;
+    const vmAppTableSettings table = Settings(c.table);
+    EXPECT_EQ(AppTableDiffers(loaded, LoadedTableByName(loaded), table.Entries()), !c.writes.empty()) << c.what;
+    EXPECT_EQ(LoadedTableByName(loaded, table.Entries()), LoadedTableByName(loaded)) << c.what;
+    EXPECT_EQ(LoadedTableByName(loaded, Settings(c.file).Entries()), LoadedTableByName(loaded)) << c.what;
   }
 }
 
