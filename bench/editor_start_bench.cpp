@@ -34,6 +34,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench_figures.h"
+#include "bench_process.h"
 #include "big_settings_file.h"
 
 extern "C" char** environ;
@@ -49,12 +51,6 @@ constexpr int kPages = 7;
 // A burst of painting is over once nothing was painted for this long.
 constexpr auto kQuiet = 1500ms;
 constexpr auto kLongest = 60s;
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
-  return values[values.size() / 2];
-}
 
 // An X server of its own, and a connection that hears every paint on it.
 class TXServer {
@@ -262,6 +258,12 @@ void Print(const TPair& with, const TPair& without, int lines) {
               Mb(with.plain.memory.residentKb), Mb(with.plain.memory.anonymousKb),
               double(with.editor.memory.residentKb) / double(with.plain.memory.residentKb),
               double(with.editor.memory.anonymousKb) / double(with.plain.memory.anonymousKb));
+  const std::string file = "the " + std::to_string(lines) + "-line file";
+  PrintFigure("start with " + file, with.editor.startMs, "plain Qt program reading it", with.plain.startMs, 1.5);
+  PrintFigure("memory with " + file + ", every page shown", Mb(with.editor.memory.residentKb),
+              "plain Qt program holding it", Mb(with.plain.memory.residentKb), 1.15, "MB");
+  PrintFigure("  anonymous memory among it", Mb(with.editor.memory.anonymousKb), "plain Qt program holding it",
+              Mb(with.plain.memory.anonymousKb), 0, "MB");
   if (!without.ok) return;
   std::printf("  without a file (section headers only): editor %.1f MB (anonymous %.1f MB), plain %.1f MB "
               "(anonymous %.1f MB); start %.0f ms against %.0f ms\n",

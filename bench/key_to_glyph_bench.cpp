@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_figures.h"
+#include "bench_process.h"
 #include "big_settings_file.h"
 #include "pages/cfg_window.h"
 #include "platform/base/module.h"
@@ -81,11 +83,6 @@ double KeyToPaint(QWindow* window, TPaintWatch& watch, Qt::Key key, char text) {
   return std::chrono::duration<double, std::micro>(TClock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
-  return values[values.size() / 2];
-}
-
 void Settle() {
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
@@ -114,11 +111,13 @@ TKeyFigure TimeRounds(const TEdits& edits, TPaintWatch& editorWatch, TPaintWatch
   return {Median(editorTyped), Median(plainTyped), Median(editorErased), Median(plainErased)};
 }
 
-void Print(const TKeyFigure& f, const std::string& what) {
+void Print(const TKeyFigure& f, const std::string& what, double goal) {
   std::printf("key to glyph, %s: a letter %.0f us in the editor's edit, %.0f us in a plain QLineEdit: %.2fx; "
               "Backspace %.0f us, %.0f us: %.2fx (medians of %d rounds)\n",
               what.c_str(), f.editorTyped, f.plainTyped, f.editorTyped / f.plainTyped, f.editorErased, f.plainErased,
               f.editorErased / f.plainErased, kRounds);
+  PrintFigure("a letter typed to its glyph: " + what, f.editorTyped, "plain QLineEdit", f.plainTyped, goal, "us");
+  PrintFigure("Backspace to its paint: " + what, f.editorErased, "plain QLineEdit", f.plainErased, goal, "us");
 }
 
 void Measure(const TEdits& edits, const char* what) {
@@ -131,8 +130,8 @@ void Measure(const TEdits& edits, const char* what) {
   // a user types on.
   KeyToPaint(edits.editorWindow, editorWatch, Qt::Key_unknown, 'z');
   KeyToPaint(edits.plainWindow, plainWatch, Qt::Key_unknown, 'z');
-  Print(TimeRounds(edits, editorWatch, plainWatch), std::string(what) + ", typing on");
-  Print(turning, std::string(what) + ", each key turning the setting changed or back");
+  Print(TimeRounds(edits, editorWatch, plainWatch), std::string(what) + ", typing on", 1.10);
+  Print(turning, std::string(what) + ", each key turning the setting changed or back", 0);
 }
 
 // The edit of the page that command shows, with the keyboard in it: the
