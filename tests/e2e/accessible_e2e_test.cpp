@@ -263,6 +263,9 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
     const char* what;
     std::vector<std::string> keys;
     std::function<void(const std::vector<THeard>&)> check;
+    // The step ends with a window taking the keyboard, which a busy machine
+    // may tell a while after what it told first.
+    bool endsInFocus = false;
   } steps[] = {
       {"Ctrl+PgDn shows the Title Bars page, its first box with the keyboard", {"ctrl+Next"},
        [&](const std::vector<THeard>& heard) {
@@ -271,7 +274,8 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
          EXPECT_TRUE(tree[PageIn(tree, "Title Bars")].showing);
          EXPECT_EQ(Focuses(heard), std::vector<std::string>{"text " + box}) << "the named box, once";
          row = TextOf("text", box);
-       }},
+       },
+       true},
       {"End and Q: the letter typed at the end of the row", {"End", "Q"},
        [&](const std::vector<THeard>& heard) {
          EXPECT_EQ(TextChanges(heard, box), (std::vector<std::string>{"insert " + std::to_string(row.size()) + " 'Q'"}));
@@ -318,12 +322,14 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
          const std::vector<std::string> focuses = Focuses(heard);
          ASSERT_FALSE(focuses.empty());
          EXPECT_EQ(focuses.back(), "text File name:");
-       }},
+       },
+       true},
       {"Escape leaves it, the keyboard back in the box", {"Escape"},
        [&](const std::vector<THeard>& heard) {
          EXPECT_TRUE(session.OtherWindows().empty());
          EXPECT_EQ(Focuses(heard), std::vector<std::string>{"text " + box});
-       }},
+       },
+       true},
       {"Ctrl+PgUp goes back to the Dialog Boxes page", {"ctrl+Prior"},
        [&](const std::vector<THeard>&) {
          const TTree tree = TreeShowing("Dialog Boxes");
@@ -335,7 +341,8 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
     SCOPED_TRACE(step.what);
     session.ForgetHeard();
     session.Keys(step.keys);
-    const std::vector<THeard> heard = session.Heard(kAwaited);
+    std::vector<THeard> heard = session.Heard(kAwaited);
+    for (int more = 0; step.endsInFocus && Focuses(heard).empty() && more < 10; ++more) heard = session.Heard(500ms);
     told << "\n== " << step.what << " ==\n";
     for (const THeard& h : heard)
       if (h.type.starts_with("object:text-changed") || h.type == "object:state-changed:focused")
