@@ -159,7 +159,9 @@ std::string TProfileDocument::Serialize() const {
   // other, are copied as one run: a large file is mostly such lines.
   const std::string_view source = bytes_ ? std::string_view(*bytes_) : std::string_view();
   const auto inSource = [&](const char* at, std::size_t count) {
-    return !source.empty() && at >= source.data() && count <= std::size_t(source.data() + source.size() - at);
+    const auto begin = reinterpret_cast<std::uintptr_t>(source.data());
+    const auto place = reinterpret_cast<std::uintptr_t>(at);
+    return !source.empty() && place >= begin && place - begin <= source.size() && count <= source.size() - (place - begin);
   };
   const char* runBegin = nullptr;
   const char* runEnd = nullptr;
