@@ -20,6 +20,11 @@ void PrintFigure(const std::string& what, double value, const std::string& ancho
   std::fflush(stdout);
 }
 
+void PrintFigure(const std::string& what, double value, const std::string& anchor, double anchorValue,
+                 double mostRatio, const std::string& unit) {
+  PrintFigure(what, value, anchor, anchorValue, mostRatio > 0 ? "at most " + Number(mostRatio) + "x" : "", unit);
+}
+
 void PrintCount(const std::string& what, const std::string& value, const std::string& anchor,
                 const std::string& anchorValue, const std::string& goal) {
   std::printf("FIGURE|%s|%s|%s|%s|-|%s\n", what.c_str(), value.c_str(), anchor.c_str(), anchorValue.c_str(),

@@ -9,6 +9,9 @@
 // unit given.
 void PrintFigure(const std::string& what, double value, const std::string& anchor, double anchorValue,
                  const std::string& goal, const std::string& unit = "ms");
+// The same with the most the ratio may be (0: nothing set).
+void PrintFigure(const std::string& what, double value, const std::string& anchor, double anchorValue,
+                 double mostRatio, const std::string& unit = "ms");
 // A figure with no anchor of the same kind (a count, a throughput).
 void PrintCount(const std::string& what, const std::string& value, const std::string& anchor,
                 const std::string& anchorValue, const std::string& goal);

@@ -125,11 +125,16 @@ LRESULT vmCfgWindow::EvContextMenu(WPARAM w, LPARAM l) {
     at = {r.left + kMenuOffset, r.top + std::min(r.Height(), kMenuOffset * 2)};
   }
   TMenu menu(CreatePopupMenu(), TMenu::AutoDelete);
-  const auto state = [](bool enabled) { return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED); };
-  menu.AppendMenu(state(changes_->CanReset(*this, control)), UINT_PTR(ids::CM_EDITRESET), "##DP_RESETDEFAULT");
+  menu.AppendMenu(MF_STRING, UINT_PTR(ids::CM_EDITRESET), "##DP_RESETDEFAULT");
   menu.AppendMenu(MF_SEPARATOR, UINT_PTR(0), "");
-  menu.AppendMenu(state(changes_->CanResetPage(*this)), UINT_PTR(ids::CM_EDITRESETPAGE), "##DP_RESETPAGE");
+  menu.AppendMenu(MF_STRING, UINT_PTR(ids::CM_EDITRESETPAGE), "##DP_RESETPAGE");
+  // The translation gives the items their texts anew, states and all.
   interpreter.TranslateMenu(menu);
+  const auto offer = [&menu](int command, bool enabled) {
+    menu.EnableMenuItem(UINT(command), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  };
+  offer(ids::CM_EDITRESET, changes_->CanReset(*this, control));
+  offer(ids::CM_EDITRESETPAGE, changes_->CanResetPage(*this));
   switch (TrackPopupMenu(menu, at.x, at.y, this)) {
     case ids::CM_EDITRESET: changes_->Reset(*this, control); break;
     case ids::CM_EDITRESETPAGE: changes_->ResetPage(*this); break;

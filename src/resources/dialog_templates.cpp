@@ -216,7 +216,7 @@ constexpr TDialogItemTemplate OwnerDrawnList(int id, int x, int y, int cx, int c
           y,
           cx,
           cy,
-          kShown | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS};
+          kShown | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY};
 }
 
 // The note under the heading shows only when another program changed the

@@ -16,9 +16,11 @@
 // what they were after; the step stays in the history for the other way.
 // A new step drops the steps that were undone.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/settings_model.h"
@@ -97,12 +99,26 @@ class vmChangeHistory {
   // Takes what changed into the open step; false when it is not that step's.
   bool Join(const vmSettingsModel& model, vmChangeStep& changes);
   void Look(const vmSettingsModel& model, vmSettingsGroup group);
+  void LookAtSettings(const vmSettingsModel& model, vmSettingsGroup group);
+  void TakeEntries(const std::vector<vmEntryChange>& changes);
 
   std::vector<vmChangeStep> steps_;
   std::size_t done_ = 0;  // steps_[0, done_) are done, the rest undone
   // What the model held when the history last looked.
   std::vector<vmSettingState> settings_ = std::vector<vmSettingState>(kFixedSettings.size());
-  std::vector<vmAppTableItem> entries_;
+  // An entry of the table as the history keeps it, small enough for tables
+  // of thousands: its name, code and keystrokes, each ended by a NUL (texts
+  // that hold none), in one string, and its open action.
+  struct vmKeptEntry {
+    explicit vmKeptEntry(const vmAppTableItem& entry);
+    std::string_view Name() const;
+    vmAppTableItem Entry() const;
+    bool Holds(const vmAppTableItem& entry) const;
+
+    std::string parts;
+    std::int16_t openAction = 0;
+  };
+  std::vector<vmKeptEntry> entries_;
 };
 
 // Whether two states of a setting make no difference: alike values

@@ -96,7 +96,34 @@ std::string Row(const vmReviewLine& line) {
   return row;
 }
 
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  const std::size_t end = text.find_last_not_of(" \t");
+  return text.substr(begin, end - begin + 1);
+}
+
+vmReviewPlace PlaceOf(const vmReviewLine& line) {
+  if (line.section.empty() || IsHeader(line)) return {};
+  const std::string_view text = Trimmed(line.text);
+  const std::size_t equals = text.find('=');
+  if (text.empty() || text.front() == ';' || equals == std::string_view::npos) return {};
+  return {line.section, std::string(Trimmed(text.substr(0, equals)))};
+}
+
 }  // namespace
+
+std::vector<vmReviewPlace> ReviewRowPlaces(const vmSaveReview& review) {
+  std::vector<vmReviewPlace> places;
+  for (const vmReviewHunk& hunk : review.hunks) {
+    places.emplace_back();
+    for (const vmReviewLine& line : hunk.lines) {
+      places.push_back(PlaceOf(line));
+      if (!line.ended) places.emplace_back();
+    }
+  }
+  return places;
+}
 
 std::vector<std::string> ReviewRows(const vmSaveReview& review) {
   std::vector<std::string> rows;

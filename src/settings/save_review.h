@@ -63,5 +63,16 @@ vmSaveReview ReviewOfChange(std::string before, std::string after, int context =
 // by the mark diff -u gives it.
 std::vector<std::string> ReviewRows(const vmSaveReview& review);
 
+// The key each row of ReviewRows stands for, with its section: the key of a
+// line "key=value" of a section; empty for a hunk's line, a header, a
+// comment, a blank line and a line without '='.
+struct vmReviewPlace {
+  std::string section;
+  std::string key;
+
+  bool Empty() const { return key.empty(); }
+};
+std::vector<vmReviewPlace> ReviewRowPlaces(const vmSaveReview& review);
+
 // The section of each line of text, as the profile operations see them.
 std::vector<std::string> SectionOfEachLine(const std::vector<std::string_view>& lines);

@@ -21,6 +21,7 @@ using R = TResponseRow<Dlg>;
 constexpr R kResponses[] = {
     R::Command(IDOK, &Dlg::CmSave),
     R::Command(IDCANCEL, &Dlg::CmBack),
+    R::Notify(ids::IDC_REVIEW_LINES, LBN_DBLCLK, &Dlg::CmShowLine),
     R::Message(WM_SIZE, &Dlg::EvSize),
     R::Message(WM_GETMINMAXINFO, &Dlg::EvGetMinMaxInfo),
     R::Message(WM_MEASUREITEM, &Dlg::EvMeasureItem),
@@ -61,6 +62,7 @@ vmReviewChangesDlg::vmReviewChangesDlg(TWindow* parent, const vmSaveReview& revi
                                        bool changedOutside, TModule* module)
     : vmDialog(parent, ids::IDD_REVIEW, module),
       review_(review),
+      places_(review.ok ? ReviewRowPlaces(review) : std::vector<vmReviewPlace>()),
       fileName_(std::move(fileName)),
       changedOutside_(changedOutside),
       heading_(new TStatic(this, ids::IDC_REVIEW_HEADING)),
@@ -87,6 +89,24 @@ void vmReviewChangesDlg::SetupWindow() {
   if (TWindow* save = ChildWithId(IDOK)) save->EnableWindow(false);
   SetDefaultId(IDCANCEL);
   if (TWindow* back = ChildWithId(IDCANCEL)) back->SetFocus();
+}
+
+vmReviewPlace vmReviewChangesDlg::PlaceOfSelectedLine() const {
+  const int line = lines_->GetSelIndex();
+  return line >= 0 && std::size_t(line) < places_.size() ? places_[std::size_t(line)] : vmReviewPlace{};
+}
+
+void vmReviewChangesDlg::CmShowLine() {
+  chosen_ = PlaceOfSelectedLine();
+  if (!chosen_.Empty()) CloseWindow(kShowLine);
+}
+
+bool vmReviewChangesDlg::PreProcessDialogKey(TWindow* from, int vk, bool shift) {
+  if (from == lines_ && vk == VK_RETURN && !PlaceOfSelectedLine().Empty()) {
+    CmShowLine();
+    return true;
+  }
+  return vmDialog::PreProcessDialogKey(from, vk, shift);
 }
 
 void vmReviewChangesDlg::ShowNote() {

@@ -12,6 +12,7 @@
 #include "platform/profile/profile_path.h"
 #include "platform/window/application.h"
 #include "common/ascii_case.h"
+#include "settings/settings_catalog.h"
 #include "common/cp1252_text.h"
 #include "settings/load_warnings.h"
 #include "settings/settings_file.h"
@@ -237,7 +238,19 @@ void vmSettingsDocument::ReviewChanges() {
   if (!ResolveProfilePath(configuration.fileName.Text(), shown, error)) shown = configuration.fileName.Text();
   vmReviewChangesDlg dialog(Owner(), review, shown, fileState.ChangedOnDisk(configuration.fileName.Text()),
                             Owner() ? Owner()->GetModule() : nullptr);
-  if (dialog.Execute() == IDOK) Save();
+  switch (dialog.Execute()) {
+    case IDOK: Save(); break;
+    case vmReviewChangesDlg::kShowLine: ShowPlace(dialog.ChosenPlace()); break;
+    default: break;
+  }
+}
+
+void vmSettingsDocument::ShowPlace(const vmReviewPlace& place) {
+  if (EqualIgnoringAsciiCase(place.section, vm_keys::kAppTable)) {
+    changes.ShowEntry(UpperCaseAscii(place.key));
+  } else if (const vmFixedSetting* setting = FindSetting(place.section + "/" + place.key)) {
+    changes.ShowSetting(*setting);
+  }
 }
 
 void vmSettingsDocument::ReportSaveFailure(const std::string& reason) {

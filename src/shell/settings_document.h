@@ -48,8 +48,11 @@ class vmSettingsDocument {
   // What Save would do to the file now, worked out by the same save up to
   // its flush; the file is not written.
   vmSaveReview ReviewSave();
-  // Review Changes: shows that review; Save there saves as Save does.
+  // Review Changes: shows that review; Save there saves as Save does, and a
+  // line chosen there shows its setting (ShowPlace).
   void ReviewChanges();
+  // The page of the setting or entry of a key, with the keyboard on it.
+  void ShowPlace(const vmReviewPlace& place);
   // Whether a save would write anything.
   bool AnyPageModified() const;
   void ClearPagesModified();

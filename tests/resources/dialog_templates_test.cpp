@@ -158,7 +158,8 @@ TEST(DialogTemplates, EveryControlFollowsTheStyleRules) {
         // Review Changes lists the file's lines in their order, and draws
         // them; Find Setting lists its matches best first.
         const std::uint32_t wanted = dialog.id == ids::IDD_REVIEW
-                                         ? WS_VSCROLL | WS_HSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS
+                                         ? WS_VSCROLL | WS_HSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                                               LBS_NOTIFY
                                      : dialog.id == ids::IDD_FINDSETTING ? LBS_NOTIFY | WS_VSCROLL | WS_BORDER
                                                                          : LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER;
         EXPECT_EQ(item.style & (wanted | LBS_SORT), wanted);

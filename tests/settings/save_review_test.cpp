@@ -282,6 +282,14 @@ TEST_F(SaveReviewTest, RowsShowTheUnifiedViewWithEachLinesSection) {
                                       "\\ No newline at end of file", "+ [Integration] AutoLoad=NO", "+ [PWWIN 6.0]",
                                       "+ [PWWIN 6.0] CompareRite=C:\\CR6.EXE", "\\ No newline at end of file"}));
   EXPECT_TRUE(ReviewRows(vmSaveReview{}).empty());
+
+  // Row by row, the key each stands for: none for the hunk's place, a
+  // header, a blank line and the mark of a missing line end.
+  std::vector<std::string> places;
+  for (const vmReviewPlace& place : ReviewRowPlaces(review))
+    places.push_back(place.Empty() ? "" : place.section + "/" + place.key);
+  EXPECT_EQ(places, (std::vector<std::string>{"", "", "", "Integration/AutoLoad", "", "Integration/AutoLoad", "",
+                                              "PWWIN 6.0/CompareRite", ""}));
 }
 
 }  // namespace

@@ -165,8 +165,10 @@ bool TWidgetPeer::TranslateMouse(QWidget* source, QMouseEvent* event, const Base
   if (mouse.message == 0) return base(event);
   const bool ran = SendWithDefault(mouse.message, mouse.wParam, mouse.lParam, event, base);
   // A move belongs to the window under the mouse alone: one that the toolkit
-  // ignored must not reach the windows around it as well.
-  if (!ran || mouse.message == WM_MOUSEMOVE) event->accept();
+  // ignored must not reach the windows around it as well. So does the right
+  // button, whose release asks this window's context menu.
+  const bool right = mouse.message == WM_RBUTTONDOWN || mouse.message == WM_RBUTTONUP;
+  if (!ran || mouse.message == WM_MOUSEMOVE || right) event->accept();
   return true;
 }
 
