@@ -7,9 +7,8 @@
 #   QV_BENCH_BUILD=dir bench/report.sh
 #
 # Each benchmark prints its figures as rows "FIGURE|what|value|anchor|
-# anchor's value|ratio|goal" (bench/bench_figures.h); the lines of the
-# benchmarks that print sentences are read here into rows of the same form.
-# A figure whose benchmark did not run says so in its row.
+# anchor's value|ratio|goal" (bench/bench_figures.h). A figure whose
+# benchmark did not run says so in its row.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QV_BENCH_BUILD:-build-release}
@@ -41,14 +40,11 @@ run qv_bench_start 320000
 run qv_bench_keys
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
-# The sentences of the benchmarks that print them, as rows.
+# The rows, and the one figure printed only as a sentence (the editor's
+# memory at start beside the plain program's, qv_bench).
 rows=$(sed -E -n \
   -e 's/^FIGURE\|(.*)$/|\1|/p' \
-  -e 's/^([0-9]+) lines[^:]*: durable copy ([0-9.]+) ms; load ([0-9.]+) ms, save ([0-9.]+) ms: load \+ save ([0-9.]+)x.*/| load + save through the per-key calls, \1 lines | \3 + \4 ms | durable copy (dd conv=fsync) | \2 ms | \5x | at most 3x |/p' \
-  -e 's/^start with the ([0-9]+)-line file: editor ([0-9]+) ms, plain Qt program ([0-9]+) ms: ([0-9.]+)x.*/| start with \1 lines | \2 ms | the plain Qt program reading it | \3 ms | \4x | at most 1.5x |/p' \
-  -e 's/^memory with the ([0-9]+)-line file, the editor after showing every page: editor ([0-9.]+) MB \(anonymous ([0-9.]+) MB\), plain Qt program ([0-9.]+) MB \(anonymous ([0-9.]+) MB\): ([0-9.]+)x \(anonymous ([0-9.]+)x\).*/| memory after visiting every page, \1 lines | \2 MB (anonymous \3 MB) | the plain Qt program holding it | \4 MB (anonymous \5 MB) | \6x (anonymous \7x) | at most 1.15x |/p' \
   -e 's/^memory with the ([0-9]+)-line file: editor ([0-9.]+) MB \(peak ([0-9.]+) MB\), plain Qt program holding it ([0-9.]+) MB \(peak ([0-9.]+) MB\): ([0-9.]+)x \(peak ([0-9.]+)x\).*/| memory, editor started on \1 lines (pages not visited) | \2 MB (peak \3 MB) | the plain Qt program holding it | \4 MB (peak \5 MB) | \6x (peak \7x) | |/p' \
-  -e "s/^key to glyph, (.*): a letter ([0-9]+) us in the editor's edit, ([0-9]+) us in a plain QLineEdit: ([0-9.]+)x; Backspace ([0-9]+) us, ([0-9]+) us: ([0-9.]+)x.*/| key to glyph, \1: a letter | \2 us | a plain QLineEdit | \3 us | \4x | at most 1.10x |\n| key to glyph, \1: Backspace | \5 us | a plain QLineEdit | \6 us | \7x | at most 1.10x |/p" \
   "$output" | sed -E 's/\|/ | /g; s/  +/ /g; s/^ //; s/ $//')
 
 # A row for each figure of the report that no benchmark gave.
@@ -56,14 +52,14 @@ missing() {
   grep -qi -- "$1" <<< "$rows" || rows+=$'\n'"| $2 | not measured in this run | $3 | | | $4 |"
 }
 missing "Review Changes opens" "Review Changes opens on the 85,000-line file" "diff -u" "at most 2x"
-missing "per-key calls, 80000" "load + save through the per-key calls, 80000 lines" "durable copy (dd conv=fsync)" "at most 3x"
-missing "per-key calls, 320000" "load + save through the per-key calls, 320000 lines" "durable copy (dd conv=fsync)" "at most 3x"
-missing "disk" "what one set does to the disk" "git config" "1 rename, at most 2 fsyncs"
-missing "start with 320000" "start with 320000 lines" "the plain Qt program reading it" "at most 1.5x"
-missing "memory after visiting every page, 320000" "memory after visiting every page, 320000 lines" "the plain Qt program holding it" "at most 1.15x"
-missing "key to glyph" "key to glyph" "a plain QLineEdit" "at most 1.10x"
-missing "page switch" "a page switch" "a plain Qt stack of the same pages" "ahead"
+missing "load and save of the 80000-line" "load and save of the 80000-line file" "durable copy (dd conv=fsync)" "at most 3x"
+missing "load and save of the 320000-line" "load and save of the 320000-line file" "durable copy (dd conv=fsync)" "at most 3x"
 missing "set, small file" "quorvane-settings set" "git config" ""
+missing "to the disk" "what one set does to the disk" "git config" "1 rename, at most 2 fsyncs"
+missing "start with the 320000-line" "start with the 320000-line file" "plain Qt program reading it" "at most 1.5x"
+missing "memory with the 320000-line file, every page" "memory with the 320000-line file, every page shown" "plain Qt program holding it" "at most 1.15x"
+missing "typed to its glyph" "a letter typed to its glyph" "plain QLineEdit" "at most 1.10x"
+missing "page switch" "a page switch" "a plain Qt stack of the same pages" "ahead"
 missing "get, small file | [0-9.]* ms | git config" "quorvane-settings get" "git config" "ahead"
 missing "crudini" "quorvane-settings get" "crudini --get" "ahead"
 missing "app add at once" "64 app add at once on one file" "the same one after another" "none lost"
