@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "about/about_dialog.h"
+#include "host/host_text_numbers.h"
 #include "platform/base/command_enabler.h"
 #include "platform/gadgets/gadget_window_font.h"
 #include "platform/modal/message_box.h"
@@ -51,11 +52,6 @@ constexpr R kResponses[] = {
 };
 
 constexpr const char* kErrorCaption = "ERROR";
-
-// The program's own texts, beyond the host's ranges.
-constexpr std::uint16_t kTextSettingsCaption = 4005;
-constexpr std::uint16_t kTextNoFileYet = 4007;
-constexpr std::uint16_t kTextSaveCreatesIt = 4008;
 
 // The program handles only Open, Save and the next and previous page among
 // the commands of the accelerator resource; the others would take the
@@ -258,9 +254,9 @@ void vmIntConfigurationApp::TellOfMissingStartFile() {
   const bool inWindir = windir && *windir && startFile.find('/') == std::string::npos;
   const vmInterpreter texts;
   char noFile[vmInterpreter::kHostTextSize], createsIt[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
-  texts.GetHostText(kTextNoFileYet, noFile, "[?]There is no settings file here yet:");
-  texts.GetHostText(kTextSaveCreatesIt, createsIt, "[?]The pages show the default settings; Save creates this file there.");
-  texts.GetHostText(kTextSettingsCaption, caption, "[?]Settings File");
+  texts.GetHostText(HostTextNumber(vmHostText::NoFileYet), noFile, "[?]There is no settings file here yet:");
+  texts.GetHostText(HostTextNumber(vmHostText::SaveCreatesIt), createsIt, "[?]The pages show the default settings; Save creates this file there.");
+  texts.GetHostText(HostTextNumber(vmHostText::NoFileYetCaption), caption, "[?]New Settings File");
   const std::string where = file.parent_path().string() +
                             (inWindir ? " (the folder WINDIR names)" : " (the folder the editor was started in; WINDIR names another)");
   const std::string text = std::string(noFile) + "\n\n" + Cp1252ShownFromUtf8(file.filename().string()) + "\nin " +
