@@ -1,9 +1,11 @@
-// Loading and saving a large settings file: 200 sections of filler keys
-// around the four fixed sections, plus an application table, at several
-// sizes so that the growth with the file's size shows. The floor is a durable
-// copy of the same file (read it, write it over an earlier copy, fsync),
-// measured in the same run; at the end the run prints the ratios of loading
-// and saving to that floor, and the growth from half the file to the whole.
+// Loading and saving a large settings file (big_settings_file.h) at several
+// sizes, so that the growth with the file's size shows. The floor is a
+// durable copy of the same file (read it, write it over an earlier copy,
+// fsync), measured in the same run; at the end the run prints the ratios of
+// loading and saving to that floor, and the growth from half the file to the
+// whole; then, at 80,000 and 320,000 lines, load and save beside the copy in
+// rounds that take the three in turn (durable_traffic.h), which a busy disk
+// disturbs least.
 //
 // A second group loads and saves by a bare name through $WINDIR, in a folder
 // of 2,000 other files, once with the file's exact name and once with a name
@@ -35,6 +37,8 @@
 #include <optional>
 #include <string>
 
+#include "big_settings_file.h"
+#include "durable_traffic.h"
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_file.h"
 #include "platform/profile/profile_lock.h"
@@ -43,62 +47,12 @@
 
 namespace {
 
-constexpr int kSections = 200;
 constexpr int kFullSizeLines = 80000;
-constexpr int kFullSizeAppEntries = 5000;
+constexpr int kLargestLines = 320000;
 constexpr int kCrowdedFolderFiles = 2000;
+constexpr int kTrafficRounds = 40;
 
-void HostTexts(int number, char* buffer, int size) {
-  std::snprintf(buffer, static_cast<std::size_t>(size), "Event &%d", number);
-}
-
-// The fixed sections sit among the filler ones, so the lookups do not find
-// them at the front of the file.
-std::string MakeSettingsText(int lines) {
-  const int perSection = lines / kSections;
-  const char* fixed[] = {vm_keys::kIntegration, vm_keys::kPenwright6, vm_keys::kPenwright5, vm_keys::kWord};
-  std::string text;
-  text.reserve(static_cast<std::size_t>(lines) * 32);
-  for (int s = 0; s < kSections; ++s) {
-    const bool isFixed = s % (kSections / 4) == kSections / 8;
-    text.append("[").append(isFixed ? fixed[s / (kSections / 4)] : "Section" + std::to_string(s)).append("]\r\n");
-    for (int k = 1; k < perSection; ++k) {
-      const std::string n = std::to_string(k);
-      text.append("Key").append(n).append("=value number ").append(n).append("\r\n");
-    }
-  }
-  const int appEntries = static_cast<int>(static_cast<long long>(kFullSizeAppEntries) * lines / kFullSizeLines);
-  text += "[AppTable]\r\n";
-  for (int i = 0; i < appEntries; ++i) {
-    text.append("CALLER").append(std::to_string(i)).append("=C").append(std::to_string(i % 97)).append(",%FO,CALLER\r\n");
-  }
-  return text;
-}
-
-class SettingsFile {
- public:
-  explicit SettingsFile(int lines, const std::string& name = "VELMORAW.INI", int neighbours = 0) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv_bench_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-    path_ = (dir_ / name).string();
-    text_ = MakeSettingsText(lines);
-    std::ofstream(path_, std::ios::binary) << text_;
-    for (int i = 0; i < neighbours; ++i) std::ofstream(dir_ / ("OTHER" + std::to_string(i) + ".INI")) << "[S]\n";
-  }
-  ~SettingsFile() {
-    ReloadPrivateProfile(path_.c_str());
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  const char* Path() const { return path_.c_str(); }
-  std::string Directory() const { return dir_.string(); }
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-  std::string text_;
-};
+using SettingsFile = TBigSettingsFile;
 
 void ReportSize(benchmark::State& state) {
   rusage usage{};
@@ -114,18 +68,10 @@ void BM_LoadAllSettings(benchmark::State& state) {
   for (auto _ : state) {
     ReloadPrivateProfile(file.Path());
     vmSettings settings;
-    LoadAllSettings(file.Path(), settings, HostTexts);
+    LoadAllSettings(file.Path(), settings, BenchHostTexts);
     benchmark::DoNotOptimize(settings.appTable.Size());
   }
   ReportSize(state);
-}
-
-// What a user's save changes: one setting of a page and one calling
-// application, so that every round writes the file; the rest stays.
-void ChangeASettingAndAnEntry(vmSettings& settings, int round) {
-  settings.general.autoLoad.Assign(round % 2 ? "YES" : "NO");
-  if (!settings.appTable.Empty())
-    settings.appTable.Entries().front()->appCode.Assign(("R" + std::to_string(round % 1000)).c_str());
 }
 
 void BM_SaveAllSettings(benchmark::State& state) {
@@ -134,30 +80,12 @@ void BM_SaveAllSettings(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     vmSettings settings;
-    const vmLoadedSettings loaded = LoadAllSettings(file.Path(), settings, HostTexts);
+    const vmLoadedSettings loaded = LoadAllSettings(file.Path(), settings, BenchHostTexts);
     ChangeASettingAndAnEntry(settings, ++round);
     state.ResumeTiming();
     if (!SaveAllSettings(file.Path(), settings, loaded).ok) state.SkipWithError("save failed");
   }
   ReportSize(state);
-}
-
-bool ReadWhole(const char* path, std::string& bytes) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char chunk[1 << 16];
-  bytes.clear();
-  ssize_t got = 0;
-  while ((got = ::read(fd, chunk, sizeof chunk)) > 0) bytes.append(chunk, static_cast<std::size_t>(got));
-  ::close(fd);
-  return got == 0;
-}
-
-bool WriteDurably(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
 }
 
 // What dd conv=fsync does, run again and again as a save is: read the file,
@@ -168,7 +96,7 @@ void BM_DurableCopy(benchmark::State& state) {
   const std::string copy = file.Directory() + "/COPY.INI";
   std::string bytes;
   for (auto _ : state)
-    if (!ReadWhole(file.Path(), bytes) || !WriteDurably(copy, bytes)) state.SkipWithError("copy failed");
+    if (!CopyDurably(file.Path(), copy, bytes)) state.SkipWithError("copy failed");
   ReportSize(state);
 }
 
@@ -198,7 +126,7 @@ void BM_BareNameLoad(benchmark::State& state) {
   for (auto _ : state) {
     ReloadPrivateProfile("VELMORAW.INI");
     vmSettings settings;
-    LoadAllSettings("VELMORAW.INI", settings, HostTexts);
+    LoadAllSettings("VELMORAW.INI", settings, BenchHostTexts);
     benchmark::DoNotOptimize(settings.appTable.Size());
   }
 }
@@ -210,7 +138,7 @@ void BM_BareNameSave(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     vmSettings settings;
-    const vmLoadedSettings loaded = LoadAllSettings("VELMORAW.INI", settings, HostTexts);
+    const vmLoadedSettings loaded = LoadAllSettings("VELMORAW.INI", settings, BenchHostTexts);
     ChangeASettingAndAnEntry(settings, ++round);
     state.ResumeTiming();
     if (!SaveAllSettings("VELMORAW.INI", settings, loaded).ok) state.SkipWithError("save failed");
@@ -248,7 +176,7 @@ void BM_LockAndReread(benchmark::State& state) {
 }
 
 void FileSizes(benchmark::internal::Benchmark* b) {
-  for (int lines : {10000, 20000, 40000, kFullSizeLines}) b->Arg(lines);
+  for (int lines : {10000, 20000, 40000, kFullSizeLines, kLargestLines / 2, kLargestLines}) b->Arg(lines);
   b->Unit(benchmark::kMillisecond);
 }
 
@@ -387,9 +315,11 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
+  for (int lines : {kFullSizeLines, kLargestLines})
+    std::printf("\n%s\n", DescribeTraffic(MeasureLoadAndSave(lines, kTrafficRounds)).c_str());
   PrintMemoryFigure(kFullSizeLines);
   // The section headers alone: what the two programs cost before any file.
-  PrintMemoryFigure(kSections);
+  PrintMemoryFigure(kBigFileSections);
   benchmark::Shutdown();
   return 0;
 }

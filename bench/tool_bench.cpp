@@ -6,10 +6,7 @@
 // ratio, and what one change costs the disk in each program, counted by
 // strace (fsyncs, renames, and files written outside the file's folder).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +18,7 @@
 #include <string>
 #include <vector>
 
-extern "C" char** environ;
+#include "bench_process.h"
 
 namespace {
 
@@ -67,38 +64,6 @@ std::vector<std::string> ToolSet(const SmallFiles& files, const char* value) {
 std::vector<std::string> GitSet(const SmallFiles& files, const char* value) {
   return {"/usr/bin/env", "GIT_CONFIG_NOSYSTEM=1", "HOME=" + files.Folder(), "git", "config", "--file",
           files.GitConfig(), "integration.autoload", value};
-}
-
-// Runs a program to its end, its output discarded; its exit status.
-int RunQuietly(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = -1;
-  const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Milliseconds from start to end of one run of a program; negative when it
-// failed.
-double MillisecondsOf(const std::vector<std::string>& arguments) {
-  const auto start = std::chrono::steady_clock::now();
-  const int status = RunQuietly(arguments);
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  return status == 0 ? took.count() : -1;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // The two programs in turn, round after round, so that both meet the same

@@ -2,50 +2,25 @@
 
 #include <algorithm>
 
+#include "common/shortest_edit.h"
+
 namespace {
 
 using Op = vmDiffOp;
 
-// The shortest edit of the middle part by longest common subsequence. Past
-// a few million cells the middle is shown as replaced whole: still a true
-// diff, only not the smallest.
-void DiffMiddle(const std::vector<std::string_view>& a, std::size_t a0, std::size_t a1,
-                const std::vector<std::string_view>& b, std::size_t b0, std::size_t b1, std::vector<Op>& ops) {
-  const std::size_t n = a1 - a0, m = b1 - b0;
-  constexpr std::size_t kMostCells = 4'000'000;
-  if (n == 0 || m == 0 || n * m > kMostCells) {
-    ops.insert(ops.end(), n, Op::Removed);
-    ops.insert(ops.end(), m, Op::Added);
-    return;
-  }
-  // common[i][j]: the longest common run of a[a0 + i..] and b[b0 + j..].
-  std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
-  for (std::size_t i = n; i-- > 0;)
-    for (std::size_t j = m; j-- > 0;)
-      common[i][j] = a[a0 + i] == b[b0 + j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+// The edit as a sequence: unchanged lines pair in order, and in each gap
+// the removed lines come before the added ones.
+std::vector<Op> EditScript(const vmLineEdit& edit) {
+  const std::vector<char>&removed = edit.removed, &added = edit.added;
+  std::vector<Op> ops;
+  ops.reserve(removed.size() + added.size());
   std::size_t i = 0, j = 0;
-  while (i < n || j < m) {
-    if (i < n && j < m && a[a0 + i] == b[b0 + j]) {
-      ops.push_back(Op::Same);
-      ++i, ++j;
-    } else if (j == m || (i < n && common[i + 1][j] >= common[i][j + 1])) {
-      ops.push_back(Op::Removed);
-      ++i;
-    } else {
-      ops.push_back(Op::Added);
-      ++j;
-    }
+  while (i < removed.size() || j < added.size()) {
+    while (i < removed.size() && removed[i]) ops.push_back(Op::Removed), ++i;
+    while (j < added.size() && added[j]) ops.push_back(Op::Added), ++j;
+    if (i == removed.size() || j == added.size()) break;
+    ops.push_back(Op::Same), ++i, ++j;
   }
-}
-
-std::vector<Op> EditScript(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
-  std::size_t head = 0;
-  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
-  std::vector<Op> ops(head, Op::Same);
-  DiffMiddle(a, head, a.size() - tail, b, head, b.size() - tail, ops);
-  ops.insert(ops.end(), tail, Op::Same);
   return ops;
 }
 
@@ -59,27 +34,43 @@ std::size_t HunkEnd(const std::vector<Op>& ops, std::size_t first, std::size_t r
   return std::min(ops.size(), end + reach);
 }
 
-vmDiffHunk MakeHunk(const std::vector<Op>& ops, std::size_t start, std::size_t end,
-                    const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
-  vmDiffHunk hunk;
-  std::size_t ia = 0, ib = 0;
-  for (std::size_t t = 0; t < start; ++t) {
-    if (ops[t] != Op::Added) ++ia;
-    if (ops[t] != Op::Removed) ++ib;
-  }
-  hunk.beforeStart = ia;
-  hunk.afterStart = ib;
-  for (std::size_t t = start; t < end; ++t) {
-    switch (ops[t]) {
-      case Op::Same: hunk.lines.push_back({Op::Same, a[ia], ia, ib}), ++ia, ++ib; break;
-      case Op::Removed: hunk.lines.push_back({Op::Removed, a[ia], ia, kNoDiffLine}), ++ia; break;
-      case Op::Added: hunk.lines.push_back({Op::Added, b[ib], kNoDiffLine, ib}), ++ib; break;
+// Walks the edit once, keeping the place reached in either version.
+class THunkMaker {
+ public:
+  THunkMaker(const std::vector<Op>& ops, const std::vector<std::string_view>& a,
+             const std::vector<std::string_view>& b)
+      : ops_(ops), a_(a), b_(b) {}
+
+  vmDiffHunk Make(std::size_t start, std::size_t end) {
+    for (; t_ < start; ++t_) Pass(ops_[t_]);
+    vmDiffHunk hunk;
+    hunk.beforeStart = ia_;
+    hunk.afterStart = ib_;
+    hunk.lines.reserve(end - start);
+    for (; t_ < end; ++t_) {
+      switch (ops_[t_]) {
+        case Op::Same: hunk.lines.push_back({Op::Same, a_[ia_], ia_, ib_}); break;
+        case Op::Removed: hunk.lines.push_back({Op::Removed, a_[ia_], ia_, kNoDiffLine}); break;
+        case Op::Added: hunk.lines.push_back({Op::Added, b_[ib_], kNoDiffLine, ib_}); break;
+      }
+      Pass(ops_[t_]);
     }
+    hunk.beforeCount = ia_ - hunk.beforeStart;
+    hunk.afterCount = ib_ - hunk.afterStart;
+    return hunk;
   }
-  hunk.beforeCount = ia - hunk.beforeStart;
-  hunk.afterCount = ib - hunk.afterStart;
-  return hunk;
-}
+
+ private:
+  void Pass(Op op) {
+    if (op != Op::Added) ++ia_;
+    if (op != Op::Removed) ++ib_;
+  }
+
+  const std::vector<Op>& ops_;
+  const std::vector<std::string_view>& a_;
+  const std::vector<std::string_view>& b_;
+  std::size_t t_ = 0, ia_ = 0, ib_ = 0;
+};
 
 void AppendLine(std::string& out, char mark, std::string_view line) {
   out += mark;
@@ -127,17 +118,22 @@ std::vector<std::string_view> DiffLinesOf(std::string_view text) {
 
 std::vector<vmDiffHunk> DiffHunks(std::string_view before, std::string_view after, int context) {
   if (before == after) return {};
-  const std::vector<std::string_view> a = DiffLinesOf(before), b = DiffLinesOf(after);
-  const std::vector<Op> ops = EditScript(a, b);
+  return DiffHunks(DiffLinesOf(before), DiffLinesOf(after), context);
+}
+
+std::vector<vmDiffHunk> DiffHunks(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b,
+                                  int context) {
   const auto reach = static_cast<std::size_t>(std::max(context, 0));
+  const std::vector<Op> ops = EditScript(ShortestEdit(a, b, reach));
   std::vector<vmDiffHunk> hunks;
+  THunkMaker maker(ops, a, b);
   std::size_t k = 0;
   while (k < ops.size()) {
     while (k < ops.size() && ops[k] == Op::Same) ++k;
     if (k == ops.size()) break;
     const std::size_t start = k >= reach ? k - reach : 0;
     const std::size_t end = HunkEnd(ops, k, reach);
-    hunks.push_back(MakeHunk(ops, start, end, a, b));
+    hunks.push_back(maker.Make(start, end));
     k = end;
   }
   return hunks;

@@ -35,6 +35,9 @@ std::vector<std::string_view> DiffLinesOf(std::string_view text);
 // around each change, and changes closer than twice that share a hunk. The
 // lines view the two texts, which must outlive the hunks.
 std::vector<vmDiffHunk> DiffHunks(std::string_view before, std::string_view after, int context = 3);
+// The same of the texts split by DiffLinesOf.
+std::vector<vmDiffHunk> DiffHunks(const std::vector<std::string_view>& before,
+                                  const std::vector<std::string_view>& after, int context = 3);
 
 // The pieces of the text form: "@@ -1,3 +1,4 @@" for a hunk's ranges, the
 // mark of a line ('+', '-' or ' '), and the line that follows a last line

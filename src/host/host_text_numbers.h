@@ -34,6 +34,14 @@ enum class vmHostText : std::uint8_t {
   WouldFail,
   MergedIntoOutsideChanges,
   PreviewLabel,
+  UndoNamed,
+  RedoNamed,
+  RevertQuestion,
+  RevertCaption,
+  UnsavedPane,
+  NoSettingMatches,
+  OneSettingMatches,
+  SettingsMatch,
 };
 
 struct vmHostTextRow {
@@ -65,6 +73,14 @@ inline constexpr vmHostTextRow kHostTextRows[] = {
     {vmHostText::WouldFail, 4017},
     {vmHostText::MergedIntoOutsideChanges, 4018},
     {vmHostText::PreviewLabel, 4021},
+    {vmHostText::UndoNamed, 4032},
+    {vmHostText::RedoNamed, 4035},
+    {vmHostText::RevertQuestion, 4046},
+    {vmHostText::RevertCaption, 4047},
+    {vmHostText::UnsavedPane, 4048},
+    {vmHostText::NoSettingMatches, 4054},
+    {vmHostText::OneSettingMatches, 4055},
+    {vmHostText::SettingsMatch, 4056},
 };
 
 // The number of a meaning, worked out as the program is built: a meaning

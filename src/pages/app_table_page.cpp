@@ -28,6 +28,8 @@ constexpr int kDetailIds[] = {IDC_EDIT_APPCODE,     IDC_LBL_APPCODE,       IDC_E
                               IDC_EDITAPP,          IDC_GRP_OPENACTION};
 constexpr int kActionRadios[] = {IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, IDC_RADIO_OPENCALLER};
 
+constexpr vmCfgWindow::vmSettingControl kShown[] = {{IDC_LIST_APPS, nullptr}};
+
 bool IsActionRadio(int id) { return std::ranges::find(kActionRadios, id) != std::end(kActionRadios); }
 
 using Page = vmOpenActionDlg;
@@ -74,6 +76,24 @@ vmOpenActionDlg::vmOpenActionDlg(TWindow* parent, vmAppTableSettings& settings, 
 }
 
 bool vmOpenActionDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
+
+std::span<const vmCfgWindow::vmSettingControl> vmOpenActionDlg::SettingControls() const { return kShown; }
+
+vmCfgWindow::vmControlMarks vmOpenActionDlg::MarksOf(int control, const vmMarkFacts& facts) const {
+  // The table has no default but the empty one, which no user means.
+  return control == IDC_LIST_APPS ? vmControlMarks{facts.tableChanged, false} : vmControlMarks{};
+}
+
+void vmOpenActionDlg::RevealEntry(std::string_view name, int control) {
+  const int line = name.empty() ? -1 : list_->FindExactString(std::string(name).c_str(), -1);
+  if (line >= 0) {
+    list_->SetSelIndex(line);
+    ShowEntry(true);
+  }
+  const bool detail = control == IDC_EDIT_APPCODE || control == IDC_EDIT_KEYSTROKES || IsActionRadio(control);
+  TWindow* target = ChildWithId(line >= 0 && detail ? control : IDC_LIST_APPS);
+  if (target && target->IsWindowEnabled()) target->SetFocus();
+}
 
 void vmOpenActionDlg::SetupPage() {
   bottomGap_ = GapBelow(*this, IDC_LIST_APPS);

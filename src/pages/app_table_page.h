@@ -47,6 +47,9 @@ class vmOpenActionDlg : public vmCfgWindow {
   void EditApplication();
   void RemoveApplication();
   void LayoutControls() override;
+  // The entry's line selected, its details shown, the keyboard on control
+  // (a detail of the entry, else the list).
+  void RevealEntry(std::string_view name, int control) override;
   // The notifications: a line selected or double-clicked, a detail edit's
   // text changed, an open action chosen.
   void EntrySelected();
@@ -57,6 +60,9 @@ class vmOpenActionDlg : public vmCfgWindow {
   vmAppTableSettings& settings;
 
  protected:
+  // The list shows the table: its mark tells whether the table changed.
+  std::span<const vmSettingControl> SettingControls() const override;
+  vmControlMarks MarksOf(int control, const vmMarkFacts& facts) const override;
   void SetupPage() override;
   // Settings to controls: one line per entry, none selected.
   void FillPage() override;

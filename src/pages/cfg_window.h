@@ -11,10 +11,34 @@
 // What every page does alike lives here: filling keeps the modified flag as
 // it was, a page set up after a load fills at once, OK closes, and the
 // clipboard commands are disabled while the focus is in a page.
+//
+// The user's changes reach the history of changes (pages/page_changes.h)
+// as they are made, without a page doing anything for it: after a control's
+// notification has been handled, the page base tells the listener which
+// control the user acted on (notifications of a fill, of text the program
+// sets, and those raised while another is handled are part of that one).
+// The listener then takes the page's controls into its settings
+// (StoreControls). Each page names, in a table, the settings its controls
+// show (SettingControls); from it the page base answers which setting a
+// control shows, what the user reads for it, where to show it again, and
+// keeps a mark beside each control whose setting changed since the load or
+// differs from its default (vmSettingMark), which a screen reader reads in
+// the control's description. A control's context menu holds Reset to
+// Default and Reset Page to Defaults.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "pages/translated_dialog.h"
+
+struct vmFixedSetting;
+class vmPageChanges;
+class vmSettingMark;
+class vmSettingsModel;
 
 class vmCfgWindow : public vmTranslatedDialog {
  public:
@@ -22,9 +46,40 @@ class vmCfgWindow : public vmTranslatedDialog {
   static constexpr int kParkedX = -2000;
   static constexpr int kParkedY = -2000;
 
+  // A control of the page and the fixed setting it shows, by its key
+  // (settings_keys.h); a null key: the page says which (SettingOf), or the
+  // control shows the application table.
+  struct vmSettingControl {
+    int control;
+    const char* key;
+  };
+  // A setting the page shows, the control that shows it and what the user
+  // reads for it there.
+  struct vmShownSetting {
+    const vmFixedSetting* setting;
+    int control;
+    std::string label;
+  };
+  // How what a control shows stands: changed since the load (a save would
+  // write it), and otherwise than its default.
+  struct vmControlMarks {
+    bool changed = false;
+    bool notDefault = false;
+  };
+  // What the marks are made from: the settings, whether the application
+  // table changed (found once by the caller, as it can be long), and whether
+  // settings not at their defaults are marked.
+  struct vmMarkFacts {
+    const vmSettingsModel& model;
+    bool tableChanged = false;
+    bool notDefault = false;
+  };
+
   vmCfgWindow(TWindow* parent, int resourceId, TModule* module = nullptr);
+  ~vmCfgWindow() override;
 
   bool Find(TEventInfo& info) override;
+  LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override;
   // The platform's set-up, the texts translated, the page parked, the page's
   // own SetupPage, then a fill when the page is loaded already.
   void SetupWindow() final;
@@ -59,6 +114,38 @@ class vmCfgWindow : public vmTranslatedDialog {
   LRESULT EvSize(WPARAM w, LPARAM l);
   virtual void LayoutControls() {}
 
+  // Whoever keeps the history of the user's changes; none until set.
+  void SetChangeListener(vmPageChanges* listener) { changes_ = listener; }
+  // The setting control shows now; null for a control that shows none.
+  virtual const vmFixedSetting* SettingOf(int control) const;
+  // Every setting the page shows, in the order of the page, as Find
+  // Setting offers them.
+  virtual std::vector<vmShownSetting> ShownSettings() const;
+  // What the user reads for a control: a button's text, another control's
+  // label; without the mnemonic's marker, a closing colon or "...".
+  virtual std::string ControlLabel(int control) const;
+  // Shows setting in control (its dialog kind chosen, its event selected)
+  // and gives control the keyboard; with a null setting only the keyboard.
+  virtual void Reveal(const vmFixedSetting* setting, int control);
+  // The same for an entry of the application table (only its page has
+  // any), its line selected.
+  virtual void RevealEntry(std::string_view name, int control);
+  // The control of the page that holds window (the control itself or a
+  // window inside it); 0 for none.
+  int ControlHolding(const TWindow* window) const;
+  // The marks beside the controls, and what a screen reader reads of them:
+  // what changed since the load, and what differs from its default when
+  // notDefault asks for it.
+  void ShowMarks(const vmMarkFacts& facts);
+  // The controls' marks follow them: placed beside each, shown with it.
+  void FollowMarks();
+  // The mark beside a control; null while it has none.
+  const vmSettingMark* MarkOf(int control) const;
+
+  // The context menu of control at point (screen coordinates; x -1: beside
+  // the control, asked from the keyboard).
+  LRESULT EvContextMenu(WPARAM w, LPARAM l);
+
   std::int16_t isLoaded = 0;
   std::int16_t isFilled = 0;
   bool isModified = false;
@@ -77,6 +164,25 @@ class vmCfgWindow : public vmTranslatedDialog {
   void SetProgramText(int id, const char* text);
   bool IsProgramText() const { return programText_ > 0; }
 
+  // The page's controls and the settings they show.
+  virtual std::span<const vmSettingControl> SettingControls() const { return {}; }
+  // How the settings of control stand; the page answers for a control of
+  // several settings or of the table.
+  virtual vmControlMarks MarksOf(int control, const vmMarkFacts& facts) const;
+  // The window a screen reader meets for control (a template box inside its
+  // frame).
+  virtual TWindow* AccessibleWindowOf(int control) const { return ChildWithId(control); }
+  // The user's change that no notification of a control tells (a field code
+  // dragged): told once the present message is done, as control's.
+  void PostChange(int control, bool typing);
+
  private:
+  // A control's notification has been handled.
+  void Notified(int control, std::uint16_t code);
+
   int programText_ = 0;
+  int handling_ = 0;       // notifications being handled, nested
+  bool filling_ = false;   // FillControls runs
+  vmPageChanges* changes_ = nullptr;
+  std::map<int, vmSettingMark*> marks_;  // child windows, owned by the page
 };

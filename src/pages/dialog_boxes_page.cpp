@@ -1,5 +1,6 @@
 #include "pages/dialog_boxes_page.h"
 
+#include <array>
 #include <span>
 
 #include "host/host_binding.h"
@@ -59,6 +60,40 @@ std::span<const KindBox> BoxesOf(vmDialogKind kind) {
   return {};
 }
 
+constexpr const char* KeyOf(vmDialogKind kind) {
+  switch (kind) {
+    case vmDialogKind::Open: return vm_keys::kOpenButtons;
+    case vmDialogKind::New: return vm_keys::kNewButtons;
+    case vmDialogKind::SaveAs: return vm_keys::kSaveAsButtons;
+  }
+  return nullptr;
+}
+
+constexpr int RadioOf(vmDialogKind kind) {
+  switch (kind) {
+    case vmDialogKind::Open: return IDC_RADIO_OPENDLG;
+    case vmDialogKind::New: return IDC_RADIO_NEWDLG;
+    case vmDialogKind::SaveAs: return IDC_RADIO_SAVEASDLG;
+  }
+  return 0;
+}
+
+// Each kind's radio button and then its boxes, in the order of kKinds.
+constexpr auto kShown = [] {
+  std::array<vmCfgWindow::vmSettingControl, std::size(kKinds) + std::size(kOpenBoxes) + std::size(kNewBoxes) +
+                                                std::size(kSaveAsBoxes)>
+      shown{};
+  std::size_t n = 0;
+  const auto add = [&](vmDialogKind kind, std::span<const KindBox> boxes) {
+    shown[n++] = {RadioOf(kind), KeyOf(kind)};
+    for (const KindBox& box : boxes) shown[n++] = {box.id, KeyOf(kind)};
+  };
+  add(vmDialogKind::Open, kOpenBoxes);
+  add(vmDialogKind::New, kNewBoxes);
+  add(vmDialogKind::SaveAs, kSaveAsBoxes);
+  return shown;
+}();
+
 // Only the kinds' boxes hold settings: choosing the kind and testing it
 // change nothing.
 bool IsKindBox(int id) {
@@ -95,11 +130,21 @@ int vmConfigDialogDlg::FocusControlId(int preset) const {
 
 std::int16_t vmConfigDialogDlg::AllButtonsMask(vmDialogKind kind) { return AllButtonsOf(kind); }
 
+std::span<const vmCfgWindow::vmSettingControl> vmConfigDialogDlg::SettingControls() const { return kShown; }
+
+void vmConfigDialogDlg::Reveal(const vmFixedSetting* setting, int control) {
+  for (const vmDialogKind kind : kKinds)
+    if (setting == &FixedSetting(KeyOf(kind))) ChooseKind(kind);
+  vmCfgWindow::Reveal(setting, control);
+}
+
+void vmConfigDialogDlg::ChooseKind(vmDialogKind kind) {
+  for (const vmDialogKind each : kKinds) SetTicked(*this, RadioOf(each), each == kind);
+  ShowKindSet(kind);
+}
+
 void vmConfigDialogDlg::FillPage() {
-  SetTicked(*this, IDC_RADIO_OPENDLG, true);
-  SetTicked(*this, IDC_RADIO_NEWDLG, false);
-  SetTicked(*this, IDC_RADIO_SAVEASDLG, false);
-  ShowKindSet(vmDialogKind::Open);
+  ChooseKind(vmDialogKind::Open);
   FillKind(vmDialogKind::Open, settings.openMask);
   FillKind(vmDialogKind::New, settings.newMask);
   FillKind(vmDialogKind::SaveAs, settings.saveAsMask);
@@ -111,6 +156,7 @@ bool vmConfigDialogDlg::BoxShows(vmDialogKind kind, std::int16_t mask, std::int1
 }
 
 void vmConfigDialogDlg::FillKind(vmDialogKind kind, std::int16_t mask) {
+  filled_[std::size_t(kind)] = mask;
   for (const KindBox& box : BoxesOf(kind)) SetTicked(*this, box.id, BoxShows(kind, mask, box.value));
 }
 
@@ -125,13 +171,15 @@ void vmConfigDialogDlg::StoreKind(vmDialogKind kind, std::int16_t& mask) const {
   // file has it (-1, one of the two lowest bits, bits no box stands for): the
   // host reads those as it always did, and a save changes only what the user
   // changed. A configuration tool writing -1 and the editor's save would
-  // otherwise turn the value back and forth.
+  // otherwise turn the value back and forth. The boxes are stored after
+  // each click: a box clicked twice gives the mask back as it was filled in.
+  const std::int16_t filled = filled_[std::size_t(kind)];
   std::int16_t shown = 0;
   for (const KindBox& box : BoxesOf(kind))
-    if (BoxShows(kind, mask, box.value)) shown = std::int16_t(shown + box.value);
+    if (BoxShows(kind, filled, box.value)) shown = std::int16_t(shown + box.value);
   if (shown == 0) shown = AllButtonsMask(kind);
   const std::int16_t ticked = ComputeKindMask(kind);
-  if (ticked != shown) mask = ticked;
+  mask = ticked == shown ? filled : ticked;
 }
 
 std::int16_t vmConfigDialogDlg::ComputeKindMask(vmDialogKind kind) const {
@@ -147,6 +195,7 @@ void vmConfigDialogDlg::ShowKindSet(vmDialogKind kind) {
     if (other != kind)
       for (const KindBox& box : BoxesOf(other)) ShowControl(*this, box.id, false);
   for (const KindBox& box : BoxesOf(kind)) ShowControl(*this, box.id, true);
+  FollowMarks();
 }
 
 vmDialogKind vmConfigDialogDlg::ChosenKind() const {
@@ -158,12 +207,7 @@ vmDialogKind vmConfigDialogDlg::ChosenKind() const {
 
 void vmConfigDialogDlg::KeepView() { keptKind_ = ChosenKind(); }
 
-void vmConfigDialogDlg::RestoreView() {
-  SetTicked(*this, IDC_RADIO_OPENDLG, keptKind_ == vmDialogKind::Open);
-  SetTicked(*this, IDC_RADIO_NEWDLG, keptKind_ == vmDialogKind::New);
-  SetTicked(*this, IDC_RADIO_SAVEASDLG, keptKind_ == vmDialogKind::SaveAs);
-  ShowKindSet(keptKind_);
-}
+void vmConfigDialogDlg::RestoreView() { ChooseKind(keptKind_); }
 
 void vmConfigDialogDlg::CmTestDialog() {
   vmDialogKind kind;

@@ -25,6 +25,8 @@ class vmConfigDialogDlg : public vmCfgWindow {
   void StoreControls() override;
   // The ticked dialog-kind radio button: Save As, else New, else preset (Open).
   int FocusControlId(int preset) const override;
+  // A mask shows with its kind chosen.
+  void Reveal(const vmFixedSetting* setting, int control) override;
 
   // The mask of the ticked boxes of kind; the all-buttons mask when none is
   // ticked.
@@ -50,16 +52,23 @@ class vmConfigDialogDlg : public vmCfgWindow {
   // The kind chosen.
   void KeepView() override;
   void RestoreView() override;
+  // Each kind's radio button and boxes show its mask.
+  std::span<const vmSettingControl> SettingControls() const override;
 
  private:
+  // Shows kind's boxes with its radio button ticked.
+  void ChooseKind(vmDialogKind kind);
   // Whether a box of kind worth boxValue shows ticked for mask (-1: every
   // button).
   static bool BoxShows(vmDialogKind kind, std::int16_t mask, std::int16_t boxValue);
   void FillKind(vmDialogKind kind, std::int16_t mask);
-  // The ticks of kind into mask, unless they are the ones mask shows.
+  // The ticks of kind into mask, unless they are the ones the mask filled
+  // in shows: then the mask filled in.
   void StoreKind(vmDialogKind kind, std::int16_t& mask) const;
   // The kind whose radio button is ticked; Open when none is.
   vmDialogKind ChosenKind() const;
 
   vmDialogKind keptKind_ = vmDialogKind::Open;
+  // The masks the boxes were filled from, by kind.
+  std::int16_t filled_[4] = {};
 };

@@ -20,4 +20,5 @@ class vmGeneralDlg : public vmCfgWindow {
 
  protected:
   void FillPage() override;
+  std::span<const vmSettingControl> SettingControls() const override;
 };

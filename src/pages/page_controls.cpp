@@ -40,3 +40,15 @@ bool BrowseInto(TWindow& page, TOpenSaveDialogData& data, int id) {
   if (TWindow* control = page.ChildWithId(id)) control->SetWindowText(data.FileName());
   return true;
 }
+
+std::string SpokenLabel(std::string text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    text.erase(i, 1);  // "&&" keeps one
+    if (i < text.size() && text[i] != '&') break;
+  }
+  if (const std::size_t tab = text.find('\t'); tab != std::string::npos) text.erase(tab);
+  if (text.ends_with("...")) text.erase(text.size() - 3);
+  while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+  return text;
+}

@@ -3,6 +3,8 @@
 // and read check boxes and radio buttons, show, hide and enable controls, and
 // read an edit's text cut to what a setting stores. An id the page does not
 // hold does nothing and reads as clear or empty.
+#include <string>
+
 #include "settings/vm_string.h"
 #include "settings/vm_string_i.h"
 
@@ -26,3 +28,8 @@ vmString ControlText(const TWindow& page, int id, int maxLength);
 // a file, puts its full path into control id, as the user's own change, and
 // answers true.
 bool BrowseInto(TWindow& page, TOpenSaveDialogData& data, int id);
+
+// A control's text as a screen reader or a menu names it: without the
+// mnemonic's marker, a closing colon, or "..." (a button that opens a
+// dialog).
+std::string SpokenLabel(std::string text);

@@ -7,6 +7,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/modal/open_save_dialog.h"
 #include "resources/ids.h"
+#include "settings/settings_model.h"
 
 using namespace ids;
 
@@ -23,6 +24,11 @@ constexpr R kResponses[] = {
     R::Notify(IDC_EDIT_PW5COMPARERITE, EN_SETFOCUS, &Page::ProgramFocused),
     R::Notify(IDC_EDIT_MACROFILE, EN_SETFOCUS, &Page::MacroFocused),
 };
+
+constexpr vmCfgWindow::vmSettingControl kShown[] = {
+    {IDC_LIST_EVENTS, nullptr}, {IDC_EDIT_MACROFILE, nullptr}, {IDC_EDIT_PW5COMPARERITE, vm_keys::kDocCompare}};
+
+const vmFixedSetting& MacroOf(std::size_t event) { return FixedSetting(vm_keys::kMacroEventKeys[event]); }
 
 // How Browse looks for each target's file.
 struct BrowseSearch {
@@ -48,6 +54,43 @@ vmPenwright5Dlg::vmPenwright5Dlg(TWindow* parent, vmPenwright5Settings& settings
 }
 
 bool vmPenwright5Dlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
+
+std::span<const vmCfgWindow::vmSettingControl> vmPenwright5Dlg::SettingControls() const { return kShown; }
+
+const vmFixedSetting* vmPenwright5Dlg::SettingOf(int control) const {
+  if (control != IDC_EDIT_MACROFILE && control != IDC_LIST_EVENTS) return vmCfgWindow::SettingOf(control);
+  const int event = SelectedEvent();
+  return event >= 0 ? &MacroOf(std::size_t(event)) : nullptr;
+}
+
+std::vector<vmCfgWindow::vmShownSetting> vmPenwright5Dlg::ShownSettings() const {
+  std::vector<vmShownSetting> shown = vmCfgWindow::ShownSettings();
+  const std::string macro = ControlLabel(IDC_EDIT_MACROFILE);
+  for (int k = 0; k < settings.eventCount; ++k)
+    shown.push_back({&MacroOf(std::size_t(k)), IDC_EDIT_MACROFILE,
+                     std::string(settings.events[std::size_t(k)].eventName.Text()) + " (" + macro + ")"});
+  return shown;
+}
+
+vmCfgWindow::vmControlMarks vmPenwright5Dlg::MarksOf(int control, const vmMarkFacts& facts) const {
+  if (control != IDC_LIST_EVENTS) return vmCfgWindow::MarksOf(control, facts);
+  vmControlMarks marks;
+  for (std::size_t k = 0; k < vm_keys::kMacroEventKeys.size(); ++k) {
+    marks.changed = marks.changed || facts.model.Changed(MacroOf(k));
+    marks.notDefault = marks.notDefault || facts.model.NotDefault(MacroOf(k));
+  }
+  return marks;
+}
+
+void vmPenwright5Dlg::Reveal(const vmFixedSetting* setting, int control) {
+  for (int line = 0; setting && line < list_->GetCount(); ++line) {
+    const std::intptr_t event = list_->GetItemData(line);
+    if (event < 0 || event >= settings.eventCount || &MacroOf(std::size_t(event)) != setting) continue;
+    list_->SetSelIndex(line);
+    EventSelected();
+  }
+  vmCfgWindow::Reveal(setting, control);
+}
 
 void vmPenwright5Dlg::SetupPage() { bottomGap_ = GapBelow(*this, IDC_LIST_EVENTS); }
 

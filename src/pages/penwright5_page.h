@@ -37,6 +37,13 @@ class vmPenwright5Dlg : public vmCfgWindow {
   bool Find(TEventInfo& info) override;
   void StoreControls() override;
   void LayoutControls() override;
+  // The macro edit and the event list show the selected event's macro file;
+  // the list's mark tells of every event's.
+  const vmFixedSetting* SettingOf(int control) const override;
+  // Each event's macro file, named by its event, after the program's path.
+  std::vector<vmShownSetting> ShownSettings() const override;
+  // A macro file shows with its event selected.
+  void Reveal(const vmFixedSetting* setting, int control) override;
 
   void CmBrowse();
   // The notifications: a line of the list selected (the macro edit shows
@@ -57,6 +64,8 @@ class vmPenwright5Dlg : public vmCfgWindow {
   // The selected event and the edit Browse serves.
   void KeepView() override;
   void RestoreView() override;
+  std::span<const vmSettingControl> SettingControls() const override;
+  vmControlMarks MarksOf(int control, const vmMarkFacts& facts) const override;
 
  private:
   // The event of the selected line, -1 when none is selected.

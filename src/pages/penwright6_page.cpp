@@ -17,6 +17,8 @@ constexpr R kResponses[] = {
     R::Notify(IDC_EDIT_PW6COMPARERITE, EN_CHANGE, &Page::PathChanged),
 };
 
+constexpr vmCfgWindow::vmSettingControl kShown[] = {{IDC_EDIT_PW6COMPARERITE, vm_keys::kCompareRite}};
+
 constexpr const char* kProgramFilter = "Program Files (*.EXE)|*.EXE|";
 constexpr const char* kBrowseTitle = "Find CompareRite Application";
 
@@ -31,6 +33,8 @@ vmPenwrightDlg::vmPenwrightDlg(TWindow* parent, vmPenwright6Settings& settings, 
 }
 
 bool vmPenwrightDlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
+
+std::span<const vmCfgWindow::vmSettingControl> vmPenwrightDlg::SettingControls() const { return kShown; }
 
 void vmPenwrightDlg::FillPage() {
   SetProgramText(IDC_EDIT_PW6COMPARERITE, settings.compareRite.Text());

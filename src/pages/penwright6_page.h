@@ -38,6 +38,7 @@ class vmPenwrightDlg : public vmCfgWindow {
 
  protected:
   void FillPage() override;
+  std::span<const vmSettingControl> SettingControls() const override;
 
  private:
   vmLayoutReference reference_;

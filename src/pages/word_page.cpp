@@ -23,6 +23,13 @@ constexpr R kResponses[] = {
     R::CommandIn(&IsOption, &Page::CmOption),
 };
 
+using vm_keys::kHeaderFooter;
+constexpr vmCfgWindow::vmSettingControl kShown[] = {
+    {IDC_CHK_USEDOCTYPE, vm_keys::kUseDocType}, {IDC_RADIO_HEADER, kHeaderFooter},
+    {IDC_RADIO_FOOTER, kHeaderFooter},          {IDC_RADIO_NEITHER, kHeaderFooter},
+    {IDC_EDIT_WORDFILE, vm_keys::kHeaderFooterPath}, {IDC_CHK_SAVENORMAL, vm_keys::kSaveNormal},
+};
+
 constexpr const char* kWordFilter = "Word Files (*.DOC)|*.DOC|";
 constexpr const char* kBrowseTitle = "Find Document";
 // Not "NO": what the host reads as an unticked document type.
@@ -39,6 +46,15 @@ vmWord6Dlg::vmWord6Dlg(TWindow* parent, vmWordSettings& settings, TModule* modul
 }
 
 bool vmWord6Dlg::Find(TEventInfo& info) { return FindResponse(kResponses, info) || vmCfgWindow::Find(info); }
+
+std::span<const vmCfgWindow::vmSettingControl> vmWord6Dlg::SettingControls() const { return kShown; }
+
+void vmWord6Dlg::Reveal(const vmFixedSetting* setting, int control) {
+  if (setting == &FixedSetting(kHeaderFooter))
+    for (const int radio : {IDC_RADIO_HEADER, IDC_RADIO_FOOTER, IDC_RADIO_NEITHER})
+      if (IsTicked(*this, radio)) control = radio;
+  vmCfgWindow::Reveal(setting, control);
+}
 
 void vmWord6Dlg::EnablePath(bool enable) {
   for (const int id : {IDC_LBL_WORDFILE, IDC_EDIT_WORDFILE, IDC_BROWSE}) EnableControl(*this, id, enable);

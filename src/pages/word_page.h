@@ -28,6 +28,9 @@ class vmWord6Dlg : public vmCfgWindow {
   void StoreControls() override;
   void LayoutControls() override;
 
+  // The header/footer choice shows in its ticked radio button.
+  void Reveal(const vmFixedSetting* setting, int control) override;
+
   void CmBrowse();
   // Header, Footer or Neither was chosen.
   void CmPlacement(int id);
@@ -42,6 +45,7 @@ class vmWord6Dlg : public vmCfgWindow {
 
  protected:
   void FillPage() override;
+  std::span<const vmSettingControl> SettingControls() const override;
 
  private:
   void EnablePath(bool enable);

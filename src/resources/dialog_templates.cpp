@@ -216,7 +216,7 @@ constexpr TDialogItemTemplate OwnerDrawnList(int id, int x, int y, int cx, int c
           y,
           cx,
           cy,
-          kShown | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS};
+          kShown | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY};
 }
 
 // The note under the heading shows only when another program changed the
@@ -227,6 +227,18 @@ constexpr TDialogItemTemplate kReviewItems[] = {
     OwnerDrawnList(IDC_REVIEW_LINES, 7, 26, 326, 142),
     DefPush(IDOK, "##DP_REVIEWSAVE", 229, 174, 50, 14),
     Push(IDCANCEL, "##DP_REVIEWBACK", 283, 174, 50, 14),
+};
+
+// What to find, the matches below it and, under them, how many there are:
+// the box's description for a screen reader.
+constexpr TDialogItemTemplate kFindSettingItems[] = {
+    Label(IDC_LBL_FINDWHAT, "##DP_FINDWHAT", 7, 8, 30, 8),
+    Edit(IDC_EDIT_FINDWHAT, 38, 6, 215, 12, Scroll::Horizontal),
+    Label(IDC_LBL_FINDMATCHES, "##DP_FINDMATCHES", 7, 24, 100, 8),
+    {IDC_LIST_FINDMATCHES, "listbox", "", 7, 34, 246, 88, kShown | WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOTIFY},
+    Label(IDC_LBL_FINDCOUNT, "", 7, 128, 130, 9, SS_NOPREFIX),
+    DefPush(IDOK, "##DP_FINDSHOW", 149, 126, 50, 14),
+    Push(IDCANCEL, "##DP_FINDCLOSE", 203, 126, 50, 14),
 };
 
 constexpr TDialogItemTemplate kAboutItems[] = {
@@ -250,6 +262,7 @@ constexpr TDialogTemplate kDialogs[] = {
     {IDD_DIALOGBOXES, "##DM_CONFIGDLG", 38, 92, 264, 123, kPageStyle, kFont, kPointSize,
      kDialogBoxesItems},
     {IDD_REVIEW, "##DM_REVIEW", 20, 20, 340, 194, kModalStyle | WS_THICKFRAME, kFont, kPointSize, kReviewItems},
+    {IDD_FINDSETTING, "##DM_FINDSETTING", 30, 30, 260, 146, kModalStyle, kFont, kPointSize, kFindSettingItems},
     {IDD_ABOUT, "##DM_ABOUTMGR", 54, 38, 199, 98, kModalStyle, kFont, kPointSize, kAboutItems},
 };
 

@@ -27,6 +27,7 @@ constexpr int CM_FILEOPEN = 24332;
 constexpr int CM_FILESAVE = 24333;
 constexpr int CM_FILESAVEAS = 24334;
 constexpr int CM_FILEREVIEW = 24335;
+constexpr int CM_FILEREVERT = 24336;
 constexpr int CM_FILECLOSE = 24339;
 // The files opened last, as the File menu lists them (1 to 4).
 constexpr int CM_FILE_RECENT1 = 24341;
@@ -35,6 +36,13 @@ constexpr int CM_SEARCH = 24350;
 constexpr int CM_EDITFIND = 24351;
 constexpr int CM_EDITREPLACE = 24352;
 constexpr int CM_EDITFINDNEXT = 24353;
+// The program's own commands of the Edit menu: Redo, resets to the
+// defaults, the highlight of settings not at their defaults. Undo is
+// CM_EDITUNDO, Find Setting CM_EDITFIND.
+constexpr int CM_EDITREDO = 24360;
+constexpr int CM_EDITRESET = 24361;
+constexpr int CM_EDITRESETPAGE = 24362;
+constexpr int CM_EDITHIGHLIGHT = 24363;
 constexpr int CM_HELP = 24380;
 constexpr int CM_HELPCONTENTS = 24381;
 constexpr int CM_HELPUSING = 24382;
@@ -69,6 +77,7 @@ constexpr int IDD_MSWORD = 25;
 constexpr int IDD_TITLE = 26;
 constexpr int IDD_DIALOGBOXES = 27;
 constexpr int IDD_REVIEW = 28;
+constexpr int IDD_FINDSETTING = 29;
 constexpr int IDD_ABOUT = 22000;
 
 // Bitmaps: tool box glyphs (32 x 32).
@@ -201,5 +210,12 @@ constexpr int IDC_ABOUT_VERSION = 22003;  // the program's name and version
 constexpr int IDC_REVIEW_LINES = 500;
 constexpr int IDC_REVIEW_HEADING = 800;
 constexpr int IDC_REVIEW_NOTE = 801;
+
+// Find Setting (29).
+constexpr int IDC_LIST_FINDMATCHES = 500;
+constexpr int IDC_EDIT_FINDWHAT = 700;
+constexpr int IDC_LBL_FINDWHAT = 800;
+constexpr int IDC_LBL_FINDMATCHES = 801;
+constexpr int IDC_LBL_FINDCOUNT = 802;
 
 }  // namespace ids

@@ -29,14 +29,24 @@ constexpr TMenuItemTemplate kFileItems[] = {
     Grayed(CM_FILESAVE, "##DP_SAVE"),
     Grayed(CM_FILESAVEAS, "##DP_SAVEAS"),
     Grayed(CM_FILEREVIEW, "##DP_REVIEW"),
+    Grayed(CM_FILEREVERT, "##DP_REVERT"),
     kSeparator,
     Item(CM_EXIT, "##DP_EXIT"),
 };
 
 constexpr TMenuItemTemplate kEditItems[] = {
+    Grayed(CM_EDITUNDO, "##DP_UNDO"),
+    Grayed(CM_EDITREDO, "##DP_REDO"),
+    kSeparator,
     Grayed(CM_EDITCUT, "##DP_CUT"),
     Grayed(CM_EDITCOPY, "##DP_COPY"),
     Grayed(CM_EDITPASTE, "##DP_PASTE"),
+    kSeparator,
+    Grayed(CM_EDITRESET, "##DP_RESETDEFAULT"),
+    Grayed(CM_EDITRESETPAGE, "##DP_RESETPAGE"),
+    Item(CM_EDITHIGHLIGHT, "##DP_HIGHLIGHT"),
+    kSeparator,
+    Item(CM_EDITFIND, "##DP_FINDSETTING"),
 };
 
 constexpr TMenuItemTemplate kPageItems[] = {

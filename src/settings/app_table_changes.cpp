@@ -1,52 +1,33 @@
 #include "settings/app_table_changes.h"
 
+#include <cstdint>
+#include <functional>
 #include <list>
-#include <map>
-#include <set>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/ascii_case.h"
 
 namespace {
 
-// A name as loaded: its first line's stored form, and how many lines it has.
-struct LoadedName {
-  std::string read;
-  int lines = 0;
+// Hash lookups by a name's bytes without building a string: the saver
+// compares tables of thousands of entries.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
 };
+template <typename T>
+using ByNameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+using NameSet = std::unordered_set<std::string_view>;
 
-// The names loaded, each once, in file order, and what each was.
-struct Loaded {
-  std::vector<std::string> order;
-  std::map<std::string, LoadedName> names;
-};
-
-Loaded ByName(std::span<const vmLoadedEntry> entries) {
-  Loaded loaded;
-  for (const vmLoadedEntry& entry : entries) {
-    auto [at, added] = loaded.names.try_emplace(entry.Name());
-    if (added) {
-      at->second.read = entry.Read();
-      loaded.order.push_back(at->first);
-    }
-    ++at->second.lines;
-  }
-  return loaded;
-}
-
-// The table's entries front first, the first of each name only.
-std::vector<const vmAppTableItem*> FirstOfEachName(std::span<const vmAppTableItem* const> table) {
-  std::vector<const vmAppTableItem*> entries;
-  std::set<std::string> seen;
-  for (const vmAppTableItem* entry : table)
-    if (seen.insert(entry->name.Text()).second) entries.push_back(entry);
-  return entries;
-}
+std::string_view NameOf(const vmAppTableItem* entry) { return entry->name.Text(); }
 
 // The section's lines by name, in file order, as new entries go in among them.
 class SectionOrder {
  public:
-  SectionOrder(std::span<const std::string> keys, const std::set<std::string>& gone) {
+  SectionOrder(std::span<const std::string> keys, const NameSet& gone) {
     for (const std::string& key : keys) {
       std::string name = UpperCaseAscii(key);
       if (gone.contains(name) || at_.contains(name)) continue;
@@ -54,16 +35,16 @@ class SectionOrder {
     }
   }
 
-  bool Holds(const std::string& name) const { return at_.contains(name); }
-  void InsertNear(const std::string& name, const std::string& near, bool before) {
+  bool Holds(std::string_view name) const { return at_.contains(name); }
+  void InsertNear(std::string_view name, const std::string& near, bool before) {
     auto place = names_.end();
-    if (!near.empty()) place = before ? at_.at(near) : std::next(at_.at(near));
-    at_[name] = names_.insert(place, name);
+    if (!near.empty()) place = before ? at_.find(near)->second : std::next(at_.find(near)->second);
+    at_[std::string(name)] = names_.insert(place, std::string(name));
   }
   // Whether the section runs from the table's front: of each two neighbours
   // in the section that the table holds, the later one lies further back in
   // the table at least as often as the other way.
-  bool RunsFromTheFront(const std::unordered_map<std::string, std::size_t>& rank) const {
+  bool RunsFromTheFront(const std::unordered_map<std::string_view, std::size_t>& rank) const {
     int forward = 0, backward = 0;
     std::optional<std::size_t> previous;
     for (const std::string& name : names_) {
@@ -77,7 +58,7 @@ class SectionOrder {
 
  private:
   std::list<std::string> names_;
-  std::unordered_map<std::string, std::list<std::string>::iterator> at_;
+  ByNameMap<std::list<std::string>::iterator> at_;
 };
 
 // The nearest entry of entries from index i on in direction step (-1 to the
@@ -85,7 +66,7 @@ class SectionOrder {
 std::string NearestHeld(const std::vector<const vmAppTableItem*>& entries, std::size_t i, int step,
                         const SectionOrder& section) {
   for (std::ptrdiff_t j = std::ptrdiff_t(i) + step; j >= 0 && j < std::ptrdiff_t(entries.size()); j += step)
-    if (const std::string name = entries[std::size_t(j)]->name.Text(); section.Holds(name)) return name;
+    if (const std::string_view name = NameOf(entries[std::size_t(j)]); section.Holds(name)) return std::string(name);
   return {};
 }
 
@@ -94,45 +75,72 @@ std::string NearestHeld(const std::vector<const vmAppTableItem*>& entries, std::
 std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loadedEntries,
                                             std::span<const vmAppTableItem* const> table,
                                             std::span<const std::string> sectionKeys) {
-  const Loaded loaded = ByName(loadedEntries);
-  const std::vector<const vmAppTableItem*> entries = FirstOfEachName(table);
-  std::unordered_map<std::string, std::size_t> rank;
-  for (std::size_t i = 0; i < entries.size(); ++i) rank.emplace(entries[i]->name.Text(), i);
+  return AppTableWrites(loadedEntries, table, [&] { return std::vector<std::string>(sectionKeys.begin(), sectionKeys.end()); });
+}
+
+std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loadedEntries,
+                                            std::span<const vmAppTableItem* const> table,
+                                            const std::function<std::vector<std::string>()>& sectionKeys) {
+  // The table's entries front first, the first of each name only, and each
+  // one's place among them.
+  std::vector<const vmAppTableItem*> entries;
+  entries.reserve(table.size());
+  std::unordered_map<std::string_view, std::size_t> rank;
+  rank.reserve(table.size());
+  for (const vmAppTableItem* entry : table)
+    if (rank.try_emplace(NameOf(entry), entries.size()).second) entries.push_back(entry);
+
+  // What each entry was when loaded, by its name's first line; and the names
+  // gone, each with its lines, in the order of their first lines.
+  enum class Was : std::uint8_t { Absent, Same, Changed };
+  std::vector<Was> was(entries.size(), Was::Absent);
+  std::vector<std::pair<std::string, int>> gone;
+  ByNameMap<std::size_t> goneAt;
+  for (const vmLoadedEntry& line : loadedEntries) {
+    std::string name = line.Name();
+    if (const auto at = rank.find(name); at != rank.end()) {
+      if (Was& state = was[at->second]; state == Was::Absent)
+        state = line.ReadsAs(*entries[at->second]) ? Was::Same : Was::Changed;
+      continue;
+    }
+    const auto [at, added] = goneAt.try_emplace(name, gone.size());
+    if (added) gone.emplace_back(std::move(name), 0);
+    ++gone[at->second].second;
+  }
 
   std::vector<vmAppTableWrite> writes;
-  std::set<std::string> gone;
-  for (const std::string& name : loaded.order) {
-    if (rank.contains(name)) continue;
-    gone.insert(name);
-    for (int line = 0; line < loaded.names.at(name).lines; ++line) writes.push_back({name, std::nullopt});
-  }
-  for (const vmAppTableItem* entry : entries) {
-    const auto was = loaded.names.find(entry->name.Text());
-    if (was == loaded.names.end()) continue;
-    if (std::string stored = entry->StoredForm().Text(); stored != was->second.read)
-      writes.push_back({was->first, std::move(stored)});
-  }
+  for (const auto& [name, lines] : gone)
+    for (int line = 0; line < lines; ++line) writes.push_back({name, std::nullopt});
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (was[i] == Was::Changed) writes.push_back({std::string(NameOf(entries[i])), entries[i]->StoredText()});
 
-  SectionOrder section(sectionKeys, gone);
-  const bool fromTheFront = section.RunsFromTheFront(rank);
+  // Where new entries go is worked out only when there are any.
+  std::optional<SectionOrder> section;
+  bool fromTheFront = true;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string name = entries[i]->name.Text();
-    if (loaded.names.contains(name)) continue;
+    if (was[i] != Was::Absent) continue;
+    const std::string_view name = NameOf(entries[i]);
+    if (!section) {
+      NameSet goneNames;
+      for (const auto& [goneName, lines] : gone) goneNames.insert(goneName);
+      section.emplace(sectionKeys(), goneNames);
+      fromTheFront = section->RunsFromTheFront(rank);
+    }
     // A line the loader did not take (another program's since the load, or
     // one after a BOGUS key) is replaced where it stands.
-    if (section.Holds(name)) {
-      writes.push_back({name, entries[i]->StoredForm().Text()});
+    if (section->Holds(name)) {
+      writes.push_back({std::string(name), entries[i]->StoredText()});
       continue;
     }
     // The neighbour it follows, else the one it precedes.
-    const std::string follows = NearestHeld(entries, i, fromTheFront ? -1 : +1, section);
-    const std::string precedes = follows.empty() ? NearestHeld(entries, i, fromTheFront ? +1 : -1, section) : "";
+    const std::string follows = NearestHeld(entries, i, fromTheFront ? -1 : +1, *section);
+    const std::string precedes = follows.empty() ? NearestHeld(entries, i, fromTheFront ? +1 : -1, *section) : "";
     vmAppTableWrite& write = writes.emplace_back();
     write.key = name;
-    write.value = entries[i]->StoredForm().Text();
+    write.value = entries[i]->StoredText();
     write.near = follows.empty() ? precedes : follows;
     write.before = follows.empty() && !precedes.empty();
-    section.InsertNear(name, write.near, write.before);
+    section->InsertNear(name, write.near, write.before);
   }
   return writes;
 }

@@ -19,6 +19,7 @@
 // the section holds, else right before the nearest one after it; in a section
 // that runs from the back, the two sides change places. With neither, it goes
 // after the section's last entry.
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,3 +45,8 @@ struct vmAppTableWrite {
 std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loaded,
                                             std::span<const vmAppTableItem* const> table,
                                             std::span<const std::string> sectionKeys);
+// The same with the section's keys asked for only when a new entry is to be
+// placed among them.
+std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loaded,
+                                            std::span<const vmAppTableItem* const> table,
+                                            const std::function<std::vector<std::string>()>& sectionKeys);

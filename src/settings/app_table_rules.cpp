@@ -46,8 +46,10 @@ int CompareAppNames(std::string_view a, std::string_view b) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
   };
+  // Bytes that are the same fold the same: only where they differ is the
+  // letter case looked at, and names of one table share long prefixes.
   const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i)
+  for (std::size_t i = std::mismatch(a.begin(), a.begin() + common, b.begin()).first - a.begin(); i < common; ++i)
     if (const int d = folded(a[i]) - folded(b[i]); d != 0) return d;
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   return a.compare(b);

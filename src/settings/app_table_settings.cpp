@@ -1,12 +1,33 @@
 #include "settings/app_table_settings.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "settings/app_table_rules.h"
 
 namespace {
 
 std::string_view NameOf(const vmAppTableSettings::Entry& entry) { return entry->name.Text(); }
+
+// The names' order (CompareAppNames) is that of their letters lower-cased,
+// then of their bytes: sorted by those keys, made once, a large table costs
+// a plain comparison of bytes per step.
+void SortByName(std::vector<vmAppTableSettings::Entry>& entries) {
+  std::vector<std::pair<std::string, vmAppTableSettings::Entry>> keyed;
+  keyed.reserve(entries.size());
+  for (vmAppTableSettings::Entry& entry : entries) {
+    std::string key(NameOf(entry));
+    for (char& c : key)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    keyed.emplace_back(std::move(key), std::move(entry));
+  }
+  std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) {
+    if (const int order = a.first.compare(b.first); order != 0) return order < 0;
+    return NameOf(a.second) < NameOf(b.second);
+  });
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = std::move(keyed[i].second);
+}
 
 }  // namespace
 
@@ -43,6 +64,22 @@ vmAppTableItem* vmAppTableSettings::Add(vmAppTableItem entry) {
   const auto at = PlaceOf(entry.name.Text());
   if (at != entries_.end() && NameOf(*at) == entry.name.Text()) return nullptr;
   return entries_.insert(at, std::make_unique<vmAppTableItem>(std::move(entry)))->get();
+}
+
+void vmAppTableSettings::Assign(std::vector<Entry> entries) {
+  entries_ = std::move(entries);
+  // A table the editor wrote comes back in its order, from its last name to
+  // its first; any other is sorted.
+  const auto after = [](const Entry& a, const Entry& b) { return !AppNameBefore(NameOf(b), NameOf(a)); };
+  if (std::ranges::adjacent_find(entries_, after) == entries_.end())
+    std::ranges::reverse(entries_);
+  else if (!std::ranges::is_sorted(entries_, AppNameBefore, NameOf))
+    SortByName(entries_);
+  // Names compare equal only byte for byte, and the sort kept each name's
+  // entries in their order.
+  const auto [first, last] =
+      std::ranges::unique(entries_, [](std::string_view a, std::string_view b) { return a == b; }, NameOf);
+  entries_.erase(first, last);
 }
 
 bool vmAppTableSettings::Remove(const vmAppTableItem* entry) {

@@ -39,6 +39,9 @@ class vmAppTableSettings {
   // nothing changes, when another entry has the name.
   bool Rename(vmAppTableItem* entry, const vmString& name);
   void Clear() { entries_.clear(); }
+  // The table of entries, each at its name's place, the first of each name
+  // only: as Clear and Add of each in turn, in one sort.
+  void Assign(std::vector<Entry> entries);
 
  private:
   std::vector<Entry>::iterator PlaceOf(std::string_view name);

@@ -24,11 +24,22 @@ std::optional<std::string> StoredValue(const std::vector<TProfileEntry>& entries
 
 std::string vmLoadedEntry::Name() const { return UpperCaseAscii(key); }
 
-std::string vmLoadedEntry::Read() const {
-  // As read through a buffer of kValueBuffer bytes.
-  const std::string value = stored.substr(0, std::size_t(kValueBuffer - 1));
-  return vmAppTableItem(vmString(key.c_str()), vmString(value.c_str())).StoredForm().Text();
+namespace {
+
+// The value as read through a buffer of kValueBuffer bytes.
+std::string_view ReadValue(const std::string& stored) {
+  return std::string_view(stored).substr(0, std::size_t(kValueBuffer - 1));
 }
+
+}  // namespace
+
+std::string vmLoadedEntry::Read() const { return vmAppTableItem::StoredFormOf(ReadValue(stored)); }
+
+std::unique_ptr<vmAppTableItem> vmLoadedEntry::Entry() const {
+  return std::make_unique<vmAppTableItem>(key, ReadValue(stored));
+}
+
+bool vmLoadedEntry::ReadsAs(const vmAppTableItem& entry) const { return entry.HoldsStoredForm(ReadValue(stored)); }
 
 vmLoadedSettings::vmLoadedSettings(std::span<const vmTemplateField> fields) : fields_(fields.begin(), fields.end()) {
   for (const vmFixedSetting& setting : SettingsCatalog()) fixed_[IndexOfSetting(setting)].read = setting.defaultValue;

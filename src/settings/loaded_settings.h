@@ -9,12 +9,14 @@
 // keep their bytes, and another program's change of them since the load
 // survives the save. Standard library and the profile part.
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "settings/app_table_item.h"
 #include "settings/settings_catalog.h"
 #include "settings/title_template.h"
 
@@ -36,6 +38,10 @@ struct vmLoadedEntry {
   // of the value, parsed into an entry and written back): what the saver
   // would write for it unchanged.
   std::string Read() const;
+  // The entry the loader makes of the line, whose stored form is Read().
+  std::unique_ptr<vmAppTableItem> Entry() const;
+  // Whether entry's stored form is Read(), told without building either.
+  bool ReadsAs(const vmAppTableItem& entry) const;
 };
 
 class vmLoadedSettings {

@@ -52,12 +52,27 @@ using vmSaveRun = std::function<vmSaveResult(const vmFlushHook& beforeFlush)>;
 // gives ok false with the reason the real save would give.
 vmSaveReview ReviewSave(const char* file, const vmSaveRun& save, int context = 3);
 
+// The review of a change of a file's bytes from before to after, as
+// ReviewSave gives it for the bytes a save would write.
+vmSaveReview ReviewOfChange(std::string before, std::string after, int context = 3);
+
 // The review as the lines of a unified view: for each hunk its "@@ -a,b
 // +c,d @@" line, then each line marked "+", "-" or " " followed by its
 // section in brackets (none for a section's own header, a blank line or a
 // line before the first section) and its text; a last line without a line end is followed
 // by the mark diff -u gives it.
 std::vector<std::string> ReviewRows(const vmSaveReview& review);
+
+// The key each row of ReviewRows stands for, with its section: the key of a
+// line "key=value" of a section; empty for a hunk's line, a header, a
+// comment, a blank line and a line without '='.
+struct vmReviewPlace {
+  std::string section;
+  std::string key;
+
+  bool Empty() const { return key.empty(); }
+};
+std::vector<vmReviewPlace> ReviewRowPlaces(const vmSaveReview& review);
 
 // The section of each line of text, as the profile operations see them.
 std::vector<std::string> SectionOfEachLine(const std::vector<std::string_view>& lines);

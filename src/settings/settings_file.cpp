@@ -35,8 +35,10 @@ vmSaveResult NoFile() { return {false, "No settings file is named."}; }
 // Each line at its name's place; of a name given again, the first line,
 // which is the one the host reads.
 void TakeTable(const std::vector<vmLoadedEntry>& lines, vmAppTableSettings& table) {
-  table.Clear();
-  for (const vmLoadedEntry& line : lines) table.Add(vmAppTableItem(vmString(line.key.c_str()), vmString(line.Read().c_str())));
+  std::vector<vmAppTableSettings::Entry> entries;
+  entries.reserve(lines.size());
+  for (const vmLoadedEntry& line : lines) entries.push_back(line.Entry());
+  table.Assign(std::move(entries));
 }
 
 // How many lines of key the section holds now.
@@ -67,8 +69,11 @@ void PlanFixed(const char* file, const vmSettingsGroupRow& row, const vmSettings
 
 void PlanTable(const char* file, const vmAppTableSettings& table, const vmLoadedSettings& loaded,
                std::vector<vmPlannedWrite>& writes) {
-  std::vector<std::string> sectionKeys;
-  for (TProfileEntry& entry : GetPrivateProfileEntries(kAppTable, file)) sectionKeys.push_back(std::move(entry.key));
+  const auto sectionKeys = [file] {
+    std::vector<std::string> keys;
+    for (TProfileEntry& entry : GetPrivateProfileEntries(kAppTable, file)) keys.push_back(std::move(entry.key));
+    return keys;
+  };
   for (vmAppTableWrite& change : AppTableWrites(loaded.AppTable(), table.FrontFirst(), sectionKeys))
     writes.push_back({kAppTable, std::move(change.key), std::move(change.value), std::move(change.near), change.before});
 }

@@ -43,9 +43,41 @@ bool vmSettingsModel::NotDefault(const vmFixedSetting& setting) const {
   return !SameSettingValue(setting, Value(setting), setting.defaultValue, Fields());
 }
 
+bool vmSettingsModel::CanRemove(const vmFixedSetting& setting) const {
+  const vmWriteRule rule = rules_[IndexOfSetting(setting)];
+  const vmSettingWrite now = WriteOfSetting(setting, Value(setting), loaded_, rule);
+  const vmSettingWrite removed = WriteOfSetting(setting, setting.defaultValue, loaded_, vmWriteRule::Removed);
+  return NotDefault(setting) || now != removed;
+}
+
+vmSettingState vmSettingsModel::State(const vmFixedSetting& setting) const {
+  return {Value(setting), rules_[IndexOfSetting(setting)]};
+}
+
+void vmSettingsModel::Restore(const vmFixedSetting& setting, const vmSettingState& state) {
+  SetSettingValue(values_, setting, state.value);
+  rules_[IndexOfSetting(setting)] = state.rule;
+}
+
+std::optional<vmAppTableItem> vmSettingsModel::Entry(std::string_view name) const {
+  if (const vmAppTableItem* entry = values_.appTable.Find(name)) return *entry;
+  return std::nullopt;
+}
+
+void vmSettingsModel::RestoreEntry(std::string_view name, const std::optional<vmAppTableItem>& entry) {
+  vmAppTableItem* now = values_.appTable.Find(name);
+  if (!entry) {
+    values_.appTable.Remove(now);
+  } else if (now) {
+    *now = *entry;
+  } else {
+    values_.appTable.Add(*entry);
+  }
+}
+
 bool vmSettingsModel::AppTableChanged() const {
   // Where new entries would go does not matter here, only whether any would.
-  return !AppTableWrites(loaded_.AppTable(), values_.appTable.FrontFirst(), {}).empty();
+  return !AppTableWrites(loaded_.AppTable(), values_.appTable.FrontFirst(), std::span<const std::string>()).empty();
 }
 
 bool vmSettingsModel::AnyChanged() const {

@@ -35,6 +35,15 @@
 // page wraps it to show them while keeping what it shows (RefreshControls).
 using vmOutsideChangeHook = std::function<void(vmSettingsGroup group, const std::function<void()>& apply)>;
 
+// A fixed setting as the model holds it now: its value and how a save treats
+// it. What the history of the user's changes keeps, and puts back as it was.
+struct vmSettingState {
+  std::string value;
+  vmWriteRule rule = vmWriteRule::IfChanged;
+
+  friend bool operator==(const vmSettingState&, const vmSettingState&) = default;
+};
+
 struct vmSaveHooks {
   vmGroupHook beforeWrite;          // just before a group is written (the pages store their controls)
   vmFlushHook beforeFlush;          // once the writes are made; false stops the save
@@ -79,12 +88,23 @@ class vmSettingsModel {
   // Whether a save would write or remove the setting.
   bool Changed(const vmFixedSetting& setting) const;
   bool NotDefault(const vmFixedSetting& setting) const;
+  // Whether Remove would change anything: the value reads otherwise than
+  // its default, or a save would keep a line of the key.
+  bool CanRemove(const vmFixedSetting& setting) const;
+
+  // The setting's value and rule as they are now, and put back as they were.
+  vmSettingState State(const vmFixedSetting& setting) const;
+  void Restore(const vmFixedSetting& setting, const vmSettingState& state);
 
   // The table, in its order; entries are changed in place.
   vmAppTableSettings& AppTable() { return values_.appTable; }
   const vmAppTableSettings& AppTable() const { return values_.appTable; }
   // Whether a save would write or remove any entry.
   bool AppTableChanged() const;
+  // The entry of name as it is now, and put back as it was: none takes the
+  // entry out, an entry replaces the one of its name or joins the table.
+  std::optional<vmAppTableItem> Entry(std::string_view name) const;
+  void RestoreEntry(std::string_view name, const std::optional<vmAppTableItem>& entry);
   // Whether a save would write anything at all.
   bool AnyChanged() const;
 

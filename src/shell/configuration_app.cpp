@@ -19,8 +19,11 @@
 #include "common/cp1252_text.h"
 #include "shell/command_line.h"
 #include "shell/decorations.h"
+#include "shell/find_items.h"
+#include "shell/find_setting_dialog.h"
 #include "shell/frame_placement.h"
 #include "shell/int_cfg_client.h"
+#include "pages/cfg_window.h"
 #include "shell/page_table.h"
 #include "shell/sdi_dec_frame.h"
 #include "shell/status_bar.h"
@@ -37,6 +40,13 @@ constexpr R kResponses[] = {
     R::Command(ids::CM_FILESAVE, &App::CmSave),
     R::Command(ids::CM_FILESAVEAS, &App::SaveSettingsAs),
     R::Command(ids::CM_FILEREVIEW, &App::CmReviewChanges),
+    R::Command(ids::CM_FILEREVERT, &App::CmRevert),
+    R::Command(ids::CM_EDITUNDO, &App::CmUndo),
+    R::Command(ids::CM_EDITREDO, &App::CmRedo),
+    R::Command(ids::CM_EDITRESET, &App::CmReset),
+    R::Command(ids::CM_EDITRESETPAGE, &App::CmResetPage),
+    R::Command(ids::CM_EDITHIGHLIGHT, &App::CmHighlight),
+    R::Command(ids::CM_EDITFIND, &App::CmFindSetting),
     R::CommandIn(&IsRecentFileCommand, &App::CmRecentFile),
     R::Command(ids::CM_HELPCONTENTS, &App::CmHelpContents),
     R::Command(ids::CM_HELPUSING, &App::CmHelpUsing),
@@ -46,6 +56,13 @@ constexpr R kResponses[] = {
     R::Enabler(ids::CM_FILESAVEAS, &App::CeFileOpen),
     R::Enabler(ids::CM_FILEREVIEW, &App::CeFileOpen),
     R::Enabler(ids::CM_FILECLOSE, &App::CeFileOpen),
+    R::Enabler(ids::CM_FILEREVERT, &App::CeRevert),
+    R::Enabler(ids::CM_EDITUNDO, &App::CeUndo),
+    R::Enabler(ids::CM_EDITREDO, &App::CeRedo),
+    R::Enabler(ids::CM_EDITRESET, &App::CeReset),
+    R::Enabler(ids::CM_EDITRESETPAGE, &App::CeResetPage),
+    R::Enabler(ids::CM_EDITHIGHLIGHT, &App::CeHighlight),
+    R::Enabler(ids::CM_EDITFIND, &App::CeFileOpen),
     R::Command(ids::CM_EDITCUT, &App::CmNothing),
     R::Command(ids::CM_EDITPASTE, &App::CmNothing),
     R::Command(ids::CM_EDITCOPY, &App::CmNothing),
@@ -53,10 +70,45 @@ constexpr R kResponses[] = {
 
 constexpr const char* kErrorCaption = "ERROR";
 
-// The program handles only Open, Save and the next and previous page among
-// the commands of the accelerator resource; the others would take the
-// editing keys (Shift+Del, Shift+Ins, Ctrl+Ins, Ctrl+Del, Alt+Backspace) away
-// from the pages' edits for commands that do nothing.
+bool IsKept(int command) {
+  switch (command) {
+    case ids::CM_FILEOPEN:
+    case ids::CM_FILESAVE:
+    case ids::CM_PAGE_NEXT:
+    case ids::CM_PAGE_PREVIOUS:
+    case ids::CM_EDITUNDO:
+    case ids::CM_EDITREDO:
+    case ids::CM_EDITFIND: return true;
+    default: return false;
+  }
+}
+
+// Where the user's choice of Edit > Highlight Settings Not at Default is kept.
+constexpr const char* kEditorSection = "Editor";
+constexpr const char* kHighlightKey = "HighlightNotDefault";
+
+// The Undo or Redo item's text: the step's name put into the host's text
+// ("&Undo %s\tCtrl+Z"), its own ampersands doubled; the plain item without
+// a step.
+std::string StepItemText(const char* plainKey, std::uint16_t named, const char* fallback, const std::string& step) {
+  const vmInterpreter texts;
+  char text[vmInterpreter::kHostTextSize] = "";
+  if (step.empty()) {
+    texts.TranslateKeyText(plainKey, text, int(sizeof text) - 1);
+    return text;
+  }
+  texts.GetHostText(named, text, fallback);
+  std::string shown = text;
+  std::string name;
+  for (const char c : step) name += c == '&' ? std::string("&&") : std::string(1, c);
+  if (const std::size_t at = shown.find("%s"); at != std::string::npos) shown.replace(at, 2, name);
+  return shown;
+}
+
+// The program handles only Open, Save, the next and previous page, Undo,
+// Redo and Find Setting among the commands of the accelerator resource; the
+// others would take the editing keys (Shift+Del, Shift+Ins, Ctrl+Ins,
+// Ctrl+Del) away from the pages' edits for commands that do nothing.
 const TAcceleratorTable* MainAccelerators(const TModule& module) {
   static std::vector<TAcceleratorEntry> entries;
   static TAcceleratorTable table{ids::IDA_MAIN, ids::IDA_MAIN_NAME, {}};
@@ -64,9 +116,7 @@ const TAcceleratorTable* MainAccelerators(const TModule& module) {
   if (!resource) return nullptr;
   entries.clear();
   for (const TAcceleratorEntry& entry : resource->entries)
-    if (entry.command == ids::CM_FILEOPEN || entry.command == ids::CM_FILESAVE || entry.command == ids::CM_PAGE_NEXT ||
-        entry.command == ids::CM_PAGE_PREVIOUS)
-      entries.push_back(entry);
+    if (IsKept(entry.command)) entries.push_back(entry);
   table.entries = entries;
   return &table;
 }
@@ -151,6 +201,7 @@ void vmIntConfigurationApp::BuildMainWindow() {
   frame->Insert(*statusBar, TDecoratedFrame::Bottom);
   BuildToolBox(*frame);
   SetMainWindow(frame);
+  document.Changes().SetHighlighting(preferences.Flag(kEditorSection, kHighlightKey, false));
 }
 
 void vmIntConfigurationApp::PlaceFrame(TWindow& frame) {
@@ -270,6 +321,75 @@ void vmIntConfigurationApp::CmAbout() {
 }
 
 void vmIntConfigurationApp::CeFileOpen(TCommandEnabler& ce) { ce.Enable(GetConfiguration().IsFileOpen()); }
+
+void vmIntConfigurationApp::CeRevert(TCommandEnabler& ce) { ce.Enable(document.CanRevert()); }
+
+void vmIntConfigurationApp::CeUndo(TCommandEnabler& ce) {
+  vmChangeTracker& changes = document.Changes();
+  ce.SetText(StepItemText("##DP_UNDO", HostTextNumber(vmHostText::UndoNamed), "[?]&Undo %s\\tCtrl+Z", changes.UndoName()).c_str());
+  ce.Enable(changes.CanUndo());
+}
+
+void vmIntConfigurationApp::CeRedo(TCommandEnabler& ce) {
+  vmChangeTracker& changes = document.Changes();
+  ce.SetText(StepItemText("##DP_REDO", HostTextNumber(vmHostText::RedoNamed), "[?]&Redo %s\\tCtrl+Y", changes.RedoName()).c_str());
+  ce.Enable(changes.CanRedo());
+}
+
+vmCfgWindow* vmIntConfigurationApp::PageInFront() const { return client ? client->currentPage : nullptr; }
+
+int vmIntConfigurationApp::ControlWithKeyboard(const vmCfgWindow& page) const {
+  return page.ControlHolding(TWindow::GetFocus());
+}
+
+void vmIntConfigurationApp::CeReset(TCommandEnabler& ce) {
+  const vmCfgWindow* page = PageInFront();
+  ce.Enable(page && document.Changes().CanReset(*page, ControlWithKeyboard(*page)));
+}
+
+void vmIntConfigurationApp::CmReset() {
+  if (vmCfgWindow* page = PageInFront()) document.Changes().Reset(*page, ControlWithKeyboard(*page));
+}
+
+void vmIntConfigurationApp::CeResetPage(TCommandEnabler& ce) {
+  const vmCfgWindow* page = PageInFront();
+  ce.Enable(page && document.Changes().CanResetPage(*page));
+}
+
+void vmIntConfigurationApp::CmResetPage() {
+  if (vmCfgWindow* page = PageInFront()) document.Changes().ResetPage(*page);
+}
+
+void vmIntConfigurationApp::CeHighlight(TCommandEnabler& ce) {
+  ce.Enable(true);
+  ce.SetCheck(document.Changes().Highlighting() ? BF_CHECKED : BF_UNCHECKED);
+}
+
+void vmIntConfigurationApp::CmHighlight() {
+  const bool on = !document.Changes().Highlighting();
+  document.Changes().SetHighlighting(on);
+  // A preference that cannot be kept leaves the highlight as chosen for
+  // this run.
+  std::string why;
+  if (preferences.SetFlag(kEditorSection, kHighlightKey, on)) preferences.Save(why);
+}
+
+void vmIntConfigurationApp::CmFindSetting() {
+  if (!client || !GetConfiguration().IsFileOpen()) return;
+  const std::vector<vmFindItem> items = FindItemsOf(*client, document.Model());
+  vmFindSettingDlg dialog(GetMainWindow(), items, GetModule());
+  if (dialog.Execute() != IDOK || !dialog.Chosen()) return;
+  const vmFindItem& found = *dialog.Chosen();
+  if (found.setting)
+    document.Changes().ShowSetting(*found.setting, found.control);
+  else
+    document.Changes().ShowEntry(found.label);
+}
+
+bool vmIntConfigurationApp::IdleAction(long idleCount) {
+  document.Changes().Idle();
+  return TApplication::IdleAction(idleCount);
+}
 
 void vmIntConfigurationApp::CeSave(TCommandEnabler& ce) {
   ce.Enable(GetConfiguration().IsFileOpen() && AnyPageModified());

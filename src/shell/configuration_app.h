@@ -20,6 +20,7 @@
 class TCommandEnabler;
 class TFrameWindow;
 class TModule;
+class vmCfgWindow;
 class vmIntCfgClient;
 
 class vmIntConfigurationApp : public TApplication {
@@ -38,6 +39,7 @@ class vmIntConfigurationApp : public TApplication {
   bool Find(TEventInfo& info) override;
   bool CanClose() override;
   bool ProcessAppMsg(TMsg& msg) override;
+  bool IdleAction(long idleCount) override;
   void ReportUnhandledError(const char* what) override;
 
   // The file loaded at start instead of VELMORAW.INI.
@@ -70,12 +72,28 @@ class vmIntConfigurationApp : public TApplication {
   void CmNothing() {}
   void CmSave() { SaveSettings(); }
   void CmReviewChanges() { document.ReviewChanges(); }
+  void CmRevert() { document.Revert(); }
+  void CmUndo() { document.Changes().Undo(); }
+  void CmRedo() { document.Changes().Redo(); }
+  // The setting of the control with the keyboard, and the page in front.
+  void CmReset();
+  void CmResetPage();
+  // Edit > Highlight Settings Not at Default: on or off, kept for the user.
+  void CmHighlight();
+  // Edit > Find Setting: the page of the setting found, the keyboard on it.
+  void CmFindSetting();
   void CmHelpContents() { help.ShowContents(); }
   void CmHelpUsing() { help.ShowUsing(); }
   void CmAbout();
   // Enablers.
   void CeFileOpen(TCommandEnabler& ce);
   void CeSave(TCommandEnabler& ce);
+  void CeRevert(TCommandEnabler& ce);
+  void CeUndo(TCommandEnabler& ce);
+  void CeRedo(TCommandEnabler& ce);
+  void CeReset(TCommandEnabler& ce);
+  void CeResetPage(TCommandEnabler& ce);
+  void CeHighlight(TCommandEnabler& ce);
 
   vmHostBinding& HostBinding() { return binding; }
   vmIntCfgClient* GetClient() const { return client; }
@@ -105,6 +123,9 @@ class vmIntConfigurationApp : public TApplication {
   // The first of the files dropped on the main window is opened.
   void OpenDropped(HDROP drop);
   void AssignMainAccelerators(TFrameWindow& frame) const;
+  // The page in front and its control that has the keyboard (0: none).
+  vmCfgWindow* PageInFront() const;
+  int ControlWithKeyboard(const vmCfgWindow& page) const;
 
   vmIntCfgClient* client = nullptr;  // owned by the frame
   vmUserPreferences preferences = vmUserPreferences::ForThisUser();

@@ -75,3 +75,11 @@ void PressPageButton(TDecoratedFrame& frame, int command) {
     box->Invalidate();
   }
 }
+
+void MarkPageButton(TDecoratedFrame& frame, int command, bool marked) {
+  for (TWindow* decoration : frame.GetBottomDecorations()) {
+    auto* box = dynamic_cast<TToolBox*>(decoration);
+    if (!box) continue;
+    if (auto* button = dynamic_cast<vmIconGadget*>(box->GadgetWithId(command))) button->SetMarked(marked);
+  }
+}

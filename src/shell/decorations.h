@@ -22,3 +22,7 @@ void BuildToolBox(TDecoratedFrame& frame);
 // click on its button: a load, Ctrl+PgDn and Ctrl+PgUp. (A page chosen from
 // the menu leaves the buttons as they are.)
 void PressPageButton(TDecoratedFrame& frame, int command);
+
+// The tool box's button of command carries the mark of a page with changes
+// that are not saved; a screen reader reads "changed" in its description.
+void MarkPageButton(TDecoratedFrame& frame, int command, bool marked);

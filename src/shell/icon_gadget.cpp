@@ -20,6 +20,9 @@ struct TBevelColors {
   TColorRef black = RGB(0, 0, 0);
 };
 
+// The side of the mark of a page with unsaved changes.
+constexpr int kMarkSize = 7;
+
 int BorderWidth() { return GetSystemMetrics(SM_CXBORDER); }
 int BorderHeight() { return GetSystemMetrics(SM_CYBORDER); }
 
@@ -61,7 +64,26 @@ void vmIconGadget::Paint(TDC& dc) {
   if (GetAntialiasEdges() && GetButtonState() == TState::Up && !IsPressed()) PaintCorners(dc);
   PaintGlyph(dc, dy);
   if (Has(ShowCaption)) PaintCaption(dc, captionBase);
+  if (marked_) PaintMark(dc);
   dc.SelectObject(previousFont);
+}
+
+void vmIconGadget::SetMarked(bool marked) {
+  if (marked == marked_) return;
+  marked_ = marked;
+  SetAccessibleNote(marked ? "changed" : "");
+  Invalidate();
+}
+
+void vmIconGadget::PaintMark(TDC& dc) {
+  // Inside the bevel, clear of the glyph's frame; framed in the highlight
+  // colour of a bevel so it stands out on a pressed button too.
+  const int bw = BorderWidth(), bh = BorderHeight();
+  const TRect mark = TRect::FromSize(Bounds.Width() - 6 * bw - kMarkSize, 5 * bh, kMarkSize, kMarkSize);
+  TRect frame = mark;
+  frame.Inflate(bw, bh);
+  dc.FillSolidRect(frame, GetSysColor(COLOR_BTNHIGHLIGHT));
+  dc.FillSolidRect(mark, GetSysColor(COLOR_HIGHLIGHT));
 }
 
 void vmIconGadget::PaintBackground(TDC& dc) {

@@ -24,6 +24,10 @@ class vmIconGadget : public TButtonGadget {
   ~vmIconGadget() override;
 
   void Paint(TDC& dc) override;
+  // The mark of a page with unsaved changes: a square at the top right of
+  // the button, and "changed" for a screen reader.
+  void SetMarked(bool marked);
+  bool IsMarked() const { return marked_; }
   std::string GetCaption() const override { return caption.Text(); }
 
   std::uint16_t flags = 0;
@@ -41,4 +45,7 @@ class vmIconGadget : public TButtonGadget {
   void PaintCorners(TDC& dc);
   void PaintGlyph(TDC& dc, int dy);
   void PaintCaption(TDC& dc, const TRect& captionBase);
+  void PaintMark(TDC& dc);
+
+  bool marked_ = false;
 };

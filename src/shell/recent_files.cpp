@@ -83,7 +83,12 @@ void vmRecentFiles::Store(const std::vector<std::string>& files) {
 }
 
 std::string vmRecentFiles::MenuText(std::size_t index, const std::string& path) {
-  return "&" + std::to_string(index + 1) + " " + WithAmpersandsDoubled(Cp1252ShownFromUtf8(Shortened(path, kShownLength)));
+  // Appended piece by piece: GCC 12's -Wrestrict misreads "&" + std::string&&.
+  std::string text = "&";
+  text += std::to_string(index + 1);
+  text += ' ';
+  text += WithAmpersandsDoubled(Cp1252ShownFromUtf8(Shortened(path, kShownLength)));
+  return text;
 }
 
 void vmRecentFiles::ShowIn(HMENU handle, const std::vector<std::string>& files, int firstCommand, int before) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "host/host_text_numbers.h"
 #include "platform/base/response_table.h"
@@ -21,6 +22,7 @@ using R = TResponseRow<Dlg>;
 constexpr R kResponses[] = {
     R::Command(IDOK, &Dlg::CmSave),
     R::Command(IDCANCEL, &Dlg::CmBack),
+    R::Notify(ids::IDC_REVIEW_LINES, LBN_DBLCLK, &Dlg::CmShowLine),
     R::Message(WM_SIZE, &Dlg::EvSize),
     R::Message(WM_GETMINMAXINFO, &Dlg::EvGetMinMaxInfo),
     R::Message(WM_MEASUREITEM, &Dlg::EvMeasureItem),
@@ -39,12 +41,14 @@ TFont FixedWidthFont() {
                FIXED_PITCH | FF_MODERN, "Liberation Mono");
 }
 
-void AddLines(TListBox& list, std::string_view text) {
+std::vector<std::string> LinesOf(std::string_view text) {
+  std::vector<std::string> lines;
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
-    list.AddString(std::string(text.substr(0, end)).c_str());
+    lines.emplace_back(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));
   }
+  return lines;
 }
 
 }  // namespace
@@ -53,6 +57,7 @@ vmReviewChangesDlg::vmReviewChangesDlg(TWindow* parent, const vmSaveReview& revi
                                        bool changedOutside, TModule* module)
     : vmDialog(parent, ids::IDD_REVIEW, module),
       review_(review),
+      places_(review.ok ? ReviewRowPlaces(review) : std::vector<vmReviewPlace>()),
       fileName_(std::move(fileName)),
       changedOutside_(changedOutside),
       heading_(new TStatic(this, ids::IDC_REVIEW_HEADING)),
@@ -81,6 +86,24 @@ void vmReviewChangesDlg::SetupWindow() {
   if (TWindow* back = ChildWithId(IDCANCEL)) back->SetFocus();
 }
 
+vmReviewPlace vmReviewChangesDlg::PlaceOfSelectedLine() const {
+  const int line = lines_->GetSelIndex();
+  return line >= 0 && std::size_t(line) < places_.size() ? places_[std::size_t(line)] : vmReviewPlace{};
+}
+
+void vmReviewChangesDlg::CmShowLine() {
+  chosen_ = PlaceOfSelectedLine();
+  if (!chosen_.Empty()) CloseWindow(kShowLine);
+}
+
+bool vmReviewChangesDlg::PreProcessDialogKey(TWindow* from, int vk, bool shift) {
+  if (from == lines_ && vk == VK_RETURN && !PlaceOfSelectedLine().Empty()) {
+    CmShowLine();
+    return true;
+  }
+  return vmDialog::PreProcessDialogKey(from, vk, shift);
+}
+
 void vmReviewChangesDlg::ShowNote() {
   char text[vmInterpreter::kHostTextSize];
   interpreter.GetHostText(HostTextNumber(vmHostText::MergedIntoOutsideChanges), text,
@@ -95,14 +118,11 @@ void vmReviewChangesDlg::ShowNote() {
 }
 
 void vmReviewChangesDlg::FillLines() {
-  if (!review_.ok) {
-    AddLines(*lines_, review_.reason);
-  } else {
-    for (const std::string& row : ReviewRows(review_)) lines_->AddString(row.c_str());
-  }
+  const std::vector<std::string> lines = review_.ok ? ReviewRows(review_) : LinesOf(review_.reason);
+  lines_->AddStrings(lines);
   // Wide enough for the longest line: the font gives every character one width.
   std::size_t longest = 0;
-  for (int i = 0; i < lines_->GetCount(); ++i) longest = std::max(longest, lines_->GetString(i).size());
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
   TMemoryDC measure;
   measure.SelectObject(lineFont_);
   const int width = measure.GetTextExtent(std::string(longest, 'M')).cx;

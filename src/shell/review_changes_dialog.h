@@ -10,8 +10,12 @@
 // and Back the default then, and why when the save would fail. When another
 // program changed the file since it was loaded, a note says so and that the
 // save merges the lines into the file as it is now. Save ends the dialog
-// with IDOK, for the caller to save; Back (or Escape) with IDCANCEL.
+// with IDOK, for the caller to save; Back (or Escape) with IDCANCEL. Return
+// or a double click on a line of a key ends it with kShowLine, for the
+// caller to show that key's setting (ChosenPlace); Return on any other line,
+// or with none chosen, is Save's, as everywhere else in the dialog.
 #include <string>
+#include <vector>
 
 #include "pages/control_layout.h"
 #include "pages/vm_dialog.h"
@@ -27,6 +31,8 @@ class vmReviewChangesDlg : public vmDialog {
   static constexpr TColorRef kAddedColor = RGB(214, 242, 214);
   static constexpr TColorRef kRemovedColor = RGB(250, 218, 218);
   static constexpr TColorRef kHunkColor = RGB(222, 230, 246);
+  // What Execute answers for a line chosen to be shown.
+  static constexpr int kShowLine = 3;
 
   // review must outlive the dialog; fileName is the file's name as shown;
   // changedOutside: another program changed the file since it was loaded or
@@ -39,6 +45,11 @@ class vmReviewChangesDlg : public vmDialog {
 
   void CmSave() { CloseWindow(IDOK); }
   void CmBack() { CloseWindow(IDCANCEL); }
+  // The chosen line's key, when it stands for one.
+  void CmShowLine();
+  bool PreProcessDialogKey(TWindow* from, int vk, bool shift) override;
+  // The key of the line chosen with kShowLine.
+  const vmReviewPlace& ChosenPlace() const { return chosen_; }
   LRESULT EvSize(WPARAM w, LPARAM l);
   LRESULT EvGetMinMaxInfo(WPARAM w, LPARAM l);
   LRESULT EvMeasureItem(WPARAM w, LPARAM l);
@@ -55,7 +66,12 @@ class vmReviewChangesDlg : public vmDialog {
   void ShowNote();
   void FillLines();
 
+  // The key of the line chosen now; an empty place when it stands for none.
+  vmReviewPlace PlaceOfSelectedLine() const;
+
   const vmSaveReview& review_;
+  std::vector<vmReviewPlace> places_;
+  vmReviewPlace chosen_;
   std::string fileName_;
   bool changedOutside_;
   TStatic* heading_;

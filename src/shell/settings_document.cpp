@@ -13,10 +13,12 @@
 #include "platform/profile/profile_path.h"
 #include "platform/window/application.h"
 #include "common/ascii_case.h"
+#include "settings/settings_catalog.h"
 #include "common/cp1252_text.h"
 #include "settings/load_warnings.h"
 #include "settings/settings_file.h"
 #include "shell/int_cfg_client.h"
+#include "shell/page_table.h"
 #include "shell/review_changes_dialog.h"
 #include "shell/save_wait.h"
 
@@ -41,6 +43,11 @@ constexpr const char* kSaveAsDefaultExt = "INI";
 
 vmSettingsDocument::vmSettingsDocument(TApplication& app, vmHostBinding& binding) : app(app), binding(binding) {}
 
+void vmSettingsDocument::SetClient(vmIntCfgClient* pages) {
+  client = pages;
+  changes.SetClient(pages);
+}
+
 TWindow* vmSettingsDocument::Owner() const { return app.GetMainWindow(); }
 
 void vmSettingsDocument::HostText(std::uint16_t number, char* out, const char* fallback) const {
@@ -61,6 +68,7 @@ void vmSettingsDocument::Load(const char* name) {
   fileState.StartLoad(configuration.fileName.Text());
   ReportUnreadableFile();
   ReadPages();
+  changes.Restart();
   ShowLoadWarnings();
   // The pages hold what they show now; the engine's parse of a large file
   // would only be kept for the next save, which parses what it writes again.
@@ -123,6 +131,7 @@ bool vmSettingsDocument::Save() {
     return false;
   }
   const char* file = configuration.fileName.Text();
+  changes.CloseOpenStep();
   // The question names the settings that both changed, so it comes once the
   // save knows its own changes, before anything is written.
   const bool changedOutside = fileState.ChangedOnDisk(file);
@@ -147,6 +156,8 @@ bool vmSettingsDocument::Save() {
     return false;
   }
   ClearPagesModified();
+  fileState.NoteSaved(file);
+  changes.Saved();
   ReleasePrivateProfileParse(file);  // as after a load
   return true;
 }
@@ -191,6 +202,7 @@ vmSaveResult vmSettingsDocument::SavePages(const char* file, const vmFlushHook& 
   hooks.beforeFlush = beforeFlush;
   hooks.takeOutside = [this](vmSettingsGroup group, const std::function<void()>& apply) {
     client->PageOf(group).RefreshControls(apply);
+    changes.TookFromOutside(group);
   };
   return model.Save(file, hooks);
 }
@@ -210,7 +222,19 @@ void vmSettingsDocument::ReviewChanges() {
   if (!ResolveProfilePath(configuration.fileName.Text(), shown, error)) shown = configuration.fileName.Text();
   vmReviewChangesDlg dialog(Owner(), review, shown, fileState.ChangedOnDisk(configuration.fileName.Text()),
                             Owner() ? Owner()->GetModule() : nullptr);
-  if (dialog.Execute() == IDOK) Save();
+  switch (dialog.Execute()) {
+    case IDOK: Save(); break;
+    case vmReviewChangesDlg::kShowLine: ShowPlace(dialog.ChosenPlace()); break;
+    default: break;
+  }
+}
+
+void vmSettingsDocument::ShowPlace(const vmReviewPlace& place) {
+  if (EqualIgnoringAsciiCase(place.section, vm_keys::kAppTable)) {
+    changes.ShowEntry(UpperCaseAscii(place.key));
+  } else if (const vmFixedSetting* setting = FindSetting(place.section + "/" + place.key)) {
+    changes.ShowSetting(*setting);
+  }
 }
 
 void vmSettingsDocument::ReportSaveFailure(const std::string& reason) {
@@ -222,11 +246,7 @@ void vmSettingsDocument::ReportSaveFailure(const std::string& reason) {
   MessageBox(Owner(), text.c_str(), kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
 }
 
-bool vmSettingsDocument::AnyPageModified() const {
-  if (!client) return false;
-  return std::any_of(kSettingsGroups.begin(), kSettingsGroups.end(),
-                     [this](vmSettingsGroup group) { return client->PageOf(group).IsModified(); });
-}
+bool vmSettingsDocument::AnyPageModified() const { return client && changes.Unsaved(); }
 
 void vmSettingsDocument::ClearPagesModified() {
   if (!client) return;
@@ -247,6 +267,24 @@ bool vmSettingsDocument::Open() {
   if (!GetOpenFileName(Owner(), openData)) return false;
   Load(openData.FileName());
   return true;
+}
+
+bool vmSettingsDocument::CanRevert() const { return configuration.IsFileOpen() && AnyPageModified(); }
+
+void vmSettingsDocument::Revert() {
+  if (!CanRevert()) return;
+  char text[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
+  HostText(HostTextNumber(vmHostText::RevertQuestion), text, "[?]Drop every change since the file was last saved, and read it again?");
+  HostText(HostTextNumber(vmHostText::RevertCaption), caption, "[?]Revert to Saved");
+  const std::string question = std::string(configuration.fileName.Text()) + "\n\n" + text;
+  if (MessageBox(Owner(), question.c_str(), caption, MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+  const vmCfgWindow* front = client ? client->currentPage : nullptr;
+  const std::string file = configuration.fileName.Text();
+  Load(file.c_str());
+  if (!client) return;
+  // The page in front is read again and shown as it is now.
+  for (const vmPageRow& row : PageRows())
+    if (&client->PageOf(row.group) == front) client->CmPage(row.command);
 }
 
 void vmSettingsDocument::SaveAs() {

@@ -1,9 +1,10 @@
 #pragma once
 // The settings file the program edits, between the pages and the disk: the
 // record of the open file, the load with its warnings, the save with the
-// question about changes made outside and the backup, Save As, Open, the
-// question to save changes and the window title. Its message boxes and
-// dialogs belong to the application's main window.
+// question about changes made outside and the backup, Save As, Open, Revert
+// to Saved, the question to save changes and the window title, and the
+// history of the user's changes (shell/change_tracker.h). Its message boxes
+// and dialogs belong to the application's main window.
 //
 // Saving is checked: a save that the profile refuses or cannot flush leaves
 // the file as it was, says why in a message box and keeps every page
@@ -17,6 +18,7 @@
 #include "settings/configuration.h"
 #include "settings/save_review.h"
 #include "settings/settings_model.h"
+#include "shell/change_tracker.h"
 #include "shell/settings_file_state.h"
 
 class TApplication;
@@ -30,10 +32,12 @@ class vmSettingsDocument {
   vmSettingsDocument(TApplication& app, vmHostBinding& binding);
 
   // The pages that show the model's settings; none until it is set.
-  void SetClient(vmIntCfgClient* pages) { client = pages; }
+  void SetClient(vmIntCfgClient* pages);
   // The settings of the open file: the pages show its groups.
   vmSettingsModel& Model() { return model; }
   const vmSettingsModel& Model() const { return model; }
+  // The user's changes: Undo, Redo, the resets, the marks.
+  vmChangeTracker& Changes() { return changes; }
 
   // Pages <-> settings file.
   void Load(const char* name);
@@ -44,8 +48,12 @@ class vmSettingsDocument {
   // What Save would do to the file now, worked out by the same save up to
   // its flush; the file is not written.
   vmSaveReview ReviewSave();
-  // Review Changes: shows that review; Save there saves as Save does.
+  // Review Changes: shows that review; Save there saves as Save does, and a
+  // line chosen there shows its setting (ShowPlace).
   void ReviewChanges();
+  // The page of the setting or entry of a key, with the keyboard on it.
+  void ShowPlace(const vmReviewPlace& place);
+  // Whether a save would write anything.
   bool AnyPageModified() const;
   void ClearPagesModified();
 
@@ -53,6 +61,10 @@ class vmSettingsDocument {
   // its dialog, and answers whether a file was loaded.
   bool Open();
   void SaveAs();
+  // Revert to Saved: asked first; Yes reads the file again, dropping every
+  // change and the history, and shows the page that was in front.
+  void Revert();
+  bool CanRevert() const;
   void UpdateTitle();
   // True when the program may go on to close or replace the file: nothing
   // changed, the user drops the changes, or they were saved.
@@ -100,4 +112,5 @@ class vmSettingsDocument {
   vmConfiguration configuration;
   vmSettingsFileState fileState;
   vmSettingsModel model;
+  vmChangeTracker changes{model};
 };

@@ -43,6 +43,10 @@ std::vector<std::string> vmSettingsFileState::KeysBothChanged(const char* name) 
   return keys;
 }
 
+void vmSettingsFileState::NoteSaved(const char* name) {
+  if (std::string path = PathOf(name); !path.empty()) path_ = std::move(path);
+}
+
 void vmSettingsFileState::NoteCreated(const std::string& path) { backedUp_.insert(path); }
 
 bool vmSettingsFileState::KeepBackup(const char* name, std::string& why) {

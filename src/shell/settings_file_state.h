@@ -14,9 +14,12 @@ class vmSettingsFileState {
   // profile operations name it) from now on is what the editor loaded.
   void StartLoad(const char* name);
 
-  // True when the loaded file's bytes on disk are no longer the ones loaded
-  // or last saved: another program wrote it. False for any other file.
+  // True when the file's bytes on disk are no longer the ones loaded or last
+  // saved: another program wrote it. False for any other file.
   bool ChangedOnDisk(const char* name) const;
+  // After a save into name (Save As into another file among them): that
+  // file is the one whose outside changes a save asks about from now on.
+  void NoteSaved(const char* name);
 
   // During a save, before the flush: the keys that the save changes and that
   // another program changed too, as "[Section] Key".
@@ -36,6 +39,6 @@ class vmSettingsFileState {
   static std::string BackupPathOf(const std::string& path);
 
  private:
-  std::string path_;  // of the file loaded: absolute, as the profile operations resolve it
+  std::string path_;  // of the file loaded or saved last: absolute, as the profile operations resolve it
   std::set<std::string> backedUp_;
 };

@@ -348,7 +348,7 @@ bool vmCodeEditBox::MoveCodeBesideCaret(int direction) {
   AppendRow(row);
   Invalidate();
   LayoutSession();
-  changed = edited = true;
+  NoteEdit(false);
   vmEditorString* piece = AsPiece(ItemAt(caretBefore ? *moved - 1 : *moved + 1));
   SetCurrent(piece);
   piece->SetCaret(caretBefore ? int(piece->Text().size()) : 0);
@@ -381,8 +381,15 @@ bool vmCodeEditBox::JoinWithPrevious(int vk) {
   return true;
 }
 
+void vmCodeEditBox::NoteEdit(bool typing) {
+  changed = edited = true;
+  const TWindow* frame = GetParent();
+  if (owner && frame) owner->PostMessage(WM_COMMAND, MAKELONG(std::uint16_t(frame->GetId()), typing ? EN_CHANGE : EN_UPDATE), LPARAM(this));
+}
+
 bool vmCodeEditBox::HandleKey(int vk) {
-  auto markChanged = [this] { changed = edited = true; };
+  auto typed = [this] { NoteEdit(true); };
+  auto codeRemoved = [this] { NoteEdit(false); };
   if ((vk == VK_LEFT || vk == VK_RIGHT) && IsKeyDown(VK_CONTROL)) {
     // Not the toolkit's jump by words: the code beside the caret moves.
     MoveCodeBesideCaret(vk == VK_LEFT ? -1 : 1);
@@ -390,7 +397,7 @@ bool vmCodeEditBox::HandleKey(int vk) {
   }
   if ((vk == VK_BACK || vk == VK_DELETE) && current->HasSelection()) {
     // The edit deletes the selected text, and nothing beside it.
-    markChanged();
+    typed();
     return false;
   }
   switch (vk) {
@@ -406,15 +413,15 @@ bool vmCodeEditBox::HandleKey(int vk) {
     case VK_END: MoveToEnd(); break;
     case VK_BACK:
       if (current->PrepareBackspace())
-        markChanged();
+        typed();
       else if (!JoinWithPrevious(vk) && BackspaceAtStart())
-        markChanged();
+        codeRemoved();
       break;
     case VK_DELETE:
       if (current->PrepareDelete() || (JoinWithNext() && current->PrepareDelete()))
-        markChanged();
+        typed();
       else if (DeleteRight())
-        markChanged();
+        codeRemoved();
       break;
     default: break;
   }
@@ -433,7 +440,7 @@ LRESULT vmCodeEditBox::HandleInput(UINT msg, WPARAM w, LPARAM l) {
     // character of its own, which types nothing.
     if (ch != '\b' && ch != '\x7f') {
       if (!CanTakeText(*current, current->TextTyping(ch))) return kRefused;
-      changed = edited = true;
+      NoteEdit(true);
       current->CharTyped(ch);
     }
   }

@@ -139,6 +139,11 @@ class vmCodeEditBox : public TGadgetWindow, public TAccessibleText {
   void AccessibleSelection(int& start, int& end) const override;
   bool AccessibleHoldsParts() const override { return true; }
   std::string_view AccessibleUnitMarks() const override { return "[]"; }
+  // The user changed the row: its flags are set, and once the present
+  // message is done the owner hears of it as a change of the box's frame
+  // (WM_COMMAND EN_CHANGE for typing, EN_UPDATE for a code inserted, moved
+  // or removed), by then with the row as the user left it.
+  void NoteEdit(bool typing);
   // A screen reader hears of a change of the row or of the caret.
   void TellTextChanged() const { AccessibleTextChanged(); }
   void TellCaretMoved() const { AccessibleCaretMoved(); }

@@ -15,6 +15,7 @@
 #include "platform/gadgets/gadget_window_font.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/system_metrics.h"
+#include "pages/page_controls.h"
 #include "resources/ids.h"
 #include "common/ascii_case.h"
 #include "title/code_edit_box.h"
@@ -71,12 +72,13 @@ char MnemonicOf(std::string_view text) {
   return 0;
 }
 
-// A label as a screen reader names its control: without the mnemonic's
-// marker and the closing colon.
-std::string SpokenLabel(std::string text) {
-  if (const std::size_t amp = text.find('&'); amp != std::string::npos) text.erase(amp, 1);
-  while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
-  return text;
+// Each template's frame, and the label that names it.
+constexpr vmCfgWindow::vmSettingControl kShown[] = {{ids::IDC_FRAME_PROFILED, vm_keys::kTitleProfiled},
+                                                    {ids::IDC_FRAME_NONPROFILED, vm_keys::kTitleNonProfiled}};
+int LabelOf(int frame) {
+  return frame == ids::IDC_FRAME_PROFILED ? ids::IDC_LBL_TITLEPROFILED
+         : frame == ids::IDC_FRAME_NONPROFILED ? ids::IDC_LBL_TITLENONPRO
+                                               : 0;
 }
 
 vmString LoadedString(const TModule* module, int id) {
@@ -263,6 +265,34 @@ void vmConfigTitleDlg::UpdatePreviews() {
 bool vmConfigTitleDlg::IdleAction(long idleCount) {
   UpdatePreviews();
   return vmCfgWindow::IdleAction(idleCount);
+}
+
+std::span<const vmCfgWindow::vmSettingControl> vmConfigTitleDlg::SettingControls() const { return kShown; }
+
+vmCodeEditBox* vmConfigTitleDlg::BoxOf(int control) const {
+  return control == ids::IDC_FRAME_PROFILED ? profiledBox : control == ids::IDC_FRAME_NONPROFILED ? nonProfiledBox : nullptr;
+}
+
+TWindow* vmConfigTitleDlg::AccessibleWindowOf(int control) const {
+  if (vmCodeEditBox* box = BoxOf(control)) return box;
+  return vmCfgWindow::AccessibleWindowOf(control);
+}
+
+std::string vmConfigTitleDlg::ControlLabel(int control) const {
+  const TWindow* label = LabelOf(control) ? ChildWithId(LabelOf(control)) : nullptr;
+  return label ? SpokenLabel(label->GetText()) : vmCfgWindow::ControlLabel(control);
+}
+
+void vmConfigTitleDlg::Reveal(const vmFixedSetting* setting, int control) {
+  if (vmCodeEditBox* box = BoxOf(control))
+    box->FocusAtCaret();
+  else
+    vmCfgWindow::Reveal(setting, control);
+}
+
+void vmConfigTitleDlg::SetOwnModified() {
+  isModified = true;
+  PostChange(0, false);
 }
 
 bool vmConfigTitleDlg::IsModified() const {

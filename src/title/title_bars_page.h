@@ -60,6 +60,11 @@ class vmConfigTitleDlg : public vmCfgWindow {
   // The controls follow the page's size.
   void LayoutControls() override;
 
+  // A template is named by its label, read by a screen reader in its box,
+  // and shown with the keyboard in the box where its caret was.
+  std::string ControlLabel(int control) const override;
+  void Reveal(const vmFixedSetting* setting, int control) override;
+
   // The page's own flag or either template box's changed flag.
   bool IsModified() const override;
   void SetModified(bool value) override;
@@ -107,11 +112,16 @@ class vmConfigTitleDlg : public vmCfgWindow {
  protected:
   void SetupPage() override;
   void FillPage() override;
+  std::span<const vmSettingControl> SettingControls() const override;
+  TWindow* AccessibleWindowOf(int control) const override;
 
  private:
   void FillFieldList();
   void FillFieldList(const vmHostBinding& host);
-  void SetOwnModified() { isModified = true; }
+  // A change of the templates that no control's notification tells (a
+  // code dragged), or that a button's notification tells again.
+  void SetOwnModified();
+  vmCodeEditBox* BoxOf(int control) const;
   bool StaticColor(TDC& dc, const TWindow& control) const;
   void DrawArrow(const void* item) const;
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -97,8 +96,7 @@ std::string Applied(std::string text, const std::vector<THeard>& heard, const st
 class AccessibleE2ETest : public TE2EFixture {
  protected:
   void SetUp() override {
-    const std::string original =
-        TE2ESession::ReadFile(std::filesystem::path(QV_TEST_DATA_DIR) / "pages" / "VELMORAW.INI");
+    const std::string original = RealisticSettings();
     ASSERT_FALSE(original.empty());
     session.ListenAsAScreenReader();
     StartEditor(original);
@@ -423,6 +421,56 @@ TEST_F(AccessibleE2ETest, TheStatusBarTellsTheHintItShows) {
     return h.type == "object:text-changed:insert" && h.name == "Message" && h.text == open->description;
   });
   EXPECT_NE(told, heard.end()) << "the hint \"" << open->description << "\" is heard from the message pane";
+}
+
+// A changed control says so in its description, and one not at its
+// default while the highlight is on; so do the page's button and the
+// status bar. Find Setting tells the count of its matches and the one
+// chosen as the description of the box typed in.
+TEST_F(AccessibleE2ETest, WhatChangedAndWhatIsNotTheDefaultIsReadInTheDescriptions) {
+  session.Keys({"alt+c", "g", "Tab", "space"});
+  TTree tree = TreeShowing("General");
+  const TNode* changed = Find(tree, "check box", "Allow non-profiled documents");
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(changed->description, "changed");
+  const TNode* page = Find(tree, "push button", "General");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->description, "Sets the general integration options., changed");
+  const TNode* file = Find(tree, "label", "File");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->text, "Modified");
+
+  session.Keys({"alt+e", "h"});
+  tree = TreeShowing("General");
+  const struct {
+    const char* box;
+    const char* description;
+  } read[] = {
+      {"Allow non-profiled documents", "changed, not the default"},
+      {"Always use the home library", "not the default"},
+      {"Start Velmora with the application", ""},
+  };
+  for (const auto& r : read) {
+    const TNode* box = Find(tree, "check box", r.box);
+    ASSERT_NE(box, nullptr) << r.box;
+    EXPECT_EQ(box->description, r.description) << r.box;
+  }
+
+  session.Keys({"ctrl+f"});
+  ASSERT_FALSE(session.FindWindow("Find Setting", 5s).empty());
+  session.ForgetHeard();
+  session.Type("home lib");
+  const std::vector<THeard> heard = session.Heard(kAwaited);
+  const auto told = [&](const std::string& what) {
+    return std::any_of(heard.begin(), heard.end(), [&](const THeard& h) {
+      return h.description.find(what) != std::string::npos || h.text.find(what) != std::string::npos;
+    });
+  };
+  std::string all;
+  for (const THeard& h : heard) all += h.type + " " + h.role + " " + h.name + " [" + h.text + "] {" + h.description + "}\n";
+  EXPECT_TRUE(told("1 match")) << all;
+  EXPECT_TRUE(told("Always use the home library - General - Integration/DefaultHomeDS")) << all;
+  session.Keys({"Escape", "alt+e", "h"});
 }
 
 // What a screen reader says while Tab walks each page: one object a Tab,

@@ -23,8 +23,8 @@ RELATIONS = {pyatspi.RELATION_LABELLED_BY: "labelled-by", pyatspi.RELATION_LABEL
              pyatspi.RELATION_DESCRIPTION_FOR: "description-for",
              pyatspi.RELATION_CONTROLLED_BY: "controlled-by", pyatspi.RELATION_CONTROLLER_FOR: "controller-for"}
 EVENTS = ["object:text-changed", "object:state-changed:focused", "object:text-caret-moved",
-          "object:property-change:accessible-name", "object:state-changed:checked",
-          "object:state-changed:showing"]
+          "object:property-change:accessible-name", "object:property-change:accessible-description",
+          "object:state-changed:checked", "object:state-changed:showing"]
 
 
 def clean(text):

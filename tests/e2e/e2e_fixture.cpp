@@ -1,5 +1,6 @@
 #include "e2e_fixture.h"
 
+#include <filesystem>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -47,4 +48,17 @@ std::optional<std::string> TE2EFixture::ValueOf(const std::string& file, const s
   if (at == std::string::npos) return std::nullopt;
   const auto start = at + prefix.size();
   return file.substr(start, file.find_first_of("\r\n", start) - start);
+}
+
+std::string TE2EFixture::RealisticSettings() {
+  return TE2ESession::ReadFile(std::filesystem::path(QV_TEST_DATA_DIR) / "pages" / "VELMORAW.INI");
+}
+
+std::string TE2EFixture::WithLines(std::string text, const std::vector<std::pair<std::string, std::string>>& lines) {
+  for (const auto& [was, is] : lines) {
+    const std::size_t at = text.find(was);
+    EXPECT_NE(at, std::string::npos) << was;
+    if (at != std::string::npos) text.replace(at, was.size(), is);
+  }
+  return text;
 }

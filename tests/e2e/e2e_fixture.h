@@ -8,6 +8,8 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e_session.h"
 
@@ -28,6 +30,12 @@ class TE2EFixture : public testing::Test {
   const std::string& Settings() const { return settings_; }
   // The value of the first key of that name in a settings file's text.
   static std::optional<std::string> ValueOf(const std::string& file, const std::string& key);
+  // tests/data/pages/VELMORAW.INI: every fixed key, five calling
+  // applications, comments and sections of the host's own.
+  static std::string RealisticSettings();
+  // A settings file's text with each line as it was replaced by the line as
+  // it is saved, the first of each; a line the text lacks fails the test.
+  static std::string WithLines(std::string text, const std::vector<std::pair<std::string, std::string>>& lines);
 
   TE2ESession session;
 

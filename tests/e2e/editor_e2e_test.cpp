@@ -4,7 +4,6 @@
 // the changed values and every other line byte for byte.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "e2e_fixture.h"
@@ -14,8 +13,7 @@ namespace {
 class EditorE2ETest : public TE2EFixture {
  protected:
   void SetUp() override {
-    const std::string original =
-        TE2ESession::ReadFile(std::filesystem::path(QV_TEST_DATA_DIR) / "pages" / "VELMORAW.INI");
+    const std::string original = RealisticSettings();
     ASSERT_FALSE(original.empty());
     StartEditor(original);
   }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
 #include <QImage>
@@ -19,8 +18,7 @@ using namespace std::chrono_literals;
 class ReviewChangesE2ETest : public TE2EFixture {
  protected:
   void SetUp() override {
-    const std::string original =
-        TE2ESession::ReadFile(std::filesystem::path(QV_TEST_DATA_DIR) / "pages" / "VELMORAW.INI");
+    const std::string original = RealisticSettings();
     ASSERT_FALSE(original.empty());
     StartEditor(original);
   }
@@ -69,8 +67,7 @@ TEST_F(ReviewChangesE2ETest, OpenedByMouseAndByKeyboardItGoesBackOnEscapeAndSave
 class LongReviewE2ETest : public ReviewChangesE2ETest {
  protected:
   void SetUp() override {
-    std::string settings =
-        TE2ESession::ReadFile(std::filesystem::path(QV_TEST_DATA_DIR) / "pages" / "VELMORAW.INI");
+    std::string settings = RealisticSettings();
     ASSERT_NE(settings.find("[AppTable]"), std::string::npos);
     std::string more;
     for (int i = 1; i <= 24; ++i) more += "TOOL" + std::to_string(100 + i) + "=T" + std::to_string(i) + ",%FO,PROMPT\r\n";

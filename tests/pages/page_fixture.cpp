@@ -26,6 +26,15 @@ std::string IniLines(const std::vector<std::string>& lines) {
   return file;
 }
 
+std::string WithLines(std::string text, const std::vector<std::pair<std::string, std::string>>& lines) {
+  for (const auto& [was, is] : lines) {
+    const std::size_t at = text.find(was);
+    EXPECT_NE(at, std::string::npos) << was;
+    if (at != std::string::npos) text.replace(at, was.size(), is);
+  }
+  return text;
+}
+
 namespace {
 
 std::string Trim(std::string text) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell_fixture.h"
@@ -22,6 +23,9 @@ std::string RealisticSettings();
 
 // A settings file of these lines, each ended by CR LF.
 std::string IniLines(const std::vector<std::string>& lines);
+// A settings file's text with each line as it was replaced by the line as
+// it is saved, the first of each; a line the text lacks fails the test.
+std::string WithLines(std::string text, const std::vector<std::pair<std::string, std::string>>& lines);
 
 // The value of key in section of an initialization file's text (names
 // matched without regard to letter case), nullopt when absent.

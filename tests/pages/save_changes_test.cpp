@@ -182,7 +182,7 @@ TEST_F(SaveChangesTest, OneChangeOnAPageIsOneLineOfTheFile) {
     ShowEveryPage();
     ShowPage(e.page);
     e.edit(*this, *Client().currentPage);
-    ASSERT_TRUE(app->AnyPageModified());
+    EXPECT_EQ(app->AnyPageModified(), !e.lines.empty()) << "Save is offered exactly when it would write something";
     std::string expected = kFile;
     for (const auto& [was, is] : e.lines) expected = Replaced(expected, was, is);
     EXPECT_EQ(Save(), expected);

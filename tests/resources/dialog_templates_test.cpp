@@ -155,10 +155,13 @@ TEST(DialogTemplates, EveryControlFollowsTheStyleRules) {
         EXPECT_EQ(item.style & WS_BORDER, WS_BORDER);
       }
       if (cls == "listbox") {
-        // Review Changes lists the file's lines in their order, and draws them.
+        // Review Changes lists the file's lines in their order, and draws
+        // them; Find Setting lists its matches best first.
         const std::uint32_t wanted = dialog.id == ids::IDD_REVIEW
-                                         ? WS_VSCROLL | WS_HSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS
-                                         : LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER;
+                                         ? WS_VSCROLL | WS_HSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                                               LBS_NOTIFY
+                                     : dialog.id == ids::IDD_FINDSETTING ? LBS_NOTIFY | WS_VSCROLL | WS_BORDER
+                                                                         : LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER;
         EXPECT_EQ(item.style & (wanted | LBS_SORT), wanted);
       }
       if (cls == "BorShade") {

@@ -40,7 +40,7 @@ TEST(MainMenu, PopupsCarryNoCommandAndSeparatorsNeitherTextNorCommand) {
   }
 }
 
-TEST(Accelerators, TableOneNamedMdiMenuHoldsTheEightKeysAndTheTwoPageKeys) {
+TEST(Accelerators, TableOneNamedMdiMenuHoldsTheClassicKeysThePageKeysAndTheEditKeys) {
   const TAcceleratorTable* table = Program().FindAccelerators(ids::IDA_MAIN);
   ASSERT_NE(table, nullptr);
   EXPECT_STREQ(table->name, "MDI_MENU");
@@ -53,6 +53,10 @@ TEST(Accelerators, TableOneNamedMdiMenuHoldsTheEightKeysAndTheTwoPageKeys) {
       {A::Virtual | A::Shift, VK_INSERT, 24324},  {A::Virtual | A::Control, VK_DELETE, 24326},
       {A::Virtual | A::Alt, VK_BACK, 24321},      {A::Virtual, VK_F3, 24353},
       {0, 15, 24332},                             {0, 19, 24333},
+      // Ctrl+Shift+Z (before Ctrl+Z, whose character it makes too), Ctrl+Z,
+      // Ctrl+Y: Redo, Undo, Redo; Ctrl+F: Find Setting.
+      {A::Virtual | A::Control | A::Shift, 'Z', ids::CM_EDITREDO}, {0, 26, 24321},
+      {0, 25, ids::CM_EDITREDO},                  {0, 6, ids::CM_EDITFIND},
       // Ctrl+PgDn and Ctrl+PgUp: the next and the previous page.
       {A::Virtual | A::Control, 0x22, ids::CM_PAGE_NEXT}, {A::Virtual | A::Control, 0x21, ids::CM_PAGE_PREVIOUS},
   };
@@ -77,7 +81,10 @@ TEST(StringTable, EveryCommandHasItsHint) {
   } hints[] = {
       {24002, "##DH_PW60"},        {24003, "##DH_MSWORD"},
       {24004, "##DH_GENERAL"},     {24005, "##DH_PW5X"},
-      {24310, "##DH_EXIT"},        {24321, "Reverses the last operation"},
+      {24310, "##DH_EXIT"},        {24321, "##DH_UNDO"},
+      {24360, "##DH_REDO"},        {24351, "##DH_FINDSETTING"},
+      {24361, "##DH_RESETDEFAULT"}, {24362, "##DH_RESETPAGE"},
+      {24363, "##DH_HIGHLIGHT"},   {24336, "##DH_REVERT"},
       {24322, "##DH_CUT"},         {24323, "##DH_COPY"},
       {24324, "##DH_PASTE"},       {24325, "Deletes the selection"},
       {24326, "##DH_CLEAR"},       {24331, "Creates a new window"},
@@ -92,8 +99,9 @@ TEST(StringTable, EveryCommandHasItsHint) {
   for (const auto& hint : hints) {
     EXPECT_EQ(String(hint.id), hint.text) << hint.id;
   }
-  // Search and replace have plain hints, which the status bar never shows.
-  for (int id = 24350; id <= 24353; ++id) {
+  // Search and replace have plain hints, which the status bar never shows;
+  // Find Setting (24351) is the program's own.
+  for (const int id : {24350, 24352, 24353}) {
     const std::string text = String(id);
     EXPECT_FALSE(text.empty()) << id;
     EXPECT_NE(text.rfind("##", 0), 0u) << id;

@@ -35,6 +35,41 @@ TEST(vmAppTableItem, StoredValueSplitsIntoCodeKeystrokesAndAction) {
     EXPECT_STREQ(item.keystrokes.Text(), c.keystrokes);
     EXPECT_EQ(item.openAction, c.openAction);
     EXPECT_STREQ(item.StoredForm().Text(), c.storedForm);
+    // Read without building the entry, and told apart from it, alike.
+    EXPECT_EQ(vmAppTableItem::StoredFormOf(c.value), c.storedForm);
+    EXPECT_TRUE(item.HoldsStoredForm(c.value));
+  }
+}
+
+// The saver tells an entry that holds what its line read from one the user
+// changed without building the stored forms: each field counts, the value's
+// letter case does not, the entry's does.
+TEST(vmAppTableItem, AnEntryHoldsTheStoredFormOfAValueWhenEveryFieldIsItsPartUpperCased) {
+  const struct {
+    const char* value;
+    const char* appCode;
+    const char* keystrokes;
+    int openAction;
+    bool holds;
+  } cases[] = {
+      {"app,%fo,caller", "APP", "%FO", 3, true},
+      {"app,%fo,caller", "app", "%FO", 3, false},  // the entry's own letter case is written
+      {"APP,%FO,CALLER", "APP", "%FO", 2, false},
+      {"APP,%FO,CALLER", "APP", "%FE", 3, false},
+      {"APP,%FO,CALLER", "AP", "%FO", 3, false},
+      {"APP", "APP", "%FO", 1, true},               // the parts a value lacks read as their defaults
+      {"APP,%FO,OPEN", "APP", "%FO", 7, true},      // any other action is written as PROMPT
+      {"APP,%FO,CALLER,MORE", "APP", "%FO", 3, true},
+      {"A", "A,B", "%FO", 1, false},                // a comma in a field could never read back
+      {"A,B,%FO", "A", "B,%FO", 1, false},
+  };
+  for (const auto& c : cases) {
+    vmAppTableItem item(vmString("W"), vmString("X"));
+    item.appCode.Assign(c.appCode);
+    item.keystrokes.Assign(c.keystrokes);
+    item.openAction = std::int16_t(c.openAction);
+    EXPECT_EQ(item.HoldsStoredForm(c.value), c.holds) << c.value << " / " << item.StoredText();
+    EXPECT_EQ(item.StoredText() == vmAppTableItem::StoredFormOf(c.value), c.holds) << c.value;
   }
 }
 

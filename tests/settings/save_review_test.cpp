@@ -196,6 +196,37 @@ TEST_F(SaveReviewTest, EachLineCarriesItsSection) {
   EXPECT_EQ(sections, (std::vector<std::string>{"", "Integration", "Integration", "MS Word", "MS Word"}));
 }
 
+// Hunks far apart, some far below their section's header, one before any
+// section, one that renames a section: each line carries the section it
+// stands in within its own version.
+TEST_F(SaveReviewTest, EachLineCarriesTheSectionOfItsVersionHoweverFarFromItsHeader) {
+  std::string before = "; before any section\nstray=1\n", after = "; before any section\nstray=2\n";
+  for (int s = 0; s < 6; ++s) {
+    const std::string header = "[S" + std::to_string(s) + "]\n";
+    before += header;
+    after += s == 3 ? "[Renamed]\n" : header;
+    for (int k = 0; k < 30; ++k) {
+      const std::string line = std::string("k").append(std::to_string(k)).append("=").append(std::to_string(s)) + "\n";
+      before += line;
+      after += s == 1 && k == 25 ? "k25=one\n" : s == 4 && k == 28 ? "k28=four\n" : line;
+    }
+  }
+  after += "[New]\nk=v\n";
+  const vmSaveReview review = ReviewOfChange(before, after);
+  ASSERT_EQ(review.hunks.size(), 5u);
+  const std::vector<std::string> beforeSections = SectionOfEachLine(DiffLinesOf(before));
+  const std::vector<std::string> afterSections = SectionOfEachLine(DiffLinesOf(after));
+  for (const vmReviewHunk& hunk : review.hunks)
+    for (const vmReviewLine& line : hunk.lines)
+      EXPECT_EQ(line.section, line.op == vmDiffOp::Added ? afterSections.at(line.after)
+                                                         : beforeSections.at(line.before))
+          << line.text;
+  EXPECT_EQ(FindLine(review, vmDiffOp::Added, "k25=one")->section, "S1");
+  EXPECT_EQ(FindLine(review, vmDiffOp::Added, "[Renamed]")->section, "Renamed");
+  EXPECT_EQ(FindLine(review, vmDiffOp::Same, "k0=3")->section, "S3") << "unchanged lines: as the file stands";
+  EXPECT_EQ(FindLine(review, vmDiffOp::Removed, "stray=1")->section, "");
+}
+
 TEST_F(SaveReviewTest, ASaveWithoutEditsHasNoChanges) {
   const std::string file =
       WriteFile("VELMORAW.INI", ReadFile(std::string(QV_TEST_DATA_DIR) + "/pages/VELMORAW.INI") +
@@ -251,6 +282,14 @@ TEST_F(SaveReviewTest, RowsShowTheUnifiedViewWithEachLinesSection) {
                                       "\\ No newline at end of file", "+ [Integration] AutoLoad=NO", "+ [PWWIN 6.0]",
                                       "+ [PWWIN 6.0] CompareRite=C:\\CR6.EXE", "\\ No newline at end of file"}));
   EXPECT_TRUE(ReviewRows(vmSaveReview{}).empty());
+
+  // Row by row, the key each stands for: none for the hunk's place, a
+  // header, a blank line and the mark of a missing line end.
+  std::vector<std::string> places;
+  for (const vmReviewPlace& place : ReviewRowPlaces(review))
+    places.push_back(place.Empty() ? "" : place.section + "/" + place.key);
+  EXPECT_EQ(places, (std::vector<std::string>{"", "", "", "Integration/AutoLoad", "", "Integration/AutoLoad", "",
+                                              "PWWIN 6.0/CompareRite", ""}));
 }
 
 }  // namespace

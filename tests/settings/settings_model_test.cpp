@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,36 @@ TEST(AppTableOrder, TheTableKeepsItsEntriesInOrderThroughEveryChange) {
   EXPECT_TRUE(table.Remove(table.Find("A_B")));
   EXPECT_FALSE(table.Remove(nullptr));
   EXPECT_EQ(Names(table), (std::vector<std::string>{"A", "AAB"}));
+}
+
+// A table is filled from the file's lines at once, as adding them one by one
+// would fill it: each name at its place, the first line of a name winning,
+// whichever way the lines run.
+TEST(AppTableOrder, ATableAssignedAtOnceIsTheTableAddedOneByOne) {
+  const std::vector<std::vector<std::string>> files = {
+      {"ABC=1", "A_B=2", "AAB=3"},
+      {"ABC=1", "AAB=2", "A_B=3"},          // as the editor writes a table: from its last name to its first
+      {"A_B=1", "AAB=2", "ABC=3"},
+      {"ABC=1", "abc=2", "AAB=3", "AAB=4"}, // names given again, in another letter case too
+      {"ABC=1", "ABC=2"},                   // running from the back but for a name given again
+      {"X=1"},
+      {},
+  };
+  for (const std::vector<std::string>& lines : files) {
+    vmAppTableSettings added;
+    std::vector<vmAppTableSettings::Entry> entries;
+    for (const std::string& line : lines) {
+      const std::size_t equals = line.find('=');
+      const vmAppTableItem item(vmString(line.substr(0, equals).c_str()), vmString(line.substr(equals + 1).c_str()));
+      added.Add(item);
+      entries.push_back(std::make_unique<vmAppTableItem>(item));
+    }
+    vmAppTableSettings assigned;
+    assigned.Assign(std::move(entries));
+    ASSERT_EQ(Names(assigned), Names(added)) << lines.size();
+    for (std::size_t i = 0; i < added.Size(); ++i)
+      EXPECT_STREQ(assigned.Entries()[i]->appCode.Text(), added.Entries()[i]->appCode.Text());
+  }
 }
 
 class SettingsModelTest : public SettingsDirTest {};

@@ -261,17 +261,23 @@ TEST_F(ShellTest, LoadingMakesEveryPageLoadedUnfilledAndUnmodified) {
   }
 }
 
-TEST_F(ShellTest, SaveIsEnabledOnlyWhileSomePageIsModified) {
+TEST_F(ShellTest, SaveIsEnabledOnlyWhileASaveWouldWriteSomething) {
   EXPECT_FALSE(IsEnabled(ids::CM_FILESAVE));
   for (int command : {ids::CM_FILESAVEAS, ids::CM_FILECLOSE, ids::CM_PAGE_GENERAL, ids::CM_PAGE_TITLE,
                       ids::CM_PAGE_APPTABLE, ids::CM_FILEOPEN, ids::CM_HELPABOUT})
     EXPECT_TRUE(IsEnabled(command)) << command;
-  GeneralPageOf(Client())->isModified = 1;
+  Choose(ids::CM_PAGE_GENERAL);
+  QWidget* box = QtWidgetOf(GeneralPageOf(Client())->ChildWithId(ids::IDC_CHK_AUTOLOAD));
+  QTest::mouseClick(box, Qt::LeftButton);
   EXPECT_TRUE(IsEnabled(ids::CM_FILESAVE));
   Choose(ids::CM_FILESAVE);
   EXPECT_FALSE(IsEnabled(ids::CM_FILESAVE));
-  TitleBarsPageOf(Client())->SetModified(true);
-  EXPECT_TRUE(IsEnabled(ids::CM_FILESAVE)) << "the Title Bars page is asked through its own flag";
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_TRUE(IsEnabled(ids::CM_FILESAVE));
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_FALSE(IsEnabled(ids::CM_FILESAVE)) << "clicked back to what the file holds";
+  Choose(ids::CM_EDITUNDO);
+  EXPECT_TRUE(IsEnabled(ids::CM_FILESAVE)) << "the click taken back differs from the file again";
 }
 
 TEST_F(ShellTest, EscapeNeverClosesAPage) {
@@ -431,6 +437,7 @@ TEST_F(ShellTest, StatusBarShowsTranslatedHintsOnly) {
 
 TEST_F(ShellTest, OpenAsksToSaveFirstAndCancelKeepsTheFile) {
   GeneralPageOf(Client())->isModified = 1;
+  GeneralPageOf(Client())->settings.autoLoad.Assign("YES");
   script->AnswerMessageBox(IDCANCEL);
   Choose(ids::CM_FILEOPEN);
   ASSERT_EQ(script->MessageBoxes().size(), 1u);

@@ -51,7 +51,7 @@ class DesktopTest : public ShellTest {
       file.GetMenuString(UINT(pos), text, sizeof text, MF_BYPOSITION);
       const int id = file.GetMenuItemID(pos);
       if (after) items.push_back(id == 0 ? "-" : id == ids::CM_EXIT ? "<Exit>" : text);
-      after = after || file.GetMenuItemID(pos) == ids::CM_FILEREVIEW;
+      after = after || file.GetMenuItemID(pos) == ids::CM_FILEREVERT;
     }
     return items;
   }

@@ -222,7 +222,9 @@ TEST_F(FileSafetyTest, TheBackupIsNoMoreReadableThanTheFile) {
   const mode_t old = ::umask(022);
   for (const mode_t mode : {0600u, 0640u, 0660u}) {
     SCOPED_TRACE(mode);
-    const std::string file = dir.File("M" + std::to_string(mode) + ".INI");
+    // Built by appending: GCC 12's -Wrestrict misreads "M" + std::string&&.
+    const std::string name = std::string("M").append(std::to_string(mode));
+    const std::string file = dir.File(name + ".INI");
     WriteFile(file, kSettings);
     ASSERT_EQ(::chmod(file.c_str(), mode), 0);
     if (root) {
@@ -233,7 +235,7 @@ TEST_F(FileSafetyTest, TheBackupIsNoMoreReadableThanTheFile) {
     app->LoadSettings(file.c_str());
     ChangeAPage(mode == 0600u ? "YES" : "NO");
     ASSERT_TRUE(app->SaveSettings());
-    const std::string backup = dir.File("M" + std::to_string(mode) + ".BAK");
+    const std::string backup = dir.File(name + ".BAK");
     struct stat kept {};
     ASSERT_EQ(::stat(backup.c_str(), &kept), 0);
     EXPECT_EQ(kept.st_mode & 07777, mode);
@@ -268,6 +270,33 @@ TEST_F(FileSafetyTest, AFileMadeBySaveAsGetsNoBackup) {
   EXPECT_TRUE(std::filesystem::exists(dir.File("COPY.INI")));
   EXPECT_FALSE(std::filesystem::exists(dir.File("COPY.BAK")));
   EXPECT_TRUE(script->MessageBoxes().empty());
+}
+
+// After Save As the editor goes on with the file saved to: the next save
+// asks about another program's writes there as it asks about the file it
+// loaded, and the merge keeps that program's lines.
+TEST_F(FileSafetyTest, AfterSaveAsAnotherProgramsWriteOfTheFileSavedToIsAskedAbout) {
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "over a file that exists" : "into a new file");
+    const std::string target = dir.File(existing ? "OLD.INI" : "COPY.INI");
+    if (existing) WriteFile(target, "[Integration]\r\nAutoLoad=MAYBE\r\n");
+    ChangeAPage(existing ? "NO" : "YES");
+    script->AnswerFileDialog(target);
+    Choose(ids::CM_FILESAVEAS);
+    ASSERT_EQ(app->GetConfiguration().fileName.Text(), target);
+    const std::size_t asked = script->MessageBoxes().size();
+
+    WriteFile(target, ReadFile(target) + "[Theirs]\r\nKey=value\r\n");
+    GeneralPageOf(Client())->settings.nonProfiled.Assign(existing ? "NO" : "YES");
+    script->AnswerMessageBox(IDYES);
+    ASSERT_TRUE(app->SaveSettings());
+    ASSERT_EQ(script->MessageBoxes().size(), asked + 1) << "the question about the outside change";
+    EXPECT_EQ(script->MessageBoxes().back().caption, HostText(4002));
+    EXPECT_NE(script->MessageBoxes().back().text.find(target), std::string::npos);
+    const std::string saved = ReadFile(target);
+    EXPECT_NE(saved.find("Key=value\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(std::string("ODMNonProfiled=") + (existing ? "NO" : "YES")), std::string::npos) << saved;
+  }
 }
 
 TEST(SettingsFileState, TheBackupReplacesTheExtension) {

@@ -59,20 +59,28 @@ class HostTextsAskedTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  // A setting changed as the user changes it: a click on a check box.
+  // A setting changed as the user changes it: a click on a check box (two
+  // when the first only gives it back the value it has in the file).
   void ChangeAPage() {
     Choose(ids::CM_PAGE_GENERAL);
     QWidget* box = QtWidgetOf(GeneralPageOf(Client())->ChildWithId(ids::IDC_CHK_AUTOLOAD));
     ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    ProcessPendingEvents();
+    for (int click = 0; click < 2 && (click == 0 || !app->AnyPageModified()); ++click) {
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+      ProcessPendingEvents();
+    }
     ASSERT_TRUE(app->AnyPageModified());
   }
-  // Runs step, closing with Escape the modal window it opens.
-  static void EscapingTheModal(const std::function<void()>& step) {
+  // Runs step, closing with Escape the modal window it opens, after typing
+  // each of the texts into it.
+  static void EscapingTheModal(const std::function<void()>& step, std::vector<const char*> typed = {}) {
     bool opened = false;
     WhenModalOpens([&](QWidget& modal) {
       opened = true;
+      for (const char* text : typed) {
+        QTest::keyClick(modal.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(modal.focusWidget(), text);
+      }
       QTest::keyClick(modal.focusWidget() ? modal.focusWidget() : &modal, Qt::Key_Escape);
     });
     step();
@@ -148,12 +156,27 @@ TEST_F(HostTextsAskedTest, EveryTextTheProgramAsksForIsTheHostsAndNamedForOneMea
          EXPECT_EQ(signs, 1);
          edit->SetText("");
        }},
+      {"every menu opened after a change, and after it was undone", [&] {
+         ChangeAPage();
+         OpenEveryMenu();
+         Choose(ids::CM_EDITUNDO);
+         OpenEveryMenu();
+         ASSERT_FALSE(app->AnyPageModified());
+       }},
+      {"Find Setting: no setting, one and several found", [&] {
+         EscapingTheModal([&] { Choose(ids::CM_EDITFIND); }, {"zzzzzz", "AutoLoad", "a"});
+       }},
       {"the About box", [&] { EscapingTheModal([&] { Choose(ids::CM_HELPABOUT); }); }},
       {"the Calling Application dialog", [&] {
          Choose(ids::CM_PAGE_APPTABLE);
          EscapingTheModal([&] { AppTablePageOf(Client())->SendMessage(WM_COMMAND, ids::IDC_ADDAPP, 0); });
        }},
       {"Review Changes with nothing to save", [&] { EscapingTheModal([&] { Choose(ids::CM_FILEREVIEW); }); }},
+      {"Revert to Saved, asked and declined", [&] {
+         ChangeAPage();
+         script->AnswerMessageBox(IDNO);
+         Choose(ids::CM_FILEREVERT);
+       }},
       {"Review Changes after another program's write", [&] {
          ChangeAPage();
          WriteFile(SettingsPath(), std::string(kSettings) + "[Elsewhere]\r\nKey=theirs\r\n");

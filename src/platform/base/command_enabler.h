@@ -13,6 +13,9 @@ class TCommandEnabler {
   virtual void Enable(bool enable = true) { enabled_ = enable; }
   // 0 unchecked, 1 checked, 2 indeterminate (as button states).
   virtual void SetCheck(int state) { check_ = state; }
+  // The text a menu item shows for the command now ("&Undo Worklist\tCtrl+Z");
+  // what else asks for the command (a gadget) has no text and ignores it.
+  virtual void SetText(const char* /*text*/) {}
 
   bool IsEnabled() const { return enabled_; }
   int GetCheck() const { return check_; }

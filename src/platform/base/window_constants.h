@@ -68,6 +68,14 @@ constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
+// The user asks for a window's context menu: with the right mouse button
+// (lParam the point on the screen, x in LOWORD and y in HIWORD as signed
+// 16-bit values), with Shift+F10 or the menu key (lParam -1: the window
+// chooses where). wParam is the TWindow* asked. The default hands it to the
+// parent of a child window.
+constexpr UINT WM_CONTEXTMENU = 0x007B;
 // Files were dropped on a window that accepts them: wParam the HDROP
 // (platform/window/drop_files.h).
 constexpr UINT WM_DROPFILES = 0x0233;
@@ -114,6 +122,9 @@ constexpr std::uint16_t LBN_DBLCLK = 2;
 constexpr std::uint16_t EN_SETFOCUS = 0x0100;
 constexpr std::uint16_t EN_KILLFOCUS = 0x0200;
 constexpr std::uint16_t EN_CHANGE = 0x0300;
+// A control that edits more than text (a template box) tells of a change
+// other than typing: a piece moved, inserted or removed.
+constexpr std::uint16_t EN_UPDATE = 0x0400;
 
 // Window styles.
 constexpr std::uint32_t WS_OVERLAPPED = 0x00000000;
@@ -226,6 +237,8 @@ constexpr int VK_INSERT = 0x2D;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F10 = 0x79;
+// The menu key, beside the right Ctrl.
+constexpr int VK_APPS = 0x5D;
 constexpr int VK_F4 = 0x73;
 constexpr int VK_F3 = 0x72;
 constexpr int VK_CAPITAL = 0x14;
@@ -234,6 +247,7 @@ constexpr int VK_SCROLL = 0x91;
 
 // Mouse key state in wParam of mouse messages.
 constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 

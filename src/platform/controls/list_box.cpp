@@ -315,6 +315,18 @@ int TListBox::InsertString(const char* text, int index) {
   return index;
 }
 
+int TListBox::AddStrings(const std::vector<std::string>& texts) {
+  TListWidget* list = ListOf(*this);
+  if (!list) return LB_ERR;
+  const TListWidget::TProgramChange change(list);
+  const int first = list->count();
+  QStringList strings;
+  strings.reserve(qsizetype(texts.size()));
+  for (const std::string& text : texts) strings.push_back(QStringFromCp1252(text));
+  list->addItems(strings);
+  return first;
+}
+
 int TListBox::DeleteString(int index) {
   TListWidget* list = ListOf(*this);
   if (!ValidIndex(list, index)) return LB_ERR;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/controls/control.h"
 
@@ -32,6 +33,10 @@ class TListBox : public TControl {
   int AddString(const char* text);
   // index -1 appends; no sorting.
   int InsertString(const char* text, int index);
+  // Appends the strings in their order, no sorting, as one change of the
+  // list however many there are (a list of many thousand lines fills at
+  // once). The index given to the first.
+  int AddStrings(const std::vector<std::string>& texts);
   // The number of strings left.
   int DeleteString(int index);
   void ClearList();

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <string_view>
+
 #include "platform/window/application.h"
 #include "platform/base/command_enabler.h"
 #include "platform/gdi/gdi_bridge.h"
@@ -44,7 +46,10 @@ std::string MenuNameOfCommand(const TWindow& from, int id) {
   return {};
 }
 
-// The enabler of one menu item: its answer greys or enables the item.
+constexpr int kItemTextSize = 256;
+
+// The enabler of one menu item: its answer greys or enables the item, and
+// may give it another text.
 class TMenuItemEnabler : public TCommandEnabler {
  public:
   TMenuItemEnabler(HMENU menu, int pos, int id) : TCommandEnabler(id), menu_(menu), pos_(UINT(pos)) {}
@@ -56,6 +61,13 @@ class TMenuItemEnabler : public TCommandEnabler {
   void SetCheck(int state) override {
     TCommandEnabler::SetCheck(state);
     menu_.CheckMenuItem(pos_, MF_BYPOSITION | (state == BF_CHECKED ? MF_CHECKED : MF_UNCHECKED));
+  }
+  void SetText(const char* text) override {
+    char now[kItemTextSize] = "";
+    menu_.GetMenuString(pos_, now, int(sizeof now), MF_BYPOSITION);
+    if (!text || std::string_view(now) == text) return;
+    const UINT state = menu_.GetMenuState(pos_, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
+    menu_.ModifyMenu(pos_, MF_BYPOSITION | MF_STRING | state, UINT_PTR(GetId()), text);
   }
 
  private:

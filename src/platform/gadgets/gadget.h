@@ -2,6 +2,9 @@
 // One item of a gadget window's row: a rectangle that paints itself inside
 // the window and reacts to the mouse. The window owns its gadgets; deleting a
 // gadget takes it out of its window's row first.
+#include <string>
+#include <utility>
+
 #include "platform/base/geometry.h"
 
 class TDC;
@@ -50,6 +53,11 @@ class TGadget {
   void SetMargins(const TMargins& margins);
   const TMargins& GetMargins() const { return margins_; }
 
+  // What a screen reader reads of the gadget after its hint ("changed");
+  // empty: nothing more.
+  void SetAccessibleNote(std::string note) { accessibleNote_ = std::move(note); }
+  const std::string& GetAccessibleNote() const { return accessibleNote_; }
+
   bool GetEnabled() const { return enabled_; }
   virtual void SetEnabled(bool enabled);
 
@@ -92,6 +100,7 @@ class TGadget {
   bool shrinkWrapWidth_ = true;
   bool shrinkWrapHeight_ = true;
   bool wideAsPossible_ = false;
+  std::string accessibleNote_;
   TGadgetWindow* window_ = nullptr;
   TGadget* next_ = nullptr;
 };

@@ -34,9 +34,9 @@ bool ByteOfChar(char16_t c, char& byte) {
 }  // namespace
 
 QString QStringFromCp1252(std::string_view bytes) {
-  QString text;
-  text.reserve(qsizetype(bytes.size()));
-  for (const char b : bytes) text.append(QChar(CharOfByte(static_cast<unsigned char>(b))));
+  QString text(qsizetype(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char b : bytes) *out++ = QChar(CharOfByte(static_cast<unsigned char>(b)));
   return text;
 }
 

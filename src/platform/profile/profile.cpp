@@ -32,11 +32,11 @@ std::string CheckValue(std::string_view value) {
 // trim names. Names hold no CR at all: they are the program's own words, and a
 // key list must show each as the one word it is.
 std::string CheckName(std::string_view name, std::string_view what) {
-  const std::string subject = "the " + std::string(what);
-  if (name.find('\n') != std::string_view::npos) return subject + " contains a line break";
-  if (name.find('\r') != std::string_view::npos) return subject + " contains a carriage return";
-  if (name.find('\0') != std::string_view::npos) return subject + " contains a NUL character";
-  if (!name.empty() && (IsBlank(name.front()) || IsBlank(name.back()))) return subject + " begins or ends with a blank";
+  const auto refused = [what](std::string_view why) { return "the " + std::string(what) + " " + std::string(why); };
+  if (name.find('\n') != std::string_view::npos) return refused("contains a line break");
+  if (name.find('\r') != std::string_view::npos) return refused("contains a carriage return");
+  if (name.find('\0') != std::string_view::npos) return refused("contains a NUL character");
+  if (!name.empty() && (IsBlank(name.front()) || IsBlank(name.back()))) return refused("begins or ends with a blank");
   return {};
 }
 
@@ -172,7 +172,9 @@ std::vector<TProfileEntry> GetPrivateProfileEntries(const char* section, const c
   std::lock_guard lock(TProfileCache::Instance().Mutex());
   TProfileDocument* document = ReadDocument(fileName);
   if (!document) return entries;
-  for (auto [key, value] : document->Entries(section)) entries.push_back({std::string(key), std::string(value)});
+  const auto found = document->Entries(section);
+  entries.reserve(found.size());
+  for (auto [key, value] : found) entries.push_back({std::string(key), std::string(value)});
   return entries;
 }
 

@@ -11,17 +11,18 @@ using Kind = TProfileLine::Kind;
 using Ending = TProfileLine::Ending;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// A CR counts as a blank where blanks are trimmed: see the header.
-constexpr std::string_view kBlanks = " \t\r";
 
 // Only ASCII letters fold: the file is Windows-1252 and the names the program
 // uses are ASCII, so folding other bytes would only invite false matches.
 char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// A CR counts as a blank where blanks are trimmed: see the header.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 // The bytes [begin, end) of text with blanks removed at both ends.
 std::pair<std::size_t, std::size_t> Trimmed(std::string_view text, std::size_t begin, std::size_t end) {
-  while (begin < end && kBlanks.find(text[begin]) != std::string_view::npos) ++begin;
-  while (end > begin && kBlanks.find(text[end - 1]) != std::string_view::npos) --end;
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
   return {begin, end};
 }
 
@@ -30,7 +31,6 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-bool IsBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
 
 bool Listable(std::string_view name) { return name.find('\0') == std::string_view::npos; }
 
@@ -38,8 +38,8 @@ bool IsBlankOrComment(const TProfileLine& line) { return line.kind == Kind::Blan
 
 void ParseLine(TProfileLine& line) {
   const std::string_view view = line.text;
-  const std::size_t first = view.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) {
+  const std::size_t first = Trimmed(view, 0, view.size()).first;
+  if (first == view.size()) {
     line.kind = Kind::Blank;
   } else if (view[first] == ';') {
     line.kind = Kind::Comment;
@@ -217,6 +217,10 @@ void TProfileDocument::ParseSection(Section& section) {
   TProfileLineId at = lines_.Previous(piece);
   lines_.Erase(piece);
   section = Section{};
+  // Sized once for the section's lines, each of which may hold a key.
+  const auto lineCount = static_cast<std::size_t>(std::count(text.begin(), text.end(), lineBreak_)) + 1;
+  lines_.Reserve(lineCount);
+  section.keys.reserve(lineCount);
   SplitLines(text, lineBreak_, lastEnding, [&](std::string_view lineText, Ending ending) {
     TProfileLine line(lineText, ending);
     ParseLine(line);
@@ -242,6 +246,7 @@ void TProfileDocument::IndexKey(Section& section, TProfileLineId id) {
   auto [found, added] = section.keys.try_emplace(std::string(lines_[id].Name()), KeyLines{id, id});
   if (added) return;
   lines_[found->second.last].nextSame = id;
+  lines_[id].later = true;
   found->second.last = id;
 }
 
@@ -279,7 +284,7 @@ std::vector<std::pair<std::string_view, std::string_view>> TProfileDocument::Ent
        id = lines_.Next(id)) {
     const TProfileLine& line = lines_[id];
     if (line.kind != Kind::Entry || !Listable(line.Name())) continue;
-    const TProfileLineId first = found->keys.find(line.Name())->second.first;
+    const TProfileLineId first = line.later ? found->keys.find(line.Name())->second.first : id;
     entries.emplace_back(line.Name(), lines_[first].Value());
   }
   return entries;
@@ -342,7 +347,7 @@ bool TProfileDocument::DeleteKey(std::string_view section, std::string_view key)
   if (lines_[id].nextSame == kNoProfileLine)
     found->keys.erase(entry);
   else
-    entry->second.first = lines_[id].nextSame;
+    lines_[entry->second.first = lines_[id].nextSame].later = false;
   if (found->contentEnd == id) found->contentEnd = PreviousContent(*found, id);
   RemoveLines(id, id);
   return true;
@@ -395,6 +400,7 @@ bool TProfileDocument::ReplaceValue(TProfileLineId id, std::string_view value) {
   TProfileLine replaced({line.text.substr(0, line.valueBegin), value, line.text.substr(line.valueEnd)}, line.ending);
   ParseLine(replaced);
   replaced.nextSame = line.nextSame;
+  replaced.later = line.later;
   line = std::move(replaced);
   return true;
 }

@@ -39,6 +39,12 @@ TProfileLineId TProfileLines::InsertAfter(TProfileLineId position, TProfileLine 
   return id;
 }
 
+void TProfileLines::Reserve(std::size_t count) {
+  const std::size_t needed = nodes_.size() - freeIds_.size() + count;
+  // Growing by at least half keeps a run of small reservations linear.
+  if (needed > nodes_.capacity()) nodes_.reserve(std::max(needed, nodes_.capacity() + nodes_.capacity() / 2));
+}
+
 void TProfileLines::Erase(TProfileLineId id) {
   Node& node = nodes_[id];
   (node.previous == kNoProfileLine ? first_ : nodes_[node.previous].next) = node.next;

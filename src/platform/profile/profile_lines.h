@@ -36,6 +36,8 @@ struct TProfileLine {
   std::string_view text;  // without its line ending
   Ending ending = Ending::None;
   Kind kind = Kind::Other;
+  // Entry: not the first line of its key in the section, so not the one read.
+  bool later = false;
   // Section: the name's bytes. Entry: the key's bytes, then the value's.
   std::size_t nameBegin = 0;
   std::size_t nameEnd = 0;
@@ -71,6 +73,8 @@ class TProfileLines {
   TProfileLineId InsertAfter(TProfileLineId position, TProfileLine line);
   TProfileLineId Append(TProfileLine line) { return InsertAfter(last_, std::move(line)); }
   void Erase(TProfileLineId id);
+  // Room for count more lines, so that adding them moves no line.
+  void Reserve(std::size_t count);
 
  private:
   struct Node {

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,6 +22,9 @@
 #include "platform/window/widget_peer_impl.h"
 
 namespace {
+
+// The hint a dialog gave a widget, kept apart from the note of its window.
+constexpr const char* kHintProperty = "qvAccessibleHint";
 
 std::vector<TAccessibleMaker>& Makers() {
   static std::vector<TAccessibleMaker> makers;
@@ -631,6 +635,18 @@ void SetAccessibleLabelLink(QWidget* widget, QWidget* label) {
 
 void SetAccessibleDescription(QWidget* widget, const std::string& text) {
   if (!widget) return;
-  const QString description = WithoutMnemonic(QStringFromCp1252(text));
+  widget->setProperty(kHintProperty, WithoutMnemonic(QStringFromCp1252(text)));
+  ShowAccessibleDescription(widget);
+}
+
+void ShowAccessibleDescription(QWidget* widget) {
+  if (!widget) return;
+  QString description = widget->property(kHintProperty).toString();
+  const TWindow* window = TWidgetPeer::WindowOf(widget);
+  if (window && !window->GetAccessibleNote().empty()) {
+    if (!description.isEmpty()) description += QStringLiteral(", ");
+    description += QStringFromCp1252(window->GetAccessibleNote());
+  }
+  // The toolkit tells a screen reader of every description it is given.
   if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }

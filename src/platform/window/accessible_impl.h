@@ -93,5 +93,8 @@ void InstallAccessibleFactory();
 void SetAccessibleLabel(QWidget* widget, QWidget* label, const std::string& text);
 // Only the label widget is labelled by (a window that names itself).
 void SetAccessibleLabelLink(QWidget* widget, QWidget* label);
-// The description widget reads: a hint written beside it.
+// The description widget reads: a hint written beside it, then the note of
+// its window (TWindow::SetAccessibleNote).
 void SetAccessibleDescription(QWidget* widget, const std::string& text);
+// The description again, after the window's note changed.
+void ShowAccessibleDescription(QWidget* widget);

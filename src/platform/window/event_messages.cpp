@@ -8,18 +8,21 @@
 namespace {
 
 UINT MouseMessage(const QMouseEvent& event, bool nonClient) {
+  const bool right = event.button() == Qt::RightButton;
   switch (event.type()) {
     case QEvent::MouseMove: return nonClient ? WM_NCMOUSEMOVE : WM_MOUSEMOVE;
-    case QEvent::MouseButtonPress: return WM_LBUTTONDOWN;
-    case QEvent::MouseButtonRelease: return WM_LBUTTONUP;
-    default: return WM_LBUTTONDBLCLK;
+    case QEvent::MouseButtonPress: return right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+    case QEvent::MouseButtonRelease: return right ? WM_RBUTTONUP : WM_LBUTTONUP;
+    default: return right ? WM_RBUTTONDOWN : WM_LBUTTONDBLCLK;
   }
 }
 
 WPARAM MouseKeys(const QMouseEvent& event) {
   WPARAM keys = 0;
   // The button that comes up is no longer down.
-  if ((event.buttons() & Qt::LeftButton) && event.type() != QEvent::MouseButtonRelease) keys |= MK_LBUTTON;
+  const bool up = event.type() == QEvent::MouseButtonRelease;
+  if ((event.buttons() & Qt::LeftButton) && !up) keys |= MK_LBUTTON;
+  if ((event.buttons() & Qt::RightButton) && !up) keys |= MK_RBUTTON;
   if (event.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
   if (event.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
   return keys;
@@ -37,7 +40,8 @@ TEventMessage KeyMessageOf(const QKeyEvent& event) {
 TEventMessage MouseMessageOf(const QMouseEvent& event, QPoint point, bool nonClient) {
   const UINT message = MouseMessage(event, nonClient);
   const bool move = message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE;
-  if (!move && event.button() != Qt::LeftButton) return {};
+  const bool known = event.button() == Qt::LeftButton || (event.button() == Qt::RightButton && !nonClient);
+  if (!move && !known) return {};
   return {message, MouseKeys(event), PointParam(point)};
 }
 

@@ -26,9 +26,10 @@ struct TEventMessage {
 TEventMessage KeyMessageOf(const QKeyEvent& event);
 
 // WM_MOUSEMOVE (WM_NCMOUSEMOVE over a window's frame), WM_LBUTTONDOWN,
-// WM_LBUTTONUP or WM_LBUTTONDBLCLK with the MK_ keys and point, in the
-// coordinates the caller gives; message 0 for the other buttons, which have
-// no message here.
+// WM_LBUTTONUP or WM_LBUTTONDBLCLK, WM_RBUTTONDOWN or WM_RBUTTONUP (a
+// second right press is a press again) with the MK_ keys and point, in the
+// coordinates the caller gives; message 0 for the other buttons, and for the
+// right one over a frame, which have no message here.
 TEventMessage MouseMessageOf(const QMouseEvent& event, QPoint point, bool nonClient = false);
 
 // A point as a message's lParam: x in the low word, y in the high one.

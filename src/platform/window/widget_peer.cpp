@@ -93,6 +93,12 @@ bool TWidgetPeer::Translate(QWidget* source, QEvent* event, const BaseEvent& bas
       return TranslateMouse(source, static_cast<QMouseEvent*>(event), base);
     case QEvent::FocusIn:
     case QEvent::FocusOut: return TranslateFocus(event, base);
+    case QEvent::ContextMenu:
+      // The layer asks for context menus itself, from the right button's
+      // release and the keys (WM_CONTEXTMENU); the toolkit's own would come
+      // a second time.
+      event->accept();
+      return true;
     default: return base(event);
   }
 }
@@ -159,8 +165,10 @@ bool TWidgetPeer::TranslateMouse(QWidget* source, QMouseEvent* event, const Base
   if (mouse.message == 0) return base(event);
   const bool ran = SendWithDefault(mouse.message, mouse.wParam, mouse.lParam, event, base);
   // A move belongs to the window under the mouse alone: one that the toolkit
-  // ignored must not reach the windows around it as well.
-  if (!ran || mouse.message == WM_MOUSEMOVE) event->accept();
+  // ignored must not reach the windows around it as well. So does the right
+  // button, whose release asks this window's context menu.
+  const bool right = mouse.message == WM_RBUTTONDOWN || mouse.message == WM_RBUTTONUP;
+  if (!ran || mouse.message == WM_MOUSEMOVE || right) event->accept();
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/window/accessible_impl.h"
 #include "platform/window/application.h"
 #include "platform/base/command_enabler.h"
 #include "platform/gdi/cursor.h"
@@ -13,6 +14,7 @@
 #include "platform/window/frame_widget_impl.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/window/input_filter_impl.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/live_windows_impl.h"
 #include "platform/window/system_colors_impl.h"
 #include "platform/window/message_queue_impl.h"
@@ -138,7 +140,14 @@ bool TWindow::CreateWindowOnly() {
   if (peer_->Text() != title_) peer_->SetText(title_);
   outer->setEnabled(!(Attr.Style & WS_DISABLED));
   if (Attr.ExStyle & WS_EX_ACCEPTFILES) outer->setAcceptDrops(true);
+  if (!accessibleNote_.empty()) ShowAccessibleDescription(outer);
   return true;
+}
+
+void TWindow::SetAccessibleNote(std::string note) {
+  if (note == accessibleNote_) return;
+  accessibleNote_ = std::move(note);
+  if (peer_) ShowAccessibleDescription(peer_->Outer());
 }
 
 void TWindow::CreateChildren() {
@@ -264,6 +273,14 @@ LRESULT TWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
   return DefWindowProc(msg, w, l);
 }
 
+namespace {
+
+bool IsContextMenuKey(int vk) {
+  return vk == VK_APPS || (vk == VK_F10 && IsKeyDown(VK_SHIFT) && !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU));
+}
+
+}  // namespace
+
 LRESULT TWindow::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
   switch (msg) {
     case WM_ERASEBKGND: return w ? EraseBackground(*reinterpret_cast<TDC*>(w)) : 0;
@@ -299,6 +316,26 @@ LRESULT TWindow::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
       // The toolkit would type the character; the classic system offers it
       // to the menu of the window it lies in.
       if (TWindow* top = TopLevelOf(this)) top->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, LPARAM(w & 0xFF));
+      return 0;
+    case WM_KEYDOWN:
+      // The menu key and Shift+F10 ask for the context menu of the window
+      // with the keyboard.
+      if (IsContextMenuKey(int(w))) {
+        SendMessage(WM_CONTEXTMENU, WPARAM(this), LPARAM(-1));
+        return 0;
+      }
+      return peer_ ? peer_->RunDefault(msg, w, l) : 0;
+    case WM_RBUTTONUP: {
+      const LRESULT result = peer_ ? peer_->RunDefault(msg, w, l) : 0;
+      TPoint at{std::int16_t(LOWORD(std::uintptr_t(l))), std::int16_t(HIWORD(std::uintptr_t(l)))};
+      ClientToScreen(at);
+      SendMessage(WM_CONTEXTMENU, WPARAM(this),
+                  LPARAM(MAKELONG(std::uint16_t(std::int16_t(at.x)), std::uint16_t(std::int16_t(at.y)))));
+      return result;
+    }
+    case WM_CONTEXTMENU:
+      // Asked of a control, the window it lies in answers.
+      if (IsChildWindow() && parent_) return parent_->SendMessage(msg, w, l);
       return 0;
     default: return peer_ ? peer_->RunDefault(msg, w, l) : 0;
   }

@@ -189,6 +189,12 @@ class TWindow : public TEventHandler {
   TColorRef GetBkgndColor() const;
   bool HasBkgndColor() const { return bkgndSet_; }
 
+  // What a screen reader reads of the window after its name and state,
+  // besides a hint that a dialog gives it: the window's description ends in
+  // it ("changed"). Empty: nothing more.
+  void SetAccessibleNote(std::string note);
+  const std::string& GetAccessibleNote() const { return accessibleNote_; }
+
   std::uint32_t GetStyle() const { return Attr.Style; }
   bool IsChildWindow() const { return (Attr.Style & WS_CHILD) != 0; }
   bool HasCaption() const { return (Attr.Style & WS_CAPTION) == WS_CAPTION; }
@@ -261,6 +267,7 @@ class TWindow : public TEventHandler {
   TModule* module_ = nullptr;
   std::string title_;
   std::string className_;
+  std::string accessibleNote_;
   TWidgetPeer* peer_ = nullptr;  // owned by its widgets
   int bkgndSysColor_ = COLOR_WINDOW;
   TColorRef bkgndColor_ = 0;

@@ -212,6 +212,19 @@ TEST_F(ControlsTest, ASortedListTakesTheOrderTheProgramGives) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(list_->GetString(i), expected[i]);
 }
 
+// Strings added at once keep the order given even in a sorted list, as
+// appended strings do, and their bytes.
+TEST_F(ControlsTest, StringsAddedAtOnceFollowInTheirOrder) {
+  list_->AddString("delta");
+  EXPECT_EQ(list_->AddStrings({"charlie", "\x80 euro", "alpha"}), 1);
+  EXPECT_EQ(list_->AddStrings({}), 4);
+  const char* expected[] = {"delta", "charlie", "\x80 euro", "alpha"};
+  ASSERT_EQ(list_->GetCount(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(list_->GetString(i), expected[i]);
+  EXPECT_EQ(list_->GetSelIndex(), -1);
+  EXPECT_TRUE(trace_.empty()) << "the program's own change notified";
+}
+
 TEST_F(ControlsTest, ListItemDataAndBadIndexes) {
   list_->AddString("one");
   EXPECT_EQ(list_->SetItemData(0, 77), 0);

@@ -400,6 +400,26 @@ TEST_F(ProfileTest, SectionLinesListEveryKeyedLineWithItsOwnValue) {
   EXPECT_TRUE(GetPrivateProfileSectionLines("Absent", PathOf("v.ini").c_str()).empty());
 }
 
+// A key given twice is listed twice with the first line's value, the one
+// every read gives, until that line is deleted and the next one is read.
+TEST_F(ProfileTest, EntriesOfAKeyGivenTwiceHoldTheValueThatIsRead) {
+  WriteFile("v.ini", "[S]\nK=first\nX=1\nk=second\nK=third\n");
+  const std::string file = PathOf("v.ini");
+  const auto entries = [&] {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const TProfileEntry& entry : GetPrivateProfileEntries("S", file.c_str())) all.emplace_back(entry.key, entry.value);
+    return all;
+  };
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(entries(), (Entries{{"K", "first"}, {"X", "1"}, {"k", "first"}, {"K", "first"}}));
+  ASSERT_TRUE(WritePrivateProfileString("S", "K", nullptr, file.c_str()));
+  EXPECT_EQ(entries(), (Entries{{"X", "1"}, {"k", "second"}, {"K", "second"}}));
+  ASSERT_TRUE(WritePrivateProfileString("S", "K", "changed", file.c_str()));
+  EXPECT_EQ(entries(), (Entries{{"X", "1"}, {"k", "changed"}, {"K", "changed"}}));
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", nullptr, file.c_str()));
+  EXPECT_EQ(entries(), (Entries{{"X", "1"}, {"K", "third"}}));
+}
+
 }  // namespace
 
 namespace {

@@ -31,7 +31,7 @@ TEST(EventMessagesTest, KeysBecomeKeyOrSystemKeyMessagesWithTheirVirtualKey) {
   }
 }
 
-TEST(EventMessagesTest, TheLeftButtonAndMovesBecomeMouseMessagesOtherButtonsNone) {
+TEST(EventMessagesTest, TheLeftAndRightButtonsAndMovesBecomeMouseMessagesOtherButtonsNone) {
   const QPointF at(-3, 7);
   auto mouse = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -50,7 +50,14 @@ TEST(EventMessagesTest, TheLeftButtonAndMovesBecomeMouseMessagesOtherButtonsNone
   EXPECT_EQ(MouseMessageOf(drag, {}).message, UINT(WM_MOUSEMOVE));
   EXPECT_EQ(MouseMessageOf(drag, {}).wParam, WPARAM(MK_LBUTTON | MK_CONTROL));
   EXPECT_EQ(MouseMessageOf(drag, {}, true).message, UINT(WM_NCMOUSEMOVE));
-  EXPECT_EQ(MouseMessageOf(mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton), {}).message, 0u);
+  const TEventMessage right = MouseMessageOf(mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton), {});
+  EXPECT_EQ(right.message, UINT(WM_RBUTTONDOWN));
+  EXPECT_EQ(right.wParam, WPARAM(MK_RBUTTON));
+  EXPECT_EQ(MouseMessageOf(mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton), {}).message,
+            UINT(WM_RBUTTONUP));
+  EXPECT_EQ(MouseMessageOf(mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton), {}, true).message, 0u)
+      << "over a window's frame";
+  EXPECT_EQ(MouseMessageOf(mouse(QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton), {}).message, 0u);
 }
 
 }  // namespace

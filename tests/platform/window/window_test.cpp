@@ -12,6 +12,7 @@
 
 #include "support/core_fixture.h"
 #include "platform/window/system_colors.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/static.h"
 #include "platform/gdi/system_metrics.h"
 #include "platform/window/drop_files.h"
@@ -178,6 +179,38 @@ TEST_F(WindowTest, MouseInputArrivesInClientCoordinates) {
   EXPECT_EQ(w->x, 5);
   EXPECT_EQ(w->y, 7);
   EXPECT_EQ(w->keys, MK_LBUTTON | MK_SHIFT);
+}
+
+// A control's context menu is asked of the window it lies in: with the
+// right button (at the point on the screen where it came up), and with
+// Shift+F10 or the menu key (at no point: the window chooses).
+TEST_F(WindowTest, TheRightButtonShiftF10AndTheMenuKeyAskTheParentForTheContextMenu) {
+  struct Asked : TWindow {
+    using TWindow::TWindow;
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+      if (msg == WM_CONTEXTMENU) calls.push_back({reinterpret_cast<TWindow*>(w), l});
+      return TWindow::WindowProc(msg, w, l);
+    }
+    std::vector<std::pair<TWindow*, LPARAM>> calls;
+  };
+  auto* panel = new Asked(&host_);
+  panel->Attr.W = 300;
+  panel->Attr.H = 200;
+  auto* edit = new TEdit(panel, 700, "text", 10, 20, 100, 24);
+  ASSERT_TRUE(panel->Create());
+  host_.Show(SW_SHOW);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWidgetOf(&host_)));
+  QWidget* widget = QtWidgetOf(edit);
+  QTest::mouseClick(widget, Qt::RightButton, {}, QPoint(5, 6));
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
+  QTest::keyClick(widget, Qt::Key_Menu);
+  QTest::keyClick(widget, Qt::Key_F10);
+  ProcessPendingEvents();
+  const QPoint at = widget->mapToGlobal(QPoint(5, 6));
+  const LPARAM point = LPARAM(MAKELONG(std::uint16_t(at.x()), std::uint16_t(at.y())));
+  EXPECT_EQ(panel->calls, (std::vector<std::pair<TWindow*, LPARAM>>{{edit, point}, {edit, -1}, {edit, -1}}));
+  EXPECT_EQ(edit->GetText(), "text") << "none of the keys typed";
 }
 
 TEST_F(WindowTest, AChildWithACaptionKeepsToItsMinimumTrackingSizeHoweverItIsSized) {
