@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_figures.h"
+#include "bench_process.h"
 #include "big_settings_file.h"
 #include "platform/profile/profile.h"
 
@@ -17,12 +19,6 @@ using TClock = std::chrono::steady_clock;
 
 double MillisecondsSince(TClock::time_point start) {
   return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
-  return values[values.size() / 2];
 }
 
 bool ReadWhole(const char* path, std::string& bytes) {
@@ -96,4 +92,12 @@ std::string DescribeTraffic(const TTrafficFigure& figure) {
                 "(median of %d rounds)",
                 figure.lines, figure.copyMs, figure.loadMs, figure.saveMs, figure.LoadAndSaveRatio(), figure.rounds);
   return text;
+}
+
+void PrintTrafficFigures(const TTrafficFigure& figure) {
+  const std::string file = "the " + std::to_string(figure.lines) + "-line file";
+  PrintFigure("load and save of " + file + " (each setting's call, the table's section, the flush)",
+              figure.loadMs + figure.saveMs, "durable copy (dd conv=fsync)", figure.copyMs, 3.0);
+  PrintFigure("  of which the load", figure.loadMs, "durable copy (dd conv=fsync)", figure.copyMs, 0);
+  PrintFigure("  of which the save", figure.saveMs, "durable copy (dd conv=fsync)", figure.copyMs, 0);
 }

@@ -26,6 +26,8 @@ TTrafficFigure MeasureLoadAndSave(int lines, int rounds);
 // "320000 lines (8.7 MB): durable copy 5.1 ms; load 4.0 ms, save 9.3 ms: load
 // + save 2.6x the copy (median of 40 rounds)"
 std::string DescribeTraffic(const TTrafficFigure& figure);
+// The figure as rows of the bench report (bench_figures.h).
+void PrintTrafficFigures(const TTrafficFigure& figure);
 
 // The steps, for the benchmarks that time them one by one.
 // The host's texts, as the stand-in host library gives them.

@@ -315,8 +315,12 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
-  for (int lines : {kFullSizeLines, kLargestLines})
-    std::printf("\n%s\n", DescribeTraffic(MeasureLoadAndSave(lines, kTrafficRounds)).c_str());
+  std::printf("\n");
+  for (int lines : {kFullSizeLines, kLargestLines}) {
+    const TTrafficFigure figure = MeasureLoadAndSave(lines, kTrafficRounds);
+    std::printf("%s\n", DescribeTraffic(figure).c_str());
+    PrintTrafficFigures(figure);
+  }
   PrintMemoryFigure(kFullSizeLines);
   // The section headers alone: what the two programs cost before any file.
   PrintMemoryFigure(kBigFileSections);

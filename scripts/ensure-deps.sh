@@ -18,14 +18,16 @@ qv_run_packages=(cmake ninja-build g++ qt6-base-dev libx11-dev
 # renderer; ACLs and extended attributes for the file-safety tests; Ansible
 # over SSH for the fleet test, and the collection's sanity checks; the
 # desktop entry, MIME and package checks (dpkg-shlibdeps, lintian,
-# AppStream); strace, for what the command line's writes do to the disk.
+# AppStream); strace, for what the command line's writes do to the disk; the X
+# damage extension's client library, with which a benchmark sees a program
+# paint its first window.
 qv_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
                   xvfb xdotool x11-apps x11-utils imagemagick openbox qt6ct weston
                   dbus-daemon at-spi2-core python3-pyatspi
                   groff-base acl attr ansible-core openssh-server
                   python3-voluptuous python3-pycodestyle yamllint python3-venv
                   desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
-                  dpkg-dev lintian appstream strace)
+                  dpkg-dev lintian appstream strace libxdamage-dev)
 
 case ${1:-test} in
   run) qv_packages=("${qv_run_packages[@]}") ;;

@@ -1,5 +1,6 @@
 #include "settings/app_table_changes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -9,6 +10,7 @@
 #include <unordered_set>
 
 #include "common/ascii_case.h"
+#include "settings/app_table_rules.h"
 
 namespace {
 
@@ -23,6 +25,13 @@ using ByNameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
 using NameSet = std::unordered_set<std::string_view>;
 
 std::string_view NameOf(const vmAppTableItem* entry) { return entry->name.Text(); }
+
+// Whether name is key upper-cased, as vmLoadedEntry::Name gives it.
+bool IsNameOf(std::string_view name, std::string_view key) {
+  return name.size() == key.size() && std::equal(name.begin(), name.end(), key.begin(), [](char n, char k) {
+           return n == ((k >= 'a' && k <= 'z') ? static_cast<char>(k - 'a' + 'A') : k);
+         });
+}
 
 // The section's lines by name, in file order, as new entries go in among them.
 class SectionOrder {
@@ -143,4 +152,65 @@ std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loade
     section->InsertNear(name, write.near, write.before);
   }
   return writes;
+}
+
+std::vector<std::uint32_t> LoadedTableByName(std::span<const vmLoadedEntry> loaded,
+                                             std::span<const std::unique_ptr<vmAppTableItem>> table) {
+  // A table that holds the lines' names, as one does right after its load,
+  // stands in their order already.
+  ByNameMap<std::uint32_t> first;
+  first.reserve(loaded.size());
+  for (std::uint32_t i = 0; i < loaded.size(); ++i) first.try_emplace(loaded[i].Name(), i);
+  if (first.size() == table.size()) {
+    std::vector<std::uint32_t> order;
+    order.reserve(table.size());
+    for (const auto& entry : table) {
+      const auto at = first.find(NameOf(entry.get()));
+      if (at == first.end()) break;
+      order.push_back(at->second);
+    }
+    if (order.size() == table.size()) return order;
+  }
+  return LoadedTableByName(loaded);
+}
+
+std::vector<std::uint32_t> LoadedTableByName(std::span<const vmLoadedEntry> loaded) {
+  // Sorted by the names' order (CompareAppNames: letters lower-cased, then
+  // bytes), of the names upper-cased as the table holds them: by the names
+  // lower-cased, then by them, each a plain comparison of bytes.
+  struct Keyed {
+    std::string folded;
+    std::string name;
+    std::uint32_t line;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(loaded.size());
+  for (std::uint32_t i = 0; i < loaded.size(); ++i) {
+    std::string name = loaded[i].Name();
+    std::string folded = name;
+    for (char& c : folded)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    keyed.push_back({std::move(folded), std::move(name), i});
+  }
+  std::ranges::stable_sort(keyed, [](const Keyed& a, const Keyed& b) {
+    if (const int order = a.folded.compare(b.folded); order != 0) return order < 0;
+    return a.name < b.name;
+  });
+  std::vector<std::uint32_t> order;
+  order.reserve(keyed.size());
+  for (std::size_t k = 0; k < keyed.size(); ++k)
+    if (k == 0 || keyed[k].name != keyed[k - 1].name) order.push_back(keyed[k].line);
+  return order;
+}
+
+bool AppTableDiffers(std::span<const vmLoadedEntry> loaded, std::span<const std::uint32_t> loadedByName,
+                     std::span<const std::unique_ptr<vmAppTableItem>> table) {
+  if (loadedByName.size() != table.size()) return true;
+  // Both in one order, each name once: they hold the same names only where
+  // every place holds the same name.
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const vmLoadedEntry& line = loaded[loadedByName[i]];
+    if (!IsNameOf(NameOf(table[i].get()), line.key) || !line.ReadsAs(*table[i])) return true;
+  }
+  return false;
 }

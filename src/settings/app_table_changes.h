@@ -19,7 +19,9 @@
 // the section holds, else right before the nearest one after it; in a section
 // that runs from the back, the two sides change places. With neither, it goes
 // after the section's last entry.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,3 +52,16 @@ std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loade
 std::vector<vmAppTableWrite> AppTableWrites(std::span<const vmLoadedEntry> loaded,
                                             std::span<const vmAppTableItem* const> table,
                                             const std::function<std::vector<std::string>()>& sectionKeys);
+
+// The lines of loaded that the table takes (the first of each name), by
+// their places in loaded, in the table's order of their names.
+std::vector<std::uint32_t> LoadedTableByName(std::span<const vmLoadedEntry> loaded);
+// The same, found at less cost when table (in its own order) holds the
+// lines' names: table only speeds it up.
+std::vector<std::uint32_t> LoadedTableByName(std::span<const vmLoadedEntry> loaded,
+                                             std::span<const std::unique_ptr<vmAppTableItem>> table);
+// Whether AppTableWrites would write anything for the table (in its own
+// order, vmAppTableSettings::Entries), told without placing or building any
+// write: loadedByName is LoadedTableByName(loaded).
+bool AppTableDiffers(std::span<const vmLoadedEntry> loaded, std::span<const std::uint32_t> loadedByName,
+                     std::span<const std::unique_ptr<vmAppTableItem>> table);

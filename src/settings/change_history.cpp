@@ -1,6 +1,8 @@
 #include "settings/change_history.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string_view>
 
 #include "settings/app_table_rules.h"
@@ -10,8 +12,25 @@ namespace {
 std::string_view NameOf(const vmAppTableItem& entry) { return entry.name.Text(); }
 
 // The same entry in every part the file holds of it, letter case included.
+// Told by the parts themselves where they are alike, as they are in all but
+// the few entries a step changed: the history compares tables of thousands.
 bool SameEntry(const vmAppTableItem& a, const vmAppTableItem& b) {
-  return NameOf(a) == NameOf(b) && std::string_view(a.StoredForm().Text()) == b.StoredForm().Text();
+  if (std::strcmp(a.name.Text(), b.name.Text()) != 0) return false;
+  const bool sameParts = std::strcmp(a.appCode.Text(), b.appCode.Text()) == 0 &&
+                         std::strcmp(a.keystrokes.Text(), b.keystrokes.Text()) == 0 &&
+                         vmAppTableItem::ActionWord(a.openAction) == vmAppTableItem::ActionWord(b.openAction);
+  return sameParts || a.StoredText() == b.StoredText();
+}
+
+// The three texts of parts, each ended by a NUL.
+std::array<std::string_view, 3> Split(std::string_view parts) {
+  std::array<std::string_view, 3> texts;
+  for (std::string_view& text : texts) {
+    const std::size_t end = parts.find('\0');
+    text = parts.substr(0, end);
+    parts.remove_prefix(std::min(parts.size(), end + 1));
+  }
+  return texts;
 }
 
 bool SameEntry(const std::optional<vmAppTableItem>& a, const std::optional<vmAppTableItem>& b) {
@@ -25,6 +44,30 @@ bool SameTouched(const std::vector<Change>& a, const std::vector<Change>& b, aut
 
 }  // namespace
 
+vmChangeHistory::vmKeptEntry::vmKeptEntry(const vmAppTableItem& entry) : openAction(entry.openAction) {
+  for (const char* text : {entry.name.Text(), entry.appCode.Text(), entry.keystrokes.Text()}) parts.append(text).append(1, '\0');
+}
+
+std::string_view vmChangeHistory::vmKeptEntry::Name() const { return Split(parts)[0]; }
+
+vmAppTableItem vmChangeHistory::vmKeptEntry::Entry() const {
+  const auto [name, appCode, keystrokes] = Split(parts);
+  vmAppTableItem entry;
+  entry.name.Assign(std::string(name).c_str());
+  entry.appCode.Assign(std::string(appCode).c_str());
+  entry.keystrokes.Assign(std::string(keystrokes).c_str());
+  entry.openAction = openAction;
+  return entry;
+}
+
+bool vmChangeHistory::vmKeptEntry::Holds(const vmAppTableItem& entry) const {
+  const auto [name, appCode, keystrokes] = Split(parts);
+  if (name != entry.name.Text()) return false;
+  const bool sameParts = appCode == entry.appCode.Text() && keystrokes == entry.keystrokes.Text() &&
+                         vmAppTableItem::ActionWord(openAction) == vmAppTableItem::ActionWord(entry.openAction);
+  return sameParts || SameEntry(Entry(), entry);
+}
+
 bool SameSettingState(const vmFixedSetting& setting, const vmSettingState& a, const vmSettingState& b,
                       std::span<const vmTemplateField> fields) {
   return a.rule == b.rule && SameSettingValue(setting, a.value, b.value, fields);
@@ -33,17 +76,45 @@ bool SameSettingState(const vmFixedSetting& setting, const vmSettingState& a, co
 void vmChangeHistory::Reset(const vmSettingsModel& model) {
   steps_.clear();
   done_ = 0;
+  tableSeen_ = false;
+  entries_.clear();
   for (const vmSettingsGroup group : kSettingsGroups) Look(model, group);
 }
 
+void vmChangeHistory::SeeTable(const vmSettingsModel& model) {
+  if (tableSeen_) return;
+  tableSeen_ = true;
+  Look(model, vmSettingsGroup::AppTable);
+}
+
 void vmChangeHistory::Look(const vmSettingsModel& model, vmSettingsGroup group) {
+  LookAtSettings(model, group);
+  if (group != vmSettingsGroup::AppTable || !tableSeen_) return;
+  entries_.clear();
+  entries_.reserve(model.AppTable().Size());
+  for (const auto& entry : model.AppTable().Entries()) entries_.emplace_back(*entry);
+}
+
+void vmChangeHistory::LookAtSettings(const vmSettingsModel& model, vmSettingsGroup group) {
   for (const vmGroupSetting& member : GroupRow(group).settings) {
     const vmFixedSetting& setting = FixedSetting(member.key);
     settings_[IndexOfSetting(setting)] = model.State(setting);
   }
-  if (group != vmSettingsGroup::AppTable) return;
-  entries_.clear();
-  for (const auto& entry : model.AppTable().Entries()) entries_.push_back(*entry);
+}
+
+// The copy kept in the table's order takes the changes EntryChanges found,
+// and so becomes the table now, without copying the entries that stayed.
+void vmChangeHistory::TakeEntries(const std::vector<vmEntryChange>& changes) {
+  for (const vmEntryChange& change : changes) {
+    const auto at = std::ranges::lower_bound(entries_, std::string_view(change.name), AppNameBefore, &vmKeptEntry::Name);
+    const bool held = at != entries_.end() && at->Name() == change.name;
+    if (change.after && held)
+      *at = vmKeptEntry(*change.after);
+    else if (change.after)
+      entries_.insert(at, vmKeptEntry(*change.after));
+    else if (held)
+      entries_.erase(at);
+  }
 }
 
 void vmChangeHistory::Resync(const vmSettingsModel& model, vmSettingsGroup group) { Look(model, group); }
@@ -67,15 +138,18 @@ std::vector<vmEntryChange> vmChangeHistory::EntryChanges(const vmSettingsModel& 
   const auto now = model.AppTable().Entries();
   std::size_t i = 0, j = 0;
   while (i < entries_.size() || j < now.size()) {
-    const int order = i == entries_.size() ? 1 : j == now.size() ? -1 : CompareAppNames(NameOf(entries_[i]), NameOf(*now[j]));
+    // Most names are the same on both sides, which is told at once.
+    const int order = i == entries_.size() ? 1
+                      : j == now.size()        ? -1
+                                               : CompareAppNames(entries_[i].Name(), NameOf(*now[j]));
     if (order < 0) {
-      changes.push_back({std::string(NameOf(entries_[i])), entries_[i], std::nullopt});
+      changes.push_back({std::string(entries_[i].Name()), entries_[i].Entry(), std::nullopt});
       ++i;
     } else if (order > 0) {
       changes.push_back({std::string(NameOf(*now[j])), std::nullopt, *now[j]});
       ++j;
     } else {
-      if (!SameEntry(entries_[i], *now[j])) changes.push_back({std::string(NameOf(entries_[i])), entries_[i], *now[j]});
+      if (!entries_[i].Holds(*now[j])) changes.push_back({std::string(entries_[i].Name()), entries_[i].Entry(), *now[j]});
       ++i;
       ++j;
     }
@@ -85,9 +159,10 @@ std::vector<vmEntryChange> vmChangeHistory::EntryChanges(const vmSettingsModel& 
 
 vmChangeStep* vmChangeHistory::Note(const vmSettingsModel& model, vmSettingsGroup group, int control, bool typing) {
   vmChangeStep changes{group, control, {}, SettingChanges(model, group), {}, typing};
-  if (group == vmSettingsGroup::AppTable) changes.entries = EntryChanges(model);
+  if (group == vmSettingsGroup::AppTable && tableSeen_) changes.entries = EntryChanges(model);
   if (changes.Empty()) return nullptr;
-  Look(model, group);
+  LookAtSettings(model, group);
+  TakeEntries(changes.entries);
   if (typing && Join(model, changes)) return nullptr;
   CloseOpenStep();
   steps_.resize(done_);

@@ -16,9 +16,11 @@
 // what they were after; the step stays in the history for the other way.
 // A new step drops the steps that were undone.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/settings_model.h"
@@ -60,8 +62,12 @@ class vmChangeHistory {
   using vmApplyHook = std::function<void(const vmChangeStep& step, const std::function<void()>& apply)>;
 
   // No steps; the model as it is now is where the history starts (a load,
-  // a revert).
+  // a revert). The application table is looked at only from SeeTable on.
   void Reset(const vmSettingsModel& model);
+  // The table as it is now is where its changes start, unless it was seen
+  // already: the caller calls it before anything can change the table (its
+  // page shown), so a long table is copied only when it may be edited.
+  void SeeTable(const vmSettingsModel& model);
 
   // What changed in the model's group since the history last looked, as a
   // new step (null when nothing did). typing: the change came from typing
@@ -97,12 +103,27 @@ class vmChangeHistory {
   // Takes what changed into the open step; false when it is not that step's.
   bool Join(const vmSettingsModel& model, vmChangeStep& changes);
   void Look(const vmSettingsModel& model, vmSettingsGroup group);
+  void LookAtSettings(const vmSettingsModel& model, vmSettingsGroup group);
+  void TakeEntries(const std::vector<vmEntryChange>& changes);
 
   std::vector<vmChangeStep> steps_;
   std::size_t done_ = 0;  // steps_[0, done_) are done, the rest undone
   // What the model held when the history last looked.
   std::vector<vmSettingState> settings_ = std::vector<vmSettingState>(kFixedSettings.size());
-  std::vector<vmAppTableItem> entries_;
+  // An entry of the table as the history keeps it, small enough for tables
+  // of thousands: its name, code and keystrokes, each ended by a NUL (texts
+  // that hold none), in one string, and its open action.
+  struct vmKeptEntry {
+    explicit vmKeptEntry(const vmAppTableItem& entry);
+    std::string_view Name() const;
+    vmAppTableItem Entry() const;
+    bool Holds(const vmAppTableItem& entry) const;
+
+    std::string parts;
+    std::int16_t openAction = 0;
+  };
+  std::vector<vmKeptEntry> entries_;
+  bool tableSeen_ = false;
 };
 
 // Whether two states of a setting make no difference: alike values

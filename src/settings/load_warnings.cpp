@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <unordered_set>
 #include <string_view>
 
 #include "platform/profile/profile.h"
@@ -46,9 +47,18 @@ std::string PageLimitWarning(const vmFixedSetting& setting, std::size_t length) 
 
 void CheckFixedSection(const char* file, const char* section, std::span<const vmTemplateField> fields,
                        std::vector<vmLoadWarning>& warnings) {
+  // The section's settings, looked for among lines of any number.
+  std::vector<const vmFixedSetting*> settings;
+  for (const vmFixedSetting& setting : SettingsCatalog())
+    if (EqualIgnoringAsciiCase(setting.section, section)) settings.push_back(&setting);
+  const auto settingOf = [&](std::string_view key) -> const vmFixedSetting* {
+    for (const vmFixedSetting* setting : settings)
+      if (EqualIgnoringAsciiCase(setting->key, key)) return setting;
+    return nullptr;
+  };
   std::map<std::string, int> seen;
   for (const TProfileEntry& line : GetPrivateProfileSectionLines(section, file)) {
-    const vmFixedSetting* setting = FindSetting(std::string(section) + "/" + line.key);
+    const vmFixedSetting* setting = settingOf(line.key);
     if (!setting) continue;
     if (seen[UpperCaseAscii(line.key)]++ > 0) {
       warnings.push_back({section, Shown(line.key), "appears again; the editor uses the first, this line is left as it is"});
@@ -82,27 +92,28 @@ void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
                         "begins the table, so the editor shows no calling applications and leaves the section as it is"});
     return;
   }
-  std::map<std::string, int> seen;
+  // A table of thousands of lines is looked through at every load.
+  std::unordered_set<std::string> seen;
+  seen.reserve(lines.size());
   for (const TProfileEntry& line : lines) {
-    const std::string key = Shown(line.key);
+    const auto warn = [&](std::string what) { warnings.push_back({kAppTable, Shown(line.key), std::move(what)}); };
     if (!IsWritableProfileKey(line.key.c_str())) {
-      warnings.push_back({kAppTable, key, "is no name the editor can write back; the line is left as it is"});
+      warn("is no name the editor can write back; the line is left as it is");
       continue;
     }
     if (line.value.find('\0') != std::string::npos) {
-      warnings.push_back({kAppTable, key, "holds a NUL character, which the editor cannot write back; the line is left as it is"});
+      warn("holds a NUL character, which the editor cannot write back; the line is left as it is");
       continue;
     }
-    if (seen[UpperCaseAscii(line.key)]++ > 0) {
-      warnings.push_back({kAppTable, key, "names a calling application again; the editor uses the first, and removing the entry removes this line too"});
+    if (!seen.insert(UpperCaseAscii(line.key)).second) {
+      warn("names a calling application again; the editor uses the first, and removing the entry removes this line too");
       continue;
     }
-    if (line.value.size() > kLongestValue) warnings.push_back({kAppTable, key, CutWarning(line.value.size())});
-    const std::string read = line.value.substr(0, kLongestValue);
-    if (std::count(read.begin(), read.end(), ',') > 2) {
-      const vmAppTableItem entry(vmString(line.key.c_str()), vmString(read.c_str()));
-      warnings.push_back({kAppTable, key, std::string("has more than three parts; once the entry is changed only the first three are kept (") + entry.StoredForm().Text() + ")"});
-    }
+    if (line.value.size() > kLongestValue) warn(CutWarning(line.value.size()));
+    const std::string_view read = std::string_view(line.value).substr(0, kLongestValue);
+    if (std::count(read.begin(), read.end(), ',') > 2)
+      warn(std::string("has more than three parts; once the entry is changed only the first three are kept (") +
+           vmAppTableItem::StoredFormOf(read) + ")");
   }
 }
 

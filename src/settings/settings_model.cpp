@@ -14,6 +14,7 @@ void vmSettingsModel::Load(const char* file, std::span<const vmTemplateField> fi
                            const vmHostTextSource& hostTexts, const vmGroupHook& loaded) {
   if (file == nullptr) return;
   loaded_ = LoadAllSettings(file, values_, hostTexts, loaded, fields);
+  loadedByName_.reset();
   rules_.fill(vmWriteRule::IfChanged);
   fileName_ = file;
 }
@@ -76,8 +77,8 @@ void vmSettingsModel::RestoreEntry(std::string_view name, const std::optional<vm
 }
 
 bool vmSettingsModel::AppTableChanged() const {
-  // Where new entries would go does not matter here, only whether any would.
-  return !AppTableWrites(loaded_.AppTable(), values_.appTable.FrontFirst(), std::span<const std::string>()).empty();
+  if (!loadedByName_) loadedByName_ = LoadedTableByName(loaded_.AppTable(), values_.appTable.Entries());
+  return AppTableDiffers(loaded_.AppTable(), *loadedByName_, values_.appTable.Entries());
 }
 
 bool vmSettingsModel::AnyChanged() const {
@@ -129,6 +130,7 @@ void vmSettingsModel::TakeSaved(const char* file, const vmLoadedSettings& base,
   NoteTableAsSaved(values_.appTable, after);
   // base may be loaded_ itself: it is replaced only now.
   loaded_ = std::move(after);
+  loadedByName_.reset();
   rules_.fill(vmWriteRule::IfChanged);
   fileName_ = file;
 }

@@ -18,6 +18,7 @@
 // takes the key out so that the default applies. After a save the file as
 // saved is what the model holds as loaded. Standard library and the profile
 // part.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -130,6 +131,10 @@ class vmSettingsModel {
 
   vmSettings values_;
   vmLoadedSettings loaded_;
+  // The table's lines of loaded_ in the table's order, made when first asked
+  // for: AppTableChanged walks them beside the table, as often as each key
+  // typed into an entry.
+  mutable std::optional<std::vector<std::uint32_t>> loadedByName_;
   vmWriteRules rules_{};
   std::string fileName_;
 };

@@ -1,4 +1,5 @@
 #include "settings/app_table_changes.h"
+#include "settings/app_table_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,16 @@ class Table {
   std::vector<std::unique_ptr<vmAppTableItem>> items_;
   std::vector<const vmAppTableItem*> entries_;
 };
+
+// The same entries as the table holds them, in its order.
+vmAppTableSettings Settings(const std::vector<std::string>& entries) {
+  vmAppTableSettings table;
+  for (const std::string& entry : entries) {
+    const std::size_t equals = entry.find('=');
+    table.Add(vmAppTableItem(vmString(entry.substr(0, equals).c_str()), vmString(entry.substr(equals + 1).c_str())));
+  }
+  return table;
+}
 
 std::vector<std::string> KeysOf(const std::vector<vmLoadedEntry>& lines) {
   std::vector<std::string> keys;
@@ -99,6 +110,11 @@ TEST(AppTableWrites, OnlyTheEntriesThatChangedAreWrittenAndNewOnesGoByTheTablesO
   for (const auto& c : cases) {
     const std::vector<vmLoadedEntry> loaded = Lines(c.file);
     EXPECT_EQ(AppTableWrites(loaded, Table(c.table), KeysOf(loaded)), c.writes) << c.what;
+    // The quick answer to whether anything would be written agrees.
+    const vmAppTableSettings table = Settings(c.table);
+    EXPECT_EQ(AppTableDiffers(loaded, LoadedTableByName(loaded), table.Entries()), !c.writes.empty()) << c.what;
+    EXPECT_EQ(LoadedTableByName(loaded, table.Entries()), LoadedTableByName(loaded)) << c.what;
+    EXPECT_EQ(LoadedTableByName(loaded, Settings(c.file).Entries()), LoadedTableByName(loaded)) << c.what;
   }
 }
 
