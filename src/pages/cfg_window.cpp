@@ -203,6 +203,7 @@ void vmCfgWindow::FillControls() {
   filling_ = wasFilling;
   SetModified(wasModified);
   isFilled = 1;
+  if (changes_) changes_->PageFilled(*this);
 }
 
 void vmCfgWindow::SetProgramText(int id, const char* text) {

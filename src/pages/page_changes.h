@@ -11,6 +11,9 @@ class vmPageChanges {
   // The user acted on control of page (typing: typed into it); the
   // controls stand as the user left them.
   virtual void ControlChanged(vmCfgWindow& page, int control, bool typing) = 0;
+  // The page's controls show its settings now (filled from them): before
+  // this, the user cannot change them.
+  virtual void PageFilled(vmCfgWindow& page) = 0;
   // The keyboard left control: typing there again starts a step of its own.
   virtual void ControlLeft(vmCfgWindow& page, int control) = 0;
   // Reset to Default of the setting control shows, and whether it would

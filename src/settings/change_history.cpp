@@ -76,12 +76,20 @@ bool SameSettingState(const vmFixedSetting& setting, const vmSettingState& a, co
 void vmChangeHistory::Reset(const vmSettingsModel& model) {
   steps_.clear();
   done_ = 0;
+  tableSeen_ = false;
+  entries_.clear();
   for (const vmSettingsGroup group : kSettingsGroups) Look(model, group);
+}
+
+void vmChangeHistory::SeeTable(const vmSettingsModel& model) {
+  if (tableSeen_) return;
+  tableSeen_ = true;
+  Look(model, vmSettingsGroup::AppTable);
 }
 
 void vmChangeHistory::Look(const vmSettingsModel& model, vmSettingsGroup group) {
   LookAtSettings(model, group);
-  if (group != vmSettingsGroup::AppTable) return;
+  if (group != vmSettingsGroup::AppTable || !tableSeen_) return;
   entries_.clear();
   entries_.reserve(model.AppTable().Size());
   for (const auto& entry : model.AppTable().Entries()) entries_.emplace_back(*entry);
@@ -151,7 +159,7 @@ std::vector<vmEntryChange> vmChangeHistory::EntryChanges(const vmSettingsModel& 
 
 vmChangeStep* vmChangeHistory::Note(const vmSettingsModel& model, vmSettingsGroup group, int control, bool typing) {
   vmChangeStep changes{group, control, {}, SettingChanges(model, group), {}, typing};
-  if (group == vmSettingsGroup::AppTable) changes.entries = EntryChanges(model);
+  if (group == vmSettingsGroup::AppTable && tableSeen_) changes.entries = EntryChanges(model);
   if (changes.Empty()) return nullptr;
   LookAtSettings(model, group);
   TakeEntries(changes.entries);

@@ -62,8 +62,12 @@ class vmChangeHistory {
   using vmApplyHook = std::function<void(const vmChangeStep& step, const std::function<void()>& apply)>;
 
   // No steps; the model as it is now is where the history starts (a load,
-  // a revert).
+  // a revert). The application table is looked at only from SeeTable on.
   void Reset(const vmSettingsModel& model);
+  // The table as it is now is where its changes start, unless it was seen
+  // already: the caller calls it before anything can change the table (its
+  // page shown), so a long table is copied only when it may be edited.
+  void SeeTable(const vmSettingsModel& model);
 
   // What changed in the model's group since the history last looked, as a
   // new step (null when nothing did). typing: the change came from typing
@@ -119,6 +123,7 @@ class vmChangeHistory {
     std::int16_t openAction = 0;
   };
   std::vector<vmKeptEntry> entries_;
+  bool tableSeen_ = false;
 };
 
 // Whether two states of a setting make no difference: alike values

@@ -73,6 +73,10 @@ void vmChangeTracker::ControlChanged(vmCfgWindow& page, int control, bool typing
   Record(page, control, typing);
 }
 
+void vmChangeTracker::PageFilled(vmCfgWindow& page) {
+  if (client_ && GroupOf(page) == vmSettingsGroup::AppTable) history_.SeeTable(model_);
+}
+
 void vmChangeTracker::ControlLeft(vmCfgWindow&, int control) {
   const vmChangeStep* open = history_.OpenStep();
   if (open && open->control == control) history_.CloseOpenStep();

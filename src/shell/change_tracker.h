@@ -63,6 +63,7 @@ class vmChangeTracker : public vmPageChanges {
   // vmPageChanges.
   void ControlChanged(vmCfgWindow& page, int control, bool typing) override;
   void ControlLeft(vmCfgWindow& page, int control) override;
+  void PageFilled(vmCfgWindow& page) override;
   bool CanReset(const vmCfgWindow& page, int control) const override;
   void Reset(vmCfgWindow& page, int control) override;
   bool CanResetPage(const vmCfgWindow& page) const override;

@@ -34,6 +34,7 @@ class ChangeHistoryTest : public SettingsDirTest {
                      "[AppTable]\nEDITOR=APP,%FO,PROMPT\nWORD=W,%FO,CALLER\n");
     model.Load(file.c_str(), {});
     history.Reset(model);
+    history.SeeTable(model);
   }
 
   std::string file;
@@ -135,6 +136,25 @@ TEST_F(ChangeHistoryTest, TableStepsAddRenameAndRemoveEntriesAndTakeThemBack) {
   while (history.Redo(model)) {
   }
   EXPECT_EQ(Table(model), (std::vector<std::string>{"AEDIT=APP,%FO,PROMPT", "NEW=N,%FO,PROMPT"}));
+}
+
+// A long table is copied only once its page may change it: what changed
+// before that is no step, what changes after it is.
+TEST_F(ChangeHistoryTest, TheTableCountsFromWhenItIsSeen) {
+  vmChangeHistory fresh;
+  fresh.Reset(model);
+  model.AppTable().Add(vmAppTableItem(vmString("EARLY"), vmString("E")));
+  EXPECT_EQ(fresh.Note(model, G::AppTable, 0, false), nullptr);
+  fresh.SeeTable(model);
+  model.AppTable().Add(vmAppTableItem(vmString("LATE"), vmString("L")));
+  const vmChangeStep* step = fresh.Note(model, G::AppTable, 0, false);
+  ASSERT_NE(step, nullptr);
+  ASSERT_EQ(step->entries.size(), 1u);
+  EXPECT_EQ(step->entries.front().name, "LATE");
+  fresh.SeeTable(model);
+  fresh.Undo(model);
+  EXPECT_EQ(model.AppTable().Find("LATE"), nullptr);
+  EXPECT_NE(model.AppTable().Find("EARLY"), nullptr) << "seen again, the table keeps its start";
 }
 
 // After a save the history goes on: what is undone then differs from the
