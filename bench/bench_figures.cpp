@@ -12,13 +12,17 @@ std::string Number(double value) {
 
 }  // namespace
 
-void PrintFigure(const std::string& what, double value, const std::string& anchor, double anchorValue, double goal,
-                 const std::string& unit) {
+void PrintFigure(const std::string& what, double value, const std::string& anchor, double anchorValue,
+                 const std::string& goal, const std::string& unit) {
   const std::string ratio = anchorValue > 0 && value > 0 ? Number(value / anchorValue) + "x" : "-";
-  const std::string target = goal > 0 ? "at most " + Number(goal) + "x" : "";
   std::printf("FIGURE|%s|%s %s|%s|%s %s|%s|%s\n", what.c_str(), Number(value).c_str(), unit.c_str(), anchor.c_str(),
-              Number(anchorValue).c_str(), unit.c_str(), ratio.c_str(), target.c_str());
+              Number(anchorValue).c_str(), unit.c_str(), ratio.c_str(), goal.c_str());
   std::fflush(stdout);
+}
+
+void PrintFigure(const std::string& what, double value, const std::string& anchor, double anchorValue,
+                 double mostRatio, const std::string& unit) {
+  PrintFigure(what, value, anchor, anchorValue, mostRatio > 0 ? "at most " + Number(mostRatio) + "x" : "", unit);
 }
 
 void PrintCount(const std::string& what, const std::string& value, const std::string& anchor,

@@ -9,7 +9,7 @@
 
 extern "C" char** environ;
 
-int RunQuietly(const std::vector<std::string>& arguments) {
+pid_t StartQuietly(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -20,11 +20,17 @@ int RunQuietly(const std::vector<std::string>& arguments) {
   pid_t child = -1;
   const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  return spawned == 0 ? child : -1;
+}
+
+int ExitStatusOf(pid_t child) {
+  if (child < 0) return -1;
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+int RunQuietly(const std::vector<std::string>& arguments) { return ExitStatusOf(StartQuietly(arguments)); }
 
 double MillisecondsOf(const std::vector<std::string>& arguments, int okStatus) {
   const auto start = std::chrono::steady_clock::now();

@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
-// The program's exit status; -1 when it could not start or did not exit.
+#include <sys/types.h>
+
+// Starts the program with its output discarded; -1 when it could not start.
+pid_t StartQuietly(const std::vector<std::string>& arguments);
+// Waits for a program started so; its exit status, -1 when it did not exit.
+int ExitStatusOf(pid_t child);
+// The program run to its end: its exit status; -1 when it could not start
+// or did not exit.
 int RunQuietly(const std::vector<std::string>& arguments);
 // Milliseconds from the program's start to its end; negative when its exit
 // status was not okStatus.

@@ -48,7 +48,7 @@ void BenchHostTexts(int number, char* buffer, int size) {
 void ChangeASettingAndAnEntry(vmSettings& settings, int round) {
   settings.general.autoLoad.Assign(round % 2 ? "YES" : "NO");
   if (!settings.appTable.Empty())
-    settings.appTable.Entries().front()->appCode.Assign(("R" + std::to_string(round % 1000)).c_str());
+    settings.appTable.Entries().front()->appCode.Assign(std::string("R").append(std::to_string(round % 1000)).c_str());
 }
 
 bool CopyDurably(const std::string& from, const std::string& to, std::string& buffer) {

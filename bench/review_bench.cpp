@@ -17,7 +17,6 @@
 // of the bench report (bench/report.sh), each beside its anchor.
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <stdlib.h>
@@ -33,22 +32,18 @@
 #include <string>
 #include <vector>
 
+#include "bench_editor.h"
 #include "bench_figures.h"
 #include "bench_process.h"
 #include "common/unified_diff.h"
-#include "pages/cfg_window.h"
-#include "platform/base/module.h"
 #include "platform/controls/list_box.h"
 #include "platform/window/window_bridge.h"
 #include "resources/ids.h"
-#include "resources/program_resources.h"
-#include "shell/configuration_app.h"
-#include "shell/int_cfg_client.h"
 #include "shell/review_changes_dialog.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = TBenchClock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kSections = 200;
@@ -81,111 +76,44 @@ std::string EveryValueChanged(std::string text) {
   return text;
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-  // Written a while ago: the settings engine reads a file written moments
-  // ago only once it has held still.
-  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::seconds(5));
+// The list of the Review Changes window in front, painted.
+bool IsReviewList(QObject* painted) {
+  auto* dialog = dynamic_cast<vmReviewChangesDlg*>(TWidgetPeer::WindowOf(QApplication::activeModalWidget()));
+  auto* list = dialog ? dialog->ChildWithId(ids::IDC_REVIEW_LINES) : nullptr;
+  auto* area = list ? qobject_cast<QAbstractScrollArea*>(QtWidgetOf(list)) : nullptr;
+  return area && painted == area->viewport();
 }
 
-class TBenchApp : public vmIntConfigurationApp {
- public:
-  explicit TBenchApp(TModule* module) : vmIntConfigurationApp(module) {}
-  using vmIntConfigurationApp::StartInstance;
-};
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+// Leaves the Review Changes window in front with Back, once the event that
+// showed it is done.
+void LeaveReview() {
+  auto* dialog = dynamic_cast<vmReviewChangesDlg*>(TWidgetPeer::WindowOf(QApplication::activeModalWidget()));
+  if (dialog) QTimer::singleShot(0, QApplication::activeModalWidget(), [dialog] { dialog->CloseWindow(IDCANCEL); });
 }
 
-// Waits for the first paint of the Review Changes list, notes when it came
-// and leaves the window with Back.
-class TFirstPaintOfTheList : public QObject {
- public:
-  explicit TFirstPaintOfTheList(Clock::time_point start) : start_(start) { qApp->installEventFilter(this); }
-  ~TFirstPaintOfTheList() override { qApp->removeEventFilter(this); }
+// From the command to the list painted; 0 when the window did not show.
+double OpenReview(TBenchEditor& editor) {
+  TPaintWatch paint(TBenchClock::now(), IsReviewList, LeaveReview);
+  editor.App().GetMainWindow()->PostMessage(WM_COMMAND, WPARAM(ids::CM_FILEREVIEW), 0);
+  const double ms = paint.Wait();
+  ProcessBenchEvents();
+  return ms;
+}
 
-  bool Painted() const { return painted_; }
-  double Milliseconds() const { return milliseconds_; }
-  int Lines() const { return lines_; }
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (painted_ || event->type() != QEvent::Paint) return false;
+// The window alone on a review, from its start to its list painted; the
+// lines it listed.
+double OpenWindowOn(TBenchEditor& editor, const vmSaveReview& review, int& lines) {
+  TPaintWatch paint(TBenchClock::now(), IsReviewList, [&lines] {
     auto* dialog = dynamic_cast<vmReviewChangesDlg*>(TWidgetPeer::WindowOf(QApplication::activeModalWidget()));
-    auto* list = dialog ? dynamic_cast<TListBox*>(dialog->ChildWithId(ids::IDC_REVIEW_LINES)) : nullptr;
-    auto* area = list ? qobject_cast<QAbstractScrollArea*>(QtWidgetOf(list)) : nullptr;
-    if (!area || object != area->viewport()) return false;
-    // The list paints its lines in this event: count it in.
-    const bool handled = object->event(event);
-    milliseconds_ = ::Milliseconds(Clock::now() - start_).count();
-    painted_ = true;
-    lines_ = list->GetCount();
-    QTimer::singleShot(0, area, [dialog] { dialog->CloseWindow(IDCANCEL); });
-    return handled;
-  }
-
- private:
-  Clock::time_point start_;
-  bool painted_ = false;
-  double milliseconds_ = 0;
-  int lines_ = 0;
-};
-
-// The editor on the large file, in this process, with the user's two changes.
-class TEditorOnTheFile {
- public:
-  explicit TEditorOnTheFile(const std::string& folder) : module_("quorvane", ProgramResources()), app_(&module_) {
-    app_.SetStartFile(folder + "/VELMORAW.INI");
-    started_ = app_.IsReady() && app_.StartInstance();
-    ProcessEvents();
-  }
-
-  bool Started() const { return started_; }
-  vmIntConfigurationApp& App() { return app_; }
-
-  void Choose(int command) {
-    app_.GetMainWindow()->PostMessage(WM_COMMAND, WPARAM(command), 0);
-    ProcessEvents();
-  }
-
-  void Click(vmSettingsGroup group, int control) {
-    QWidget* widget = QtWidgetOf(app_.GetClient()->PageOf(group).ChildWithId(control));
-    if (widget) QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
-    ProcessEvents();
-  }
-
-  // From the command to the list painted; 0 when the window did not show.
-  double OpenReview() {
-    const Clock::time_point start = Clock::now();
-    TFirstPaintOfTheList paint(start);
-    app_.GetMainWindow()->PostMessage(WM_COMMAND, WPARAM(ids::CM_FILEREVIEW), 0);
-    while (!paint.Painted() && Clock::now() - start < std::chrono::seconds(60))
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ProcessEvents();
-    return paint.Painted() ? paint.Milliseconds() : 0;
-  }
-
-  // The window alone on a review, from its start to its list painted; the
-  // lines it listed.
-  double OpenWindowOn(const vmSaveReview& review, int& lines) {
-    const Clock::time_point start = Clock::now();
-    TFirstPaintOfTheList paint(start);
-    vmReviewChangesDlg dialog(app_.GetMainWindow(), review, "VELMORAW.INI", false, &module_);
-    dialog.Execute();
-    ProcessEvents();
-    lines = paint.Lines();
-    return paint.Painted() ? paint.Milliseconds() : 0;
-  }
-
- private:
-  TModule module_;
-  TBenchApp app_;
-  bool started_ = false;
-};
+    if (auto* list = dialog ? dynamic_cast<TListBox*>(dialog->ChildWithId(ids::IDC_REVIEW_LINES)) : nullptr)
+      lines = list->GetCount();
+    LeaveReview();
+  });
+  vmReviewChangesDlg dialog(editor.App().GetMainWindow(), review, "VELMORAW.INI", false, &editor.Module());
+  dialog.Execute();
+  ProcessBenchEvents();
+  return paint.Milliseconds();
+}
 
 double DiffMilliseconds(const std::string& before, const std::string& after) {
   const Clock::time_point start = Clock::now();
@@ -225,8 +153,8 @@ TTimes Rounds(const std::map<std::string, std::function<double()>>& measures) {
 // diff -u of the two versions, written to files, as a process.
 std::function<double()> DiffU(const std::string& folder, const std::string& before, const std::string& after) {
   const std::string beforePath = folder + "/before.ini", afterPath = folder + "/after.ini";
-  WriteFile(beforePath, before);
-  WriteFile(afterPath, after);
+  WriteBenchFile(beforePath, before);
+  WriteBenchFile(afterPath, after);
   return [=] { return MillisecondsOf({"/usr/bin/diff", "-u", beforePath, afterPath}, 1); };
 }
 
@@ -236,13 +164,11 @@ int main() {
   std::string pattern = (std::filesystem::temp_directory_path() / "qv_bench_review_XXXXXX").string();
   if (!mkdtemp(pattern.data())) return 1;
   const std::string folder = pattern;
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
   const std::string before = LargeSettings();
-  WriteFile(folder + "/VELMORAW.INI", before);
+  WriteBenchFile(folder + "/VELMORAW.INI", before);
   int status = 0;
   {
-    TEditorOnTheFile editor(folder);
+    TBenchEditor editor(folder + "/VELMORAW.INI");
     if (!editor.Started()) {
       std::fprintf(stderr, "the editor did not start\n");
       return 1;
@@ -258,12 +184,12 @@ int main() {
     }
     const std::string tool = std::string(QV_BIN_DIR) + "/quorvane-settings";
     const std::string copy = folder + "/DRYRUN.INI";
-    WriteFile(copy, before);
+    WriteBenchFile(copy, before);
     int shown = 0;
     TTimes two = Rounds({
-        {"window", [&] { return editor.OpenReview(); }},
+        {"window", [&] { return OpenReview(editor); }},
         {"review", [&] { return ReviewMilliseconds(editor.App()); }},
-        {"window alone", [&] { return editor.OpenWindowOn(review, shown); }},
+        {"window alone", [&] { return OpenWindowOn(editor, review, shown); }},
         {"diff", [&] { return DiffMilliseconds(before, review.after); }},
         {"dry run", [&] { return MillisecondsOf({tool, "--file", copy, "--dry-run", "set", "Integration/AutoLoad", "no"}); }},
         {"diff -u", DiffU(folder, before, review.after)},
@@ -272,23 +198,23 @@ int main() {
                 DiffLines(before, review.after));
     const double diffU = Median(two["diff -u"]);
     PrintFigure("Review Changes opens: two changes far apart in the 85,000-line file", Median(two["window"]),
-                "diff -u", diffU, 2.0);
+                "diff -u", diffU, "at most 2x");
     PrintFigure("of which the review: the save run to its flush, and the diff", Median(two["review"]), "diff -u",
-                diffU, 0);
+                diffU, "");
     PrintFigure("of which the window, from its start to its list painted", Median(two["window alone"]), "diff -u",
-                diffU, 0);
-    PrintFigure("its diff alone (in process)", Median(two["diff"]), "diff -u", diffU, 1.0);
-    PrintFigure("quorvane-settings --dry-run set, same file", Median(two["dry run"]), "diff -u", diffU, 0);
+                diffU, "");
+    PrintFigure("its diff alone (in process)", Median(two["diff"]), "diff -u", diffU, "");
+    PrintFigure("quorvane-settings --dry-run set, same file", Median(two["dry run"]), "diff -u", diffU, "");
 
     // A diff of every key line: the window then lists some 170,000 lines.
     const vmSaveReview every = ReviewOfChange(before, EveryValueChanged(before));
     int lines = 0;
     TTimes large = Rounds({
-        {"window", [&] { return editor.OpenWindowOn(every, lines); }},
+        {"window", [&] { return OpenWindowOn(editor, every, lines); }},
         {"diff -u", DiffU(folder, every.before, every.after)},
     });
     PrintFigure("Review Changes window on a diff of " + std::to_string(lines) + " lines", Median(large["window"]),
-                "diff -u", Median(large["diff -u"]), 0);
+                "diff -u", Median(large["diff -u"]), "");
     status = lines > 100000 ? 0 : 1;
   }
   std::error_code ignored;

@@ -206,6 +206,7 @@ constexpr HostText kTexts[] = {
     {4006, "This file holds none of the editor's sections, so it may not be Velmora's settings file:"},
     {4007, "There is no settings file here yet:"},
     {4008, "The pages show the default settings; Save creates this file there."},
+    {4009, "New Settings File"},
     // Review Changes.
     {4010, "Re&view Changes..."},
     {4011, "Shows what Save would change in the file."},

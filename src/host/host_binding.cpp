@@ -14,6 +14,7 @@ using VIGetStringProc = std::uint16_t (*)(std::uint16_t textNumber, char* buffer
 using VITestDialogProc = std::uint16_t (*)(std::uint16_t dialogKind, std::uint16_t buttonMask);
 
 vmHostBinding* currentBinding = nullptr;
+vmHostBinding::TextRequestHook textRequestHook;
 
 template <std::size_t N>
 HINSTANCE BindLibrary(const char* fileName, const std::array<const char*, N>& names,
@@ -110,6 +111,7 @@ FARPROC vmHostBinding::VmAppIntEntry(std::string_view name) const {
 std::uint16_t vmHostBinding::GetString(std::uint16_t textNumber, char* out,
                                        std::size_t capacity) const {
   if (!out) return kHostTextUnavailable;
+  if (textRequestHook) textRequestHook(textNumber, capacity);
   // Zeroed, so a host that writes nothing leaves an empty text, and the last
   // byte forced to NUL, so a host that forgets the terminator cannot make the
   // copy below read past the buffer.
@@ -150,6 +152,8 @@ void vmHostBinding::OverrideText(std::uint16_t textNumber, std::string_view text
 void vmHostBinding::ClearTextOverrides() { textOverrides_.clear(); }
 
 void vmHostBinding::SetTestDialogHook(TestDialogHook hook) { testDialogHook_ = std::move(hook); }
+
+void vmHostBinding::SetTextRequestHook(TextRequestHook hook) { textRequestHook = std::move(hook); }
 
 vmHostBinding* vmHostBinding::Current() { return currentBinding; }
 

@@ -98,6 +98,13 @@ class vmHostBinding {
   void ClearTextOverrides();
   void SetTestDialogHook(TestDialogHook hook);
 
+  // While a hook is set, every text asked of any binding is told to it, by
+  // number and with the capacity the caller asked for: for the tests that
+  // work the program and hold what it asks for against the host's texts.
+  // An empty hook removes it.
+  using TextRequestHook = std::function<void(std::uint16_t textNumber, std::size_t capacity)>;
+  static void SetTextRequestHook(TextRequestHook hook);
+
   // The process-wide binding that classes without data of their own (the
   // text interpreter) reach the host through; null when none is installed.
   static vmHostBinding* Current();

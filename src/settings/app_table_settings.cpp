@@ -1,6 +1,7 @@
 #include "settings/app_table_settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -14,19 +15,26 @@ std::string_view NameOf(const vmAppTableSettings::Entry& entry) { return entry->
 // then of their bytes: sorted by those keys, made once, a large table costs
 // a plain comparison of bytes per step.
 void SortByName(std::vector<vmAppTableSettings::Entry>& entries) {
-  std::vector<std::pair<std::string, vmAppTableSettings::Entry>> keyed;
-  keyed.reserve(entries.size());
-  for (vmAppTableSettings::Entry& entry : entries) {
+  std::vector<std::string> keys;
+  keys.reserve(entries.size());
+  for (const vmAppTableSettings::Entry& entry : entries) {
     std::string key(NameOf(entry));
     for (char& c : key)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    keyed.emplace_back(std::move(key), std::move(entry));
+    keys.push_back(std::move(key));
   }
-  std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) {
-    if (const int order = a.first.compare(b.first); order != 0) return order < 0;
-    return NameOf(a.second) < NameOf(b.second);
+  // The places are sorted, not the entries and their keys: a step moves
+  // four bytes.
+  std::vector<std::uint32_t> order(entries.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::stable_sort(order, [&](std::uint32_t a, std::uint32_t b) {
+    if (const int byKey = keys[a].compare(keys[b]); byKey != 0) return byKey < 0;
+    return NameOf(entries[a]) < NameOf(entries[b]);
   });
-  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = std::move(keyed[i].second);
+  std::vector<vmAppTableSettings::Entry> sorted;
+  sorted.reserve(entries.size());
+  for (const std::uint32_t i : order) sorted.push_back(std::move(entries[i]));
+  entries = std::move(sorted);
 }
 
 }  // namespace

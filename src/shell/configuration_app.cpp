@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "about/about_dialog.h"
+#include "host/host_text_numbers.h"
 #include "platform/base/command_enabler.h"
 #include "platform/gadgets/gadget_window_font.h"
 #include "platform/modal/message_box.h"
@@ -82,11 +83,6 @@ bool IsKept(int command) {
   }
 }
 
-// The program's own texts, beyond the host's ranges.
-constexpr std::uint16_t kTextUndoNamed = 4032;
-constexpr std::uint16_t kTextRedoNamed = 4035;
-constexpr std::uint16_t kTextSettingsCaption = 4005;
-
 // Where the user's choice of Edit > Highlight Settings Not at Default is kept.
 constexpr const char* kEditorSection = "Editor";
 constexpr const char* kHighlightKey = "HighlightNotDefault";
@@ -108,8 +104,6 @@ std::string StepItemText(const char* plainKey, std::uint16_t named, const char* 
   if (const std::size_t at = shown.find("%s"); at != std::string::npos) shown.replace(at, 2, name);
   return shown;
 }
-constexpr std::uint16_t kTextNoFileYet = 4007;
-constexpr std::uint16_t kTextSaveCreatesIt = 4008;
 
 // The program handles only Open, Save, the next and previous page, Undo,
 // Redo and Find Setting among the commands of the accelerator resource; the
@@ -311,9 +305,9 @@ void vmIntConfigurationApp::TellOfMissingStartFile() {
   const bool inWindir = windir && *windir && startFile.find('/') == std::string::npos;
   const vmInterpreter texts;
   char noFile[vmInterpreter::kHostTextSize], createsIt[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
-  texts.GetHostText(kTextNoFileYet, noFile, "[?]There is no settings file here yet:");
-  texts.GetHostText(kTextSaveCreatesIt, createsIt, "[?]The pages show the default settings; Save creates this file there.");
-  texts.GetHostText(kTextSettingsCaption, caption, "[?]Settings File");
+  texts.GetHostText(HostTextNumber(vmHostText::NoFileYet), noFile, "[?]There is no settings file here yet:");
+  texts.GetHostText(HostTextNumber(vmHostText::SaveCreatesIt), createsIt, "[?]The pages show the default settings; Save creates this file there.");
+  texts.GetHostText(HostTextNumber(vmHostText::NoFileYetCaption), caption, "[?]New Settings File");
   const std::string where = file.parent_path().string() +
                             (inWindir ? " (the folder WINDIR names)" : " (the folder the editor was started in; WINDIR names another)");
   const std::string text = std::string(noFile) + "\n\n" + Cp1252ShownFromUtf8(file.filename().string()) + "\nin " +
@@ -332,13 +326,13 @@ void vmIntConfigurationApp::CeRevert(TCommandEnabler& ce) { ce.Enable(document.C
 
 void vmIntConfigurationApp::CeUndo(TCommandEnabler& ce) {
   vmChangeTracker& changes = document.Changes();
-  ce.SetText(StepItemText("##DP_UNDO", kTextUndoNamed, "[?]&Undo %s\\tCtrl+Z", changes.UndoName()).c_str());
+  ce.SetText(StepItemText("##DP_UNDO", HostTextNumber(vmHostText::UndoNamed), "[?]&Undo %s\\tCtrl+Z", changes.UndoName()).c_str());
   ce.Enable(changes.CanUndo());
 }
 
 void vmIntConfigurationApp::CeRedo(TCommandEnabler& ce) {
   vmChangeTracker& changes = document.Changes();
-  ce.SetText(StepItemText("##DP_REDO", kTextRedoNamed, "[?]&Redo %s\\tCtrl+Y", changes.RedoName()).c_str());
+  ce.SetText(StepItemText("##DP_REDO", HostTextNumber(vmHostText::RedoNamed), "[?]&Redo %s\\tCtrl+Y", changes.RedoName()).c_str());
   ce.Enable(changes.CanRedo());
 }
 

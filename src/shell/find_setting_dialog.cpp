@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/host_text_numbers.h"
 #include "platform/base/response_table.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
@@ -19,10 +20,6 @@ constexpr R kResponses[] = {
     R::Notify(ids::IDC_LIST_FINDMATCHES, LBN_DBLCLK, &Dlg::CmShow),
 };
 
-// The program's own texts, beyond the host's ranges.
-constexpr std::uint16_t kTextNoMatch = 4054;
-constexpr std::uint16_t kTextOneMatch = 4055;
-constexpr std::uint16_t kTextMatches = 4056;
 // What the user types is a few words.
 constexpr int kQueryLimit = 80;
 
@@ -46,14 +43,14 @@ void vmFindSettingDlg::SetupWindow() {
 std::string vmFindSettingDlg::CountText() const {
   char text[vmInterpreter::kHostTextSize];
   if (matches_.empty()) {
-    interpreter.GetHostText(kTextNoMatch, text, "[?]No setting matches.");
+    interpreter.GetHostText(HostTextNumber(vmHostText::NoSettingMatches), text, "[?]No setting matches.");
     return text;
   }
   if (matches_.size() == 1) {
-    interpreter.GetHostText(kTextOneMatch, text, "[?]1 match");
+    interpreter.GetHostText(HostTextNumber(vmHostText::OneSettingMatches), text, "[?]1 match");
     return text;
   }
-  interpreter.GetHostText(kTextMatches, text, "[?]%d matches");
+  interpreter.GetHostText(HostTextNumber(vmHostText::SettingsMatch), text, "[?]%d matches");
   std::string shown = text;
   if (const std::size_t at = shown.find("%d"); at != std::string::npos)
     shown.replace(at, 2, std::to_string(matches_.size()));

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/host_text_numbers.h"
 #include "platform/base/response_table.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/owner_draw.h"
@@ -27,12 +28,6 @@ constexpr R kResponses[] = {
     R::Message(WM_MEASUREITEM, &Dlg::EvMeasureItem),
     R::Message(WM_DRAWITEM, &Dlg::EvDrawItem),
 };
-
-// The program's own texts, beyond the host's ranges.
-constexpr std::uint16_t kTextChangesHeading = 4015;
-constexpr std::uint16_t kTextNoChanges = 4016;
-constexpr std::uint16_t kTextWouldFail = 4017;
-constexpr std::uint16_t kTextMergedIntoOutsideChanges = 4018;
 
 // A line's text stands this far from the list's left edge, and its height
 // has this much room above and below.
@@ -111,7 +106,7 @@ bool vmReviewChangesDlg::PreProcessDialogKey(TWindow* from, int vk, bool shift) 
 
 void vmReviewChangesDlg::ShowNote() {
   char text[vmInterpreter::kHostTextSize];
-  interpreter.GetHostText(kTextMergedIntoOutsideChanges, text,
+  interpreter.GetHostText(HostTextNumber(vmHostText::MergedIntoOutsideChanges), text,
                           "[?]Another program changed the file since it was loaded. Save merges: the lines below are "
                           "written into the file as it is now, and everything else that program wrote is kept.");
   note_->SetText(text);
@@ -138,11 +133,11 @@ void vmReviewChangesDlg::FillLines() {
 std::string vmReviewChangesDlg::Heading() const {
   char text[vmInterpreter::kHostTextSize];
   if (!review_.ok) {
-    interpreter.GetHostText(kTextWouldFail, text, "[?]Saving would fail, and the file would stay as it is:");
+    interpreter.GetHostText(HostTextNumber(vmHostText::WouldFail), text, "[?]Saving would fail, and the file would stay as it is:");
   } else if (review_.NoChanges()) {
-    interpreter.GetHostText(kTextNoChanges, text, "[?]No changes: saving would leave the file exactly as it is.");
+    interpreter.GetHostText(HostTextNumber(vmHostText::NoChanges), text, "[?]No changes: saving would leave the file exactly as it is.");
   } else {
-    interpreter.GetHostText(kTextChangesHeading, text, "[?]Saving would change these lines of");
+    interpreter.GetHostText(HostTextNumber(vmHostText::ChangesHeading), text, "[?]Saving would change these lines of");
   }
   return std::string(text) + "\n" + fileName_;
 }

@@ -5,6 +5,7 @@
 
 #include "host/host_binding.h"
 #include "host/host_fields.h"
+#include "host/host_text_numbers.h"
 #include "pages/cfg_window.h"
 #include "platform/modal/message_box.h"
 #include "platform/profile/profile.h"
@@ -23,23 +24,6 @@
 
 namespace {
 
-// Host texts asked for by number.
-constexpr std::uint16_t kTextNoFileOpen = 3400;
-constexpr std::uint16_t kTextSaveChanges = 3401;
-constexpr std::uint16_t kTextTitle = 3904;
-constexpr std::uint16_t kTextSaveChangesCaption = 3905;
-constexpr std::uint16_t kTextNoFileOpenCaption = 3906;
-constexpr std::uint16_t kTextOpenDialogTitle = 3912;
-// The program's own texts, beyond the host's ranges.
-constexpr std::uint16_t kTextChangedOnDisk = 4000;
-constexpr std::uint16_t kTextSaveAnyway = 4001;
-constexpr std::uint16_t kTextChangedOnDiskCaption = 4002;
-constexpr std::uint16_t kTextBackupFailed = 4003;
-constexpr std::uint16_t kTextLoadWarnings = 4004;
-constexpr std::uint16_t kTextLoadWarningsCaption = 4005;
-constexpr std::uint16_t kTextNoEditorSection = 4006;
-constexpr std::uint16_t kTextRevert = 4046;
-constexpr std::uint16_t kTextRevertCaption = 4047;
 // A message lists at most this many places, then how many more.
 constexpr std::size_t kWarningsListed = 12;
 
@@ -115,9 +99,9 @@ void vmSettingsDocument::ShowLoadWarnings() {
   const std::vector<vmLoadWarning> warnings = FindLoadWarnings(configuration.fileName.Text(), TemplateFields());
   if (warnings.empty()) return;
   char heading[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
-  HostText(kTextLoadWarnings, heading,
+  HostText(HostTextNumber(vmHostText::LoadWarnings), heading,
            "[?]A save changes only what you edit, but these lines change more than the edit once edited, or are left alone although they look like the editor's own:");
-  HostText(kTextLoadWarningsCaption, caption, "[?]Settings File");
+  HostText(HostTextNumber(vmHostText::LoadWarningsCaption), caption, "[?]Settings File");
   std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n";
   AppendListed(text, warnings,
                [](const vmLoadWarning& w) { return "[" + w.section + "] " + w.key + ": " + w.what; });
@@ -126,9 +110,9 @@ void vmSettingsDocument::ShowLoadWarnings() {
 
 void vmSettingsDocument::ShowNoEditorSection() {
   char heading[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
-  HostText(kTextNoEditorSection, heading,
+  HostText(HostTextNumber(vmHostText::NoEditorSection), heading,
            "[?]This file holds none of the editor's sections, so it may not be Velmora's settings file:");
-  HostText(kTextLoadWarningsCaption, caption, "[?]Settings File");
+  HostText(HostTextNumber(vmHostText::LoadWarningsCaption), caption, "[?]Settings File");
   std::string sections;
   for (const char* section : EditorSections()) sections += (sections.empty() ? "[" : ", [") + std::string(section) + "]";
   const std::string text = std::string(configuration.fileName.Text()) + "\n\n" + heading + "\n" + sections + "\n\n" +
@@ -141,8 +125,8 @@ void vmSettingsDocument::ShowNoEditorSection() {
 bool vmSettingsDocument::Save() {
   if (!configuration.IsFileOpen()) {
     char text[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
-    HostText(kTextNoFileOpen, text);
-    HostText(kTextNoFileOpenCaption, caption);
+    HostText(HostTextNumber(vmHostText::NoFileOpen), text);
+    HostText(HostTextNumber(vmHostText::NoFileOpenCaption), caption);
     MessageBox(Owner(), text, caption, MB_OK);
     return false;
   }
@@ -161,7 +145,7 @@ bool vmSettingsDocument::Save() {
     }
     if (fileState.KeepBackup(file, reason)) return true;
     char text[vmInterpreter::kHostTextSize];
-    HostText(kTextBackupFailed, text, "[?]The backup of the settings file could not be written, so nothing was saved.");
+    HostText(HostTextNumber(vmHostText::BackupFailed), text, "[?]The backup of the settings file could not be written, so nothing was saved.");
     reason = std::string(text) + "\n\n" + reason;
     return false;
   });
@@ -181,10 +165,10 @@ bool vmSettingsDocument::Save() {
 bool vmSettingsDocument::AskSaveOverOutsideChanges(const std::vector<std::string>& bothChanged) {
   char changed[vmInterpreter::kHostTextSize], question[vmInterpreter::kHostTextSize],
       caption[vmInterpreter::kHostTextSize];
-  HostText(kTextChangedOnDisk, changed, "[?]Another program changed the settings file since it was loaded or saved:");
-  HostText(kTextSaveAnyway, question,
+  HostText(HostTextNumber(vmHostText::ChangedOnDisk), changed, "[?]Another program changed the settings file since it was loaded or saved:");
+  HostText(HostTextNumber(vmHostText::SaveAnyway), question,
            "[?]Save anyway? Settings you did not change keep its values; everything else it wrote is kept.");
-  HostText(kTextChangedOnDiskCaption, caption, "[?]Settings File Changed");
+  HostText(HostTextNumber(vmHostText::ChangedOnDiskCaption), caption, "[?]Settings File Changed");
   std::string text = std::string(changed) + "\n\n" + configuration.fileName.Text() + "\n\n";
   if (!bothChanged.empty()) {
     text += "You and the other program both changed these settings; a save writes yours:\n";
@@ -275,7 +259,7 @@ bool vmSettingsDocument::Open() {
   openData.ClearFileName();
   if (!app.CanClose()) return false;
   char title[vmInterpreter::kHostTextSize];
-  HostText(kTextOpenDialogTitle, title, "[?]Open Configuration File");
+  HostText(HostTextNumber(vmHostText::OpenDialogTitle), title, "[?]Open Configuration File");
   openData.title = title;
   openData.flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
   openData.filter = kIniFilter;
@@ -290,8 +274,8 @@ bool vmSettingsDocument::CanRevert() const { return configuration.IsFileOpen() &
 void vmSettingsDocument::Revert() {
   if (!CanRevert()) return;
   char text[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
-  HostText(kTextRevert, text, "[?]Drop every change since the file was last saved, and read it again?");
-  HostText(kTextRevertCaption, caption, "[?]Revert to Saved");
+  HostText(HostTextNumber(vmHostText::RevertQuestion), text, "[?]Drop every change since the file was last saved, and read it again?");
+  HostText(HostTextNumber(vmHostText::RevertCaption), caption, "[?]Revert to Saved");
   const std::string question = std::string(configuration.fileName.Text()) + "\n\n" + text;
   if (MessageBox(Owner(), question.c_str(), caption, MB_ICONQUESTION | MB_YESNO) != IDYES) return;
   const vmCfgWindow* front = client ? client->currentPage : nullptr;
@@ -339,7 +323,7 @@ void vmSettingsDocument::UpdateTitle() {
   TWindow* main = Owner();
   if (!main) return;
   char text[vmInterpreter::kHostTextSize];
-  HostText(kTextTitle, text);
+  HostText(HostTextNumber(vmHostText::MainTitle), text);
   std::string title = text;
   // File names are the system's UTF-8; the window's texts are Windows-1252.
   if (configuration.IsFileOpen()) title += " [" + Cp1252ShownFromUtf8(UpperCaseAscii(configuration.fileName.Text())) + "]";
@@ -349,8 +333,8 @@ void vmSettingsDocument::UpdateTitle() {
 bool vmSettingsDocument::AskSaveChanges() {
   if (!AnyPageModified()) return true;
   char text[vmInterpreter::kHostTextSize], caption[vmInterpreter::kHostTextSize];
-  HostText(kTextSaveChanges, text);
-  HostText(kTextSaveChangesCaption, caption);
+  HostText(HostTextNumber(vmHostText::SaveChanges), text);
+  HostText(HostTextNumber(vmHostText::SaveChangesCaption), caption);
   switch (MessageBox(Owner(), text, caption, MB_ICONQUESTION | MB_YESNOCANCEL)) {
     case IDYES: return Save();  // a failed save keeps the changes and the program
     case IDNO: return true;

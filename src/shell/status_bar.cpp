@@ -2,20 +2,14 @@
 
 #include <cstring>
 
+#include "host/host_text_numbers.h"
 #include "platform/gadgets/text_gadget.h"
-
-namespace {
-
-// The program's own text, beyond the host's ranges.
-constexpr std::uint16_t kTextUnsaved = 4048;
-
-}  // namespace
 
 vmStatusBar::vmStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsigned modeIndicators,
                          const TFont* font, TModule* module)
     : TStatusBar(parent, borderStyle, modeIndicators, font, module) {
   char text[vmInterpreter::kHostTextSize];
-  interpreter.GetHostText(kTextUnsaved, text, "[?]Modified");
+  interpreter.GetHostText(HostTextNumber(vmHostText::UnsavedPane), text, "[?]Modified");
   unsavedText_ = text;
   // A pane is as wide as its characters would be at the font's widest: a
   // word of letters takes some three quarters of that.

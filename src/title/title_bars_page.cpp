@@ -6,6 +6,7 @@
 
 #include "host/host_binding.h"
 #include "host/host_fields.h"
+#include "host/host_text_numbers.h"
 #include "platform/base/module.h"
 #include "platform/base/response_table.h"
 #include "platform/controls/button.h"
@@ -43,8 +44,6 @@ constexpr R kResponses[] = {
 };
 
 constexpr int kFrameTextLimit = 200;
-// The program's own text before each preview, beyond the host's ranges.
-constexpr std::uint16_t kTextPreviewLabel = 4021;
 constexpr int kLabelTextLimit = 256;
 // The page may be dragged no smaller than its size at the last fill less
 // these.
@@ -250,7 +249,7 @@ void vmConfigTitleDlg::StoreControls() {
 void vmConfigTitleDlg::UpdatePreviews() {
   if (!IsCreated()) return;
   char label[vmInterpreter::kHostTextSize];
-  interpreter.GetHostText(kTextPreviewLabel, label, "[?]Shows as:");
+  interpreter.GetHostText(HostTextNumber(vmHostText::PreviewLabel), label, "[?]Shows as:");
   const std::vector<vmTemplateField> fields = Fields();
   const std::pair<vmCodeEditBox*, TStatic*> previews[] = {{profiledBox, profiledPreview},
                                                           {nonProfiledBox, nonProfiledPreview}};

@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -169,29 +171,61 @@ std::optional<std::string> FinishedFileWithoutOurLines(const std::string& path) 
   return WithoutOurLines(bytes);
 }
 
+// When a slow writer was held up in the middle of rewriting the file for as
+// long as a flush takes for the file holding still (a busy machine may stop
+// it that long), from then until it has rewritten the file whole: the one
+// loss that the engine names for a writer that takes no lock.
+struct THeldUp {
+  std::int64_t from = 0, to = 0;  // steady clock, nanoseconds
+};
+
+std::int64_t Now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+
 // Two careless writers beside two loops of set on one file for a few
 // seconds: each set succeeds or fails loudly with status two, and whenever
 // a set has written the file it is whole: the one or the other program's
-// file with the set's line in it, never part of one.
+// file with the set's line in it, never part of one, but where the slow
+// writer was itself held up halfway through.
 TEST_F(CliStressTest, CarelessWritersBesideParallelSetsLeaveTheFileWhole) {
   const std::string file = dir_ + "/VELMORAW.INI";
   const std::string slow = CarelessFile("Slow"), renamed = CarelessFile("Renamed");
   std::ofstream(file, std::ios::binary) << slow;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  int heldUpPipe[2];
+  ASSERT_EQ(::pipe(heldUpPipe), 0);
   std::vector<pid_t> careless;
   careless.push_back(::fork());
   if (careless.back() == 0) {  // 40 bytes every 50 ms, then a pause
-    while (std::chrono::steady_clock::now() < deadline) {
+    ::close(heldUpPipe[0]);
+    const std::int64_t longest = std::chrono::nanoseconds(kProfileSettleTime).count() * 3 / 4;
+    THeldUp pending;  // a hold-up whose damage a whole rewrite has not mended yet
+    const auto mendBy = deadline + std::chrono::seconds(20);
+    for (auto now = std::chrono::steady_clock::now(); now < deadline || (pending.from != 0 && now < mendBy);
+         now = std::chrono::steady_clock::now()) {
       const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+      bool held = false;
+      std::int64_t last = Now();
       for (std::size_t at = 0; at < slow.size(); at += 40) {
+        if (const std::int64_t now = Now(); now - last > longest) {
+          held = true;
+          if (pending.from == 0) pending.from = last;
+        }
         (void)!::write(fd, slow.data() + at, std::min<std::size_t>(40, slow.size() - at));
+        last = Now();
         ::usleep(50'000);
       }
       ::close(fd);
+      if (held) continue;  // at once again: a flush may have put part of it under the name
+      if (pending.from != 0) {
+        pending.to = Now();
+        (void)!::write(heldUpPipe[1], &pending, sizeof pending);
+        pending = {};
+      }
       ::usleep(500'000);
     }
     ::_exit(0);
   }
+  ::close(heldUpPipe[1]);
   careless.push_back(::fork());
   if (careless.back() == 0) {  // a new file renamed over the name now and then
     for (int round = 0; std::chrono::steady_clock::now() < deadline; ++round) {
@@ -205,6 +239,7 @@ TEST_F(CliStressTest, CarelessWritersBesideParallelSetsLeaveTheFileWhole) {
   struct Outcome {
     int done = 0, failed = 0;
     std::vector<std::string> problems;
+    std::vector<std::pair<std::int64_t, std::string>> partFiles;  // when seen, what
   };
   Outcome outcomes[2];
   std::vector<std::thread> loops;
@@ -225,16 +260,25 @@ TEST_F(CliStressTest, CarelessWritersBesideParallelSetsLeaveTheFileWhole) {
         }
         ++outcome.done;
         if (const std::optional<std::string> left = FinishedFileWithoutOurLines(file); left && *left != slow && *left != renamed)
-          outcome.problems.push_back("a finished file that is neither writer's whole file: " + ::testing::PrintToString(*left));
+          outcome.partFiles.emplace_back(Now(), *left);
       }
     });
   }
   for (std::thread& loop : loops) loop.join();
   for (const pid_t writer : careless) ::waitpid(writer, nullptr, 0);
+  std::vector<THeldUp> heldUp;
+  for (THeldUp stop; ::read(heldUpPipe[0], &stop, sizeof stop) == sizeof stop;) heldUp.push_back(stop);
+  ::close(heldUpPipe[0]);
   for (const Outcome& outcome : outcomes) {
     EXPECT_TRUE(outcome.problems.empty()) << outcome.problems.front();
-    std::printf("sets done %d, failed loudly %d\n", outcome.done, outcome.failed);
+    for (const auto& [seen, left] : outcome.partFiles) {
+      const bool whileHeldUp = std::any_of(heldUp.begin(), heldUp.end(), [&](const THeldUp& h) { return h.from <= seen && seen <= h.to; });
+      EXPECT_TRUE(whileHeldUp) << "a finished file that is neither writer's whole file: " << ::testing::PrintToString(left);
+    }
+    std::printf("sets done %d, failed loudly %d, part of the slow writer's file %zu times while it was held up\n",
+                outcome.done, outcome.failed, outcome.partFiles.size());
   }
+  std::printf("the slow writer was held up %zu times\n", heldUp.size());
   const std::string last = WithoutOurLines(Read(file));
   EXPECT_TRUE(last == slow || last == renamed) << ::testing::PrintToString(last);
 }

@@ -237,6 +237,21 @@ TEST_F(SettingsToolTest, AFileThatCannotBeReadOrIsNoSettingsFileIsStatusTwo) {
   EXPECT_EQ(std::filesystem::file_size(large), kProfileFileSizeLimit + 1);
 }
 
+// A file at the size limit: a change that keeps it there is made, one that
+// would make it larger than the tool could read again fails with status two
+// and leaves the file as it was.
+TEST_F(SettingsToolTest, AChangeThatWouldPassTheSizeLimitIsStatusTwoAndWritesNothing) {
+  std::string full = "[Integration]\r\nAutoLoad=YES\r\n";
+  full.append(kProfileFileSizeLimit - full.size() - 2, ';').append("\r\n");
+  const std::string file = WriteFile("FULL.INI", full);
+  ASSERT_EQ(Run({"-f", file, "set", "Integration/AutoLoad", "NO"}), vmSettingsTool::kDone) << err.str();
+  const std::string kept = ReadFile(file);
+  EXPECT_EQ(kept.size(), kProfileFileSizeLimit - 1);
+  EXPECT_EQ(Run({"-f", file, "set", "Integration/OnOffMessage", "NO"}), vmSettingsTool::kFileFailed);
+  EXPECT_EQ(err.str(), "quorvane-settings: " + file + " would be larger than a settings file may be (64 MiB); nothing was written\n");
+  EXPECT_TRUE(ReadFile(file) == kept) << "the file changed";
+}
+
 // A file name is the bytes given, shown as the UTF-8 they are.
 TEST_F(SettingsToolTest, ANameThatIsNotAsciiIsUsedAsGivenAndShownAsIs) {
   const std::string name = PathOf("n\xC3\xB6n-\xC3\xA4scii \xE2\x82\xAC.ini");

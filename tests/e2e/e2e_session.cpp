@@ -103,7 +103,10 @@ std::string StartServer(pid_t& server) {
     const int devnull = open("/dev/null", O_WRONLY);
     dup2(devnull, STDOUT_FILENO);
     dup2(devnull, STDERR_FILENO);
-    execlp("Xvfb", "Xvfb", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-displayfd", fd.c_str(),
+    // An X server resets when its last client leaves, and refuses whoever
+    // connects meanwhile: the tools a session runs one after another (xprop,
+    // xdotool) are often its only clients before the editor comes.
+    execlp("Xvfb", "Xvfb", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset", "-displayfd", fd.c_str(),
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -162,30 +165,14 @@ TE2ESession::TStart TE2ESession::Start(const std::string& settings, std::string&
   // connection's buffer to the end, which is none of the program's leaks.
   std::ofstream(dir_ / "leaks.supp") << "leak:libdbus-1.so\n";
 
-  // Sessions on the same machine share /tmp and its X sockets: now and
-  // then a server's socket is gone before the editor connects. That is the
-  // machine's, not the editor's, so it is tried again on a new server.
-  constexpr int kAttempts = 3;
-  for (int attempt = 1;; ++attempt) {
-    display_ = StartServer(server_);
-    if (display_.empty()) {
-      reason = std::string("no X server could start (Xvfb gave no display)");
-      return TStart::Unavailable;
-    }
-    if (screenReader_ && !StartMessageBus(reason)) return TStart::Unavailable;
-    if (windowManager_ && !StartWindowManager(reason)) return TStart::Unavailable;
-    if (StartEditor()) return TStart::Ready;
-    const std::string log = ProgramLog();
-    const bool lostDisplay = !Running() && (log.find("could not connect to display") != std::string::npos ||
-                                            log.find("cannot open the display") != std::string::npos);
-    if (!lostDisplay || attempt == kAttempts) break;
-    End(program_);
-    End(bus_);  // its accessibility bus lives on the lost display
-    busAddress_.clear();
-    End(windowManagerPid_);
-    End(server_);
-    exitCode_.reset();
+  display_ = StartServer(server_);
+  if (display_.empty()) {
+    reason = std::string("no X server could start (Xvfb gave no display)");
+    return TStart::Unavailable;
   }
+  if (screenReader_ && !StartMessageBus(reason)) return TStart::Unavailable;
+  if (windowManager_ && !StartWindowManager(reason)) return TStart::Unavailable;
+  if (StartEditor()) return TStart::Ready;
   const std::string what = Running() ? std::string("the editor showed no window")
                                      : Joined({"the editor ended at once (exit status ",
                                                std::to_string(exitCode_.value_or(-1)), ")"});

@@ -10,6 +10,8 @@
 
 #include "host/host_binding.h"
 #include "host/host_fields.h"
+#include "host/host_text_numbers.h"
+#include "host/interpreter.h"
 #include "host/text_key_table.h"
 #include "host_dir_scope.h"
 
@@ -31,31 +33,28 @@ class StandInTexts : public ::testing::Test {
   vmHostBinding host;
 };
 
-struct Asked {
-  std::uint16_t first;
-  std::uint16_t last;
-  std::size_t capacity;  // the caller's buffer less the terminator
-};
-
-TEST_F(StandInTexts, EveryNumberTheProgramAsksForIsDeliveredAndFits) {
-  std::vector<Asked> asked = {
-      {63, 74, 255},     {3063, 3068, 255}, {3077, 3077, 255}, {3400, 3400, 127},
-      {3906, 3906, 39},  {3401, 3401, 255}, {3905, 3905, 99},  {3904, 3904, 255},
-      {3912, 3912, 255}, {4007, 4008, 255}, {4015, 4018, 255}, {4021, 4021, 255}, {4100, 4111, 255},
+// Every text the program names, by key or by number, is the stand-in's, a
+// key's within the window-text buffers its callers read it into. What the
+// program asks for while it runs is held against the same places by the
+// shell's HostTextsAskedTest.
+TEST_F(StandInTexts, EveryTextTheProgramNamesIsDeliveredAndFits) {
+  struct Named {
+    std::uint16_t number;
+    std::size_t capacity;
   };
-  // Key texts are read into window-text buffers, the smallest of their callers.
-  for (std::size_t i = 0; TextKeyTable[i].number != 0; ++i)
-    asked.push_back({TextKeyTable[i].number, TextKeyTable[i].number, 119});
-  for (const vmProgramTextKey& key : ProgramTextKeyTable) asked.push_back({key.number, key.number, 119});
-
-  for (const Asked& a : asked)
-    for (int number = a.first; number <= a.last; ++number) {
-      std::uint16_t status = 0;
-      const std::string text = Text(std::uint16_t(number), &status);
-      EXPECT_EQ(status, kHostTextDelivered) << number;
-      EXPECT_FALSE(text.empty()) << number;
-      EXPECT_LE(text.size(), a.capacity) << number << ": " << text;
-    }
+  std::vector<Named> named;
+  constexpr std::size_t kWindowText = 119;
+  for (const vmTextKey& key : TextKeyTable)
+    if (key.number != 0) named.push_back({key.number, kWindowText});
+  for (const vmProgramTextKey& key : ProgramTextKeyTable) named.push_back({key.number, kWindowText});
+  for (const vmHostTextRow& row : kHostTextRows) named.push_back({row.number, vmInterpreter::kHostTextSize - 1});
+  for (const Named& n : named) {
+    std::uint16_t status = 0;
+    const std::string text = Text(n.number, &status);
+    EXPECT_EQ(status, kHostTextDelivered) << n.number;
+    EXPECT_FALSE(text.empty()) << n.number;
+    EXPECT_LE(text.size(), n.capacity) << n.number << ": " << text;
+  }
 }
 
 TEST_F(StandInTexts, UnknownNumbersAreMissingAndEmpty) {

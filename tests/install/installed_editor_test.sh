@@ -135,8 +135,10 @@ WAYLAND_DISPLAY=wayland-5||no Wayland compositor answers at $runtime/wayland-5, 
 QT_QPA_PLATFORM=nosuchplatform||the platform plugin "nosuchplatform" is not installed
 EOF_CASES
 
+# An X server resets when its last client leaves and refuses whoever
+# connects meanwhile: each editor here is the display's only client.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 server=$!
 exec 3>&-
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done

@@ -207,6 +207,7 @@ TEST(DesktopStart, WithoutASettingsFileItSaysWhichFileASaveCreatesInWhichFolder)
     EXPECT_NE(box.text.find("VELMORAW.INI\nin " + dir.Path().string() + " (the folder WINDIR names)"), std::string::npos)
         << box.text;
     EXPECT_NE(box.text.find("Save creates this file"), std::string::npos) << box.text;
+    EXPECT_EQ(box.caption, "New Settings File");
     EXPECT_EQ(box.flags, MB_ICONINFORMATION | MB_OK);
     EXPECT_TRUE(app.RecentFiles().Files().empty()) << "a file that is not there is not listed";
   }

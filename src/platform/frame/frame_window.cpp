@@ -1,8 +1,10 @@
 #include "platform/frame/frame_window.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 #include <string_view>
@@ -209,10 +211,13 @@ void TFrameWindow::ApplyIcon() {
   // desktop's sizes, else the classic drawing at 1x and 2x.
   QIcon picture;
   for (const TIconImage& image : icon->images) {
-    QPixmap pixmap;
-    if (pixmap.loadFromData(QByteArray::fromBase64(QByteArray::fromRawData(
-            image.pngBase64.data(), qsizetype(image.pngBase64.size()))), "PNG"))
-      picture.addPixmap(pixmap);
+    QByteArray png = QByteArray::fromBase64(QByteArray::fromRawData(image.pngBase64.data(), qsizetype(image.pngBase64.size())));
+    QBuffer bytes(&png);
+    // Read as the PNG they are: guessing the format would load a reader of
+    // every image format the toolkit has.
+    QImageReader reader(&bytes, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    if (const QImage read = reader.read(); !read.isNull()) picture.addPixmap(QPixmap::fromImage(read));
   }
   if (picture.isNull())
     for (const qreal ratio : {1.0, 2.0})

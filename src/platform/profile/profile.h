@@ -45,7 +45,10 @@
 // bytes: a program or an image ("<path> is not a settings file: it holds
 // binary data, not 8-bit text"). A NUL inside a value is a byte of it: a
 // reader of C strings gets its part before the NUL, and writing that part
-// back leaves the line as it is, NUL and all.
+// back leaves the line as it is, NUL and all. Nor is a file written that a
+// read would refuse: a flush that would make the file larger than the limit
+// fails ("<path> would be larger than a settings file may be (64 MiB);
+// nothing was written") and keeps its writes pending.
 //
 // Each file is parsed once and cached, keyed by its absolute path with symbolic
 // links followed. What a file name names is worked out once and kept while the

@@ -58,6 +58,14 @@ std::string KeptChangingFailure(const std::string& path) {
   return "another program kept changing " + path + " while it was being written; nothing was written";
 }
 
+// A flush writes nothing that the next read would refuse.
+bool RefuseOversized(const std::string& path, const std::string& bytes, std::string& error) {
+  if (bytes.size() <= kProfileFileSizeLimit) return false;
+  error = path + " would be larger than a settings file may be (" + std::to_string(kProfileFileSizeLimit >> 20) +
+          " MiB); nothing was written";
+  return true;
+}
+
 }  // namespace
 
 bool TProfileEdit::ApplyTo(TProfileDocument& document) const {
@@ -122,7 +130,7 @@ bool TProfileCache::Preview(const char* fileName, std::string& before, std::stri
     before = disk;
     // A flush with nothing pending leaves the file alone.
     after = entry->pending.empty() ? disk : entry->document.Serialize();
-    return TProfileWriteResult::Written;
+    return RefuseOversized(where->path, after, error) ? TProfileWriteResult::Failed : TProfileWriteResult::Written;
   });
 }
 
@@ -170,6 +178,7 @@ bool TProfileCache::Locked(TProfileLocation& where, Entry& entry, std::string& e
 TProfileWriteResult TProfileCache::WriteMerged(TProfileLocation& where, Entry& entry, const TProfileFileStatus& read,
                                                std::string& error) {
   std::string serialized = entry.document.Serialize();
+  if (RefuseOversized(where.path, serialized, error)) return TProfileWriteResult::Failed;
   TProfileFileStamp written;
   const TProfileWriteResult result = WriteProfileFileIfUnchanged(where.path, serialized, read, written, error);
   if (result == TProfileWriteResult::Failed) {

@@ -155,8 +155,41 @@ std::string TProfileDocument::Serialize() const {
   std::string bytes;
   bytes.reserve(size);
   if (byteOrderMark_) bytes.append(kByteOrderMark);
-  for (TProfileLineId id = lines_.First(); id != kNoProfileLine; id = lines_.Next(id))
-    bytes.append(lines_[id].text).append(EndingOf(id));
+  // Lines that stand in the bytes read as they stood there, one after the
+  // other, are copied as one run: a large file is mostly such lines.
+  const std::string_view source = bytes_ ? std::string_view(*bytes_) : std::string_view();
+  const auto inSource = [&](const char* at, std::size_t count) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(source.data());
+    const auto place = reinterpret_cast<std::uintptr_t>(at);
+    return !source.empty() && place >= begin && place - begin <= source.size() && count <= source.size() - (place - begin);
+  };
+  const char* runBegin = nullptr;
+  const char* runEnd = nullptr;
+  const auto flush = [&] {
+    if (runBegin) bytes.append(runBegin, std::size_t(runEnd - runBegin));
+    runBegin = runEnd = nullptr;
+  };
+  for (TProfileLineId id = lines_.First(); id != kNoProfileLine; id = lines_.Next(id)) {
+    const std::string_view text = lines_[id].text;
+    const std::string_view ending = EndingOf(id);
+    if (!inSource(text.data(), text.size())) {
+      flush();
+      bytes.append(text).append(ending);
+      continue;
+    }
+    if (text.data() != runEnd) {
+      flush();
+      runBegin = text.data();
+    }
+    runEnd = text.data() + text.size();
+    if (inSource(runEnd, ending.size()) && std::string_view(runEnd, ending.size()) == ending) {
+      runEnd += ending.size();
+    } else {
+      flush();
+      bytes.append(ending);
+    }
+  }
+  flush();
   // A file read with LF line ends keeps them: one that edits left without
   // any LF would be read with CR ending its lines, and what it means would
   // change. Its last line gets a line end then.

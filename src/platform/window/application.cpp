@@ -9,6 +9,7 @@
 
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/window/input_filter_impl.h"
+#include "platform/window/layer_style_impl.h"
 #include "platform/window/message_queue_impl.h"
 #include "platform/window/program_call_impl.h"
 #include "platform/window/window.h"
@@ -58,7 +59,8 @@ TApplication::TApplication(const char* name, TModule* module)
   if (!QCoreApplication::instance()) {
     toolkit_->app = std::make_unique<QApplication>(toolkit_->argc, toolkit_->argv.data());
     ReleaseX11DisplayProbe();  // the toolkit holds its own connection now
-    if (!StyleChosen(toolkit_->words)) QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!StyleChosen(toolkit_->words))
+      QApplication::setStyle(new TLayerStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setFont(QtFontOf(TFont()));
   }
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))

@@ -340,6 +340,37 @@ TEST_F(ProfileTest, OddFilesAreRefusedAtOnceAndNeverWritten) {
   EXPECT_TRUE(EntriesEndingWith(".profile-tmp").empty());
 }
 
+// A file at the limit opens and takes writes that keep it there; a flush
+// that would leave it larger than a read takes writes nothing, says so, and
+// keeps the writes, which go once the file has room again.
+TEST_F(ProfileTest, AFlushThatWouldPassTheSizeLimitWritesNothing) {
+  const std::string head = "[S]\r\nk=abcdefgh\r\n";
+  std::string full = head;
+  full.append(kProfileFileSizeLimit - head.size() - 2, ';').append("\r\n");
+  ASSERT_EQ(full.size(), kProfileFileSizeLimit);
+  WriteFile("v.ini", full);
+  const std::string refused = PathOf("v.ini") + " would be larger than a settings file may be (64 MiB); nothing was written";
+
+  ASSERT_TRUE(Put("S", "k", "stuvwxyz", "v.ini"));
+  ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  EXPECT_EQ(ReadFile("v.ini").substr(0, head.size()), "[S]\r\nk=stuvwxyz\r\n");
+
+  ASSERT_TRUE(Put("S", "n", "1", "v.ini"));
+  std::string before, after;
+  EXPECT_FALSE(PreviewPrivateProfileFlush(PathOf("v.ini").c_str(), before, after));
+  EXPECT_EQ(std::string(GetProfileErrorText()), refused);
+  EXPECT_FALSE(Flush("v.ini"));
+  EXPECT_EQ(std::string(GetProfileErrorText()), refused);
+  EXPECT_EQ(std::filesystem::file_size(PathOf("v.ini")), kProfileFileSizeLimit);
+  EXPECT_TRUE(EntriesEndingWith(".profile-tmp").empty());
+
+  // With the room it needs the pending write goes too.
+  ASSERT_TRUE(Put("S", "k", "", "v.ini"));
+  ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
+  EXPECT_EQ(ReadFile("v.ini").substr(0, 14), "[S]\r\nk=\r\nn=1\r\n");
+  EXPECT_EQ(std::filesystem::file_size(PathOf("v.ini")), kProfileFileSizeLimit - 3);
+}
+
 // Settings files with a few control bytes in their values are text.
 TEST_F(ProfileTest, AFileWithAStrayNulOrControlBytesInValuesStillOpens) {
   for (const std::string& file : {std::string("[S]\r\nk=a\0b\r\n", 12), std::string("[S]\nk=\x1B[1m\f\t\x1A\n"),
