@@ -5,7 +5,7 @@
 // own Save then writes.
 #include <QAccessible>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -101,11 +101,11 @@ class TakeBackTest : public PageTest {
   // with the arrow keys, then Return.
   void ShowReviewLine(const std::string& text) {
     WhenModalOpens([text](QWidget& dialog) {
-      auto* lines = dialog.findChild<QListWidget*>();
+      auto* lines = dialog.findChild<QListView*>();
       ASSERT_NE(lines, nullptr);
       lines->setFocus();
       Press(Qt::Key_Home);
-      for (int i = 0; i < lines->count() && !lines->currentItem()->text().contains(QString::fromLatin1(text.c_str())); ++i)
+      for (int i = 0; i < lines->model()->rowCount() && !lines->currentIndex().data().toString().contains(QString::fromLatin1(text.c_str())); ++i)
         Press(Qt::Key_Down);
       Press(Qt::Key_Return);
     });
