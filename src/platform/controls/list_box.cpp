@@ -86,10 +86,11 @@ class TListLines : public QAbstractListModel {
     endRemoveRows();
   }
   void Clear() {
-    beginResetModel();
+    if (lines_.empty()) return;
+    beginRemoveRows({}, 0, Count() - 1);
     lines_.clear();
     lines_.shrink_to_fit();
-    endResetModel();
+    endRemoveRows();
   }
 
  private:
@@ -403,7 +404,9 @@ int TListBox::DeleteString(int index) {
 void TListBox::ClearList() {
   TListWidget* list = ListOf(*this);
   const TListWidget::TProgramChange change(list);
-  if (list) list->Lines().Clear();
+  if (!list) return;
+  list->selectionModel()->clear();
+  list->Lines().Clear();
 }
 
 int TListBox::GetCount() const {

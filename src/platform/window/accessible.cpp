@@ -89,7 +89,9 @@ class TAccessibleDelegate : public QAccessibleInterface {
   bool OwnAlive() const { return QAccessible::accessibleInterface(ownId_) == own_; }
 
   bool isValid() const override { return OwnAlive() && own_->isValid(); }
-  QObject* object() const override { return own_->object(); }
+  // Asked by the toolkit's cache while it deletes this interface, also after
+  // it let the toolkit's interface go (a list's removed line).
+  QObject* object() const override { return OwnAlive() ? own_->object() : nullptr; }
   QWindow* window() const override { return own_->window(); }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
     return own_->relations(match);
