@@ -369,6 +369,22 @@ TEST_F(TakeBackTest, AChangeIsNamedMarkedAndToldUntilItIsTakenBack) {
   EXPECT_FALSE(Marked(G::DialogBoxes, IDC_CHK_WORKLIST));
 }
 
+// Beside a list the mark runs the list's whole height: beside one of its
+// lines, it would tell of that line, when any entry may be the one changed.
+TEST_F(TakeBackTest, TheMarkOfAListStandsBesideTheWholeList) {
+  ShowPage(CM_PAGE_APPTABLE);
+  auto* list = dynamic_cast<TListBox*>(On(G::AppTable, IDC_LIST_APPS));
+  ClickLine(list, list->FindExactString("WINWORD", -1));
+  Click(On(G::AppTable, IDC_RADIO_OPENPROFILE));
+  const vmSettingMark* mark = dynamic_cast<vmCfgWindow&>(PageOf(G::AppTable)).MarkOf(IDC_LIST_APPS);
+  ASSERT_TRUE(mark && mark->IsShown());
+  const TRect bar = mark->GetWindowRect();
+  const TRect lines = list->GetWindowRect();
+  EXPECT_EQ(bar.top, lines.top);
+  EXPECT_EQ(bar.bottom, lines.bottom);
+  EXPECT_LT(bar.right, lines.left);
+}
+
 // A control's context menu offers what would change something: no reset
 // for a control that shows no setting, or a setting at its default that the
 // file lacks; the page's reset while any of its settings can be reset.
