@@ -369,6 +369,34 @@ TEST_F(TakeBackTest, AChangeIsNamedMarkedAndToldUntilItIsTakenBack) {
   EXPECT_FALSE(Marked(G::DialogBoxes, IDC_CHK_WORKLIST));
 }
 
+// Find Setting lists each match of a setting whole, and offers Show only
+// while there is a match to show.
+TEST_F(TakeBackTest, FindSettingListsEachMatchWholeAndShowsOnlyAMatch) {
+  bool looked = false;
+  WhenModalOpens([&looked](QWidget& dialog) {
+    auto* lines = dialog.findChild<QListWidget*>();
+    const TWindow* show = TWidgetPeer::WindowOf(&dialog)->ChildWithId(IDOK);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FALSE(show->IsWindowEnabled()) << "nothing typed";
+    Type("/");  // a part of every setting's key
+    EXPECT_GT(lines->count(), 40);
+    EXPECT_TRUE(show->IsWindowEnabled());
+    for (int i = 0; i < lines->count(); ++i) {
+      const QString text = lines->item(i)->text();
+      EXPECT_LT(lines->fontMetrics().horizontalAdvance(text), lines->viewport()->width() - 8) << text.toStdString();
+    }
+    Type("zz");
+    EXPECT_EQ(lines->count(), 0);
+    EXPECT_FALSE(show->IsWindowEnabled());
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible()) << "Return shows nothing";
+    Press(Qt::Key_Escape);
+    looked = true;
+  });
+  Press(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(looked);
+}
+
 // Beside a list the mark runs the list's whole height: beside one of its
 // lines, it would tell of that line, when any entry may be the one changed.
 TEST_F(TakeBackTest, TheMarkOfAListStandsBesideTheWholeList) {
