@@ -413,6 +413,37 @@ TEST_F(TakeBackTest, TheMarkOfAListStandsBesideTheWholeList) {
   EXPECT_LT(bar.right, lines.left);
 }
 
+// Each key typed into an entry's details tells whether the table differs
+// from the file: the list's mark, the page's button, the status bar's pane
+// and Save go with it, and come back when the typing does, unless another
+// change of the table is left.
+TEST_F(TakeBackTest, TypingIntoAnEntryMarksTheTableExactlyWhileASaveWouldWriteIt) {
+  ShowPage(CM_PAGE_APPTABLE);
+  auto* list = dynamic_cast<TListBox*>(On(G::AppTable, IDC_LIST_APPS));
+  const auto expectChanged = [this](bool changed, const char* when) {
+    EXPECT_EQ(Marked(G::AppTable, IDC_LIST_APPS), changed) << when;
+    EXPECT_EQ(PageButton(CM_PAGE_APPTABLE)->IsMarked(), changed) << when;
+    EXPECT_EQ(IsEnabled(CM_FILESAVE), changed) << when;
+    EXPECT_EQ(UnsavedPane(), changed ? HostText(4048) : "") << when;
+  };
+  const auto typeAndTakeBack = [&] {
+    ClickLine(list, list->FindExactString("CALC", -1));
+    TypeInto(On(G::AppTable, IDC_EDIT_APPCODE), "X");
+    expectChanged(true, "a letter typed");
+    Press(Qt::Key_Backspace);
+  };
+  typeAndTakeBack();
+  expectChanged(false, "the letter taken back");
+  {
+    NameDialogAnswers answers({"editor"});
+    Click(On(G::AppTable, IDC_ADDAPP));
+  }
+  typeAndTakeBack();
+  expectChanged(true, "an entry added is left");
+  Choose(CM_EDITUNDO);
+  expectChanged(false, "the entry added taken back");
+}
+
 // A control's context menu offers what would change something: no reset
 // for a control that shows no setting, or a setting at its default that the
 // file lacks; the page's reset while any of its settings can be reset.

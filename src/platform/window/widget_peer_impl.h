@@ -21,7 +21,7 @@ class TWidgetPeer {
   using BaseEvent = std::function<bool(QEvent*)>;
 
   explicit TWidgetPeer(TWindow& window) : window_(&window) {}
-  virtual ~TWidgetPeer() = default;
+  virtual ~TWidgetPeer();
 
   // Null once the window object let go of its widgets.
   TWindow* Window() const { return window_; }
