@@ -369,6 +369,50 @@ TEST_F(TakeBackTest, AChangeIsNamedMarkedAndToldUntilItIsTakenBack) {
   EXPECT_FALSE(Marked(G::DialogBoxes, IDC_CHK_WORKLIST));
 }
 
+// Find Setting lists each match of a setting whole, and offers Show only
+// while there is a match to show.
+TEST_F(TakeBackTest, FindSettingListsEachMatchWholeAndShowsOnlyAMatch) {
+  bool looked = false;
+  WhenModalOpens([&looked](QWidget& dialog) {
+    auto* lines = dialog.findChild<QListWidget*>();
+    const TWindow* show = TWidgetPeer::WindowOf(&dialog)->ChildWithId(IDOK);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FALSE(show->IsWindowEnabled()) << "nothing typed";
+    Type("/");  // a part of every setting's key
+    EXPECT_GT(lines->count(), 40);
+    EXPECT_TRUE(show->IsWindowEnabled());
+    for (int i = 0; i < lines->count(); ++i) {
+      const QString text = lines->item(i)->text();
+      EXPECT_LT(lines->fontMetrics().horizontalAdvance(text), lines->viewport()->width() - 8) << text.toStdString();
+    }
+    Type("zz");
+    EXPECT_EQ(lines->count(), 0);
+    EXPECT_FALSE(show->IsWindowEnabled());
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible()) << "Return shows nothing";
+    Press(Qt::Key_Escape);
+    looked = true;
+  });
+  Press(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(looked);
+}
+
+// Beside a list the mark runs the list's whole height: beside one of its
+// lines, it would tell of that line, when any entry may be the one changed.
+TEST_F(TakeBackTest, TheMarkOfAListStandsBesideTheWholeList) {
+  ShowPage(CM_PAGE_APPTABLE);
+  auto* list = dynamic_cast<TListBox*>(On(G::AppTable, IDC_LIST_APPS));
+  ClickLine(list, list->FindExactString("WINWORD", -1));
+  Click(On(G::AppTable, IDC_RADIO_OPENPROFILE));
+  const vmSettingMark* mark = dynamic_cast<vmCfgWindow&>(PageOf(G::AppTable)).MarkOf(IDC_LIST_APPS);
+  ASSERT_TRUE(mark && mark->IsShown());
+  const TRect bar = mark->GetWindowRect();
+  const TRect lines = list->GetWindowRect();
+  EXPECT_EQ(bar.top, lines.top);
+  EXPECT_EQ(bar.bottom, lines.bottom);
+  EXPECT_LT(bar.right, lines.left);
+}
+
 // Each key typed into an entry's details tells whether the table differs
 // from the file: the list's mark, the page's button, the status bar's pane
 // and Save go with it, and come back when the typing does, unless another
