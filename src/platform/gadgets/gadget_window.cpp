@@ -281,6 +281,10 @@ void TGadgetWindow::Paint(TDC& dc, bool, TRect& rect) { PaintGadgets(dc, rect); 
 
 void TGadgetWindow::SetupWindow() {
   TWindow::SetupWindow();
+  // Its paint fills all it is asked to, so the windows beneath it need not
+  // paint there first: a button's change would have its frame paint the
+  // whole stretch between it and any other change.
+  if (TWidgetPeer* peer = Peer()) peer->Client()->setAttribute(Qt::WA_OpaquePaintEvent);
   LayoutSession();
   if (tooltips_) ShowGadgetTips(*this);
 }
