@@ -156,9 +156,17 @@ void vmIconGadget::PaintCaption(TDC& dc, const TRect& captionBase) {
   // A letter is underlined only where it acts: where a control of the page
   // in front or a menu title has it, Alt and the letter go there instead.
   std::string shown = caption.Text();
-  const auto* frame = GetGadgetWindow() ? dynamic_cast<TDecoratedFrame*>(GetGadgetWindow()->GetParent()) : nullptr;
-  const bool plain = frame && !frame->DecorationTakesMnemonicOf(shown);
-  if (plain) StripFirstAmpersand(shown.data());
-  dc.DrawText(shown.c_str(), area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | (plain ? DT_NOPREFIX : 0u));
+  paintedUnderlined_ = CaptionUnderlined();
+  if (!paintedUnderlined_) StripFirstAmpersand(shown.data());
+  dc.DrawText(shown.c_str(), area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | (paintedUnderlined_ ? 0u : DT_NOPREFIX));
   dc.SetBkMode(previousMode);
+}
+
+bool vmIconGadget::CaptionUnderlined() const {
+  const auto* frame = GetGadgetWindow() ? dynamic_cast<TDecoratedFrame*>(GetGadgetWindow()->GetParent()) : nullptr;
+  return !frame || frame->DecorationTakesMnemonicOf(caption.Text());
+}
+
+void vmIconGadget::UpdateCaptionUnderline() {
+  if (Has(ShowCaption) && CaptionUnderlined() != paintedUnderlined_) Invalidate();
 }

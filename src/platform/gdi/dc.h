@@ -113,6 +113,9 @@ class TDC {
   void SelectClipRect(const TRect& rect);
   void IntersectClipRect(const TRect& rect);
   void RemoveClipRect();
+  // Whether drawing in rect (logical) could show: it meets the clip
+  // rectangle and, for a paint event's context, the area the event asks for.
+  bool RectVisible(const TRect& rect) const;
 
   TPoint SetWindowOrg(TPoint origin);
   TPoint GetWindowOrg() const;

@@ -16,11 +16,11 @@ bool TClientWidget::event(QEvent* e) {
   return frame_.Translate(this, e, [this](QEvent* ev) { return QWidget::event(ev); });
 }
 
-void TClientWidget::paintEvent(QPaintEvent*) {
+void TClientWidget::paintEvent(QPaintEvent* e) {
   TWindow* window = frame_.Window();
   if (!window) return;
   QPainter painter(this);
-  std::unique_ptr<TDC> dc = MakePainterDC(painter);
+  std::unique_ptr<TDC> dc = MakePainterDC(painter, e->region());
   window->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.get()));
   if (frame_.Window()) window->SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(dc.get()));
 }
