@@ -250,7 +250,8 @@ void TGadgetWindow::PaintGadgets(TDC& dc, const TRect& update) {
   FillBand(dc, update.left, update.top, update.Width(), update.Height(), GetBkgndColor());
   for (TGadget* g = gadgets_; g; g = g->next_) {
     const TRect& bounds = g->GetBounds();
-    if (!Intersects(bounds, update)) continue;
+    // A gadget outside what the paint asks for costs nothing.
+    if (!Intersects(bounds, update) || !dc.RectVisible(bounds)) continue;
     const int saved = dc.SaveDC();
     dc.SetViewportOrg(dc.GetViewportOrg() + bounds.TopLeft());
     dc.IntersectClipRect(TRect{0, 0, bounds.Width(), bounds.Height()});
