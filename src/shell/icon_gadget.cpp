@@ -54,6 +54,12 @@ vmIconGadget::vmIconGadget(int glyphResId, int commandId, std::uint16_t flags, c
 vmIconGadget::~vmIconGadget() = default;
 
 void vmIconGadget::Paint(TDC& dc) {
+  const TRect box = dc.GetClipBox();
+  const TRect mark = MarkFrame();
+  if (box.left >= mark.left && box.top >= mark.top && box.right <= mark.right && box.bottom <= mark.bottom) {
+    PaintAroundMark(dc);
+    return;
+  }
   PaintBackground(dc);
   const TFont previousFont = dc.SelectObject(CaptionFont(dc));
   const int th = dc.GetTextExtent(caption.Text()).cy;
@@ -72,18 +78,31 @@ void vmIconGadget::SetMarked(bool marked) {
   if (marked == marked_) return;
   marked_ = marked;
   SetAccessibleNote(marked ? "changed" : "");
-  Invalidate();
+  // The rest of the button stays as it is painted.
+  if (TGadgetWindow* window = GetGadgetWindow(); window && window->IsCreated())
+    window->InvalidateRect(MarkFrame().Offset(Bounds.left, Bounds.top), false);
+}
+
+TRect vmIconGadget::MarkFrame() const {
+  const int bw = BorderWidth(), bh = BorderHeight();
+  TRect frame = TRect::FromSize(Bounds.Width() - 6 * bw - kMarkSize, 5 * bh, kMarkSize, kMarkSize);
+  return frame.Inflate(bw, bh);
 }
 
 void vmIconGadget::PaintMark(TDC& dc) {
-  // Inside the bevel, clear of the glyph's frame; framed in the highlight
-  // colour of a bevel so it stands out on a pressed button too.
+  // Framed in the highlight colour of a bevel so it stands out on a pressed
+  // button too.
   const int bw = BorderWidth(), bh = BorderHeight();
-  const TRect mark = TRect::FromSize(Bounds.Width() - 6 * bw - kMarkSize, 5 * bh, kMarkSize, kMarkSize);
-  TRect frame = mark;
-  frame.Inflate(bw, bh);
+  const TRect frame = MarkFrame();
   dc.FillSolidRect(frame, GetSysColor(COLOR_BTNHIGHLIGHT));
-  dc.FillSolidRect(mark, GetSysColor(COLOR_HIGHLIGHT));
+  dc.FillSolidRect(TRect{frame}.Inflate(-bw, -bh), GetSysColor(COLOR_HIGHLIGHT));
+}
+
+void vmIconGadget::PaintAroundMark(TDC& dc) {
+  PaintBackground(dc);
+  PaintOuterBevel(dc);
+  if (GetAntialiasEdges() && GetButtonState() == TState::Up && !IsPressed()) PaintCorners(dc);
+  if (marked_) PaintMark(dc);
 }
 
 void vmIconGadget::PaintBackground(TDC& dc) {
@@ -156,9 +175,21 @@ void vmIconGadget::PaintCaption(TDC& dc, const TRect& captionBase) {
   // A letter is underlined only where it acts: where a control of the page
   // in front or a menu title has it, Alt and the letter go there instead.
   std::string shown = caption.Text();
-  const auto* frame = GetGadgetWindow() ? dynamic_cast<TDecoratedFrame*>(GetGadgetWindow()->GetParent()) : nullptr;
-  const bool plain = frame && !frame->DecorationTakesMnemonicOf(shown);
-  if (plain) StripFirstAmpersand(shown.data());
-  dc.DrawText(shown.c_str(), area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | (plain ? DT_NOPREFIX : 0u));
+  const bool underlined = CaptionUnderlined();
+  // A paint that leaves out part of the caption leaves it as it was shown.
+  const TRect box = dc.GetClipBox();
+  if (box.left <= area.left && box.top <= area.top && box.right >= area.right && box.bottom >= area.bottom)
+    paintedUnderlined_ = underlined;
+  if (!underlined) StripFirstAmpersand(shown.data());
+  dc.DrawText(shown.c_str(), area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | (underlined ? 0u : DT_NOPREFIX));
   dc.SetBkMode(previousMode);
+}
+
+bool vmIconGadget::CaptionUnderlined() const {
+  const auto* frame = GetGadgetWindow() ? dynamic_cast<TDecoratedFrame*>(GetGadgetWindow()->GetParent()) : nullptr;
+  return !frame || frame->DecorationTakesMnemonicOf(caption.Text());
+}
+
+void vmIconGadget::UpdateCaptionUnderline() {
+  if (Has(ShowCaption) && CaptionUnderlined() != paintedUnderlined_) Invalidate();
 }

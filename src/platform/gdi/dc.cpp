@@ -123,6 +123,17 @@ bool TDC::FillRect(const TRect& rect, const TBrush& brush) { return FillSolidRec
 
 bool TDC::FillSolidRect(const TRect& rect, TColorRef color) {
   if (rect.IsEmpty()) return true;
+  // Bevels and bands are many small fills: on a painter that already draws
+  // as Prepare would set it, the clip is a rectangle to cut the fill to,
+  // and the painter's state need not be saved and set up for each.
+  QPainter* painter = impl_->painter;
+  if (painter && painter->isActive() && !painter->testRenderHint(QPainter::Antialiasing) &&
+      painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+    QRect device = QtRectOf(rect).translated(impl_->Offset());
+    if (impl_->state.clip) device &= *impl_->state.clip;
+    if (!device.isEmpty()) painter->fillRect(device, QtColorOf(color));
+    return true;
+  }
   return impl_->Paint([&](QPainter& p) { p.fillRect(QtRectOf(rect), QtColorOf(color)); });
 }
 
@@ -282,6 +293,19 @@ void TDC::IntersectClipRect(const TRect& rect) {
 
 void TDC::RemoveClipRect() { impl_->state.clip.reset(); }
 
+TRect TDC::GetClipBox() const {
+  QRect box;
+  if (impl_->state.clip) {
+    box = *impl_->state.clip;
+  } else if (impl_->bitmap) {
+    box = QRect(QPoint(0, 0), impl_->bitmap->image.deviceIndependentSize().toSize());
+  } else if (impl_->painter && impl_->painter->device()) {
+    box = QRect(0, 0, impl_->painter->device()->width(), impl_->painter->device()->height());
+  }
+  box.translate(-impl_->Offset());
+  return TRect::FromSize(box.x(), box.y(), box.width(), box.height());
+}
+
 TPoint TDC::SetWindowOrg(TPoint origin) { return std::exchange(impl_->state.windowOrg, origin); }
 TPoint TDC::GetWindowOrg() const { return impl_->state.windowOrg; }
 TPoint TDC::SetViewportOrg(TPoint origin) { return std::exchange(impl_->state.viewportOrg, origin); }
@@ -296,8 +320,15 @@ TColorRef TDC::GetPixel(int x, int y) const {
   return ColorRefOf(surface->pixel(at));
 }
 
-std::unique_ptr<TDC> MakePainterDC(QPainter& painter) {
+bool TDC::RectVisible(const TRect& rect) const {
+  QRect device = QtRectOf(rect).translated(impl_->Offset());
+  if (impl_->state.clip) device &= *impl_->state.clip;
+  return !device.isEmpty() && (!impl_->area || impl_->area->intersects(device));
+}
+
+std::unique_ptr<TDC> MakePainterDC(QPainter& painter, std::optional<QRegion> area) {
   auto impl = std::make_unique<TDC::Impl>();
   impl->painter = &painter;
+  impl->area = std::move(area);
   return std::make_unique<TDC>(std::move(impl));
 }
