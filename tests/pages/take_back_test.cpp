@@ -374,19 +374,19 @@ TEST_F(TakeBackTest, AChangeIsNamedMarkedAndToldUntilItIsTakenBack) {
 TEST_F(TakeBackTest, FindSettingListsEachMatchWholeAndShowsOnlyAMatch) {
   bool looked = false;
   WhenModalOpens([&looked](QWidget& dialog) {
-    auto* lines = dialog.findChild<QListWidget*>();
+    auto* lines = dialog.findChild<QListView*>();
     const TWindow* show = TWidgetPeer::WindowOf(&dialog)->ChildWithId(IDOK);
     ASSERT_NE(lines, nullptr);
     EXPECT_FALSE(show->IsWindowEnabled()) << "nothing typed";
     Type("/");  // a part of every setting's key
-    EXPECT_GT(lines->count(), 40);
+    EXPECT_GT(lines->model()->rowCount(), 40);
     EXPECT_TRUE(show->IsWindowEnabled());
-    for (int i = 0; i < lines->count(); ++i) {
-      const QString text = lines->item(i)->text();
+    for (int i = 0; i < lines->model()->rowCount(); ++i) {
+      const QString text = lines->model()->index(i, 0).data().toString();
       EXPECT_LT(lines->fontMetrics().horizontalAdvance(text), lines->viewport()->width() - 8) << text.toStdString();
     }
     Type("zz");
-    EXPECT_EQ(lines->count(), 0);
+    EXPECT_EQ(lines->model()->rowCount(), 0);
     EXPECT_FALSE(show->IsWindowEnabled());
     Press(Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible()) << "Return shows nothing";
