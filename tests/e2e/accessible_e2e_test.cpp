@@ -442,7 +442,7 @@ TEST_F(AccessibleE2ETest, WhatChangedAndWhatIsNotTheDefaultIsReadInTheDescriptio
   EXPECT_EQ(changed->description, "changed");
   const TNode* page = Find(tree, "push button", "General");
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->description, "Sets the general integration options., changed");
+  EXPECT_EQ(page->description, "Sets the general integration options. Changed.");
   const TNode* file = Find(tree, "label", "File");
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->text, "Modified");
