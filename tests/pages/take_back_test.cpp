@@ -369,6 +369,29 @@ TEST_F(TakeBackTest, AChangeIsNamedMarkedAndToldUntilItIsTakenBack) {
   EXPECT_FALSE(Marked(G::DialogBoxes, IDC_CHK_WORKLIST));
 }
 
+// A save between a step and its undo changes the file under the history:
+// the undo still brings back the lines the file held before the step, those
+// of values at their defaults too.
+TEST_F(TakeBackTest, AResetUndoneAfterASaveBringsBackTheLinesTheFileHeld) {
+  const std::string file = RealisticSettings();
+  ShowPage(CM_PAGE_MSWORD);
+  Choose(CM_EDITRESETPAGE);
+  ShowPage(CM_PAGE_PW60);
+  ChooseInContextMenu(On(G::Penwright6, IDC_EDIT_PW6COMPARERITE), Qt::Key_D);
+  EXPECT_EQ(Save(), WithLines(file, {{"CompareRite=C:\\CMPRITE\\CMPRITE.EXE\r\n", ""},
+                                     {"UseDocType=YES\r\nHeader/Footer-path=C:\\WINWORD\\TEMPLATE\\FOOTER.DOC\r\n"
+                                      "Header/Footer=FOOTER\r\nSaveNormal=NO\r\n",
+                                      ""}}));
+  Choose(CM_EDITUNDO);
+  Choose(CM_EDITUNDO);
+  EXPECT_TRUE(app->AnyPageModified());
+  EXPECT_EQ(Save(), file);
+  Choose(CM_EDITREDO);
+  EXPECT_EQ(Save(), WithLines(file, {{"UseDocType=YES\r\nHeader/Footer-path=C:\\WINWORD\\TEMPLATE\\FOOTER.DOC\r\n"
+                                      "Header/Footer=FOOTER\r\nSaveNormal=NO\r\n",
+                                      ""}}));
+}
+
 // Find Setting lists each match of a setting whole, and offers Show only
 // while there is a match to show.
 TEST_F(TakeBackTest, FindSettingListsEachMatchWholeAndShowsOnlyAMatch) {
