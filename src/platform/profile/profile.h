@@ -123,7 +123,9 @@
 //   written over the start of the old ones, the file cut to their length at
 //   the end.
 // - What a writer that takes no lock (the host product, a text editor) can
-//   still lose. The flush reads the file once it has held still, merges into
+//   still lose. The flush reads the file once it has held still (and the
+//   file that held still: one written again since it was looked at is
+//   waited for again, however short the writer's pause), merges into
 //   what it read, and checks the file again just before it replaces or
 //   rewrites it, reading and merging again when it changed (a few times, then
 //   "another program kept changing <path> while it was being written;
