@@ -53,12 +53,20 @@ class DesktopE2ETest : public TE2EFixture {
     session.Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
     session.Settle(800ms);
   }
-  // The left edge of the menu that shows below the menu bar, in the main window.
+  // The left edge of the menu that shows below the menu bar, in the main
+  // window, once one shows.
   std::optional<int> OpenMenuLeft() const {
-    const QRect main = Window();
-    for (const QRect& window : session.OtherWindows())
-      if (window.top() > main.top() && window.top() < main.top() + 80) return window.left() - main.left();
-    return std::nullopt;
+    std::optional<int> left;
+    Eventually([&] {
+      const QRect main = Window();
+      for (const QRect& window : session.OtherWindows())
+        if (window.top() > main.top() && window.top() < main.top() + 80) left = window.left() - main.left();
+      return left.has_value();
+    });
+    return left;
+  }
+  bool NoOtherWindow() const {
+    return Eventually([&] { return session.OtherWindows().empty(); });
   }
 };
 
@@ -116,7 +124,7 @@ TEST_F(DesktopE2ETest, UnderADesktopThemeWithALargerFontTheMenuBarShowsWholeAndI
   if (IsSkipped() || HasFatalFailure()) return;
   Picture("menu_bar_under_qt6ct");
   // The bar took more room: the window grew by it, keeping the pages' room.
-  EXPECT_GT(Window().height(), 415);
+  EXPECT_TRUE(Eventually([&] { return Window().height() > 415; })) << Window().height();
   // Each title's letter opens its menu, each further right than the one
   // before: on the bar, none in an overflow.
   int previous = -1;
@@ -129,6 +137,7 @@ TEST_F(DesktopE2ETest, UnderADesktopThemeWithALargerFontTheMenuBarShowsWholeAndI
     previous = *left;
     if (std::string(key) == "alt+c") Picture("configure_menu_under_qt6ct");
     session.Keys({"Escape"});
+    ASSERT_TRUE(NoOtherWindow()) << "Escape closes the menu";
   }
   // The Dialog Boxes page has a "&Full Text Search" that takes Alt+F; on the
   // General page it is the menu's.

@@ -41,6 +41,15 @@ std::string TE2EFixture::SavedFile(std::chrono::milliseconds timeout) const {
   return saved;
 }
 
+bool TE2EFixture::Eventually(const std::function<bool()>& holds, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
+
 std::optional<std::string> TE2EFixture::ValueOf(const std::string& file, const std::string& key) {
   std::string prefix = key;
   prefix.append("=");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +29,9 @@ class TE2EFixture : public testing::Test {
   // with, or as it is when timeout passed first.
   std::string SavedFile(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
   const std::string& Settings() const { return settings_; }
+  // Whether holds comes true within timeout, asked again while the program
+  // is still getting there (a busy machine, the sanitizers).
+  static bool Eventually(const std::function<bool()>& holds, std::chrono::milliseconds timeout = std::chrono::seconds(10));
   // The value of the first key of that name in a settings file's text.
   static std::optional<std::string> ValueOf(const std::string& file, const std::string& key);
   // tests/data/pages/VELMORAW.INI: every fixed key, five calling

@@ -85,15 +85,15 @@ TEST_F(ModalE2ETest, TheSaveQuestionAnswersClicksAndLeavesTheKeysWorkingHoweverE
     ASSERT_TRUE(box) << "the save question did not show";
     Picture("save_question");
     session.Click(box->bottomRight() + kCancelFromCorner);
-    ASSERT_TRUE(session.OtherWindows().empty()) << "Cancel was not heard";
+    ASSERT_TRUE(Eventually([&] { return session.OtherWindows().empty(); })) << "Cancel was not heard";
     ASSERT_TRUE(session.Running());
 
     session.Keys({"ctrl+s"});
     EXPECT_EQ(SavedAutoLoad(expected), expected) << "Ctrl+S right after the box";
     session.Keys({"alt+f"});
-    EXPECT_TRUE(MenuOpen()) << "Alt+F right after the box";
+    EXPECT_TRUE(Eventually([&] { return MenuOpen(); })) << "Alt+F right after the box";
     session.Keys({"Escape", "Escape"});
-    EXPECT_TRUE(session.OtherWindows().empty());
+    EXPECT_TRUE(Eventually([&] { return session.OtherWindows().empty(); }));
   }
 
   // The last way once more, answered No: the program ends and the change

@@ -25,10 +25,7 @@ class ReviewChangesE2ETest : public TE2EFixture {
 
   bool ReviewShows() const { return !session.FindWindow("Review Changes", 5s).empty(); }
   bool ReviewGone() const {
-    for (int i = 0; i < 20; ++i) {
-      if (session.FindWindow("Review Changes", 100ms).empty()) return true;
-    }
-    return false;
+    return Eventually([&] { return session.FindWindow("Review Changes", 0ms).empty(); });
   }
 
   // The Review Changes button of the control bar (after Open and Save), and

@@ -36,7 +36,7 @@ TEST_F(TakeBackE2ETest, ARoundOfChangesTakenBackResetAndFoundByKeyboardIsSavedAs
   // Undo takes back the home library, Redo makes it again; Undo once more,
   // and the menu key's context menu resets it to its default: its line goes.
   session.Keys({"ctrl+z", "ctrl+y", "ctrl+z", "Menu"});
-  ASSERT_FALSE(session.OtherWindows().empty()) << "no context menu";
+  ASSERT_TRUE(Eventually([&] { return !session.OtherWindows().empty(); })) << "no context menu";
   session.Keys({"d"});
 
   session.Keys({"alt+e", "h"});
