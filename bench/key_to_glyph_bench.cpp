@@ -202,15 +202,23 @@ void MeasureWith(const std::string& settingsText, const char* what, int command)
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
-  (void)argc;
-  (void)argv;
+  // A word on the command line runs only the cases whose names hold it.
+  const std::string only = argc > 1 ? argv[1] : "";
   const std::string small =
       "[Integration]\r\nOpenButtons=7\r\nAutoLoad=NO\r\n[PWWIN 6.0]\r\nCompareRite=C:\\CR\\CR.EXE\r\n"
       "[AppTable]\r\nWINWORD=WW,%FO,PROMPT\r\nEXCEL=XL,%FO,CALLER\r\n";
   const std::string big = MakeBigSettingsText(320000);
-  MeasureWith(small, "Penwright 6.0 path, small file", ids::CM_PAGE_PW60);
-  MeasureWith(big, "Penwright 6.0 path, 320,000-line file", ids::CM_PAGE_PW60);
-  MeasureWith(small, "an entry's code, small file", ids::CM_PAGE_APPTABLE);
-  MeasureWith(big, "an entry's code, 320,000-line file (20,000 entries)", ids::CM_PAGE_APPTABLE);
+  const struct {
+    const std::string& text;
+    const char* what;
+    int command;
+  } cases[] = {
+      {small, "Penwright 6.0 path, small file", ids::CM_PAGE_PW60},
+      {big, "Penwright 6.0 path, 320,000-line file", ids::CM_PAGE_PW60},
+      {small, "an entry's code, small file", ids::CM_PAGE_APPTABLE},
+      {big, "an entry's code, 320,000-line file (20,000 entries)", ids::CM_PAGE_APPTABLE},
+  };
+  for (const auto& c : cases)
+    if (std::string(c.what).find(only) != std::string::npos) MeasureWith(c.text, c.what, c.command);
   return 0;
 }

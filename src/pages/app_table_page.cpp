@@ -31,6 +31,8 @@ constexpr int kActionRadios[] = {IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, ID
 constexpr vmCfgWindow::vmSettingControl kShown[] = {{IDC_LIST_APPS, nullptr}};
 
 bool IsActionRadio(int id) { return std::ranges::find(kActionRadios, id) != std::end(kActionRadios); }
+// A control that shows a part of the selected entry.
+bool IsDetail(int id) { return id == IDC_EDIT_APPCODE || id == IDC_EDIT_KEYSTROKES || IsActionRadio(id); }
 
 using Page = vmOpenActionDlg;
 using R = TResponseRow<Page>;
@@ -90,9 +92,13 @@ void vmOpenActionDlg::RevealEntry(std::string_view name, int control) {
     list_->SetSelIndex(line);
     ShowEntry(true);
   }
-  const bool detail = control == IDC_EDIT_APPCODE || control == IDC_EDIT_KEYSTROKES || IsActionRadio(control);
-  TWindow* target = ChildWithId(line >= 0 && detail ? control : IDC_LIST_APPS);
+  TWindow* target = ChildWithId(line >= 0 && IsDetail(control) ? control : IDC_LIST_APPS);
   if (target && target->IsWindowEnabled()) target->SetFocus();
+}
+
+std::string vmOpenActionDlg::EntryEditedBy(int control) const {
+  const vmAppTableItem* entry = IsDetail(control) ? SelectedEntry() : nullptr;
+  return entry ? entry->name.Text() : "";
 }
 
 void vmOpenActionDlg::SetupPage() {

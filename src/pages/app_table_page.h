@@ -50,6 +50,8 @@ class vmOpenActionDlg : public vmCfgWindow {
   // The entry's line selected, its details shown, the keyboard on control
   // (a detail of the entry, else the list).
   void RevealEntry(std::string_view name, int control) override;
+  // The details edit the selected entry alone.
+  std::string EntryEditedBy(int control) const override;
   // The notifications: a line selected or double-clicked, a detail edit's
   // text changed, an open action chosen.
   void EntrySelected();

@@ -106,6 +106,8 @@ void vmCfgWindow::Reveal(const vmFixedSetting*, int control) {
 
 void vmCfgWindow::RevealEntry(std::string_view, int control) { Reveal(nullptr, control); }
 
+std::string vmCfgWindow::EntryEditedBy(int) const { return {}; }
+
 int vmCfgWindow::ControlHolding(const TWindow* window) const {
   for (const TWindow* w = window; w && w != this; w = w->GetParent())
     if (w->GetParent() == this) return w->GetId();

@@ -130,6 +130,9 @@ class vmCfgWindow : public vmTranslatedDialog {
   // The same for an entry of the application table (only its page has
   // any), its line selected.
   virtual void RevealEntry(std::string_view name, int control);
+  // The one entry of the table whose parts a change of control can touch
+  // (a detail of the selected entry); empty when it may be any or none.
+  virtual std::string EntryEditedBy(int control) const;
   // The control of the page that holds window (the control itself or a
   // window inside it); 0 for none.
   int ControlHolding(const TWindow* window) const;

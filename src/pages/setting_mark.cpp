@@ -29,7 +29,9 @@ void vmSettingMark::Follow() {
   const TWindow* control = page ? page->ChildWithId(control_) : nullptr;
   if (!control || !IsCreated() || !control->IsCreated()) return;
   const TRect r = control->GetWindowRect();
-  const int height = std::min(kHeight, r.Height());
+  // Beside a list, a bar of one line's height would tell of the line it
+  // stands by; the list's setting (or its table) is the whole list.
+  const int height = r.Height() > 2 * kHeight ? r.Height() : std::min(kHeight, r.Height());
   TPoint topLeft{r.left - kGap - kWidth, r.top + (r.Height() - height) / 2};
   page->ScreenToClient(topLeft);
   SetWindowPos(nullptr, topLeft.x, topLeft.y, kWidth, height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -1,5 +1,6 @@
 #pragma once
-// The mark beside a control of a page: a narrow bar just left of it, in the
+// The mark beside a control of a page: a narrow bar just left of it (as tall
+// as a line, or as the whole control where that is a list), in the
 // highlight colour while the control's setting is changed since the load (a
 // save would write it), in amber (framing the other colour when both hold)
 // while it differs from its default and the user asked to see that (Edit >

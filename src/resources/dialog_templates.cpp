@@ -231,14 +231,16 @@ constexpr TDialogItemTemplate kReviewItems[] = {
 
 // What to find, the matches below it and, under them, how many there are:
 // the box's description for a screen reader.
+// The list is as wide as the longest match of a setting:
+// "File Save As (Close) (Macro file) - Penwright 5.x - PW Integration/FileSaveAsClose".
 constexpr TDialogItemTemplate kFindSettingItems[] = {
     Label(IDC_LBL_FINDWHAT, "##DP_FINDWHAT", 7, 8, 30, 8),
-    Edit(IDC_EDIT_FINDWHAT, 38, 6, 215, 12, Scroll::Horizontal),
+    Edit(IDC_EDIT_FINDWHAT, 38, 6, 295, 12, Scroll::Horizontal),
     Label(IDC_LBL_FINDMATCHES, "##DP_FINDMATCHES", 7, 24, 100, 8),
-    {IDC_LIST_FINDMATCHES, "listbox", "", 7, 34, 246, 88, kShown | WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOTIFY},
+    {IDC_LIST_FINDMATCHES, "listbox", "", 7, 34, 326, 88, kShown | WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOTIFY},
     Label(IDC_LBL_FINDCOUNT, "", 7, 128, 130, 9, SS_NOPREFIX),
-    DefPush(IDOK, "##DP_FINDSHOW", 149, 126, 50, 14),
-    Push(IDCANCEL, "##DP_FINDCLOSE", 203, 126, 50, 14),
+    DefPush(IDOK, "##DP_FINDSHOW", 229, 126, 50, 14),
+    Push(IDCANCEL, "##DP_FINDCLOSE", 283, 126, 50, 14),
 };
 
 constexpr TDialogItemTemplate kAboutItems[] = {
@@ -262,7 +264,7 @@ constexpr TDialogTemplate kDialogs[] = {
     {IDD_DIALOGBOXES, "##DM_CONFIGDLG", 38, 92, 264, 123, kPageStyle, kFont, kPointSize,
      kDialogBoxesItems},
     {IDD_REVIEW, "##DM_REVIEW", 20, 20, 340, 194, kModalStyle | WS_THICKFRAME, kFont, kPointSize, kReviewItems},
-    {IDD_FINDSETTING, "##DM_FINDSETTING", 30, 30, 260, 146, kModalStyle, kFont, kPointSize, kFindSettingItems},
+    {IDD_FINDSETTING, "##DM_FINDSETTING", 30, 30, 340, 146, kModalStyle, kFont, kPointSize, kFindSettingItems},
     {IDD_ABOUT, "##DM_ABOUTMGR", 54, 38, 199, 98, kModalStyle, kFont, kPointSize, kAboutItems},
 };
 

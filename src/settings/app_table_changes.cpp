@@ -214,3 +214,39 @@ bool AppTableDiffers(std::span<const vmLoadedEntry> loaded, std::span<const std:
   }
   return false;
 }
+
+std::vector<std::string> ChangedAppEntries(std::span<const vmLoadedEntry> loaded,
+                                           std::span<const std::uint32_t> loadedByName,
+                                           std::span<const std::unique_ptr<vmAppTableItem>> table) {
+  // Both in the table's order: one walk pairs each name with itself.
+  std::vector<std::string> changed;
+  std::size_t i = 0, j = 0;
+  while (i < table.size() || j < loadedByName.size()) {
+    const std::string loadedName = j < loadedByName.size() ? loaded[loadedByName[j]].Name() : std::string();
+    const int order = i == table.size()          ? 1
+                      : j == loadedByName.size() ? -1
+                                                 : CompareAppNames(NameOf(table[i].get()), loadedName);
+    if (order < 0) {
+      changed.emplace_back(NameOf(table[i++].get()));
+    } else if (order > 0) {
+      changed.push_back(loadedName);
+      ++j;
+    } else {
+      if (!loaded[loadedByName[j]].ReadsAs(*table[i])) changed.push_back(loadedName);
+      ++i;
+      ++j;
+    }
+  }
+  return changed;
+}
+
+bool AppEntryChanged(std::span<const vmLoadedEntry> loaded, std::span<const std::uint32_t> loadedByName,
+                     std::span<const std::unique_ptr<vmAppTableItem>> table, std::string_view name) {
+  const auto entry = std::ranges::lower_bound(table, name, AppNameBefore, [](const auto& e) { return NameOf(e.get()); });
+  const bool inTable = entry != table.end() && NameOf(entry->get()) == name;
+  const auto line = std::ranges::lower_bound(loadedByName, name, AppNameBefore,
+                                             [&](std::uint32_t at) { return loaded[at].Name(); });
+  const bool wasLoaded = line != loadedByName.end() && loaded[*line].Name() == name;
+  if (inTable != wasLoaded) return true;
+  return inTable && !loaded[*line].ReadsAs(**entry);
+}

@@ -25,6 +25,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/app_table_item.h"
@@ -65,3 +66,11 @@ std::vector<std::uint32_t> LoadedTableByName(std::span<const vmLoadedEntry> load
 // write: loadedByName is LoadedTableByName(loaded).
 bool AppTableDiffers(std::span<const vmLoadedEntry> loaded, std::span<const std::uint32_t> loadedByName,
                      std::span<const std::unique_ptr<vmAppTableItem>> table);
+// The names whose entries AppTableWrites would write or remove, in the
+// table's order: the table is empty of changes exactly when none is given.
+std::vector<std::string> ChangedAppEntries(std::span<const vmLoadedEntry> loaded,
+                                           std::span<const std::uint32_t> loadedByName,
+                                           std::span<const std::unique_ptr<vmAppTableItem>> table);
+// Whether name is among them, found by its place in both, not by a walk.
+bool AppEntryChanged(std::span<const vmLoadedEntry> loaded, std::span<const std::uint32_t> loadedByName,
+                     std::span<const std::unique_ptr<vmAppTableItem>> table, std::string_view name);

@@ -157,9 +157,23 @@ std::vector<vmEntryChange> vmChangeHistory::EntryChanges(const vmSettingsModel& 
   return changes;
 }
 
-vmChangeStep* vmChangeHistory::Note(const vmSettingsModel& model, vmSettingsGroup group, int control, bool typing) {
+std::vector<vmEntryChange> vmChangeHistory::EntryChanges(const vmSettingsModel& model, std::string_view name) const {
+  // A change of one entry's parts leaves every name where it was.
+  const auto kept = std::ranges::lower_bound(entries_, name, AppNameBefore, &vmKeptEntry::Name);
+  const vmAppTableItem* now = model.AppTable().Find(name);
+  if (kept == entries_.end() || kept->Name() != name || !now || entries_.size() != model.AppTable().Size())
+    return EntryChanges(model);
+  if (kept->Holds(*now)) return {};
+  return {{std::string(name), kept->Entry(), *now}};
+}
+
+vmChangeStep* vmChangeHistory::Note(const vmSettingsModel& model, vmSettingsGroup group, int control, bool typing,
+                                    std::string_view entry) {
   vmChangeStep changes{group, control, {}, SettingChanges(model, group), {}, typing};
-  if (group == vmSettingsGroup::AppTable && tableSeen_) changes.entries = EntryChanges(model);
+  if (group == vmSettingsGroup::AppTable && tableSeen_)
+    changes.entries = entry.empty() ? EntryChanges(model) : EntryChanges(model, entry);
+  touched_.clear();
+  for (const vmEntryChange& change : changes.entries) touched_.push_back(change.name);
   if (changes.Empty()) return nullptr;
   LookAtSettings(model, group);
   TakeEntries(changes.entries);

@@ -74,8 +74,17 @@ class vmChangeHistory {
   // in control, and joins the open step when that is the last one, of the
   // same group and control and of the same settings or entries; a joined
   // step that comes back to where it started is dropped. The caller names
-  // a new step.
-  vmChangeStep* Note(const vmSettingsModel& model, vmSettingsGroup group, int control, bool typing);
+  // a new step. entry, when given, is the one entry of the table the change
+  // can have touched (typing in its details): only it is compared, and a
+  // table of thousands is not walked for each key.
+  vmChangeStep* Note(const vmSettingsModel& model, vmSettingsGroup group, int control, bool typing,
+                     std::string_view entry = {});
+  // The names of the entries the last Note found changed, whether it made a
+  // step of them, joined them to the open one or dropped it.
+  const std::vector<std::string>& TouchedEntries() const { return touched_; }
+  // Whether the history looks at the table (SeeTable): before, Note finds
+  // no entry changed.
+  bool SeesTable() const { return tableSeen_; }
   // What the history knows of group becomes what the model holds now,
   // without a step (a save took another program's changes into it).
   void Resync(const vmSettingsModel& model, vmSettingsGroup group);
@@ -100,6 +109,9 @@ class vmChangeHistory {
   const vmChangeStep* Apply(vmSettingsModel& model, const vmChangeStep& step, vmWay way, const vmApplyHook& around);
   std::vector<vmSettingChange> SettingChanges(const vmSettingsModel& model, vmSettingsGroup group) const;
   std::vector<vmEntryChange> EntryChanges(const vmSettingsModel& model) const;
+  // The same, of the entry of name alone; all of them when the table's names
+  // may have changed.
+  std::vector<vmEntryChange> EntryChanges(const vmSettingsModel& model, std::string_view name) const;
   // Takes what changed into the open step; false when it is not that step's.
   bool Join(const vmSettingsModel& model, vmChangeStep& changes);
   void Look(const vmSettingsModel& model, vmSettingsGroup group);
@@ -124,6 +136,7 @@ class vmChangeHistory {
   };
   std::vector<vmKeptEntry> entries_;
   bool tableSeen_ = false;
+  std::vector<std::string> touched_;
 };
 
 // Whether two states of a setting make no difference: alike values

@@ -76,9 +76,21 @@ void vmSettingsModel::RestoreEntry(std::string_view name, const std::optional<vm
   }
 }
 
-bool vmSettingsModel::AppTableChanged() const {
+const std::vector<std::uint32_t>& vmSettingsModel::LoadedByName() const {
   if (!loadedByName_) loadedByName_ = LoadedTableByName(loaded_.AppTable(), values_.appTable.Entries());
-  return AppTableDiffers(loaded_.AppTable(), *loadedByName_, values_.appTable.Entries());
+  return *loadedByName_;
+}
+
+bool vmSettingsModel::AppTableChanged() const {
+  return AppTableDiffers(loaded_.AppTable(), LoadedByName(), values_.appTable.Entries());
+}
+
+std::vector<std::string> vmSettingsModel::ChangedEntries() const {
+  return ChangedAppEntries(loaded_.AppTable(), LoadedByName(), values_.appTable.Entries());
+}
+
+bool vmSettingsModel::EntryChanged(std::string_view name) const {
+  return AppEntryChanged(loaded_.AppTable(), LoadedByName(), values_.appTable.Entries(), name);
 }
 
 bool vmSettingsModel::AnyChanged() const {

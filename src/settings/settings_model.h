@@ -102,6 +102,10 @@ class vmSettingsModel {
   const vmAppTableSettings& AppTable() const { return values_.appTable; }
   // Whether a save would write or remove any entry.
   bool AppTableChanged() const;
+  // The names of the entries a save would write or remove, in the table's
+  // order; and whether it would the entry of name, told without a walk.
+  std::vector<std::string> ChangedEntries() const;
+  bool EntryChanged(std::string_view name) const;
   // The entry of name as it is now, and put back as it was: none takes the
   // entry out, an entry replaces the one of its name or joins the table.
   std::optional<vmAppTableItem> Entry(std::string_view name) const;
@@ -132,8 +136,10 @@ class vmSettingsModel {
   vmSettings values_;
   vmLoadedSettings loaded_;
   // The table's lines of loaded_ in the table's order, made when first asked
-  // for: AppTableChanged walks them beside the table, as often as each key
-  // typed into an entry.
+  // for: what tells whether an entry changed walks them beside the table, or
+  // finds a name among them.
+  const std::vector<std::uint32_t>& LoadedByName() const;
+
   mutable std::optional<std::vector<std::uint32_t>> loadedByName_;
   vmWriteRules rules_{};
   std::string fileName_;

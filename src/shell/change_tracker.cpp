@@ -49,13 +49,15 @@ vmCfgWindow& vmChangeTracker::PageOf(vmSettingsGroup group) const { return clien
 
 void vmChangeTracker::Restart() {
   history_.Reset(model_);
-  tableChanged_ = model_.AppTableChanged();
+  unsavedEntries_.Recount(model_);
+  tableChanged_ = unsavedEntries_.Any();
   ShowStateOfAll();
 }
 
 void vmChangeTracker::Saved() {
   history_.CloseOpenStep();
-  tableChanged_ = model_.AppTableChanged();
+  unsavedEntries_.Recount(model_);
+  tableChanged_ = unsavedEntries_.Any();
   ShowStateOfAll();
 }
 
@@ -70,7 +72,7 @@ void vmChangeTracker::Idle() {
 
 void vmChangeTracker::ControlChanged(vmCfgWindow& page, int control, bool typing) {
   if (!client_) return;
-  Record(page, control, typing);
+  Record(page, control, typing, {}, page.EntryEditedBy(control));
 }
 
 void vmChangeTracker::PageFilled(vmCfgWindow& page) {
@@ -82,14 +84,24 @@ void vmChangeTracker::ControlLeft(vmCfgWindow&, int control) {
   if (open && open->control == control) history_.CloseOpenStep();
 }
 
-void vmChangeTracker::Record(vmCfgWindow& page, int control, bool typing, std::string name) {
+void vmChangeTracker::Record(vmCfgWindow& page, int control, bool typing, std::string name, std::string_view entry) {
   const vmSettingsGroup group = GroupOf(page);
   if (page.isFilled) page.StoreControls();
-  vmChangeStep* step = history_.Note(model_, group, control, typing);
+  vmChangeStep* step = history_.Note(model_, group, control, typing, entry);
   if (step) step->name = name.empty() ? NameOf(page, *step) : std::move(name);
-  // The step may have been joined into the last one, or dropped with it.
-  if (group == vmSettingsGroup::AppTable && (step || typing)) tableChanged_ = model_.AppTableChanged();
+  // The step may have been joined into the last one, or dropped with it:
+  // what the history found changed is what is looked at again.
+  if (group == vmSettingsGroup::AppTable) NoteEntries(history_.TouchedEntries());
   ShowState(group);
+}
+
+void vmChangeTracker::NoteEntries(std::span<const std::string> names) {
+  if (!history_.SeesTable()) {
+    unsavedEntries_.Recount(model_);
+  } else {
+    for (const std::string& name : names) unsavedEntries_.Update(model_, name);
+  }
+  tableChanged_ = unsavedEntries_.Any();
 }
 
 std::string vmChangeTracker::NameOf(const vmCfgWindow& page, const vmChangeStep& step) const {
@@ -129,7 +141,11 @@ void vmChangeTracker::Redo() {
 
 void vmChangeTracker::Take(const vmChangeStep* step) {
   if (!step) return;
-  if (step->group == vmSettingsGroup::AppTable) tableChanged_ = model_.AppTableChanged();
+  if (step->group == vmSettingsGroup::AppTable) {
+    std::vector<std::string> names;
+    for (const vmEntryChange& change : step->entries) names.push_back(change.name);
+    NoteEntries(names);
+  }
   Reveal(*step);
   ShowState(step->group);
 }

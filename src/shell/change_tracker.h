@@ -10,12 +10,14 @@
 //
 // The history lives as long as the file: page switches and saves keep it,
 // a load (Open, Revert to Saved) starts it again.
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "pages/page_changes.h"
 #include "settings/change_history.h"
 #include "settings/settings_model.h"
+#include "settings/unsaved_entries.h"
 
 class vmIntCfgClient;
 
@@ -47,8 +49,8 @@ class vmChangeTracker : public vmPageChanges {
   void Undo();
   void Redo();
 
-  // Whether a save would write anything. The table is looked at only when
-  // it may have changed: it can be long.
+  // Whether a save would write anything. Of the table, which can be long,
+  // only the entries a step touched are looked at again.
   bool Unsaved() const;
 
   // Edit > Highlight Settings Not at Default.
@@ -75,7 +77,10 @@ class vmChangeTracker : public vmPageChanges {
   vmSettingsGroup GroupOf(const vmCfgWindow& page) const;
   vmCfgWindow& PageOf(vmSettingsGroup group) const;
   // The page's change since the history last looked becomes a step.
-  void Record(vmCfgWindow& page, int control, bool typing, std::string name = {});
+  // entry: the one entry the change can have touched, when the page knows.
+  void Record(vmCfgWindow& page, int control, bool typing, std::string name = {}, std::string_view entry = {});
+  // Whether the table differs from the file, after the entries of names changed.
+  void NoteEntries(std::span<const std::string> names);
   std::string NameOf(const vmCfgWindow& page, const vmChangeStep& step) const;
   void Take(const vmChangeStep* step);
   // The step's page in front, the keyboard on its control.
@@ -91,6 +96,7 @@ class vmChangeTracker : public vmPageChanges {
   vmSettingsModel& model_;
   vmIntCfgClient* client_ = nullptr;
   vmChangeHistory history_;
+  vmUnsavedEntries unsavedEntries_;
   bool tableChanged_ = false;
   bool highlight_ = false;
 };

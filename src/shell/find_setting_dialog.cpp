@@ -62,6 +62,7 @@ void vmFindSettingDlg::QueryChanged() {
   list_->ClearList();
   for (const std::size_t match : matches_) list_->AddString(items_[match].Shown().c_str());
   count_->SetText(matches_.empty() && query_->GetText().empty() ? "" : CountText().c_str());
+  if (TWindow* show = ChildWithId(IDOK)) show->EnableWindow(!matches_.empty());
   Choose(matches_.empty() ? -1 : 0);
 }
 

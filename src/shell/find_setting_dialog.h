@@ -1,8 +1,8 @@
 #pragma once
 // Find Setting (dialog resource 29): a box where the user types what to
 // find, the matches as they type (settings/setting_search.h) and how many
-// there are. Up and Down in the box choose a match, Return or a double click
-// shows it (the dialog ends with IDOK and Chosen() tells which), Escape or
+// there are. Up and Down in the box choose a match, Return, Show (while
+// there is a match) or a double click shows it (the dialog ends with IDOK and Chosen() tells which), Escape or
 // Close ends it with IDCANCEL. A screen reader reads the count as the box's
 // description, followed by the match chosen.
 #include <span>

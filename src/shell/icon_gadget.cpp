@@ -54,6 +54,12 @@ vmIconGadget::vmIconGadget(int glyphResId, int commandId, std::uint16_t flags, c
 vmIconGadget::~vmIconGadget() = default;
 
 void vmIconGadget::Paint(TDC& dc) {
+  const TRect box = dc.GetClipBox();
+  const TRect mark = MarkFrame();
+  if (box.left >= mark.left && box.top >= mark.top && box.right <= mark.right && box.bottom <= mark.bottom) {
+    PaintAroundMark(dc);
+    return;
+  }
   PaintBackground(dc);
   const TFont previousFont = dc.SelectObject(CaptionFont(dc));
   const int th = dc.GetTextExtent(caption.Text()).cy;
@@ -72,18 +78,31 @@ void vmIconGadget::SetMarked(bool marked) {
   if (marked == marked_) return;
   marked_ = marked;
   SetAccessibleNote(marked ? "changed" : "");
-  Invalidate();
+  // The rest of the button stays as it is painted.
+  if (TGadgetWindow* window = GetGadgetWindow(); window && window->IsCreated())
+    window->InvalidateRect(MarkFrame().Offset(Bounds.left, Bounds.top), false);
+}
+
+TRect vmIconGadget::MarkFrame() const {
+  const int bw = BorderWidth(), bh = BorderHeight();
+  TRect frame = TRect::FromSize(Bounds.Width() - 6 * bw - kMarkSize, 5 * bh, kMarkSize, kMarkSize);
+  return frame.Inflate(bw, bh);
 }
 
 void vmIconGadget::PaintMark(TDC& dc) {
-  // Inside the bevel, clear of the glyph's frame; framed in the highlight
-  // colour of a bevel so it stands out on a pressed button too.
+  // Framed in the highlight colour of a bevel so it stands out on a pressed
+  // button too.
   const int bw = BorderWidth(), bh = BorderHeight();
-  const TRect mark = TRect::FromSize(Bounds.Width() - 6 * bw - kMarkSize, 5 * bh, kMarkSize, kMarkSize);
-  TRect frame = mark;
-  frame.Inflate(bw, bh);
+  const TRect frame = MarkFrame();
   dc.FillSolidRect(frame, GetSysColor(COLOR_BTNHIGHLIGHT));
-  dc.FillSolidRect(mark, GetSysColor(COLOR_HIGHLIGHT));
+  dc.FillSolidRect(TRect{frame}.Inflate(-bw, -bh), GetSysColor(COLOR_HIGHLIGHT));
+}
+
+void vmIconGadget::PaintAroundMark(TDC& dc) {
+  PaintBackground(dc);
+  PaintOuterBevel(dc);
+  if (GetAntialiasEdges() && GetButtonState() == TState::Up && !IsPressed()) PaintCorners(dc);
+  if (marked_) PaintMark(dc);
 }
 
 void vmIconGadget::PaintBackground(TDC& dc) {

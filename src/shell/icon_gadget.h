@@ -46,6 +46,11 @@ class vmIconGadget : public TButtonGadget {
   void PaintGlyph(TDC& dc, int dy);
   void PaintCaption(TDC& dc, const TRect& captionBase);
   void PaintMark(TDC& dc);
+  // Where the mark and its frame lie, inside the bevel and clear of the
+  // glyph and the caption.
+  TRect MarkFrame() const;
+  // The face around the mark alone: what a change of the mark repaints.
+  void PaintAroundMark(TDC& dc);
 
   bool marked_ = false;
 };

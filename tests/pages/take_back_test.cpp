@@ -369,6 +369,81 @@ TEST_F(TakeBackTest, AChangeIsNamedMarkedAndToldUntilItIsTakenBack) {
   EXPECT_FALSE(Marked(G::DialogBoxes, IDC_CHK_WORKLIST));
 }
 
+// Find Setting lists each match of a setting whole, and offers Show only
+// while there is a match to show.
+TEST_F(TakeBackTest, FindSettingListsEachMatchWholeAndShowsOnlyAMatch) {
+  bool looked = false;
+  WhenModalOpens([&looked](QWidget& dialog) {
+    auto* lines = dialog.findChild<QListWidget*>();
+    const TWindow* show = TWidgetPeer::WindowOf(&dialog)->ChildWithId(IDOK);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FALSE(show->IsWindowEnabled()) << "nothing typed";
+    Type("/");  // a part of every setting's key
+    EXPECT_GT(lines->count(), 40);
+    EXPECT_TRUE(show->IsWindowEnabled());
+    for (int i = 0; i < lines->count(); ++i) {
+      const QString text = lines->item(i)->text();
+      EXPECT_LT(lines->fontMetrics().horizontalAdvance(text), lines->viewport()->width() - 8) << text.toStdString();
+    }
+    Type("zz");
+    EXPECT_EQ(lines->count(), 0);
+    EXPECT_FALSE(show->IsWindowEnabled());
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible()) << "Return shows nothing";
+    Press(Qt::Key_Escape);
+    looked = true;
+  });
+  Press(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(looked);
+}
+
+// Beside a list the mark runs the list's whole height: beside one of its
+// lines, it would tell of that line, when any entry may be the one changed.
+TEST_F(TakeBackTest, TheMarkOfAListStandsBesideTheWholeList) {
+  ShowPage(CM_PAGE_APPTABLE);
+  auto* list = dynamic_cast<TListBox*>(On(G::AppTable, IDC_LIST_APPS));
+  ClickLine(list, list->FindExactString("WINWORD", -1));
+  Click(On(G::AppTable, IDC_RADIO_OPENPROFILE));
+  const vmSettingMark* mark = dynamic_cast<vmCfgWindow&>(PageOf(G::AppTable)).MarkOf(IDC_LIST_APPS);
+  ASSERT_TRUE(mark && mark->IsShown());
+  const TRect bar = mark->GetWindowRect();
+  const TRect lines = list->GetWindowRect();
+  EXPECT_EQ(bar.top, lines.top);
+  EXPECT_EQ(bar.bottom, lines.bottom);
+  EXPECT_LT(bar.right, lines.left);
+}
+
+// Each key typed into an entry's details tells whether the table differs
+// from the file: the list's mark, the page's button, the status bar's pane
+// and Save go with it, and come back when the typing does, unless another
+// change of the table is left.
+TEST_F(TakeBackTest, TypingIntoAnEntryMarksTheTableExactlyWhileASaveWouldWriteIt) {
+  ShowPage(CM_PAGE_APPTABLE);
+  auto* list = dynamic_cast<TListBox*>(On(G::AppTable, IDC_LIST_APPS));
+  const auto expectChanged = [this](bool changed, const char* when) {
+    EXPECT_EQ(Marked(G::AppTable, IDC_LIST_APPS), changed) << when;
+    EXPECT_EQ(PageButton(CM_PAGE_APPTABLE)->IsMarked(), changed) << when;
+    EXPECT_EQ(IsEnabled(CM_FILESAVE), changed) << when;
+    EXPECT_EQ(UnsavedPane(), changed ? HostText(4048) : "") << when;
+  };
+  const auto typeAndTakeBack = [&] {
+    ClickLine(list, list->FindExactString("CALC", -1));
+    TypeInto(On(G::AppTable, IDC_EDIT_APPCODE), "X");
+    expectChanged(true, "a letter typed");
+    Press(Qt::Key_Backspace);
+  };
+  typeAndTakeBack();
+  expectChanged(false, "the letter taken back");
+  {
+    NameDialogAnswers answers({"editor"});
+    Click(On(G::AppTable, IDC_ADDAPP));
+  }
+  typeAndTakeBack();
+  expectChanged(true, "an entry added is left");
+  Choose(CM_EDITUNDO);
+  expectChanged(false, "the entry added taken back");
+}
+
 // A control's context menu offers what would change something: no reset
 // for a control that shows no setting, or a setting at its default that the
 // file lacks; the page's reset while any of its settings can be reset.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,18 @@ TEST(AppTableWrites, OnlyTheEntriesThatChangedAreWrittenAndNewOnesGoByTheTablesO
     EXPECT_EQ(AppTableDiffers(loaded, LoadedTableByName(loaded), table.Entries()), !c.writes.empty()) << c.what;
     EXPECT_EQ(LoadedTableByName(loaded, table.Entries()), LoadedTableByName(loaded)) << c.what;
     EXPECT_EQ(LoadedTableByName(loaded, Settings(c.file).Entries()), LoadedTableByName(loaded)) << c.what;
+    // So do the names written, found by one walk and one by one.
+    std::set<std::string> written;
+    for (const vmAppTableWrite& write : c.writes) written.insert(write.key);
+    const std::vector<std::string> changed = ChangedAppEntries(loaded, LoadedTableByName(loaded), table.Entries());
+    EXPECT_EQ(std::set<std::string>(changed.begin(), changed.end()), written) << c.what;
+    EXPECT_EQ(changed.size(), written.size()) << c.what << ": each name once";
+    std::set<std::string> names = {"NOBODY", "excel"};
+    for (const vmLoadedEntry& line : loaded) names.insert(line.Name());
+    for (const auto& entry : table.Entries()) names.insert(entry->name.Text());
+    for (const std::string& name : names)
+      EXPECT_EQ(AppEntryChanged(loaded, LoadedTableByName(loaded), table.Entries(), name), written.contains(name))
+          << c.what << ": " << name;
   }
 }
 

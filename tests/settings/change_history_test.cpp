@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "settings/settings_keys.h"
+#include "settings/unsaved_entries.h"
 #include "settings_test_support.h"
 
 namespace {
@@ -136,6 +137,49 @@ TEST_F(ChangeHistoryTest, TableStepsAddRenameAndRemoveEntriesAndTakeThemBack) {
   while (history.Redo(model)) {
   }
   EXPECT_EQ(Table(model), (std::vector<std::string>{"AEDIT=APP,%FO,PROMPT", "NEW=N,%FO,PROMPT"}));
+}
+
+// Typing into an entry's details, the history told which entry: one step
+// of that entry, found without walking the table, and what it found changed
+// keeps the unsaved entries as a whole walk finds them. Told an entry while
+// the table's names changed, the history looks at every entry.
+TEST_F(ChangeHistoryTest, AnEntryTypedIntoIsOneStepAndTheUnsavedEntriesFollowIt) {
+  constexpr int kCode = 701;
+  vmUnsavedEntries unsaved;
+  unsaved.Recount(model);
+  const auto note = [&](const char* entry) {
+    const vmChangeStep* step = history.Note(model, G::AppTable, kCode, true, entry);
+    for (const std::string& name : history.TouchedEntries()) unsaved.Update(model, name);
+    EXPECT_EQ(unsaved.Any(), model.AppTableChanged());
+    return step;
+  };
+  vmAppTableItem& word = *model.AppTable().Find("WORD");
+  for (const char* typed : {"WX", "WXY"}) {
+    word.appCode.Assign(typed);
+    note("WORD");
+  }
+  ASSERT_EQ(history.Size(), 1u);
+  const vmEntryChange& change = history.NextUndo()->entries.at(0);
+  EXPECT_EQ(change.name, "WORD");
+  EXPECT_STREQ(change.before->appCode.Text(), "W");
+  EXPECT_STREQ(change.after->appCode.Text(), "WXY");
+  EXPECT_TRUE(unsaved.Any());
+
+  word.appCode.Assign("W");
+  note("WORD");
+  EXPECT_EQ(history.Size(), 0u) << "typed back to the start";
+  EXPECT_EQ(history.TouchedEntries(), std::vector<std::string>{"WORD"});
+  EXPECT_FALSE(unsaved.Any());
+
+  model.AppTable().Rename(model.AppTable().Find("EDITOR"), vmString("AEDIT"));
+  const vmChangeStep* renamed = note("EDITOR");
+  ASSERT_NE(renamed, nullptr);
+  EXPECT_EQ(renamed->entries.size(), 2u) << "the old name gone, the new one come";
+  EXPECT_TRUE(unsaved.Any());
+  history.Undo(model);
+  for (const vmEntryChange& c : renamed->entries) unsaved.Update(model, c.name);
+  EXPECT_FALSE(unsaved.Any());
+  EXPECT_FALSE(model.AppTableChanged());
 }
 
 // A long table is copied only once its page may change it: what changed

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/gdi/bitmap.h"
 #include "platform/gadgets/control_bar.h"
 #include "platform/gdi/memory_dc.h"
@@ -41,6 +43,16 @@ struct Rendering {
 
   TBitmap bitmap;
   TMemoryDC dc;
+};
+
+// The same, painted again where the window asks: only clip, which starts
+// in a colour the button never has.
+struct ClippedRendering : Rendering {
+  ClippedRendering(vmIconGadget& gadget, const TRect& clip) : Rendering(gadget) {
+    dc.FillSolidRect(clip, RGB(1, 2, 3));
+    dc.IntersectClipRect(clip);
+    gadget.Paint(dc);
+  }
 };
 
 class ToolBoxButtonTest : public testing::Test {
@@ -139,6 +151,30 @@ TEST_F(ToolBoxButtonTest, CaptionLiesBelowTheGlyphFrameInTextColour) {
     }
   EXPECT_GT(caption, 20) << "the caption is drawn under the frame";
   EXPECT_EQ(stray, 0) << "no text beside or above the glyph";
+}
+
+// A change of the mark alone repaints the mark's place alone, and what that
+// paints is what the whole button shows there, marked or not, up or down.
+TEST_F(ToolBoxButtonTest, TheMarksPlacePaintedAloneIsWhatTheWholeButtonShowsThere) {
+  button->SetMarked(true);
+  const Rendering marked(*button);
+  TRect mark{1000, 1000, -1, -1};
+  for (int y = 0; y < marked.bitmap.Height(); ++y)
+    for (int x = 0; x < marked.bitmap.Width(); ++x)
+      if (marked.At(x, y) == GetSysColor(COLOR_HIGHLIGHT))
+        mark = {std::min(mark.left, x), std::min(mark.top, y), std::max(mark.right, x + 1), std::max(mark.bottom, y + 1)};
+  ASSERT_FALSE(mark.IsEmpty()) << "the mark is drawn";
+  mark.Inflate(1, 1);
+  for (TState state : {TState::Up, TState::Down})
+    for (bool on : {true, false}) {
+      button->SetButtonState(state);
+      button->SetMarked(on);
+      const Rendering whole(*button);
+      const ClippedRendering part(*button, mark);
+      for (int y = mark.top; y < mark.bottom; ++y)
+        for (int x = mark.left; x < mark.right; ++x)
+          ASSERT_EQ(part.At(x, y), whole.At(x, y)) << int(state) << on << " at " << x << "," << y;
+    }
 }
 
 // Held down, an exclusive button's bevels are two lines thick; its glyph

@@ -254,6 +254,8 @@ void TGadgetWindow::PaintGadgets(TDC& dc, const TRect& update) {
     const int saved = dc.SaveDC();
     dc.SetViewportOrg(dc.GetViewportOrg() + bounds.TopLeft());
     dc.IntersectClipRect(TRect{0, 0, bounds.Width(), bounds.Height()});
+    // What the gadget need paint again, which it may ask of the context.
+    dc.IntersectClipRect(TRect{update}.Offset(-bounds.left, -bounds.top));
     g->Paint(dc);
     dc.RestoreDC(saved);
   }

@@ -282,6 +282,19 @@ void TDC::IntersectClipRect(const TRect& rect) {
 
 void TDC::RemoveClipRect() { impl_->state.clip.reset(); }
 
+TRect TDC::GetClipBox() const {
+  QRect box;
+  if (impl_->state.clip) {
+    box = *impl_->state.clip;
+  } else if (impl_->bitmap) {
+    box = QRect(QPoint(0, 0), impl_->bitmap->image.deviceIndependentSize().toSize());
+  } else if (impl_->painter && impl_->painter->device()) {
+    box = QRect(0, 0, impl_->painter->device()->width(), impl_->painter->device()->height());
+  }
+  box.translate(-impl_->Offset());
+  return TRect::FromSize(box.x(), box.y(), box.width(), box.height());
+}
+
 TPoint TDC::SetWindowOrg(TPoint origin) { return std::exchange(impl_->state.windowOrg, origin); }
 TPoint TDC::GetWindowOrg() const { return impl_->state.windowOrg; }
 TPoint TDC::SetViewportOrg(TPoint origin) { return std::exchange(impl_->state.viewportOrg, origin); }

@@ -113,6 +113,9 @@ class TDC {
   void SelectClipRect(const TRect& rect);
   void IntersectClipRect(const TRect& rect);
   void RemoveClipRect();
+  // The smallest rectangle around what drawing may reach, in logical
+  // coordinates: the clip rectangle, or the whole surface while none is set.
+  TRect GetClipBox() const;
 
   TPoint SetWindowOrg(TPoint origin);
   TPoint GetWindowOrg() const;

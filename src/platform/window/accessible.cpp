@@ -78,7 +78,8 @@ TWidgetPeer* PeerOwning(QObject* object) {
 // passes everything through but what it overrides.
 class TAccessibleDelegate : public QAccessibleInterface {
  public:
-  explicit TAccessibleDelegate(QAccessibleInterface* own) : own_(own), ownId_(QAccessible::uniqueId(own)) {}
+  explicit TAccessibleDelegate(QAccessibleInterface* own)
+      : own_(own), ownId_(QAccessible::uniqueId(own)), object_(own->object()) {}
   // The toolkit's interface lives in its cache, which may have let it go
   // already (as it empties itself at the end, or a list its old items).
   ~TAccessibleDelegate() override {
@@ -89,7 +90,9 @@ class TAccessibleDelegate : public QAccessibleInterface {
   bool OwnAlive() const { return QAccessible::accessibleInterface(ownId_) == own_; }
 
   bool isValid() const override { return OwnAlive() && own_->isValid(); }
-  QObject* object() const override { return own_->object(); }
+  // The cache asks the object of an interface it deletes, which for an item
+  // whose own the toolkit let go (its list emptied) is the one it stood for.
+  QObject* object() const override { return OwnAlive() ? own_->object() : object_.data(); }
   QWindow* window() const override { return own_->window(); }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
     return own_->relations(match);
@@ -115,6 +118,7 @@ class TAccessibleDelegate : public QAccessibleInterface {
  private:
   QAccessibleInterface* own_;
   QAccessible::Id ownId_;
+  QPointer<QObject> object_;
 };
 
 // The state of what lies in a window as a screen reader should read it:

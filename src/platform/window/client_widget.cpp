@@ -16,13 +16,18 @@ bool TClientWidget::event(QEvent* e) {
   return frame_.Translate(this, e, [this](QEvent* ev) { return QWidget::event(ev); });
 }
 
-void TClientWidget::paintEvent(QPaintEvent*) {
+void TClientWidget::paintEvent(QPaintEvent* event) {
   TWindow* window = frame_.Window();
   if (!window) return;
   QPainter painter(this);
   std::unique_ptr<TDC> dc = MakePainterDC(painter);
   window->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.get()));
-  if (frame_.Window()) window->SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(dc.get()));
+  if (!frame_.Window()) return;
+  // A window of many parts (a tool box) paints only those the change
+  // touched, as a classic window paints its update rectangle.
+  frame_.SetUpdateRect(event->rect());
+  window->SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(dc.get()));
+  frame_.SetUpdateRect({});
 }
 
 void TClientWidget::resizeEvent(QResizeEvent* e) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/window/accessible_impl.h"
@@ -84,8 +85,13 @@ bool TFrameWidget::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void TFrameWidget::paintEvent(QPaintEvent*) {
+void TFrameWidget::paintEvent(QPaintEvent* event) {
   if (!caption_ && !border_) return;
+  // The client covers the rest: a repaint inside it (a key typed into a
+  // control) leaves the border and the caption alone.
+  const QPoint origin = ClientOrigin();
+  const QRect inside(origin, client_->size());
+  if (inside.contains(event->rect())) return;
   QPainter painter(this);
   const QColor frame = QtColorOf(GetSysColor(COLOR_WINDOWFRAME));
   const int bx = GetSystemMetrics(SM_CXBORDER);
@@ -102,6 +108,7 @@ void TFrameWidget::paintEvent(QPaintEvent*) {
   const QRect bar(bx, by, w - 2 * bx, ch - 2 * by);
   painter.fillRect(bar, QtColorOf(GetSysColor(COLOR_ACTIVECAPTION)));
   painter.fillRect(bx, ch - by, w - 2 * bx, by, frame);
+  if (!event->region().intersects(bar)) return;
   painter.setFont(QtFontOf(TFont(8, {}, FW_BOLD)));
   painter.setPen(QtColorOf(GetSysColor(COLOR_CAPTIONTEXT)));
   painter.drawText(bar, Qt::AlignCenter | Qt::TextSingleLine, windowTitle());

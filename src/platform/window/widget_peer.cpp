@@ -16,6 +16,29 @@ namespace {
 
 constexpr const char* kPeerProperty = "qvPeer";
 
+// The last widget asked for, its parent then, and its peer (null: none up
+// to its window). The focus is asked for by every command enabler at idle,
+// after each key, and a property is found by comparing its name with those
+// of every class the widget derives from. A tag or a peer gone forgets it.
+struct TLastAsked {
+  QPointer<QObject> widget;
+  QPointer<QObject> parent;
+  TWidgetPeer* peer = nullptr;
+};
+TLastAsked& LastAsked() {
+  static TLastAsked last;
+  return last;
+}
+
+TWidgetPeer* TaggedPeerAbove(const QObject* object) {
+  for (; object; object = object->parent()) {
+    const QVariant v = object->property(kPeerProperty);
+    if (v.isValid()) return static_cast<TWidgetPeer*>(v.value<void*>());
+    if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow()) break;
+  }
+  return nullptr;
+}
+
 // The keys a dialog may take before the focused control sees them.
 bool IsDialogKey(int vk) {
   switch (vk) {
@@ -46,18 +69,22 @@ void TWidgetPeer::SetText(const std::string& text) {
 void TWidgetPeer::Tag(QWidget* widget) {
   InstallAccessibleFactory();
   widget->setProperty(kPeerProperty, QVariant::fromValue<void*>(this));
+  LastAsked() = {};
   // Classic windows hear every move of the mouse over them, pressed button
   // or not (hints, hover feedback).
   widget->setMouseTracking(true);
 }
 
+TWidgetPeer::~TWidgetPeer() {
+  if (LastAsked().peer == this) LastAsked() = {};
+}
+
 TWidgetPeer* TWidgetPeer::Of(const QObject* object) {
-  for (; object; object = object->parent()) {
-    const QVariant v = object->property(kPeerProperty);
-    if (v.isValid()) return static_cast<TWidgetPeer*>(v.value<void*>());
-    if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow()) break;
-  }
-  return nullptr;
+  if (!object) return nullptr;
+  TLastAsked& last = LastAsked();
+  if (last.widget == object && last.parent == object->parent()) return last.peer;
+  last = {const_cast<QObject*>(object), object->parent(), TaggedPeerAbove(object)};
+  return last.peer;
 }
 
 TWindow* TWidgetPeer::WindowOf(const QObject* object) {
@@ -69,6 +96,7 @@ void TWidgetPeer::Dispose() {
   window_ = nullptr;
   QWidget* outer = Outer();
   outer->setProperty(kPeerProperty, QVariant());
+  if (LastAsked().peer == this) LastAsked() = {};
   outer->hide();
   outer->deleteLater();
 }

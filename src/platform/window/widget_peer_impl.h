@@ -21,7 +21,7 @@ class TWidgetPeer {
   using BaseEvent = std::function<bool(QEvent*)>;
 
   explicit TWidgetPeer(TWindow& window) : window_(&window) {}
-  virtual ~TWidgetPeer() = default;
+  virtual ~TWidgetPeer();
 
   // Null once the window object let go of its widgets.
   TWindow* Window() const { return window_; }
@@ -78,6 +78,11 @@ class TWidgetPeer {
   // Sends WM_SIZE when the client size differs from the last one known.
   void NoteClientSize(QSize size);
   void SetKnownClientSize(QSize size) { knownSize_ = size; }
+  // The part of the client the window system asks to be painted again,
+  // while the window's WM_PAINT runs (the update rectangle of a classic
+  // paint); empty at any other time.
+  QRect UpdateRect() const { return updateRect_; }
+  void SetUpdateRect(QRect rect) { updateRect_ = rect; }
 
  protected:
   // Focus changed; edits tell their parent.
@@ -103,6 +108,7 @@ class TWidgetPeer {
   Pending pending_;
   bool passThrough_ = false;
   QSize knownSize_;
+  QRect updateRect_;
 };
 
 // The widget that a child of window's parent lives in: the parent's client

@@ -287,6 +287,9 @@ LRESULT TWindow::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
     case WM_PAINT:
       if (w) {
         TRect rect = GetClientRect();
+        if (const QRect update = peer_ ? peer_->UpdateRect() : QRect(); !update.isEmpty())
+          rect = {std::max(rect.left, update.left()), std::max(rect.top, update.top()),
+                  std::min(rect.right, update.x() + update.width()), std::min(rect.bottom, update.y() + update.height())};
         Paint(*reinterpret_cast<TDC*>(w), true, rect);
       }
       return 0;

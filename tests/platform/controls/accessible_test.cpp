@@ -155,4 +155,25 @@ TEST_F(AccessibleTest, EditsAndListsOfACoveredPageAreNotShowingYetKeepTheirText)
   EXPECT_TRUE(showing(upper->ChildWithId(500)));
 }
 
+// A screen reader keeps the lines it read while the toolkit lets them go as
+// the list changes (an entry removed); reading the list again then reads its
+// lines as they are.
+TEST_F(AccessibleTest, AListReadAgainAfterItsLinesChangedReadsTheLinesItHoldsNow) {
+  TDialog* dialog = Page(kSampleDialog);
+  auto* list = static_cast<TListBox*>(dialog->ChildWithId(500));
+  for (const char* line : {"CALC", "EXCEL", "NOTEPAD"}) list->AddString(line);
+  host_.Show(SW_SHOW);
+  QAccessibleInterface* read = Accessible(list);
+  ASSERT_NE(read->tableInterface(), nullptr);
+  for (int i = 0; i < read->childCount(); ++i) ASSERT_NE(read->child(i), nullptr);
+
+  list->DeleteString(1);
+  // What the toolkit does for a listening screen reader once the lines change.
+  QAccessibleTableModelChangeEvent change(QtWidgetOf(list), QAccessibleTableModelChangeEvent::ModelReset);
+  read->tableInterface()->modelChange(&change);
+  ASSERT_EQ(read->childCount(), 2);
+  EXPECT_EQ(read->child(1)->text(QAccessible::Name), "NOTEPAD");
+  EXPECT_EQ(read->child(1)->parent(), read);
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/window/drop_files.h"
 #include "platform/window/window.h"
 #include "platform/window/window_bridge.h"
+#include "platform/window/widget_peer_impl.h"
 #include "platform/window/window_impl.h"
 #include "support/gui_environment.h"
 #include "support/screenshot.h"
@@ -126,6 +127,28 @@ TEST_F(WindowTest, ChildrenAreOwnedAndMayBeDeletedFirst) {
   EXPECT_EQ(a->Next(), c);
   EXPECT_EQ(c->Next(), nullptr);
   EXPECT_EQ(host_.NumChildren(), 2);
+}
+
+// A widget leads to the window it stands for, asked again and again as the
+// focus is: from a part inside it, after it moved into another window's
+// widget, and once its window let go of it, to the window it lies in.
+TEST_F(WindowTest, AWidgetLeadsToItsWindowWhileItStandsForIt) {
+  auto* a = new TWindow(&host_);
+  auto* b = new TWindow(&host_);
+  ASSERT_TRUE(a->Create());
+  ASSERT_TRUE(b->Create());
+  QWidget* widget = QtWidgetOf(a);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(TWidgetPeer::WindowOf(widget), a);
+  auto* part = new QWidget;
+  EXPECT_EQ(TWidgetPeer::WindowOf(part), nullptr) << "in no window";
+  part->setParent(widget);
+  EXPECT_EQ(TWidgetPeer::WindowOf(part), a);
+  part->setParent(QtWidgetOf(b));
+  EXPECT_EQ(TWidgetPeer::WindowOf(part), b);
+  EXPECT_EQ(TWidgetPeer::WindowOf(widget), a);
+  a->Destroy();
+  EXPECT_EQ(TWidgetPeer::WindowOf(widget), &host_) << "let go of, not yet deleted";
+  EXPECT_EQ(TWidgetPeer::WindowOf(part), b);
 }
 
 TEST_F(WindowTest, QueuedMessagesForDeletedWindowsAreDropped) {
