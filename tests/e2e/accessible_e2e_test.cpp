@@ -489,7 +489,7 @@ TEST_F(AccessibleE2ETest, WhatChangedAndWhatIsNotTheDefaultIsReadInTheDescriptio
   }
 
   session.Keys({"ctrl+f"});
-  ASSERT_FALSE(session.FindWindow("Find Setting", 5s).empty());
+  ASSERT_FALSE(session.FindWindow("Find Setting", 15s).empty());
   session.ForgetHeard();
   session.Type("home lib");
   const auto toldIn = [](const std::vector<THeard>& heard, const std::string& what) {

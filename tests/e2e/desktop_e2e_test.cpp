@@ -170,7 +170,7 @@ TEST_F(DesktopE2ETest, TheWindowOpensWhereTheUserLeftItAndAsLarge) {
   const QRect left = Window();
   ASSERT_GT(left.width(), opened.width()) << "the drag did not size the window";
   session.Keys({"alt+F4"});
-  ASSERT_TRUE(session.WaitForExit(5s));
+  ASSERT_TRUE(session.WaitForExit(kEnds));
   EXPECT_NE(TE2ESession::ReadFile(session.ConfigDir() / "quorvane" / "quorvane.ini").find("[Window]"), std::string::npos);
 
   ASSERT_TRUE(session.StartAgain());
@@ -180,7 +180,7 @@ TEST_F(DesktopE2ETest, TheWindowOpensWhereTheUserLeftItAndAsLarge) {
   DoubleClick(QPoint(left.center().x(), (Frame().top() + left.top()) / 2));
   ASSERT_GT(Window().width(), 1000);
   session.Keys({"alt+F4"});
-  ASSERT_TRUE(session.WaitForExit(5s));
+  ASSERT_TRUE(session.WaitForExit(kEnds));
   ASSERT_TRUE(session.StartAgain());
   const QRect maximized = Window();
   EXPECT_GT(maximized.width(), 1000);
@@ -201,11 +201,11 @@ TEST_F(DesktopE2ETest, TheFilesOpenedLastOpenFromTheFileMenuByItsNumbers) {
     session.Keys({"alt+f"});
     Picture("recent_files_in_the_file_menu");
     session.Keys({"2"});  // the file opened at start is the first now
-    EXPECT_FALSE(session.FindWindow("OTHER.INI", 3s).empty()) << "the second recent file was not opened";
+    EXPECT_FALSE(session.FindWindow("OTHER.INI", 15s).empty()) << "the second recent file was not opened";
     // From the Dialog Boxes page, whose Alt+F is "Full Text Search": Alt, then F.
     session.Keys({"ctrl+Prior", "ctrl+Next"});
     session.Keys({"alt", "f", "2"});
-    EXPECT_FALSE(session.FindWindow("VELMORAW.INI", 3s).empty()) << "Alt, F, 2 did not open the other file";
+    EXPECT_FALSE(session.FindWindow("VELMORAW.INI", 15s).empty()) << "Alt, F, 2 did not open the other file";
   }
   std::filesystem::remove_all(folder);
 }

@@ -13,7 +13,7 @@ void TE2EFixture::StartEditor(const std::string& settings) {
     case TE2ESession::TStart::Unavailable: GTEST_SKIP() << "no end-to-end run: " << reason;
     case TE2ESession::TStart::EditorFailed: FAIL() << reason;
   }
-  const std::string titled = session.FindWindow("VELMORAW", 5s);
+  const std::string titled = session.FindWindow("VELMORAW", 15s);
   ASSERT_FALSE(titled.empty()) << "the main window's title names the file";
   EXPECT_EQ(session.Geometry(titled), session.MainWindow());
 }

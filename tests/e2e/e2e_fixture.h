@@ -14,6 +14,10 @@
 
 #include "e2e_session.h"
 
+// How long a test waits for the editor to end once asked: under the leak
+// checker its exit takes a while on a busy machine.
+inline constexpr std::chrono::seconds kEnds{30};
+
 class TE2EFixture : public testing::Test {
  protected:
   // For SetUp: the test body runs only once the editor is up.

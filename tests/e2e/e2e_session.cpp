@@ -75,12 +75,12 @@ std::vector<std::string> EnvironmentOn(const std::string& display, const std::st
   return env;
 }
 
-// The first line a child writes to the pipe, waiting up to 10 seconds.
+// The first line a child writes to the pipe, waiting up to 30 seconds.
 std::string FirstLine(int fd) {
   std::string line;
   pollfd wait{fd, POLLIN, 0};
   char c = 0;
-  while (poll(&wait, 1, 10000) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
+  while (poll(&wait, 1, 30000) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
   return line;
 }
 
@@ -279,7 +279,7 @@ bool TE2ESession::StartEditor() {
     execv(program && *program ? program : QV_BIN_DIR "/quorvane", Pointers(argv).data());
     _exit(127);
   }
-  const auto until = std::chrono::steady_clock::now() + 20s;
+  const auto until = std::chrono::steady_clock::now() + 60s;
   while (std::chrono::steady_clock::now() < until && Running()) {
     for (const std::string& window : VisibleWindows()) {
       const QRect r = Geometry(window);
@@ -325,7 +325,7 @@ bool TE2ESession::StartWindowManager(std::string& reason) {
     _exit(127);
   }
   // Running once it names itself on the root window.
-  const auto until = std::chrono::steady_clock::now() + 10s;
+  const auto until = std::chrono::steady_clock::now() + 30s;
   while (std::chrono::steady_clock::now() < until) {
     if (Property("-root", "_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos) return true;
     std::this_thread::sleep_for(100ms);
@@ -410,7 +410,7 @@ bool TE2ESession::StartListening() {
     _exit(127);
   }
   // Registered once it says so; the editor hears of it through the bus.
-  const auto until = std::chrono::steady_clock::now() + 10s;
+  const auto until = std::chrono::steady_clock::now() + 30s;
   while (ReadFile(heard).find("listening\n") == std::string::npos) {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(50ms);

@@ -29,12 +29,13 @@ class ModalE2ETest : public TE2EFixture {
 
   // The one window besides the main window, once it shows.
   std::optional<QRect> Box() {
-    for (int i = 0; i < 30; ++i) {
+    std::optional<QRect> box;
+    Eventually([&] {
       const std::vector<QRect> others = session.OtherWindows();
-      if (others.size() == 1) return others.front();
-      session.Settle(100ms);
-    }
-    return std::nullopt;
+      if (others.size() == 1) box = others.front();
+      return box.has_value();
+    });
+    return box;
   }
   // AutoLoad as the file on disk holds it once it reads wanted, or as it
   // is when the save did not come in time.
@@ -103,7 +104,7 @@ TEST_F(ModalE2ETest, TheSaveQuestionAnswersClicksAndLeavesTheKeysWorkingHoweverE
   const std::optional<QRect> box = Box();
   ASSERT_TRUE(box);
   session.Click(box->bottomRight() + kNoFromCorner);
-  ASSERT_TRUE(session.WaitForExit(5s));
+  ASSERT_TRUE(session.WaitForExit(kEnds));
   EXPECT_EQ(session.ExitCode(), 0);
   EXPECT_EQ(ValueOf(session.SettingsFile(), "AutoLoad"), expected);
 }

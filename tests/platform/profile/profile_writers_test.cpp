@@ -113,11 +113,13 @@ TEST_F(ProfileWritersTest, TwoProcessesWritingAtOnceLoseNothingAndNeverLeaveATor
 TEST_F(ProfileWritersTest, AKilledHolderOfTheLockBlocksNobody) {
   WriteFile("v.ini", "[S]\r\nk=1\r\n");
   Kill(HoldLock(PathOf("v.ini")));
-  ProfileLockWait() = std::chrono::milliseconds(2000);
+  // A flush that waited for the dead holder would wait all of it; one that
+  // did not takes a fraction, however busy the machine.
+  ProfileLockWait() = std::chrono::milliseconds(20'000);
   ASSERT_TRUE(Put("S", "k", "2", "v.ini"));
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(Flush("v.ini")) << GetProfileErrorText();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(10'000));
   EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nk=2\r\n");
 }
 
