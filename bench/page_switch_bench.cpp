@@ -1,7 +1,9 @@
 // Switching the editor's pages against a plain Qt program doing the same: a
 // QStackedWidget in a window of the editor's size, holding a copy of each
-// page made of the toolkit's own widgets (the same kinds, places and texts),
-// and a checkable tool button per page with a picture and a caption. Each switch is timed from the
+// page made of the toolkit's own widgets (the same kinds, places and texts:
+// a label for each of the page's texts, a group box for each of its frames
+// with a title, a line edit for a template box), and a checkable tool
+// button per page with a picture and a caption. Each switch is timed from the
 // command (the editor's page command; the plain program's button checked,
 // the stack's setCurrentIndex and the focus given to the page's first
 // control) to the end of the last paint it caused, every page in the tool
@@ -12,6 +14,7 @@
 #include <QButtonGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -36,6 +39,9 @@
 #include "bench_figures.h"
 #include "bench_process.h"
 #include "pages/cfg_window.h"
+#include "platform/controls/group_box.h"
+#include "platform/controls/static.h"
+#include "platform/window/accessible_text.h"
 #include "platform/window/window_bridge.h"
 #include "shell/int_cfg_client.h"
 #include "shell/page_table.h"
@@ -43,6 +49,24 @@
 namespace {
 
 constexpr int kRounds = 30;
+
+// A label of the toolkit for one of the page's texts, laid out as the
+// editor's: wrapped at its width, aligned as its style says; a shade is a
+// sunken panel.
+QWidget* PlainLabelLike(const TStatic& text, QWidget* parent) {
+  if (text.GetClassName() == "BorShade") {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return panel;
+  }
+  auto* label = new QLabel(QStringFromCp1252(text.GetText()), parent);
+  label->setWordWrap(true);
+  const std::uint32_t align = text.GetStyle() & 0x3;
+  label->setAlignment(Qt::AlignTop | (align == SS_CENTER ? Qt::AlignHCenter
+                                      : align == SS_RIGHT ? Qt::AlignRight
+                                                          : Qt::AlignLeft));
+  return label;
+}
 
 // The toolkit's own widget of the same kind as one of the editor's, with
 // its text and state.
@@ -66,7 +90,21 @@ QWidget* PlainWidgetLike(QWidget* widget, QWidget* parent) {
     return copy;
   }
   if (auto* label = qobject_cast<QLabel*>(widget)) return new QLabel(label->text(), parent);
+  // The layer paints these itself on widgets of no particular kind.
+  const TWindow* window = TWidgetPeer::WindowOf(widget);
+  if (dynamic_cast<const TGroupBox*>(window)) return new QGroupBox(widget->windowTitle(), parent);
+  if (auto* text = dynamic_cast<const TStatic*>(window)) return PlainLabelLike(*text, parent);
+  if (auto* row = dynamic_cast<const TAccessibleText*>(window))
+    return new QLineEdit(QStringFromCp1252(row->AccessibleText()), parent);
   return new QWidget(parent);
+}
+
+// Whether the copy stands for a container of the page's controls (a plain
+// widget, a group box, a frame or a text), whose children are copied into it.
+bool HoldsCopies(const QWidget* copy) {
+  const QMetaObject* kind = copy->metaObject();
+  return kind == &QWidget::staticMetaObject || kind == &QGroupBox::staticMetaObject ||
+         kind == &QFrame::staticMetaObject || kind == &QLabel::staticMetaObject;
 }
 
 // The page's widgets copied into `to`, each where it stands; a widget of a
@@ -80,7 +118,7 @@ void CopyChildren(QWidget* from, QWidget* to, QWidget* focus, QWidget*& focusCop
     copy->setGeometry(widget->geometry());
     copy->setVisible(widget->isVisibleTo(from));
     if (widget == focus) focusCopy = copy;
-    if (copy->metaObject() == &QWidget::staticMetaObject) CopyChildren(widget, copy, focus, focusCopy);
+    if (HoldsCopies(copy)) CopyChildren(widget, copy, focus, focusCopy);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "pages/app_table_page.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "pages/calling_app_dialog.h"
@@ -118,8 +120,16 @@ vmAppTableItem* vmOpenActionDlg::SelectedEntry() const {
 
 void vmOpenActionDlg::FillPage() {
   list_->ClearList();
-  for (const auto& entry : settings.Entries())
-    list_->SetItemData(list_->AddString(entry->name.Text()), reinterpret_cast<std::intptr_t>(entry.get()));
+  // The table stands in the list's order already: the lines go in at once.
+  std::vector<std::string> names;
+  std::vector<std::intptr_t> entries;
+  names.reserve(settings.Size());
+  entries.reserve(settings.Size());
+  for (const auto& entry : settings.Entries()) {
+    names.emplace_back(entry->name.Text());
+    entries.push_back(reinterpret_cast<std::intptr_t>(entry.get()));
+  }
+  list_->AddStrings(std::move(names), entries);
   ShowEntry(false);
   reference_.Record(*this);
   bottomGap_ = GapBelow(*this, IDC_LIST_APPS);

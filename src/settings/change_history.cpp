@@ -170,6 +170,12 @@ std::vector<vmEntryChange> vmChangeHistory::EntryChanges(const vmSettingsModel& 
 vmChangeStep* vmChangeHistory::Note(const vmSettingsModel& model, vmSettingsGroup group, int control, bool typing,
                                     std::string_view entry) {
   vmChangeStep changes{group, control, {}, SettingChanges(model, group), {}, typing};
+  // A save between the step and its undo changes the file the states are
+  // saved against: kept as the file holds them, they bring back its lines.
+  for (vmSettingChange& change : changes.settings) {
+    change.before = model.AsTheFileHoldsIt(*change.setting, change.before);
+    change.after = model.AsTheFileHoldsIt(*change.setting, change.after);
+  }
   if (group == vmSettingsGroup::AppTable && tableSeen_)
     changes.entries = entry.empty() ? EntryChanges(model) : EntryChanges(model, entry);
   touched_.clear();

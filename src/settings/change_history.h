@@ -13,7 +13,9 @@
 // alike with the one before (SameSettingValue: "YES" for "yes") is no change.
 //
 // Undo puts back what the step's settings and entries were before it, Redo
-// what they were after; the step stays in the history for the other way.
+// what they were after, each setting as the file held it then (a key and
+// its line, or none), so that a save in between changes nothing of what
+// they bring back; the step stays in the history for the other way.
 // A new step drops the steps that were undone.
 #include <cstddef>
 #include <cstdint>

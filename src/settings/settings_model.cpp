@@ -60,6 +60,12 @@ void vmSettingsModel::Restore(const vmFixedSetting& setting, const vmSettingStat
   rules_[IndexOfSetting(setting)] = state.rule;
 }
 
+vmSettingState vmSettingsModel::AsTheFileHoldsIt(const vmFixedSetting& setting, const vmSettingState& state) const {
+  const vmSettingWrite write = WriteOfSetting(setting, state.value, loaded_, state.rule);
+  const bool held = write == vmSettingWrite::Value || (write == vmSettingWrite::None && loaded_.Of(setting).stored);
+  return {state.value, held ? vmWriteRule::Held : vmWriteRule::Removed};
+}
+
 std::optional<vmAppTableItem> vmSettingsModel::Entry(std::string_view name) const {
   if (const vmAppTableItem* entry = values_.appTable.Find(name)) return *entry;
   return std::nullopt;

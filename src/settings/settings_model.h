@@ -96,6 +96,11 @@ class vmSettingsModel {
   // The setting's value and rule as they are now, and put back as they were.
   vmSettingState State(const vmFixedSetting& setting) const;
   void Restore(const vmFixedSetting& setting, const vmSettingState& state);
+  // state as the file would hold it after a save now: its key with the
+  // value (the rule Held) or no key (Removed). Until the file changes it
+  // saves as state does; put back after a save changed the file, it brings
+  // back the line, or its absence, that state stood for.
+  vmSettingState AsTheFileHoldsIt(const vmFixedSetting& setting, const vmSettingState& state) const;
 
   // The table, in its order; entries are changed in place.
   vmAppTableSettings& AppTable() { return values_.appTable; }

@@ -104,6 +104,6 @@ const char* CommandLineUsage() {
 }
 
 bool CheckStartFile(const std::string& name, std::string& why) {
-  std::string path, bytes;
-  return ReadExistingProfileFile(name.c_str(), path, bytes, why);
+  std::string path;
+  return CheckExistingProfileFile(name.c_str(), path, why);
 }

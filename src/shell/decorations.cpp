@@ -71,8 +71,10 @@ void PressPageButton(TDecoratedFrame& frame, int command) {
     for (TGadget* g = box->FirstGadget(); g; g = g->NextGadget())
       if (auto* button = dynamic_cast<TButtonGadget*>(g))
         button->SetButtonState(g->GetId() == command ? TState::Down : TState::Up);
-    // Which underlined letters act depends on the page in front.
-    box->Invalidate();
+    // Only the buttons that look different are painted again: a page switch
+    // should cost what the page costs.
+    for (TGadget* g = box->FirstGadget(); g; g = g->NextGadget())
+      if (auto* button = dynamic_cast<vmIconGadget*>(g)) button->UpdateCaptionUnderline();
   }
 }
 

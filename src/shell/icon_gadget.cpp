@@ -175,9 +175,21 @@ void vmIconGadget::PaintCaption(TDC& dc, const TRect& captionBase) {
   // A letter is underlined only where it acts: where a control of the page
   // in front or a menu title has it, Alt and the letter go there instead.
   std::string shown = caption.Text();
-  const auto* frame = GetGadgetWindow() ? dynamic_cast<TDecoratedFrame*>(GetGadgetWindow()->GetParent()) : nullptr;
-  const bool plain = frame && !frame->DecorationTakesMnemonicOf(shown);
-  if (plain) StripFirstAmpersand(shown.data());
-  dc.DrawText(shown.c_str(), area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | (plain ? DT_NOPREFIX : 0u));
+  const bool underlined = CaptionUnderlined();
+  // A paint that leaves out part of the caption leaves it as it was shown.
+  const TRect box = dc.GetClipBox();
+  if (box.left <= area.left && box.top <= area.top && box.right >= area.right && box.bottom >= area.bottom)
+    paintedUnderlined_ = underlined;
+  if (!underlined) StripFirstAmpersand(shown.data());
+  dc.DrawText(shown.c_str(), area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | (underlined ? 0u : DT_NOPREFIX));
   dc.SetBkMode(previousMode);
+}
+
+bool vmIconGadget::CaptionUnderlined() const {
+  const auto* frame = GetGadgetWindow() ? dynamic_cast<TDecoratedFrame*>(GetGadgetWindow()->GetParent()) : nullptr;
+  return !frame || frame->DecorationTakesMnemonicOf(caption.Text());
+}
+
+void vmIconGadget::UpdateCaptionUnderline() {
+  if (Has(ShowCaption) && CaptionUnderlined() != paintedUnderlined_) Invalidate();
 }

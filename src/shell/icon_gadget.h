@@ -29,6 +29,10 @@ class vmIconGadget : public TButtonGadget {
   void SetMarked(bool marked);
   bool IsMarked() const { return marked_; }
   std::string GetCaption() const override { return caption.Text(); }
+  // Where the caption's marked letter acts depends on the page in front and
+  // the menu bar, and it is underlined only there: a caption painted
+  // otherwise than it would be now is painted again.
+  void UpdateCaptionUnderline();
 
   std::uint16_t flags = 0;
   vmString caption;
@@ -51,6 +55,8 @@ class vmIconGadget : public TButtonGadget {
   TRect MarkFrame() const;
   // The face around the mark alone: what a change of the mark repaints.
   void PaintAroundMark(TDC& dc);
+  bool CaptionUnderlined() const;
 
   bool marked_ = false;
+  bool paintedUnderlined_ = false;
 };

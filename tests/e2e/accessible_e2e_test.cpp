@@ -467,7 +467,7 @@ TEST_F(AccessibleE2ETest, WhatChangedAndWhatIsNotTheDefaultIsReadInTheDescriptio
   EXPECT_EQ(changed->description, "changed");
   const TNode* page = Find(tree, "push button", "General");
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->description, "Sets the general integration options., changed");
+  EXPECT_EQ(page->description, "Sets the general integration options. Changed.");
   const TNode* file = Find(tree, "label", "File");
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->text, "Modified");
@@ -506,6 +506,17 @@ TEST_F(AccessibleE2ETest, WhatChangedAndWhatIsNotTheDefaultIsReadInTheDescriptio
   EXPECT_TRUE(told("1 match")) << all;
   EXPECT_TRUE(told(match)) << all;
   session.Keys({"Escape", "alt+e", "h"});
+
+  // The lines of the table's list were read above; one goes, and the list
+  // is read again with the lines it holds now.
+  session.Keys({"alt+a", "Down", "alt+r"});
+  tree = TreeShowing("Application Table");
+  EXPECT_TRUE(session.Running()) << "the editor lived through a line read and gone";
+  EXPECT_EQ(Find(tree, "list item", "CALC"), nullptr);
+  EXPECT_NE(Find(tree, "list item", "EXCEL"), nullptr);
+  const TNode* list = Find(tree, "list", "Calling applications:");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->description, "changed");
 }
 
 // What a screen reader says while Tab walks each page: one object a Tab,

@@ -1,7 +1,7 @@
 #include "page_fixture.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QTest>
 
@@ -91,24 +91,24 @@ void Click(const TWindow* control) {
 
 namespace {
 
-QListWidget* ListWidgetOf(const TListBox* list) { return static_cast<QListWidget*>(WidgetOf(list)); }
+QListView* ListWidgetOf(const TListBox* list) { return static_cast<QListView*>(WidgetOf(list)); }
 
-QPoint LineCentre(QListWidget* widget, int index) {
-  widget->scrollToItem(widget->item(index));
-  return widget->visualItemRect(widget->item(index)).center();
+QPoint LineCentre(QListView* widget, int index) {
+  widget->scrollTo(widget->model()->index(index, 0));
+  return widget->visualRect(widget->model()->index(index, 0)).center();
 }
 
 }  // namespace
 
 void ClickLine(const TListBox* list, int index) {
-  QListWidget* widget = ListWidgetOf(list);
+  QListView* widget = ListWidgetOf(list);
   ASSERT_NE(widget, nullptr);
-  ASSERT_LT(index, widget->count());
+  ASSERT_LT(index, widget->model()->rowCount());
   QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, LineCentre(widget, index));
 }
 
 void DoubleClickLine(const TListBox* list, int index) {
-  QListWidget* widget = ListWidgetOf(list);
+  QListView* widget = ListWidgetOf(list);
   ASSERT_NE(widget, nullptr);
   const QPoint at = LineCentre(widget, index);
   QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, at);

@@ -3,7 +3,7 @@
 // Save and Back.
 #include <QApplication>
 #include <QImage>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QWidget>
 #include <sys/stat.h>
@@ -256,7 +256,7 @@ TEST_F(ReviewChangesTest, TheLinesAreFixedWidthOnTheColoursOfTheirChangeAndTheLi
     measure.RestoreFont();
 
     // Each line on the colour of what the save does to it, its sign kept.
-    auto* widget = static_cast<QListWidget*>(QtWidgetOf(list));
+    auto* widget = static_cast<QListView*>(QtWidgetOf(list));
     const QImage drawn = widget->viewport()->grab().toImage();
     int added = 0, removed = 0;
     for (int i = 0; i < list->GetCount(); ++i) {

@@ -5,7 +5,7 @@
 // own Save then writes.
 #include <QAccessible>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -101,11 +101,11 @@ class TakeBackTest : public PageTest {
   // with the arrow keys, then Return.
   void ShowReviewLine(const std::string& text) {
     WhenModalOpens([text](QWidget& dialog) {
-      auto* lines = dialog.findChild<QListWidget*>();
+      auto* lines = dialog.findChild<QListView*>();
       ASSERT_NE(lines, nullptr);
       lines->setFocus();
       Press(Qt::Key_Home);
-      for (int i = 0; i < lines->count() && !lines->currentItem()->text().contains(QString::fromLatin1(text.c_str())); ++i)
+      for (int i = 0; i < lines->model()->rowCount() && !lines->currentIndex().data().toString().contains(QString::fromLatin1(text.c_str())); ++i)
         Press(Qt::Key_Down);
       Press(Qt::Key_Return);
     });
@@ -369,24 +369,47 @@ TEST_F(TakeBackTest, AChangeIsNamedMarkedAndToldUntilItIsTakenBack) {
   EXPECT_FALSE(Marked(G::DialogBoxes, IDC_CHK_WORKLIST));
 }
 
+// A save between a step and its undo changes the file under the history:
+// the undo still brings back the lines the file held before the step, those
+// of values at their defaults too.
+TEST_F(TakeBackTest, AResetUndoneAfterASaveBringsBackTheLinesTheFileHeld) {
+  const std::string file = RealisticSettings();
+  ShowPage(CM_PAGE_MSWORD);
+  Choose(CM_EDITRESETPAGE);
+  ShowPage(CM_PAGE_PW60);
+  ChooseInContextMenu(On(G::Penwright6, IDC_EDIT_PW6COMPARERITE), Qt::Key_D);
+  EXPECT_EQ(Save(), WithLines(file, {{"CompareRite=C:\\CMPRITE\\CMPRITE.EXE\r\n", ""},
+                                     {"UseDocType=YES\r\nHeader/Footer-path=C:\\WINWORD\\TEMPLATE\\FOOTER.DOC\r\n"
+                                      "Header/Footer=FOOTER\r\nSaveNormal=NO\r\n",
+                                      ""}}));
+  Choose(CM_EDITUNDO);
+  Choose(CM_EDITUNDO);
+  EXPECT_TRUE(app->AnyPageModified());
+  EXPECT_EQ(Save(), file);
+  Choose(CM_EDITREDO);
+  EXPECT_EQ(Save(), WithLines(file, {{"UseDocType=YES\r\nHeader/Footer-path=C:\\WINWORD\\TEMPLATE\\FOOTER.DOC\r\n"
+                                      "Header/Footer=FOOTER\r\nSaveNormal=NO\r\n",
+                                      ""}}));
+}
+
 // Find Setting lists each match of a setting whole, and offers Show only
 // while there is a match to show.
 TEST_F(TakeBackTest, FindSettingListsEachMatchWholeAndShowsOnlyAMatch) {
   bool looked = false;
   WhenModalOpens([&looked](QWidget& dialog) {
-    auto* lines = dialog.findChild<QListWidget*>();
+    auto* lines = dialog.findChild<QListView*>();
     const TWindow* show = TWidgetPeer::WindowOf(&dialog)->ChildWithId(IDOK);
     ASSERT_NE(lines, nullptr);
     EXPECT_FALSE(show->IsWindowEnabled()) << "nothing typed";
     Type("/");  // a part of every setting's key
-    EXPECT_GT(lines->count(), 40);
+    EXPECT_GT(lines->model()->rowCount(), 40);
     EXPECT_TRUE(show->IsWindowEnabled());
-    for (int i = 0; i < lines->count(); ++i) {
-      const QString text = lines->item(i)->text();
+    for (int i = 0; i < lines->model()->rowCount(); ++i) {
+      const QString text = lines->model()->index(i, 0).data().toString();
       EXPECT_LT(lines->fontMetrics().horizontalAdvance(text), lines->viewport()->width() - 8) << text.toStdString();
     }
     Type("zz");
-    EXPECT_EQ(lines->count(), 0);
+    EXPECT_EQ(lines->model()->rowCount(), 0);
     EXPECT_FALSE(show->IsWindowEnabled());
     Press(Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible()) << "Return shows nothing";

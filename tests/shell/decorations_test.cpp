@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
 #include <cctype>
@@ -180,6 +181,38 @@ TEST_F(DecorationsTest, TheToolBoxShowsThePageInFrontAfterALoadAndAfterThePageKe
     EXPECT_EQ(pressed(), std::vector<int>{rows[(at + rows.size() - step) % rows.size()].command})
         << "previous, step " << step;
   }
+}
+
+// What the screen shows of the tool box after a page switch is what the tool
+// box paints afresh: the pressed button moves, and a caption whose letter
+// comes to act or stops acting with the page in front is painted again,
+// underlined or plain.
+TEST_F(DecorationsTest, AfterEachPageSwitchTheScreenShowsTheToolBoxAsItPaintsAfresh) {
+  ToolBox().EnableGadgets();
+  QWidget* box = QtWidgetOf(&ToolBox());
+  QWidget* window = box->window();
+  ASSERT_TRUE(window->isVisible());
+  auto underlined = [this] {
+    std::vector<bool> shown;
+    for (TGadget* g = ToolBox().FirstGadget(); g; g = g->NextGadget())
+      shown.push_back(Decorated().DecorationTakesMnemonicOf(Icon(g).GetCaption()));
+    return shown;
+  };
+  int underlinesChanged = 0;
+  for (int round = 0; round < 2; ++round)
+    for (const vmPageRow& row : PageRows()) {
+      const std::vector<bool> before = underlined();
+      Choose(row.command);
+      ProcessPendingEvents();
+      underlinesChanged += before != underlined();
+      const QPoint at = box->mapTo(window, QPoint(0, 0));
+      const QImage onScreen =
+          window->screen()->grabWindow(window->winId(), at.x(), at.y(), box->width(), box->height()).toImage();
+      const QImage fresh = box->grab().toImage();
+      EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32))
+          << PageName(row.group) << " in front";
+    }
+  EXPECT_GT(underlinesChanged, 0) << "some switch changes which letters the tool box underlines";
 }
 
 TEST_F(DecorationsTest, ControlBarHoldsIconButtonsAndSeparators) {

@@ -1,7 +1,8 @@
 #include "platform/controls/list_box.h"
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/controls/owner_draw.h"
 #include "platform/gdi/dc.h"
@@ -45,25 +47,89 @@ class TUserAction {
   bool counts_;
 };
 
-class TListWidget : public TPeerWidget<QListWidget> {
+// The lines of a list: each its Windows-1252 bytes and the program's data,
+// nothing more, so that a list of many thousand lines costs little beyond
+// their texts. The toolkit gets a line's text when it shows or reads it.
+class TListLines : public QAbstractListModel {
  public:
-  TListWidget(TWindow& window, QWidget* parent) : TPeerWidget<QListWidget>(window, parent) {
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Count(); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= Count()) return {};
+    const TLine& line = lines_[std::size_t(index.row())];
+    if (role == Qt::DisplayRole) return QStringFromCp1252(line.text);
+    if (role == kDataRole) return QVariant::fromValue<qintptr>(line.data);
+    return {};
+  }
+
+  int Count() const { return int(lines_.size()); }
+  const std::string& Text(int row) const { return lines_[std::size_t(row)].text; }
+  std::intptr_t Data(int row) const { return lines_[std::size_t(row)].data; }
+  void SetData(int row, std::intptr_t data) {
+    lines_[std::size_t(row)].data = data;
+    const QModelIndex at = index(row);
+    emit dataChanged(at, at, {kDataRole});
+  }
+  void Insert(int row, std::vector<std::string> texts, const std::vector<std::intptr_t>& data = {}) {
+    if (texts.empty()) return;
+    beginInsertRows({}, row, row + int(texts.size()) - 1);
+    std::vector<TLine> added;
+    added.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) added.push_back({std::move(texts[i]), i < data.size() ? data[i] : 0});
+    lines_.insert(lines_.begin() + row, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    endInsertRows();
+  }
+  void Remove(int row) {
+    beginRemoveRows({}, row, row);
+    lines_.erase(lines_.begin() + row);
+    endRemoveRows();
+  }
+  void Clear() {
+    if (lines_.empty()) return;
+    beginRemoveRows({}, 0, Count() - 1);
+    lines_.clear();
+    lines_.shrink_to_fit();
+    endRemoveRows();
+  }
+
+ private:
+  struct TLine {
+    std::string text;
+    std::intptr_t data;
+  };
+  std::vector<TLine> lines_;
+};
+
+class TListWidget : public TPeerWidget<QListView> {
+ public:
+  TListWidget(TWindow& window, QWidget* parent) : TPeerWidget<QListView>(window, parent), lines_(new TListLines(this)) {
+    setModel(lines_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::NoContextMenu);
     // The selected line is what counts, not the toolkit's current row: gaining
     // the focus makes the first line current without selecting it, and a
     // click on it then selects it without changing the current row.
-    connect(this, &QListWidget::currentRowChanged, this, [this] { SelectionMayHaveChanged(); });
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] { SelectionMayHaveChanged(); });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { Notify(LBN_DBLCLK); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { SelectionMayHaveChanged(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionMayHaveChanged(); });
+    connect(this, &QListView::doubleClicked, this, [this] { Notify(LBN_DBLCLK); });
   }
 
   std::string Text() const override { return {}; }
   void SetText(const std::string&) override {}
 
+  TListLines& Lines() { return *lines_; }
+  const TListLines& Lines() const { return *lines_; }
+  int count() const { return lines_->Count(); }
+  QString TextOf(int row) const { return QStringFromCp1252(lines_->Text(row)); }
+
   int SelectedRow() const {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.front());
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+  }
+  // The current line, selected alone; -1 for none.
+  void SetCurrentRow(int row) {
+    selectionModel()->setCurrentIndex(row < 0 ? QModelIndex() : lines_->index(row), QItemSelectionModel::ClearAndSelect);
   }
 
   // While the program changes the list, even from a handler of the user's
@@ -90,13 +156,13 @@ class TListWidget : public TPeerWidget<QListWidget> {
   bool event(QEvent* e) override {
     return Translate(this, e, [this](QEvent* ev) {
       TUserAction scope(userAction_, ev);
-      return QListWidget::event(ev);
+      return QListView::event(ev);
     });
   }
   bool viewportEvent(QEvent* e) override {
     return Translate(viewport(), e, [this](QEvent* ev) {
       TUserAction scope(userAction_, ev);
-      return QListWidget::viewportEvent(ev);
+      return QListView::viewportEvent(ev);
     });
   }
 
@@ -104,8 +170,8 @@ class TListWidget : public TPeerWidget<QListWidget> {
   // one, or without lines, shows it on the first line's place, as the
   // classic list does.
   void paintEvent(QPaintEvent* e) override {
-    QListWidget::paintEvent(e);
-    if (currentItem() || !hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    QListView::paintEvent(e);
+    if (currentIndex().isValid() || !hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
     QPainter painter(viewport());
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
@@ -121,13 +187,13 @@ class TListWidget : public TPeerWidget<QListWidget> {
   void keyPressEvent(QKeyEvent* e) override {
     const int target = KeyTarget(*e);
     if (target == kNoTarget) {
-      QListWidget::keyPressEvent(e);
+      QListView::keyPressEvent(e);
       return;
     }
     e->accept();
     if (target < 0 || target == SelectedRow()) return;
-    setCurrentRow(target);
-    scrollToItem(item(target));
+    SetCurrentRow(target);
+    scrollTo(lines_->index(target));
   }
 
  private:
@@ -166,14 +232,14 @@ class TListWidget : public TPeerWidget<QListWidget> {
     const int n = count();
     for (int k = 1; k <= n; ++k) {
       const int i = ((after < 0 ? -1 : after) + k) % n;
-      if (item(i)->text().startsWith(letter, Qt::CaseInsensitive)) return i;
+      if (TextOf(i).startsWith(letter, Qt::CaseInsensitive)) return i;
     }
     return -1;
   }
 
   // Whole lines the list shows at once.
   int LinesShown() const {
-    const int line = count() > 0 ? std::max(1, visualItemRect(item(0)).height()) : 1;
+    const int line = count() > 0 ? std::max(1, visualRect(lines_->index(0)).height()) : 1;
     return std::max(1, viewport()->height() / line);
   }
 
@@ -184,6 +250,7 @@ class TListWidget : public TPeerWidget<QListWidget> {
     if (userAction_ > 0 && programDepth_ == 0) Notify(LBN_SELCHANGE);
   }
 
+  TListLines* lines_;  // a child of the list
   int userAction_ = 0;
   int programDepth_ = 0;
   int knownSelection_ = -1;
@@ -233,7 +300,7 @@ class TOwnerDrawnLines : public QStyledItemDelegate {
 
 TListWidget* ListOf(const TWindow& w) { return w.Peer() ? static_cast<TListWidget*>(w.Peer()->Outer()) : nullptr; }
 
-bool ValidIndex(const QListWidget* list, int index) { return list && index >= 0 && index < list->count(); }
+bool ValidIndex(const TListWidget* list, int index) { return list && index >= 0 && index < list->count(); }
 
 }  // namespace
 
@@ -282,13 +349,13 @@ int TListBox::AddString(const char* text) {
   TListWidget* list = ListOf(*this);
   if (!list) return LB_ERR;
   const TListWidget::TProgramChange change(list);
-  const QString s = QStringFromCp1252(text ? text : "");
+  std::string bytes = text ? text : "";
   int index = list->count();
   if (Attr.Style & LBS_SORT) {
-    const std::string bytes = text ? text : "";
+    const QString s = sortOrder_ ? QString() : QStringFromCp1252(bytes);
     const auto sortsAfter = [&](int line) {
-      if (sortOrder_) return sortOrder_(GetString(line), bytes) > 0;
-      return QString::compare(list->item(line)->text(), s, Qt::CaseInsensitive) > 0;
+      if (sortOrder_) return sortOrder_(list->Lines().Text(line), bytes) > 0;
+      return QString::compare(list->TextOf(line), s, Qt::CaseInsensitive) > 0;
     };
     // After the last string that does not sort after s.
     int lo = 0;
@@ -302,7 +369,9 @@ int TListBox::AddString(const char* text) {
     }
     index = lo;
   }
-  list->insertItem(index, s);
+  std::vector<std::string> one;
+  one.push_back(std::move(bytes));
+  list->Lines().Insert(index, std::move(one));
   return index;
 }
 
@@ -311,19 +380,16 @@ int TListBox::InsertString(const char* text, int index) {
   if (!list || index < -1 || index > list->count()) return LB_ERR;
   const TListWidget::TProgramChange change(list);
   if (index == -1) index = list->count();
-  list->insertItem(index, QStringFromCp1252(text ? text : ""));
+  list->Lines().Insert(index, {std::string(text ? text : "")});
   return index;
 }
 
-int TListBox::AddStrings(const std::vector<std::string>& texts) {
+int TListBox::AddStrings(std::vector<std::string> texts, const std::vector<std::intptr_t>& data) {
   TListWidget* list = ListOf(*this);
   if (!list) return LB_ERR;
   const TListWidget::TProgramChange change(list);
   const int first = list->count();
-  QStringList strings;
-  strings.reserve(qsizetype(texts.size()));
-  for (const std::string& text : texts) strings.push_back(QStringFromCp1252(text));
-  list->addItems(strings);
+  list->Lines().Insert(first, std::move(texts), data);
   return first;
 }
 
@@ -331,32 +397,33 @@ int TListBox::DeleteString(int index) {
   TListWidget* list = ListOf(*this);
   if (!ValidIndex(list, index)) return LB_ERR;
   const TListWidget::TProgramChange change(list);
-  delete list->takeItem(index);
+  list->Lines().Remove(index);
   return list->count();
 }
 
 void TListBox::ClearList() {
   TListWidget* list = ListOf(*this);
   const TListWidget::TProgramChange change(list);
-  if (list) list->clear();
+  if (!list) return;
+  list->selectionModel()->clear();
+  list->Lines().Clear();
 }
 
 int TListBox::GetCount() const {
-  QListWidget* list = ListOf(*this);
+  const TListWidget* list = ListOf(*this);
   return list ? list->count() : LB_ERR;
 }
 
 std::string TListBox::GetString(int index) const {
-  QListWidget* list = ListOf(*this);
-  std::string s;
-  if (ValidIndex(list, index)) Cp1252FromQString(list->item(index)->text(), s);
-  return s;
+  const TListWidget* list = ListOf(*this);
+  return ValidIndex(list, index) ? list->Lines().Text(index) : std::string();
 }
 
 int TListBox::GetString(char* buffer, int index, int size) const {
-  if (!ValidIndex(ListOf(*this), index)) return LB_ERR;
+  const TListWidget* list = ListOf(*this);
+  if (!ValidIndex(list, index)) return LB_ERR;
   if (!buffer || size <= 0) return 0;
-  const std::string s = GetString(index);
+  const std::string& s = list->Lines().Text(index);
   const int n = int(std::min<std::size_t>(s.size(), std::size_t(size - 1)));
   std::memcpy(buffer, s.data(), std::size_t(n));
   buffer[n] = '\0';
@@ -364,27 +431,27 @@ int TListBox::GetString(char* buffer, int index, int size) const {
 }
 
 int TListBox::SetItemData(int index, std::intptr_t data) {
-  QListWidget* list = ListOf(*this);
+  TListWidget* list = ListOf(*this);
   if (!ValidIndex(list, index)) return LB_ERR;
-  list->item(index)->setData(kDataRole, QVariant::fromValue<qintptr>(data));
+  list->Lines().SetData(index, data);
   return 0;
 }
 
 std::intptr_t TListBox::GetItemData(int index) const {
-  QListWidget* list = ListOf(*this);
+  const TListWidget* list = ListOf(*this);
   if (!ValidIndex(list, index)) return LB_ERR;
-  return std::intptr_t(list->item(index)->data(kDataRole).value<qintptr>());
+  return list->Lines().Data(index);
 }
 
 int TListBox::FindExactString(const char* text, int startIndex) const {
-  QListWidget* list = ListOf(*this);
+  const TListWidget* list = ListOf(*this);
   if (!list || list->count() == 0) return LB_ERR;
   const QString s = QStringFromCp1252(text ? text : "");
   const int n = list->count();
   const int first = startIndex < 0 || startIndex >= n ? 0 : startIndex + 1;
   for (int k = 0; k < n; ++k) {
     const int i = (first + k) % n;
-    if (QString::compare(list->item(i)->text(), s, Qt::CaseInsensitive) == 0) return i;
+    if (QString::compare(list->TextOf(i), s, Qt::CaseInsensitive) == 0) return i;
   }
   return LB_ERR;
 }
@@ -400,10 +467,10 @@ int TListBox::SetSelIndex(int index) {
   const TListWidget::TProgramChange change(list);
   if (index < 0) {
     list->clearSelection();
-    list->setCurrentRow(-1);
+    list->SetCurrentRow(-1);
     return 0;
   }
   if (index >= list->count()) return LB_ERR;
-  list->setCurrentRow(index);
+  list->SetCurrentRow(index);
   return 0;
 }

@@ -35,8 +35,9 @@ class TListBox : public TControl {
   int InsertString(const char* text, int index);
   // Appends the strings in their order, no sorting, as one change of the
   // list however many there are (a list of many thousand lines fills at
-  // once). The index given to the first.
-  int AddStrings(const std::vector<std::string>& texts);
+  // once), with data the lines' item data where given (one per string). The
+  // index given to the first.
+  int AddStrings(std::vector<std::string> texts, const std::vector<std::intptr_t>& data = {});
   // The number of strings left.
   int DeleteString(int index);
   void ClearList();

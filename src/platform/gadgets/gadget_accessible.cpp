@@ -72,10 +72,7 @@ class TAccessibleGadget : public QAccessibleInterface, public QAccessibleTextInt
     if (t == QAccessible::Description) {
       const std::string hint = window->GetHintText(gadget->GetId());
       const TMessageBar* bar = window->GetHintTarget();
-      QString description = Plain(bar ? bar->HintShownFor(hint.c_str()) : hint);
-      if (const std::string& note = gadget->GetAccessibleNote(); !note.empty())
-        description += (description.isEmpty() ? QString() : QStringLiteral(", ")) + Plain(note);
-      return description;
+      return DescriptionWithNote(Plain(bar ? bar->HintShownFor(hint.c_str()) : hint), Plain(gadget->GetAccessibleNote()));
     }
     return {};
   }

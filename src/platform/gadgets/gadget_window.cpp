@@ -250,7 +250,8 @@ void TGadgetWindow::PaintGadgets(TDC& dc, const TRect& update) {
   FillBand(dc, update.left, update.top, update.Width(), update.Height(), GetBkgndColor());
   for (TGadget* g = gadgets_; g; g = g->next_) {
     const TRect& bounds = g->GetBounds();
-    if (!Intersects(bounds, update)) continue;
+    // A gadget outside what the paint asks for costs nothing.
+    if (!Intersects(bounds, update) || !dc.RectVisible(bounds)) continue;
     const int saved = dc.SaveDC();
     dc.SetViewportOrg(dc.GetViewportOrg() + bounds.TopLeft());
     dc.IntersectClipRect(TRect{0, 0, bounds.Width(), bounds.Height()});
@@ -281,6 +282,10 @@ void TGadgetWindow::Paint(TDC& dc, bool, TRect& rect) { PaintGadgets(dc, rect); 
 
 void TGadgetWindow::SetupWindow() {
   TWindow::SetupWindow();
+  // Its paint fills all it is asked to, so the windows beneath it need not
+  // paint there first: a button's change would have its frame paint the
+  // whole stretch between it and any other change.
+  if (TWidgetPeer* peer = Peer()) peer->Client()->setAttribute(Qt::WA_OpaquePaintEvent);
   LayoutSession();
   if (tooltips_) ShowGadgetTips(*this);
 }

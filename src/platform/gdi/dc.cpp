@@ -123,6 +123,17 @@ bool TDC::FillRect(const TRect& rect, const TBrush& brush) { return FillSolidRec
 
 bool TDC::FillSolidRect(const TRect& rect, TColorRef color) {
   if (rect.IsEmpty()) return true;
+  // Bevels and bands are many small fills: on a painter that already draws
+  // as Prepare would set it, the clip is a rectangle to cut the fill to,
+  // and the painter's state need not be saved and set up for each.
+  QPainter* painter = impl_->painter;
+  if (painter && painter->isActive() && !painter->testRenderHint(QPainter::Antialiasing) &&
+      painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+    QRect device = QtRectOf(rect).translated(impl_->Offset());
+    if (impl_->state.clip) device &= *impl_->state.clip;
+    if (!device.isEmpty()) painter->fillRect(device, QtColorOf(color));
+    return true;
+  }
   return impl_->Paint([&](QPainter& p) { p.fillRect(QtRectOf(rect), QtColorOf(color)); });
 }
 
@@ -309,8 +320,15 @@ TColorRef TDC::GetPixel(int x, int y) const {
   return ColorRefOf(surface->pixel(at));
 }
 
-std::unique_ptr<TDC> MakePainterDC(QPainter& painter) {
+bool TDC::RectVisible(const TRect& rect) const {
+  QRect device = QtRectOf(rect).translated(impl_->Offset());
+  if (impl_->state.clip) device &= *impl_->state.clip;
+  return !device.isEmpty() && (!impl_->area || impl_->area->intersects(device));
+}
+
+std::unique_ptr<TDC> MakePainterDC(QPainter& painter, std::optional<QRegion> area) {
   auto impl = std::make_unique<TDC::Impl>();
   impl->painter = &painter;
+  impl->area = std::move(area);
   return std::make_unique<TDC>(std::move(impl));
 }

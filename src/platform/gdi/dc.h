@@ -116,6 +116,9 @@ class TDC {
   // The smallest rectangle around what drawing may reach, in logical
   // coordinates: the clip rectangle, or the whole surface while none is set.
   TRect GetClipBox() const;
+  // Whether drawing in rect (logical) could show: it meets the clip
+  // rectangle and, for a paint event's context, the area the event asks for.
+  bool RectVisible(const TRect& rect) const;
 
   TPoint SetWindowOrg(TPoint origin);
   TPoint GetWindowOrg() const;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
 #include <memory>
@@ -18,8 +19,9 @@
 // A context drawing through painter, which must outlive it (a paint event's
 // painter, or one on an image). Each drawing call leaves the painter's own
 // state as it found it; the painter's clip and transform apply beneath the
-// context's.
-std::unique_ptr<TDC> MakePainterDC(QPainter& painter);
+// context's. area, in the painter's coordinates, is what the paint event
+// asks for: RectVisible tells what lies outside it.
+std::unique_ptr<TDC> MakePainterDC(QPainter& painter, std::optional<QRegion> area = std::nullopt);
 
 struct TDC::Impl {
   struct State {
@@ -51,6 +53,7 @@ struct TDC::Impl {
   void Prepare(QPainter& p) const;
 
   QPainter* painter = nullptr;            // borrowed, for painter contexts
+  std::optional<QRegion> area;            // in device pixels; none: everywhere
   std::shared_ptr<TBitmap::Impl> bitmap;  // for memory contexts
   // Told after each drawing into the bitmap, for surfaces that show it.
   std::function<void()> drawn;

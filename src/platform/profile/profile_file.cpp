@@ -116,9 +116,6 @@ bool EveryOtherByteNul(std::string_view text, std::size_t width) {
   return false;
 }
 
-// How much of a file's start decides whether it is text.
-constexpr std::size_t kSniffedBytes = 4096;
-
 // Control bytes that 8-bit text does not hold (a NUL among them), more than
 // one in sixteen and at least eight of them: a program, an image, an
 // archive. A stray NUL or two in a value, a tab, a form feed or the end-of-
@@ -251,7 +248,15 @@ bool StatProfileFile(const std::string& path, TProfileFileStamp& stamp, std::str
   return true;
 }
 
-bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileStamp& stamp, std::string& error) {
+namespace {
+
+// How much of a file's start decides whether it is text.
+constexpr std::size_t kSniffedBytes = 4096;
+
+// The file's bytes, or with head > 0 no more than its first head bytes; a
+// file over the size limit is refused either way.
+bool ReadProfileBytes(const std::string& path, std::size_t head, std::string& bytes, TProfileFileStamp& stamp,
+                      std::string& error) {
   bytes.clear();
   // Looked at before it is opened: opening a FIFO waits for a writer, and
   // opening a device may act on it.
@@ -279,10 +284,11 @@ bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileSt
   }
   // Sized to the file, so that a read usually takes it whole; a file growing
   // meanwhile is still read to its end, up to the limit.
-  if (ok) bytes.resize(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) + 1);
+  const std::size_t wanted = head > 0 ? head : kProfileFileSizeLimit + 1;
+  if (ok) bytes.resize(std::min(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) + 1, wanted));
   std::size_t used = 0;
-  while (ok && used <= kProfileFileSizeLimit) {
-    if (used == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kProfileFileSizeLimit + 1));
+  while (ok && used < wanted) {
+    if (used == bytes.size()) bytes.resize(std::min(bytes.size() * 2, wanted));
     const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
@@ -306,6 +312,12 @@ bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileSt
   }
   stamp = ProfileStampOf(info);
   return true;
+}
+
+}  // namespace
+
+bool ReadProfileFile(const std::string& path, std::string& bytes, TProfileFileStamp& stamp, std::string& error) {
+  return ReadProfileBytes(path, 0, bytes, stamp, error);
 }
 
 bool ProfileFileIsReadOnly(const std::string& path, const TProfileFileStatus& status) {
@@ -400,14 +412,16 @@ void GiveProfileAccessOf(int fd, const std::string& model) {
   if (size > 0) (void)::fsetxattr(fd, "system.posix_acl_access", acl, static_cast<std::size_t>(size), 0);
 }
 
-bool ReadExistingProfileFile(const char* name, std::string& path, std::string& bytes, std::string& error) {
+namespace {
+
+bool ReadExisting(const char* name, std::size_t head, std::string& path, std::string& bytes, std::string& error) {
   if (!ResolveProfilePath(name, path, error) || !RepairInterruptedProfileWrite(path, false, error)) return false;
   // The file read is the one that held still, not one that another program
   // began to rewrite right after.
   const auto deadline = std::chrono::steady_clock::now() + ProfileStillWait();
   TProfileFileStamp still, stamp;
   do {
-    if (!WaitUntilProfileFileStill(path, deadline, still, error) || !ReadProfileFile(path, bytes, stamp, error))
+    if (!WaitUntilProfileFileStill(path, deadline, still, error) || !ReadProfileBytes(path, head, bytes, stamp, error))
       return false;
   } while (stamp != still && std::chrono::steady_clock::now() < deadline);
   if (stamp != still) {
@@ -420,6 +434,17 @@ bool ReadExistingProfileFile(const char* name, std::string& path, std::string& b
   }
   error = ProfileEncodingProblem(path, bytes);
   return error.empty();
+}
+
+}  // namespace
+
+bool ReadExistingProfileFile(const char* name, std::string& path, std::string& bytes, std::string& error) {
+  return ReadExisting(name, 0, path, bytes, error);
+}
+
+bool CheckExistingProfileFile(const char* name, std::string& path, std::string& error) {
+  std::string start;
+  return ReadExisting(name, kSniffedBytes, path, start, error);
 }
 
 std::string ProfileEncodingProblem(const std::string& path, std::string_view bytes) {

@@ -54,6 +54,9 @@ std::string ProfileEncodingProblem(const std::string& path, std::string_view byt
 // it is absent or cannot be read, or ProfileEncodingProblem's when it is not
 // 8-bit text.
 bool ReadExistingProfileFile(const char* name, std::string& path, std::string& bytes, std::string& error);
+// The same answer without the content: reads no more of the file than tells
+// whether it is 8-bit text, so that asking costs the same however large it is.
+bool CheckExistingProfileFile(const char* name, std::string& path, std::string& error);
 
 // True when the file that status describes exists and its user may not write
 // it: for root, when it has no write bit at all (the classic read-only

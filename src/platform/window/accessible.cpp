@@ -643,14 +643,18 @@ void SetAccessibleDescription(QWidget* widget, const std::string& text) {
   ShowAccessibleDescription(widget);
 }
 
+QString DescriptionWithNote(const QString& hint, const QString& note) {
+  if (note.isEmpty()) return hint;
+  if (hint.isEmpty()) return note;
+  if (!hint.endsWith(QLatin1Char('.'))) return hint + QStringLiteral(", ") + note;
+  return hint + QLatin1Char(' ') + note.left(1).toUpper() + note.mid(1) + QLatin1Char('.');
+}
+
 void ShowAccessibleDescription(QWidget* widget) {
   if (!widget) return;
-  QString description = widget->property(kHintProperty).toString();
   const TWindow* window = TWidgetPeer::WindowOf(widget);
-  if (window && !window->GetAccessibleNote().empty()) {
-    if (!description.isEmpty()) description += QStringLiteral(", ");
-    description += QStringFromCp1252(window->GetAccessibleNote());
-  }
+  const QString description = DescriptionWithNote(widget->property(kHintProperty).toString(),
+                                                  window ? QStringFromCp1252(window->GetAccessibleNote()) : QString());
   // The toolkit tells a screen reader of every description it is given.
   if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }

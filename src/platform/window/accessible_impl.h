@@ -98,3 +98,7 @@ void SetAccessibleLabelLink(QWidget* widget, QWidget* label);
 void SetAccessibleDescription(QWidget* widget, const std::string& text);
 // The description again, after the window's note changed.
 void ShowAccessibleDescription(QWidget* widget);
+// A description's hint and note as one: "48 matches, Worklist", and after a
+// hint that ends its sentence, the note as a sentence of its own
+// ("Sets the options. Changed.").
+QString DescriptionWithNote(const QString& hint, const QString& note);

@@ -20,7 +20,7 @@ void TClientWidget::paintEvent(QPaintEvent* event) {
   TWindow* window = frame_.Window();
   if (!window) return;
   QPainter painter(this);
-  std::unique_ptr<TDC> dc = MakePainterDC(painter);
+  std::unique_ptr<TDC> dc = MakePainterDC(painter, event->region());
   window->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.get()));
   if (!frame_.Window()) return;
   // A window of many parts (a tool box) paints only those the change

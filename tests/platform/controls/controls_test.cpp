@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QImage>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QWindow>
 
@@ -244,8 +244,8 @@ TEST_F(ControlsTest, OnlyTheUsersSelectionNotifies) {
   EXPECT_EQ(list_->GetSelIndex(), 1);
   EXPECT_FALSE(Contains(trace_, "command:500:1"));
 
-  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list_));
-  const QRect third = widget->visualItemRect(widget->item(2));
+  auto* widget = static_cast<QListView*>(QtWidgetOf(list_));
+  const QRect third = widget->visualRect(widget->model()->index(2, 0));
   QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, third.center());
   EXPECT_EQ(list_->GetSelIndex(), 2);
   EXPECT_TRUE(Contains(trace_, "command:500:1"));
@@ -267,8 +267,8 @@ TEST_F(ControlsTest, ClickingTheLineTheFocusMadeCurrentNotifies) {
   list_->SetFocus();
   EXPECT_EQ(list_->GetSelIndex(), -1);
   trace_.clear();
-  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list_));
-  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(0)).center());
+  auto* widget = static_cast<QListView*>(QtWidgetOf(list_));
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualRect(widget->model()->index(0, 0)).center());
   EXPECT_EQ(list_->GetSelIndex(), 0);
   EXPECT_EQ(trace_, (std::vector<std::string>{"command:500:1"}));
 }
@@ -307,7 +307,7 @@ TEST_F(ControlsTest, ListKeysSelectAndNotifyWithOrWithoutASelection) {
 
 TEST_F(ControlsTest, PageDownSelectsTheLastLineShownAndPageUpComesBack) {
   for (const char* line : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}) list_->AddString(line);
-  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list_));
+  auto* widget = static_cast<QListView*>(QtWidgetOf(list_));
   list_->SetSelIndex(0);
   list_->SetFocus();
   QWindow* window = QtWidgetOf(&host_)->windowHandle();
@@ -315,8 +315,8 @@ TEST_F(ControlsTest, PageDownSelectsTheLastLineShownAndPageUpComesBack) {
   const int bottom = list_->GetSelIndex();
   ASSERT_GT(bottom, 0);
   const QRect shown = widget->viewport()->rect();
-  EXPECT_TRUE(shown.contains(widget->visualItemRect(widget->item(bottom))));
-  EXPECT_FALSE(shown.contains(widget->visualItemRect(widget->item(bottom + 1))));
+  EXPECT_TRUE(shown.contains(widget->visualRect(widget->model()->index(bottom, 0))));
+  EXPECT_FALSE(shown.contains(widget->visualRect(widget->model()->index(bottom + 1, 0))));
   UserKey(window, Qt::Key_PageUp);
   EXPECT_EQ(list_->GetSelIndex(), 0);
 }
@@ -342,8 +342,8 @@ TEST_F(ControlsTest, TheProgramsChangesDuringTheUsersActionDoNotNotify) {
   auto* list = new TListBox(dialog, 500);
   ASSERT_TRUE(dialog->Create());
   for (const char* s : {"a", "b", "c"}) list->AddString(s);
-  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list));
-  const QPoint second = widget->visualItemRect(widget->item(1)).center();
+  auto* widget = static_cast<QListView*>(QtWidgetOf(list));
+  const QPoint second = widget->visualRect(widget->model()->index(1, 0)).center();
   trace_.clear();
   QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, second);
   QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, second);
@@ -473,14 +473,14 @@ TEST_F(ControlsTest, AnOwnerDrawnListAsksItsLineHeightOnceAndHasItsParentDrawEac
   EXPECT_EQ(parent->askedType, ODT_LISTBOX);
   EXPECT_EQ(list->GetItemHeight(), 21);
 
-  auto* widget = static_cast<QListWidget*>(QtWidgetOf(list));
+  auto* widget = static_cast<QListView*>(QtWidgetOf(list));
   const QImage image = widget->viewport()->grab().toImage();
-  EXPECT_EQ(widget->visualItemRect(widget->item(2)).height(), 21);
+  EXPECT_EQ(widget->visualRect(widget->model()->index(2, 0)).height(), 21);
   EXPECT_EQ(image.pixelColor(5, 21 * 2 + 5), QColor(0, 20, 200)) << "the parent drew the third line";
   EXPECT_EQ(parent->selectedDrawn, 1);
   EXPECT_NE(std::find(parent->drawn.begin(), parent->drawn.end(), 2u), parent->drawn.end());
   EXPECT_EQ(list->GetString(0), "+ added") << "the strings stay the lines' texts";
-  EXPECT_EQ(widget->item(0)->text(), QString("+ added")) << "as a screen reader reads them";
+  EXPECT_EQ(widget->model()->index(0, 0).data().toString(), QString("+ added")) << "as a screen reader reads them";
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "platform/gadgets/gadget_window.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +11,7 @@
 
 #include "platform/gadgets/separator_gadget.h"
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/memory_dc.h"
 #include "platform/gdi/system_metrics.h"
 
@@ -198,6 +203,40 @@ TEST(GadgetWindowTest, TheRowIsPaintedOnTheWindowsBackground) {
   EXPECT_EQ(paintedAt(40, 10), GetSysColor(COLOR_BTNFACE));
   window.SetBkgndColor(RGB(10, 20, 30));
   EXPECT_EQ(paintedAt(40, 10), RGB(10, 20, 30));
+}
+
+// A paint asked for a part of the row paints the gadgets in that part,
+// wherever the others lie.
+TEST(GadgetWindowTest, APaintOfPartOfTheRowPaintsOnlyTheGadgetsInIt) {
+  class TCountedGadget : public TBoxGadget {
+   public:
+    using TBoxGadget::TBoxGadget;
+    void Paint(TDC& dc) override {
+      ++paints;
+      TBoxGadget::Paint(dc);
+    }
+    int paints = 0;
+  };
+  TGadgetWindow window;
+  window.Attr.W = 200;
+  window.Attr.H = 20;
+  std::vector<TCountedGadget*> gadgets;
+  for (int id = 1; id <= 4; ++id) {
+    gadgets.push_back(new TCountedGadget(id, TSize{30, 10}));
+    window.Insert(*gadgets.back());
+  }
+  window.LayoutSession();
+  const TRect first = gadgets[0]->GetBounds(), last = gadgets[3]->GetBounds();
+  ASSERT_GE(gadgets[1]->GetBounds().left, first.right);
+  QImage image(200, 20, QImage::Format_RGB32);
+  QPainter painter(&image);
+  const QRegion asked = QRegion(first.left, first.top, first.Width(), first.Height()) +
+                        QRegion(last.left, last.top, last.Width(), last.Height());
+  const std::unique_ptr<TDC> dc = MakePainterDC(painter, asked);
+  window.PaintGadgets(*dc, TRect{0, 0, 200, 20});
+  std::vector<int> paints;
+  for (const TCountedGadget* g : gadgets) paints.push_back(g->paints);
+  EXPECT_EQ(paints, (std::vector<int>{1, 0, 0, 1}));
 }
 
 }  // namespace

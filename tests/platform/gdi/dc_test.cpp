@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -420,6 +421,77 @@ TEST(MakePainterDC, DrawsThroughThePainterAndLeavesItsStateAlone) {
   EXPECT_EQ(image.pixel(9, 1), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(10, 0), qRgb(0, 0, 0));
   EXPECT_EQ(image.pixel(2, 2), qRgb(0, 0, 0));
+}
+
+// A fill through a painter lands where the same fill on a bitmap of the
+// context's own lands, whatever origins and clip the context has and
+// whether or not the painter smooths its edges.
+TEST(MakePainterDC, FillsLandWhereTheyLandOnABitmap) {
+  struct {
+    TPoint windowOrg, viewportOrg;
+    TRect clip;  // empty: none
+    TRect fill;
+  } cases[] = {
+      {{0, 0}, {0, 0}, {}, {2, 3, 9, 7}},
+      {{3, 2}, {10, 10}, {}, {3, 2, 8, 6}},
+      {{0, 0}, {0, 0}, {4, 4, 12, 12}, {0, 0, 20, 20}},
+      {{0, 0}, {5, 5}, {0, 0, 4, 3}, {-2, -2, 10, 10}},
+      {{0, 0}, {0, 0}, {15, 15, 18, 18}, {0, 0, 5, 5}},
+  };
+  for (const bool smooth : {false, true})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "fill " << c.fill.left << "," << c.fill.top << " smooth " << smooth);
+      GdiCanvas expected(20, 20, kBlack);
+      QImage image(20, 20, QImage::Format_RGB32);
+      image.fill(Qt::black);
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing, smooth);
+      const std::unique_ptr<TDC> dc = MakePainterDC(painter);
+      for (TDC* each : {static_cast<TDC*>(&expected.dc), dc.get()}) {
+        each->SetWindowOrg(c.windowOrg);
+        each->SetViewportOrg(c.viewportOrg);
+        if (!c.clip.IsEmpty()) each->IntersectClipRect(c.clip);
+        each->FillSolidRect(c.fill, kRed);
+      }
+      painter.end();
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+          ASSERT_EQ(image.pixel(x, y) == qRgb(255, 0, 0), expected.bitmap.GetPixel(x, y) == kRed) << x << "," << y;
+    }
+}
+
+// What a paint event asks for bounds what can show, with the clip
+// rectangle; a context with no such area shows wherever its clip allows.
+TEST(TDC, RectVisibleMeetsTheClipAndThePaintedArea) {
+  QImage image(100, 40, QImage::Format_RGB32);
+  QPainter painter(&image);
+  const QRegion area = QRegion(0, 0, 10, 10) + QRegion(80, 0, 10, 10);
+  const std::unique_ptr<TDC> painted = MakePainterDC(painter, area);
+  const std::unique_ptr<TDC> anywhere = MakePainterDC(painter);
+  struct {
+    TPoint viewportOrg;
+    TRect clip;  // empty: none
+    TRect rect;
+    bool inArea, inClip;
+  } cases[] = {
+      {{0, 0}, {}, {0, 0, 5, 5}, true, true},
+      {{0, 0}, {}, {30, 0, 60, 10}, false, true},   // between the two parts of the area
+      {{0, 0}, {}, {9, 9, 12, 12}, true, true},     // a corner inside
+      {{0, 0}, {}, {10, 0, 20, 10}, false, true},   // touching is not meeting
+      {{75, 0}, {}, {5, 0, 8, 4}, true, true},      // logical, shifted into the second part
+      {{0, 0}, {0, 20, 100, 40}, {0, 0, 5, 5}, false, false},
+      {{0, 0}, {0, 0, 100, 40}, {0, 0, 0, 0}, false, false},  // an empty rectangle shows nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rect.left << "," << c.rect.top << " " << c.rect.right << "," << c.rect.bottom);
+    for (TDC* dc : {painted.get(), anywhere.get()}) {
+      dc->SetViewportOrg(c.viewportOrg);
+      dc->RemoveClipRect();
+      if (!c.clip.IsEmpty()) dc->IntersectClipRect(c.clip);
+    }
+    EXPECT_EQ(painted->RectVisible(c.rect), c.inArea);
+    EXPECT_EQ(anywhere->RectVisible(c.rect), c.inClip);
+  }
 }
 
 }  // namespace
