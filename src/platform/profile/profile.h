@@ -107,7 +107,8 @@
 //   on the rename path and in place alike.
 // - A file whose last change is a write less than 200 ms ago (another
 //   program may be in the middle of rewriting it) is read for a flush, or by
-//   a caller that needs the whole file (ReadExistingProfileFile), only once
+//   a caller that needs the whole file (ReadExistingProfileFile) or asks
+//   whether it can be loaded (CheckExistingProfileFile), only once
 //   it has held still that long; after 5 s the flush fails with "another
 //   program kept writing <path> without a pause of 200 ms; nothing was
 //   written". A flush of the program's leaves its file marked as finished
