@@ -85,6 +85,23 @@ void CheckFixedSection(const char* file, const char* section, std::span<const vm
   }
 }
 
+// A name of the table as the table tells names apart: ASCII letters without
+// regard to case. Hashed and compared on the line's own bytes, so that a
+// table of thousands of names copies none of them.
+struct FoldedNameHash {
+  std::size_t operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+      hash ^= static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+      hash *= 1099511628211ull;
+    }
+    return hash;
+  }
+};
+struct FoldedNameEqual {
+  bool operator()(std::string_view a, std::string_view b) const { return EqualIgnoringAsciiCase(a, b); }
+};
+
 void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
   const std::vector<TProfileEntry> lines = GetPrivateProfileSectionLines(kAppTable, file);
   if (!lines.empty() && UpperCaseAscii(lines.front().key) == kBogusKey) {
@@ -93,7 +110,7 @@ void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
     return;
   }
   // A table of thousands of lines is looked through at every load.
-  std::unordered_set<std::string> seen;
+  std::unordered_set<std::string_view, FoldedNameHash, FoldedNameEqual> seen;
   seen.reserve(lines.size());
   for (const TProfileEntry& line : lines) {
     const auto warn = [&](std::string what) { warnings.push_back({kAppTable, Shown(line.key), std::move(what)}); };
@@ -105,7 +122,7 @@ void CheckAppTable(const char* file, std::vector<vmLoadWarning>& warnings) {
       warn("holds a NUL character, which the editor cannot write back; the line is left as it is");
       continue;
     }
-    if (!seen.insert(UpperCaseAscii(line.key)).second) {
+    if (!seen.insert(line.key).second) {
       warn("names a calling application again; the editor uses the first, and removing the entry removes this line too");
       continue;
     }

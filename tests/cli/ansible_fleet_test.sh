@@ -27,8 +27,16 @@ command -v ssh >/dev/null || skip "ssh is not installed (Debian package openssh-
 ssh-keygen -q -t ed25519 -N '' -f "$work/host_key"
 ssh-keygen -q -t ed25519 -N '' -f "$work/client_key"
 cp "$work/client_key.pub" "$work/authorized_keys"
-port=$("$ansible_python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-cat >"$work/sshd_config" <<CONFIG
+# The privilege separation directory sshd insists on.
+[[ $(id -u) -eq 0 ]] && mkdir -p /run/sshd
+# sshd on a free loopback port, ready once it says it listens there. Another
+# program may take the port between its pick and sshd's bind: sshd then
+# ends, and another port is picked.
+start_sshd() {
+  local try
+  for try in 1 2 3 4 5; do
+    port=$("$ansible_python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    cat >"$work/sshd_config" <<CONFIG
 ListenAddress 127.0.0.1
 Port $port
 HostKey $work/host_key
@@ -41,15 +49,22 @@ KbdInteractiveAuthentication no
 PermitRootLogin prohibit-password
 Subsystem sftp /usr/lib/openssh/sftp-server
 CONFIG
-# The privilege separation directory sshd insists on.
-[[ $(id -u) -eq 0 ]] && mkdir -p /run/sshd
-/usr/sbin/sshd -D -e -f "$work/sshd_config" 2>"$work/sshd.log" &
-sshd_pid=$!
-for _ in $(seq 100); do
-  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
-  kill -0 "$sshd_pid" 2>/dev/null || { cat "$work/sshd.log"; fail "sshd did not start"; }
-  sleep 0.1
-done
+    /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>"$work/sshd.log" &
+    sshd_pid=$!
+    for _ in $(seq 300); do
+      grep -qF "Server listening on 127.0.0.1 port $port." "$work/sshd.log" && return 0
+      kill -0 "$sshd_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$sshd_pid" 2>/dev/null || true
+    wait "$sshd_pid" 2>/dev/null || true
+    sshd_pid=
+    echo "sshd did not listen on port $port (try $try):"
+    cat "$work/sshd.log"
+  done
+  fail "sshd did not start"
+}
+start_sshd
 
 # Three workstations, each with a file of its own; ws03 over SSH.
 workstations=(ws01 ws02 ws03)

@@ -202,16 +202,20 @@ TEST_F(CliStressTest, CarelessWritersBesideParallelSetsLeaveTheFileWhole) {
     const auto mendBy = deadline + std::chrono::seconds(20);
     for (auto now = std::chrono::steady_clock::now(); now < deadline || (pending.from != 0 && now < mendBy);
          now = std::chrono::steady_clock::now()) {
-      const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+      // Each pause is timed from before the change that starts it (the
+      // truncation, a write) to before the next: a stop inside a call that
+      // changed the file, or right after it, is part of the pause.
       bool held = false;
       std::int64_t last = Now();
+      const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
       for (std::size_t at = 0; at < slow.size(); at += 40) {
-        if (const std::int64_t now = Now(); now - last > longest) {
+        const std::int64_t now = Now();
+        if (now - last > longest) {
           held = true;
           if (pending.from == 0) pending.from = last;
         }
+        last = now;
         (void)!::write(fd, slow.data() + at, std::min<std::size_t>(40, slow.size() - at));
-        last = Now();
         ::usleep(50'000);
       }
       ::close(fd);

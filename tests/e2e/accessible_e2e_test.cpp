@@ -24,8 +24,9 @@ using TNode = TE2ESession::TAccessibleNode;
 using TTree = std::vector<TNode>;
 using THeard = TE2ESession::THeardEvent;
 
-// How long a step waits for the first thing it should hear, on a busy machine.
-constexpr std::chrono::milliseconds kAwaited{5000};
+// How long a step waits for what it should hear, on a busy machine under
+// the sanitizers: a step that hears it goes on at once.
+constexpr std::chrono::milliseconds kAwaited{15000};
 
 const char* const kPages[] = {"Dialog Boxes", "Title Bars",    "General",      "Application Table",
                               "MS Word",      "Penwright 6.0", "Penwright 5.x"};
@@ -81,6 +82,23 @@ std::vector<std::string> TextChanges(const std::vector<THeard>& heard, const std
     changes.push_back(h.type.substr(20) + " " + std::to_string(h.detail1) + " '" + h.text + "'");
   }
   return changes;
+}
+
+// Awaited in what is heard: the keyboard's arrival in that object, last of
+// the objects that took it.
+TE2ESession::TAwaited FocusOn(const std::string& object) {
+  return [object](const std::vector<THeard>& heard) {
+    const std::vector<std::string> focuses = Focuses(heard);
+    return !focuses.empty() && focuses.back() == object;
+  };
+}
+
+// Awaited in what is heard: the keyboard's arrival anywhere.
+bool AFocus(const std::vector<THeard>& heard) { return !Focuses(heard).empty(); }
+
+// Awaited in what is heard: a change of the text of that object.
+TE2ESession::TAwaited TextChangeOf(const std::string& name) {
+  return [name](const std::vector<THeard>& heard) { return !TextChanges(heard, name).empty(); };
 }
 
 // What a screen reader's copy of a text becomes with the changes heard.
@@ -147,13 +165,21 @@ class AccessibleE2ETest : public TE2EFixture {
   // The tree once the page of that name shows in it, read again while the
   // editor is still getting there; the last reading when it never does.
   TTree TreeShowing(const std::string& page) const {
-    TTree tree;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      tree = session.AccessibleTree();
+    return TreeOnce([&](const TTree& tree) {
       const std::size_t at = PageIn(tree, page);
-      if (at < tree.size() && tree[at].showing) break;
+      return at < tree.size() && tree[at].showing;
+    });
+  }
+  // The tree once it holds the object of that role and name.
+  TTree TreeWith(const std::string& role, const std::string& name) const {
+    return TreeOnce([&](const TTree& tree) { return Find(tree, role, name) != nullptr; });
+  }
+  TTree TreeOnce(const std::function<bool(const TTree&)>& holds) const {
+    TTree tree;
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    for (tree = session.AccessibleTree(); !holds(tree) && std::chrono::steady_clock::now() < until;
+         tree = session.AccessibleTree())
       std::this_thread::sleep_for(250ms);
-    }
     return tree;
   }
 };
@@ -262,32 +288,31 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
   const struct {
     const char* what;
     std::vector<std::string> keys;
+    // What the step waits to hear, which a busy machine may tell a while
+    // after what it told first; anything, when none.
+    TE2ESession::TAwaited awaited;
     std::function<void(const std::vector<THeard>&)> check;
-    // The step ends with a window taking the keyboard, which a busy machine
-    // may tell a while after what it told first.
-    bool endsInFocus = false;
   } steps[] = {
-      {"Ctrl+PgDn shows the Title Bars page, its first box with the keyboard", {"ctrl+Next"},
+      {"Ctrl+PgDn shows the Title Bars page, its first box with the keyboard", {"ctrl+Next"}, FocusOn("text " + box),
        [&](const std::vector<THeard>& heard) {
          const TTree tree = TreeShowing("Title Bars");
          ASSERT_LT(PageIn(tree, "Title Bars"), tree.size());
          EXPECT_TRUE(tree[PageIn(tree, "Title Bars")].showing);
          EXPECT_EQ(Focuses(heard), std::vector<std::string>{"text " + box}) << "the named box, once";
          row = TextOf("text", box);
-       },
-       true},
-      {"End and Q: the letter typed at the end of the row", {"End", "Q"},
+       }},
+      {"End and Q: the letter typed at the end of the row", {"End", "Q"}, TextChangeOf(box),
        [&](const std::vector<THeard>& heard) {
          EXPECT_EQ(TextChanges(heard, box), (std::vector<std::string>{"insert " + std::to_string(row.size()) + " 'Q'"}));
          EXPECT_TRUE(Focuses(heard).empty()) << "the caret moved on in the same box";
          row += "Q";
        }},
-      {"BackSpace takes it away", {"BackSpace"},
+      {"BackSpace takes it away", {"BackSpace"}, TextChangeOf(box),
        [&](const std::vector<THeard>& heard) {
          EXPECT_EQ(TextChanges(heard, box), (std::vector<std::string>{"delete " + std::to_string(row.size() - 1) + " 'Q'"}));
          row.pop_back();
        }},
-      {"Home, Delete: the first code goes", {"Home", "Delete"},
+      {"Home, Delete: the first code goes", {"Home", "Delete"}, TextChangeOf(box),
        [&](const std::vector<THeard>& heard) {
          // Delete takes the code and, as the pieces around it join, the
          // character after it.
@@ -295,7 +320,7 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
          EXPECT_EQ(TextChanges(heard, box), (std::vector<std::string>{"delete 0 '" + gone + "'"}));
          row = TextOf("text", box);
        }},
-      {"Ctrl+Right moves the code after the caret", {"ctrl+Right"},
+      {"Ctrl+Right moves the code after the caret", {"ctrl+Right"}, TextChangeOf(box),
        [&](const std::vector<THeard>& heard) {
          const std::string now = TextOf("text", box);
          EXPECT_NE(now, row) << "the code moved";
@@ -303,34 +328,32 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
          EXPECT_LE(TextChanges(heard, box).size(), 2u) << "what went and what came, once each";
          row = now;
        }},
-      {"Ctrl+Left moves it back", {"ctrl+Left"},
+      {"Ctrl+Left moves it back", {"ctrl+Left"}, TextChangeOf(box),
        [&](const std::vector<THeard>& heard) {
          const std::string now = TextOf("text", box);
          EXPECT_NE(now, row) << "the code moved";
          EXPECT_EQ(Applied(row, heard, box), now);
          row = now;
        }},
-      {"Ctrl+S saves", {"ctrl+s"},
+      {"Ctrl+S saves", {"ctrl+s"}, nullptr,
        [&](const std::vector<THeard>&) {
          const std::string saved = SavedFile();
          EXPECT_NE(saved, Settings()) << "the file was written";
          EXPECT_NE(ValueOf(saved, "TitleProfiled"), ValueOf(Settings(), "TitleProfiled"));
        }},
-      {"Ctrl+O, all saved, asks for the file to open", {"ctrl+o"},
+      {"Ctrl+O, all saved, asks for the file to open", {"ctrl+o"}, FocusOn("text File name:"),
        [&](const std::vector<THeard>& heard) {
          EXPECT_FALSE(session.OtherWindows().empty()) << "the Open dialog shows";
          const std::vector<std::string> focuses = Focuses(heard);
          ASSERT_FALSE(focuses.empty());
          EXPECT_EQ(focuses.back(), "text File name:");
-       },
-       true},
-      {"Escape leaves it, the keyboard back in the box", {"Escape"},
+       }},
+      {"Escape leaves it, the keyboard back in the box", {"Escape"}, FocusOn("text " + box),
        [&](const std::vector<THeard>& heard) {
          EXPECT_TRUE(session.OtherWindows().empty());
          EXPECT_EQ(Focuses(heard), std::vector<std::string>{"text " + box});
-       },
-       true},
-      {"Ctrl+PgUp goes back to the Dialog Boxes page", {"ctrl+Prior"},
+       }},
+      {"Ctrl+PgUp goes back to the Dialog Boxes page", {"ctrl+Prior"}, nullptr,
        [&](const std::vector<THeard>&) {
          const TTree tree = TreeShowing("Dialog Boxes");
          ASSERT_LT(PageIn(tree, "Dialog Boxes"), tree.size());
@@ -341,8 +364,7 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
     SCOPED_TRACE(step.what);
     session.ForgetHeard();
     session.Keys(step.keys);
-    std::vector<THeard> heard = session.Heard(kAwaited);
-    for (int more = 0; step.endsInFocus && Focuses(heard).empty() && more < 10; ++more) heard = session.Heard(500ms);
+    const std::vector<THeard> heard = step.awaited ? session.Heard(step.awaited, kAwaited) : session.Heard(kAwaited);
     told << "\n== " << step.what << " ==\n";
     for (const THeard& h : heard)
       if (h.type.starts_with("object:text-changed") || h.type == "object:state-changed:focused")
@@ -360,14 +382,15 @@ TEST_F(AccessibleE2ETest, TheFocusComesBackOnceToWhereTheKeyboardIs) {
 
   session.ForgetHeard();
   session.Keys({"alt+d"});
-  const TTree withDialog = session.AccessibleTree();
+  const TTree withDialog = TreeWith("dialog", "Calling Application");
   const TNode* dialog = Find(withDialog, "dialog", "Calling Application");
   ASSERT_NE(dialog, nullptr) << "Add opens the Calling Application dialog";
   EXPECT_TRUE(dialog->Has("modal"));
   const TNode* name = Find(withDialog, "text", "Calling application name:");
   ASSERT_NE(name, nullptr);
   EXPECT_FALSE(name->description.empty()) << "the dialog's hint describes its edit";
-  EXPECT_EQ(Focuses(session.Heard(kAwaited)), std::vector<std::string>{"text Calling application name:"});
+  EXPECT_EQ(Focuses(session.Heard(FocusOn("text Calling application name:"), kAwaited)),
+            std::vector<std::string>{"text Calling application name:"});
 
   const struct {
     const char* what;
@@ -380,7 +403,7 @@ TEST_F(AccessibleE2ETest, TheFocusComesBackOnceToWhereTheKeyboardIs) {
     SCOPED_TRACE(closing.what);
     session.ForgetHeard();
     session.Keys(closing.keys);
-    const std::vector<std::string> focuses = Focuses(session.Heard(kAwaited));
+    const std::vector<std::string> focuses = Focuses(session.Heard(FocusOn("push button Add..."), kAwaited));
     ASSERT_FALSE(focuses.empty()) << "the keyboard is heard back";
     EXPECT_EQ(focuses.back(), "push button Add...");
     EXPECT_EQ(std::count(focuses.begin(), focuses.end(), "push button Add..."), 1);
@@ -394,13 +417,13 @@ TEST_F(AccessibleE2ETest, TheFocusComesBackOnceToWhereTheKeyboardIs) {
   session.Type("Z");
   session.ForgetHeard();
   session.Keys({"F10", "f", "x"});
-  EXPECT_FALSE(session.OtherWindows().empty()) << "the question shows";
-  const std::vector<std::string> asked = Focuses(session.Heard(kAwaited));
+  const std::vector<std::string> asked = Focuses(session.Heard(AFocus, kAwaited));
   ASSERT_FALSE(asked.empty()) << "the question has the keyboard";
+  EXPECT_FALSE(session.OtherWindows().empty()) << "the question shows";
   session.ForgetHeard();
   session.Keys({"Escape"});
   ASSERT_TRUE(session.Running()) << "Escape answers Cancel";
-  const std::vector<std::string> back = Focuses(session.Heard(kAwaited));
+  const std::vector<std::string> back = Focuses(session.Heard(FocusOn("text Title of profiled documents"), kAwaited));
   ASSERT_FALSE(back.empty()) << "the keyboard is heard back after the question";
   EXPECT_EQ(back.back(), "text Title of profiled documents");
 }
@@ -423,10 +446,12 @@ TEST_F(AccessibleE2ETest, TheStatusBarTellsTheHintItShows) {
 
   session.ForgetHeard();
   session.MoveMouse(open->place.center());
-  const std::vector<THeard> heard = session.Heard(kAwaited);
-  const auto told = std::find_if(heard.begin(), heard.end(), [&](const THeard& h) {
+  const auto hint = [&](const THeard& h) {
     return h.type == "object:text-changed:insert" && h.name == "Message" && h.text == open->description;
-  });
+  };
+  const std::vector<THeard> heard =
+      session.Heard([&](const std::vector<THeard>& all) { return std::any_of(all.begin(), all.end(), hint); }, kAwaited);
+  const auto told = std::find_if(heard.begin(), heard.end(), hint);
   EXPECT_NE(told, heard.end()) << "the hint \"" << open->description << "\" is heard from the message pane";
 }
 
@@ -464,19 +489,22 @@ TEST_F(AccessibleE2ETest, WhatChangedAndWhatIsNotTheDefaultIsReadInTheDescriptio
   }
 
   session.Keys({"ctrl+f"});
-  ASSERT_FALSE(session.FindWindow("Find Setting", 5s).empty());
+  ASSERT_FALSE(session.FindWindow("Find Setting", 15s).empty());
   session.ForgetHeard();
   session.Type("home lib");
-  const std::vector<THeard> heard = session.Heard(kAwaited);
-  const auto told = [&](const std::string& what) {
+  const auto toldIn = [](const std::vector<THeard>& heard, const std::string& what) {
     return std::any_of(heard.begin(), heard.end(), [&](const THeard& h) {
       return h.description.find(what) != std::string::npos || h.text.find(what) != std::string::npos;
     });
   };
+  const std::string match = "Always use the home library - General - Integration/DefaultHomeDS";
+  const std::vector<THeard> heard = session.Heard(
+      [&](const std::vector<THeard>& all) { return toldIn(all, "1 match") && toldIn(all, match); }, kAwaited);
+  const auto told = [&](const std::string& what) { return toldIn(heard, what); };
   std::string all;
   for (const THeard& h : heard) all += h.type + " " + h.role + " " + h.name + " [" + h.text + "] {" + h.description + "}\n";
   EXPECT_TRUE(told("1 match")) << all;
-  EXPECT_TRUE(told("Always use the home library - General - Integration/DefaultHomeDS")) << all;
+  EXPECT_TRUE(told(match)) << all;
   session.Keys({"Escape", "alt+e", "h"});
 
   // The lines of the table's list were read above; one goes, and the list
@@ -509,7 +537,7 @@ TEST_F(AccessibleE2ETest, TabWalksEachPageOneSpokenControlAtATime) {
     for (int tab = 0; tab < 30; ++tab) {
       session.Xdotool({"key", "Tab"});
       std::vector<THeard> focused;
-      for (const THeard& h : session.HeardAndForget(kAwaited))
+      for (const THeard& h : session.HeardAndForget(AFocus, kAwaited))
         if (h.type == "object:state-changed:focused" && h.detail1 == 1) focused.push_back(h);
       ASSERT_EQ(focused.size(), 1u) << "each Tab is heard once, after " << walked.size() << " stops";
       const THeard& spoken = focused.front();

@@ -53,12 +53,20 @@ class DesktopE2ETest : public TE2EFixture {
     session.Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
     session.Settle(800ms);
   }
-  // The left edge of the menu that shows below the menu bar, in the main window.
+  // The left edge of the menu that shows below the menu bar, in the main
+  // window, once one shows.
   std::optional<int> OpenMenuLeft() const {
-    const QRect main = Window();
-    for (const QRect& window : session.OtherWindows())
-      if (window.top() > main.top() && window.top() < main.top() + 80) return window.left() - main.left();
-    return std::nullopt;
+    std::optional<int> left;
+    Eventually([&] {
+      const QRect main = Window();
+      for (const QRect& window : session.OtherWindows())
+        if (window.top() > main.top() && window.top() < main.top() + 80) left = window.left() - main.left();
+      return left.has_value();
+    });
+    return left;
+  }
+  bool NoOtherWindow() const {
+    return Eventually([&] { return session.OtherWindows().empty(); });
   }
 };
 
@@ -116,7 +124,7 @@ TEST_F(DesktopE2ETest, UnderADesktopThemeWithALargerFontTheMenuBarShowsWholeAndI
   if (IsSkipped() || HasFatalFailure()) return;
   Picture("menu_bar_under_qt6ct");
   // The bar took more room: the window grew by it, keeping the pages' room.
-  EXPECT_GT(Window().height(), 415);
+  EXPECT_TRUE(Eventually([&] { return Window().height() > 415; })) << Window().height();
   // Each title's letter opens its menu, each further right than the one
   // before: on the bar, none in an overflow.
   int previous = -1;
@@ -129,6 +137,7 @@ TEST_F(DesktopE2ETest, UnderADesktopThemeWithALargerFontTheMenuBarShowsWholeAndI
     previous = *left;
     if (std::string(key) == "alt+c") Picture("configure_menu_under_qt6ct");
     session.Keys({"Escape"});
+    ASSERT_TRUE(NoOtherWindow()) << "Escape closes the menu";
   }
   // The Dialog Boxes page has a "&Full Text Search" that takes Alt+F; on the
   // General page it is the menu's.
@@ -161,7 +170,7 @@ TEST_F(DesktopE2ETest, TheWindowOpensWhereTheUserLeftItAndAsLarge) {
   const QRect left = Window();
   ASSERT_GT(left.width(), opened.width()) << "the drag did not size the window";
   session.Keys({"alt+F4"});
-  ASSERT_TRUE(session.WaitForExit(5s));
+  ASSERT_TRUE(session.WaitForExit(kEnds));
   EXPECT_NE(TE2ESession::ReadFile(session.ConfigDir() / "quorvane" / "quorvane.ini").find("[Window]"), std::string::npos);
 
   ASSERT_TRUE(session.StartAgain());
@@ -171,7 +180,7 @@ TEST_F(DesktopE2ETest, TheWindowOpensWhereTheUserLeftItAndAsLarge) {
   DoubleClick(QPoint(left.center().x(), (Frame().top() + left.top()) / 2));
   ASSERT_GT(Window().width(), 1000);
   session.Keys({"alt+F4"});
-  ASSERT_TRUE(session.WaitForExit(5s));
+  ASSERT_TRUE(session.WaitForExit(kEnds));
   ASSERT_TRUE(session.StartAgain());
   const QRect maximized = Window();
   EXPECT_GT(maximized.width(), 1000);
@@ -192,11 +201,11 @@ TEST_F(DesktopE2ETest, TheFilesOpenedLastOpenFromTheFileMenuByItsNumbers) {
     session.Keys({"alt+f"});
     Picture("recent_files_in_the_file_menu");
     session.Keys({"2"});  // the file opened at start is the first now
-    EXPECT_FALSE(session.FindWindow("OTHER.INI", 3s).empty()) << "the second recent file was not opened";
+    EXPECT_FALSE(session.FindWindow("OTHER.INI", 15s).empty()) << "the second recent file was not opened";
     // From the Dialog Boxes page, whose Alt+F is "Full Text Search": Alt, then F.
     session.Keys({"ctrl+Prior", "ctrl+Next"});
     session.Keys({"alt", "f", "2"});
-    EXPECT_FALSE(session.FindWindow("VELMORAW.INI", 3s).empty()) << "Alt, F, 2 did not open the other file";
+    EXPECT_FALSE(session.FindWindow("VELMORAW.INI", 15s).empty()) << "Alt, F, 2 did not open the other file";
   }
   std::filesystem::remove_all(folder);
 }

@@ -13,7 +13,7 @@ void TE2EFixture::StartEditor(const std::string& settings) {
     case TE2ESession::TStart::Unavailable: GTEST_SKIP() << "no end-to-end run: " << reason;
     case TE2ESession::TStart::EditorFailed: FAIL() << reason;
   }
-  const std::string titled = session.FindWindow("VELMORAW", 5s);
+  const std::string titled = session.FindWindow("VELMORAW", 15s);
   ASSERT_FALSE(titled.empty()) << "the main window's title names the file";
   EXPECT_EQ(session.Geometry(titled), session.MainWindow());
 }
@@ -39,6 +39,15 @@ std::string TE2EFixture::SavedFile(std::chrono::milliseconds timeout) const {
     saved = session.SettingsFile();
   }
   return saved;
+}
+
+bool TE2EFixture::Eventually(const std::function<bool()>& holds, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
 }
 
 std::optional<std::string> TE2EFixture::ValueOf(const std::string& file, const std::string& key) {

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "e2e_session.h"
+
+// How long a test waits for the editor to end once asked: under the leak
+// checker its exit takes a while on a busy machine.
+inline constexpr std::chrono::seconds kEnds{30};
 
 class TE2EFixture : public testing::Test {
  protected:
@@ -28,6 +33,9 @@ class TE2EFixture : public testing::Test {
   // with, or as it is when timeout passed first.
   std::string SavedFile(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
   const std::string& Settings() const { return settings_; }
+  // Whether holds comes true within timeout, asked again while the program
+  // is still getting there (a busy machine, the sanitizers).
+  static bool Eventually(const std::function<bool()>& holds, std::chrono::milliseconds timeout = std::chrono::seconds(10));
   // The value of the first key of that name in a settings file's text.
   static std::optional<std::string> ValueOf(const std::string& file, const std::string& key);
   // tests/data/pages/VELMORAW.INI: every fixed key, five calling

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,12 +75,12 @@ std::vector<std::string> EnvironmentOn(const std::string& display, const std::st
   return env;
 }
 
-// The first line a child writes to the pipe, waiting up to 10 seconds.
+// The first line a child writes to the pipe, waiting up to 30 seconds.
 std::string FirstLine(int fd) {
   std::string line;
   pollfd wait{fd, POLLIN, 0};
   char c = 0;
-  while (poll(&wait, 1, 10000) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
+  while (poll(&wait, 1, 30000) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
   return line;
 }
 
@@ -114,6 +115,72 @@ std::string StartServer(pid_t& server) {
   const std::string number = FirstLine(pipeFds[0]);
   close(pipeFds[0]);
   return number.empty() ? std::string() : Joined({":", number});
+}
+
+bool HeardAnything(const std::vector<TE2ESession::THeardEvent>& heard) { return !heard.empty(); }
+
+// The events in the listener's lines after the first skipped; lineCount: the
+// lines read.
+std::vector<TE2ESession::THeardEvent> HeardIn(const std::string& all, std::size_t skipped, std::size_t& lineCount) {
+  std::vector<TE2ESession::THeardEvent> heard;
+  std::istringstream lines(all);
+  std::size_t index = 0;
+  for (std::string line; std::getline(lines, line); ++index) {
+    if (index < skipped) continue;
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
+    if (fields.size() < 5) continue;
+    fields.resize(8);
+    heard.push_back({fields[0], fields[1], fields[2], std::atoi(fields[3].c_str()), std::atoi(fields[4].c_str()),
+                     fields[5], fields[6], fields[7]});
+  }
+  lineCount = index;
+  return heard;
+}
+
+// The processes whose parent is among roots, and theirs, down the tree.
+std::vector<pid_t> WithDescendants(std::vector<pid_t> roots) {
+  std::vector<std::pair<pid_t, pid_t>> parents;  // child, parent
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", std::filesystem::directory_options::skip_permission_denied)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // pid (name) state ppid ...; the name may hold spaces and parentheses.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 1));
+    std::string state;
+    pid_t parent = 0;
+    if (rest >> state >> parent) parents.emplace_back(std::atoi(name.c_str()), parent);
+  }
+  for (std::size_t i = 0; i < roots.size(); ++i)
+    for (const auto& [child, parent] : parents)
+      if (parent == roots[i] && std::find(roots.begin(), roots.end(), child) == roots.end()) roots.push_back(child);
+  return roots;
+}
+
+// The time the processes' threads have run and waited to run since they
+// started, from the scheduler's statistics; none where the system keeps none.
+std::optional<std::chrono::nanoseconds> BusyTime(const std::vector<pid_t>& processes) {
+  std::int64_t busy = 0;
+  bool any = false;
+  for (const pid_t process : processes) {
+    std::error_code error;
+    const std::filesystem::path tasks = std::filesystem::path("/proc") / std::to_string(process) / "task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+      std::ifstream stat(task.path() / "schedstat");
+      std::int64_t running = 0, waiting = 0;
+      if (stat >> running >> waiting) {
+        busy += running + waiting;
+        any = true;
+      }
+    }
+  }
+  if (!any) return std::nullopt;
+  return std::chrono::nanoseconds(busy);
 }
 
 }  // namespace
@@ -212,7 +279,7 @@ bool TE2ESession::StartEditor() {
     execv(program && *program ? program : QV_BIN_DIR "/quorvane", Pointers(argv).data());
     _exit(127);
   }
-  const auto until = std::chrono::steady_clock::now() + 20s;
+  const auto until = std::chrono::steady_clock::now() + 60s;
   while (std::chrono::steady_clock::now() < until && Running()) {
     for (const std::string& window : VisibleWindows()) {
       const QRect r = Geometry(window);
@@ -258,7 +325,7 @@ bool TE2ESession::StartWindowManager(std::string& reason) {
     _exit(127);
   }
   // Running once it names itself on the root window.
-  const auto until = std::chrono::steady_clock::now() + 10s;
+  const auto until = std::chrono::steady_clock::now() + 30s;
   while (std::chrono::steady_clock::now() < until) {
     if (Property("-root", "_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos) return true;
     std::this_thread::sleep_for(100ms);
@@ -343,7 +410,7 @@ bool TE2ESession::StartListening() {
     _exit(127);
   }
   // Registered once it says so; the editor hears of it through the bus.
-  const auto until = std::chrono::steady_clock::now() + 10s;
+  const auto until = std::chrono::steady_clock::now() + 30s;
   while (ReadFile(heard).find("listening\n") == std::string::npos) {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(50ms);
@@ -356,51 +423,47 @@ bool TE2ESession::StartListening() {
 }
 
 std::vector<TE2ESession::THeardEvent> TE2ESession::Heard(std::chrono::milliseconds waitForFirst) const {
-  std::size_t lines = 0;
-  return HeardUpTo(lines, waitForFirst);
+  return Heard(HeardAnything, waitForFirst);
 }
 
-std::vector<TE2ESession::THeardEvent> TE2ESession::HeardUpTo(std::size_t& lineCount,
+std::vector<TE2ESession::THeardEvent> TE2ESession::Heard(const TAwaited& awaited,
+                                                         std::chrono::milliseconds waitForFirst) const {
+  std::size_t lines = 0;
+  return HeardUpTo(lines, awaited, waitForFirst);
+}
+
+std::vector<TE2ESession::THeardEvent> TE2ESession::HeardUpTo(std::size_t& lineCount, const TAwaited& awaited,
                                                              std::chrono::milliseconds waitForFirst) const {
+  const std::filesystem::path file = dir_ / "heard.txt";
+  std::string all = ReadFile(file);
+  const auto first = std::chrono::steady_clock::now() + waitForFirst;
+  while (!awaited(HeardIn(all, heardBefore_, lineCount)) && std::chrono::steady_clock::now() < first) {
+    std::this_thread::sleep_for(100ms);
+    all = ReadFile(file);
+  }
   // The editor may still be answering (a slow build, a busy machine): what
   // is heard counts once nothing more came for a while.
-  std::string all = ReadFile(dir_ / "heard.txt");
-  const auto first = std::chrono::steady_clock::now() + waitForFirst;
-  while (std::size_t(std::count(all.begin(), all.end(), '\n')) <= heardBefore_ &&
-         std::chrono::steady_clock::now() < first) {
-    std::this_thread::sleep_for(100ms);
-    all = ReadFile(dir_ / "heard.txt");
-  }
   const auto until = std::chrono::steady_clock::now() + 8s;
   for (auto quiet = std::chrono::steady_clock::now() + 700ms; std::chrono::steady_clock::now() < quiet;) {
     std::this_thread::sleep_for(100ms);
-    std::string now = ReadFile(dir_ / "heard.txt");
+    std::string now = ReadFile(file);
     if (now != all && std::chrono::steady_clock::now() < until) quiet = std::chrono::steady_clock::now() + 700ms;
     all = std::move(now);
   }
-  std::vector<THeardEvent> heard;
-  std::istringstream lines(all);
-  std::size_t index = 0;
-  for (std::string line; std::getline(lines, line); ++index) {
-    if (index < heardBefore_) continue;
-    std::vector<std::string> fields;
-    std::istringstream parts(line);
-    for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
-    if (fields.size() < 5) continue;
-    fields.resize(8);
-    heard.push_back({fields[0], fields[1], fields[2], std::atoi(fields[3].c_str()), std::atoi(fields[4].c_str()),
-                     fields[5], fields[6], fields[7]});
-  }
-  lineCount = index;
-  return heard;
+  return HeardIn(all, heardBefore_, lineCount);
 }
 
 void TE2ESession::ForgetHeard() { HeardAndForget(); }
 
 std::vector<TE2ESession::THeardEvent> TE2ESession::HeardAndForget(std::chrono::milliseconds waitForFirst) {
+  return HeardAndForget(HeardAnything, waitForFirst);
+}
+
+std::vector<TE2ESession::THeardEvent> TE2ESession::HeardAndForget(const TAwaited& awaited,
+                                                                  std::chrono::milliseconds waitForFirst) {
   // What is still coming belongs to what came before.
   std::size_t lines = 0;
-  std::vector<THeardEvent> heard = HeardUpTo(lines, waitForFirst);
+  std::vector<THeardEvent> heard = HeardUpTo(lines, awaited, waitForFirst);
   heardBefore_ = std::max(heardBefore_, lines);
   return heard;
 }
@@ -572,7 +635,31 @@ void TE2ESession::Release() {
   Settle();
 }
 
-void TE2ESession::Settle(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
+std::vector<pid_t> TE2ESession::Processes() const {
+  std::vector<pid_t> roots;
+  for (const pid_t process : {program_, server_, windowManagerPid_, bus_, listener_})
+    if (process > 0) roots.push_back(process);
+  return WithDescendants(roots);
+}
+
+void TE2ESession::Settle(std::chrono::milliseconds time) const {
+  // Quiet: a tenth of a second in which they all took less than a few
+  // milliseconds, as a caret's blink takes. The last tenth of the time asked
+  // for is the first look; a program that keeps busy is waited for only so long.
+  constexpr std::chrono::milliseconds kLook{100}, kQuiet{5}, kLongest{10'000};
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::max(time - kLook, std::chrono::milliseconds(0)));
+  const std::vector<pid_t> processes = Processes();
+  std::optional<std::chrono::nanoseconds> before = BusyTime(processes);
+  for (auto now = std::chrono::steady_clock::now(); now < start + time + kLongest; now = std::chrono::steady_clock::now()) {
+    std::this_thread::sleep_for(kLook);
+    const std::optional<std::chrono::nanoseconds> after = BusyTime(processes);
+    if (!before || !after) return;  // nothing to look at: the time asked for was waited
+    const std::chrono::nanoseconds took = *after - *before;
+    if (took >= std::chrono::nanoseconds(0) && took < kQuiet && std::chrono::steady_clock::now() >= start + time) return;
+    before = after;
+  }
+}
 
 bool TE2ESession::GiveScrollLockALight() {
   // The keyboard's own description, with Scroll Lock behind the free Mod3:

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -86,11 +87,15 @@ class TE2ESession {
   // each key it gets to the listener first, as for every screen reader) and
   // hears the editor until the session ends. Heard: what it heard since the
   // last ForgetHeard, once nothing more has come for a moment (and, when
-  // something is awaited, after waiting up to waitForFirst for it to come).
+  // something is awaited, after waiting up to waitForFirst for it to come:
+  // anything at all, or what makes awaited true).
+  using TAwaited = std::function<bool(const std::vector<THeardEvent>&)>;
   bool StartListening();
   std::vector<THeardEvent> Heard(std::chrono::milliseconds waitForFirst = std::chrono::milliseconds(0)) const;
+  std::vector<THeardEvent> Heard(const TAwaited& awaited, std::chrono::milliseconds waitForFirst) const;
   void ForgetHeard();
   std::vector<THeardEvent> HeardAndForget(std::chrono::milliseconds waitForFirst = std::chrono::milliseconds(0));
+  std::vector<THeardEvent> HeardAndForget(const TAwaited& awaited, std::chrono::milliseconds waitForFirst);
 
   // xdotool key names, as "alt+f", "Escape", "Tab", "x"; one press each, in
   // order, then a pause for the program to answer.
@@ -107,8 +112,11 @@ class TE2ESession {
   // xdotool with these arguments on the session's display, for what the
   // calls above do not cover; true when it succeeded.
   bool Xdotool(const std::vector<std::string>& args) const;
-  // Waits a little for the program to paint what it was asked.
-  static void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(400));
+  // Waits for the program to answer what it was asked: at least time, and
+  // on while the session's processes (the editor, the X server, the window
+  // manager, the buses and the listener) still run or wait for a processor,
+  // which on a busy machine or under the sanitizers takes longer.
+  void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(400)) const;
   // Xvfb's keyboard puts no modifier behind Scroll Lock, so its light never
   // goes on; this gives it one, as many PC keyboards have. False when the
   // keyboard could not be changed.
@@ -165,7 +173,11 @@ class TE2ESession {
   // it has them all.
   std::string MissingTools() const;
   // What was heard since the last ForgetHeard; lineCount: the lines read.
-  std::vector<THeardEvent> HeardUpTo(std::size_t& lineCount, std::chrono::milliseconds waitForFirst) const;
+  std::vector<THeardEvent> HeardUpTo(std::size_t& lineCount, const TAwaited& awaited,
+                                     std::chrono::milliseconds waitForFirst) const;
+  // The processes that answer the editor's input: the session's own and
+  // what they started (the accessibility bus and its registry).
+  std::vector<pid_t> Processes() const;
   void MoveInSteps(QPoint screen) const;
   std::string ProgramLog() const;
   std::vector<std::string> VisibleWindows() const;

@@ -29,12 +29,13 @@ class ModalE2ETest : public TE2EFixture {
 
   // The one window besides the main window, once it shows.
   std::optional<QRect> Box() {
-    for (int i = 0; i < 30; ++i) {
+    std::optional<QRect> box;
+    Eventually([&] {
       const std::vector<QRect> others = session.OtherWindows();
-      if (others.size() == 1) return others.front();
-      session.Settle(100ms);
-    }
-    return std::nullopt;
+      if (others.size() == 1) box = others.front();
+      return box.has_value();
+    });
+    return box;
   }
   // AutoLoad as the file on disk holds it once it reads wanted, or as it
   // is when the save did not come in time.
@@ -85,15 +86,15 @@ TEST_F(ModalE2ETest, TheSaveQuestionAnswersClicksAndLeavesTheKeysWorkingHoweverE
     ASSERT_TRUE(box) << "the save question did not show";
     Picture("save_question");
     session.Click(box->bottomRight() + kCancelFromCorner);
-    ASSERT_TRUE(session.OtherWindows().empty()) << "Cancel was not heard";
+    ASSERT_TRUE(Eventually([&] { return session.OtherWindows().empty(); })) << "Cancel was not heard";
     ASSERT_TRUE(session.Running());
 
     session.Keys({"ctrl+s"});
     EXPECT_EQ(SavedAutoLoad(expected), expected) << "Ctrl+S right after the box";
     session.Keys({"alt+f"});
-    EXPECT_TRUE(MenuOpen()) << "Alt+F right after the box";
+    EXPECT_TRUE(Eventually([&] { return MenuOpen(); })) << "Alt+F right after the box";
     session.Keys({"Escape", "Escape"});
-    EXPECT_TRUE(session.OtherWindows().empty());
+    EXPECT_TRUE(Eventually([&] { return session.OtherWindows().empty(); }));
   }
 
   // The last way once more, answered No: the program ends and the change
@@ -103,7 +104,7 @@ TEST_F(ModalE2ETest, TheSaveQuestionAnswersClicksAndLeavesTheKeysWorkingHoweverE
   const std::optional<QRect> box = Box();
   ASSERT_TRUE(box);
   session.Click(box->bottomRight() + kNoFromCorner);
-  ASSERT_TRUE(session.WaitForExit(5s));
+  ASSERT_TRUE(session.WaitForExit(kEnds));
   EXPECT_EQ(session.ExitCode(), 0);
   EXPECT_EQ(ValueOf(session.SettingsFile(), "AutoLoad"), expected);
 }

@@ -23,12 +23,9 @@ class ReviewChangesE2ETest : public TE2EFixture {
     StartEditor(original);
   }
 
-  bool ReviewShows() const { return !session.FindWindow("Review Changes", 5s).empty(); }
+  bool ReviewShows() const { return !session.FindWindow("Review Changes", 15s).empty(); }
   bool ReviewGone() const {
-    for (int i = 0; i < 20; ++i) {
-      if (session.FindWindow("Review Changes", 100ms).empty()) return true;
-    }
-    return false;
+    return Eventually([&] { return session.FindWindow("Review Changes", 0ms).empty(); });
   }
 
   // The Review Changes button of the control bar (after Open and Save), and
@@ -85,12 +82,13 @@ TEST_F(LongReviewE2ETest, MadeLargeTheWindowShowsMoreOfTheColouredLinesAndWithNo
   session.Keys({"Down"});
   for (int entry = 0; entry < 22; ++entry) session.Keys({"alt+r"});
   session.Keys({"alt+f", "v"});
-  const std::string review = session.FindWindow("Review Changes", 5s);
+  const std::string review = session.FindWindow("Review Changes", 15s);
   ASSERT_FALSE(review.empty());
   const QRect opened = session.Geometry(review);
   session.Xdotool({"windowsize", review, "1000", "700"});
   session.Xdotool({"windowmove", review, "10", "10"});
   session.Settle(800ms);
+  Eventually([&] { return session.Geometry(review).size() == QSize(1000, 700); });
   const QRect large = session.Geometry(review);
   EXPECT_EQ(large.size(), QSize(1000, 700));
   const QImage screen = Picture("review_changes_large");

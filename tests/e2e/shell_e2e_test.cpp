@@ -59,7 +59,7 @@ TEST_F(ShellE2ETest, AltFOpensTheFileMenuAndXThenExits) {
   session.Keys({"alt+f"});
   EXPECT_TRUE(MenuOpen());
   session.Keys({"x"});
-  ASSERT_TRUE(session.WaitForExit(5s));
+  ASSERT_TRUE(session.WaitForExit(kEnds));
   EXPECT_EQ(session.ExitCode(), 0);
 }
 

@@ -36,7 +36,7 @@ TEST_F(TakeBackE2ETest, ARoundOfChangesTakenBackResetAndFoundByKeyboardIsSavedAs
   // Undo takes back the home library, Redo makes it again; Undo once more,
   // and the menu key's context menu resets it to its default: its line goes.
   session.Keys({"ctrl+z", "ctrl+y", "ctrl+z", "Menu"});
-  ASSERT_FALSE(session.OtherWindows().empty()) << "no context menu";
+  ASSERT_TRUE(Eventually([&] { return !session.OtherWindows().empty(); })) << "no context menu";
   session.Keys({"d"});
 
   session.Keys({"alt+e", "h"});
@@ -44,7 +44,7 @@ TEST_F(TakeBackE2ETest, ARoundOfChangesTakenBackResetAndFoundByKeyboardIsSavedAs
 
   // Find Setting: the second match of a word of the help, and typing there.
   session.Keys({"ctrl+f"});
-  ASSERT_FALSE(session.FindWindow("Find Setting", 5s).empty());
+  ASSERT_FALSE(session.FindWindow("Find Setting", 15s).empty());
   session.Type("comparison");
   Picture("take_back_find");
   session.Keys({"Down", "Return", "End"});
@@ -61,10 +61,10 @@ TEST_F(TakeBackE2ETest, ARoundOfChangesTakenBackResetAndFoundByKeyboardIsSavedAs
 TEST_F(TakeBackE2ETest, RevertToSavedIsAnsweredWithTheYKey) {
   session.Keys({"alt+c", "g", "Tab", "space"});
   session.Keys({"alt+f", "r"});
-  ASSERT_FALSE(session.FindWindow("Revert to Saved", 5s).empty()) << "no question";
+  ASSERT_FALSE(session.FindWindow("Revert to Saved", 15s).empty()) << "no question";
   Picture("take_back_revert");
   session.Keys({"y"});
-  EXPECT_TRUE(session.FindWindow("Revert to Saved", 300ms).empty()) << "the Y key answered";
+  EXPECT_TRUE(Eventually([&] { return session.FindWindow("Revert to Saved", 0ms).empty(); })) << "the Y key answered";
   // What is saved now is the change after the revert alone.
   session.Keys({"alt+c", "g", "Tab", "Tab", "Tab", "space", "ctrl+s"});
   EXPECT_EQ(SavedFile(), WithLines(Settings(), {{"OnOffMessage=YES", "OnOffMessage=NO"}}));

@@ -36,7 +36,7 @@ chmod 700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime weston --backend=headless-backend.so --use-pixman --debug \
   --socket=wayland-qv --width=1024 --height=768 --idle-time=0 >"$work/weston.log" 2>&1 &
 compositor=$!
-for _ in $(seq 100); do [[ -S $work/runtime/wayland-qv ]] && break; sleep 0.1; done
+for _ in $(seq 300); do [[ -S $work/runtime/wayland-qv ]] && break; sleep 0.1; done
 [[ -S $work/runtime/wayland-qv ]] || { cat "$work/weston.log"; echo "skipped: weston did not start"; exit 77; }
 
 session=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-qv)
@@ -45,11 +45,12 @@ for v in ASAN_OPTIONS UBSAN_OPTIONS; do
 done
 
 # Starts the editor on FILE with the protocol traced, and waits until the
-# main window has its title.
+# main window has its title (a minute at most: under the sanitizers on a busy
+# machine the start takes its time).
 start_editor() {
   "${session[@]}" WAYLAND_DEBUG=client "$bin/quorvane" "$1" >"$work/editor.log" 2>"$work/trace" &
   editor=$!
-  for _ in $(seq 150); do
+  for _ in $(seq 600); do
     grep -q 'xdg_toplevel@[0-9]*\.set_title("Velmora' "$work/trace" 2>/dev/null && return 0
     kill -0 "$editor" 2>/dev/null || break
     sleep 0.1
@@ -84,7 +85,7 @@ stop_editor
 # whose parent is the main window.
 printf '[PHP]\nengine=On\n' >"$work/php.ini"
 start_editor "$work/php.ini"
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   grep -q 'set_title("Settings File")' "$work/trace" && break
   sleep 0.1
 done

@@ -141,7 +141,7 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 server=$!
 exec 3>&-
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "skipped: Xvfb gave no display"; exit 77; }
 display=:$(head -n1 "$work/display")
 
@@ -168,10 +168,16 @@ if [[ $mode == install ]]; then
     >/dev/null 2>"$work/stderr" </dev/null &
   broken=$!
   # Its message box waits for an answer; Return gives it.
-  for _ in $(seq 100); do
-    DISPLAY=$display xdotool search --onlyvisible --pid "$broken" >/dev/null 2>&1 && break
+  shown=0
+  for _ in $(seq 600); do
+    DISPLAY=$display xdotool search --onlyvisible --pid "$broken" >/dev/null 2>&1 && { shown=1; break; }
+    kill -0 "$broken" 2>/dev/null || break
     sleep 0.1
   done
+  if [[ $shown == 0 ]] && kill -0 "$broken" 2>/dev/null; then
+    kill -KILL "$broken"
+    fail "with vmint.so missing the editor showed no message box"
+  fi
   DISPLAY=$display xdotool key Return >/dev/null 2>&1 || true
   wait "$broken" || status=$?
   [[ $status == 2 ]] || fail "with vmint.so missing the editor ended with $status, not 2"

@@ -72,13 +72,31 @@ TEST(CommandLine, AFileNamedAtStartMustExistAndBeReadable) {
   TempDir dir;
   const std::string present = dir.File("PRESENT.INI");
   WriteFile(present, "[Integration]\r\n");
+  // Longer than the start the check reads.
+  const std::string large = dir.File("LARGE.INI");
+  std::string lines = "[Integration]\r\n";
+  while (lines.size() < 64 * 1024) lines += "Key" + std::to_string(lines.size()) + "=value\r\n";
+  WriteFile(large, lines);
   const std::string folder = dir.File("FOLDER.INI");
   ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  const std::string utf16 = dir.File("UTF16.INI");
+  WriteFile(utf16, std::string("\xFF\xFE[\0I\0]\0\r\0\n\0", 12));
+  const std::string program = dir.File("PROGRAM.INI");
+  WriteFile(program, "\x7F" "ELF" + std::string(64, '\0'));
   std::string why;
-  EXPECT_TRUE(CheckStartFile(present, why)) << why;
-  for (const std::string& bad : {dir.File("MISSING.INI"), folder}) {
-    EXPECT_FALSE(CheckStartFile(bad, why)) << bad;
-    EXPECT_NE(why.find(bad), std::string::npos) << why;
+  for (const std::string& good : {present, large}) EXPECT_TRUE(CheckStartFile(good, why)) << good << ": " << why;
+  const struct {
+    std::string file;
+    std::string says;
+  } bad[] = {
+      {dir.File("MISSING.INI"), ": no such file"},
+      {folder, " is a directory"},
+      {utf16, " is UTF-16 text"},
+      {program, " is not a settings file: it holds binary data"},
+  };
+  for (const auto& b : bad) {
+    EXPECT_FALSE(CheckStartFile(b.file, why)) << b.file;
+    EXPECT_NE(why.find(b.file + b.says), std::string::npos) << why;
   }
 }
 

@@ -286,12 +286,15 @@ TEST_F(UserInputTest, AButtonsHintShowsWhileTheMouseIsOverItButtonOrNot) {
 TEST_F(UserInputTest, TheButtonsOfTheBarsAndThePathSignShowTheirHintsAsToolTips) {
   const auto tipAt = [this](TGadgetWindow& window, int command) {
     QToolTip::hideText();
+    (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 10'000);
     const TGadget* gadget = window.GadgetWithId(command);
     if (!gadget) return std::string("<no gadget>");
     const QPoint at(gadget->GetBounds().left + 6, gadget->GetBounds().top + 6);
     QTest::mouseMove(window.Peer()->Client(), at - QPoint(2, 2));
     QTest::mouseMove(window.Peer()->Client(), at);
-    QTest::qWait(1200);
+    // The tip comes once the toolkit's wake-up time has passed; a busy
+    // machine takes longer.
+    (void)QTest::qWaitFor([] { return QToolTip::isVisible(); }, 10'000);
     return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string("<no tip>");
   };
   EXPECT_EQ(tipAt(ControlBar(), ids::CM_FILEOPEN), HostText(3700));

@@ -107,7 +107,8 @@
 //   on the rename path and in place alike.
 // - A file whose last change is a write less than 200 ms ago (another
 //   program may be in the middle of rewriting it) is read for a flush, or by
-//   a caller that needs the whole file (ReadExistingProfileFile), only once
+//   a caller that needs the whole file (ReadExistingProfileFile) or asks
+//   whether it can be loaded (CheckExistingProfileFile), only once
 //   it has held still that long; after 5 s the flush fails with "another
 //   program kept writing <path> without a pause of 200 ms; nothing was
 //   written". A flush of the program's leaves its file marked as finished
@@ -123,7 +124,9 @@
 //   written over the start of the old ones, the file cut to their length at
 //   the end.
 // - What a writer that takes no lock (the host product, a text editor) can
-//   still lose. The flush reads the file once it has held still, merges into
+//   still lose. The flush reads the file once it has held still (and the
+//   file that held still: one written again since it was looked at is
+//   waited for again, however short the writer's pause), merges into
 //   what it read, and checks the file again just before it replaces or
 //   rewrites it, reading and merging again when it changed (a few times, then
 //   "another program kept changing <path> while it was being written;

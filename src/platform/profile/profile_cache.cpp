@@ -148,14 +148,18 @@ bool TProfileCache::Locked(TProfileLocation& where, Entry& entry, std::string& e
     if (!lock.StillNamed() && !lock.Acquire(where.path, deadline, error)) return false;
     // A killed writer may have left it half written; a program that takes
     // no lock may be rewriting it in place.
+    TProfileFileStamp still;
     if (!RepairInterruptedProfileWrite(where.path, true, error) ||
-        !WaitUntilProfileFileStill(where.path, stillDeadline, error))
+        !WaitUntilProfileFileStill(where.path, stillDeadline, still, error))
       return false;
     std::string bytes;
     TProfileFileStamp read;
     TProfileFileStatus after;
     if (!ReadProfileFile(where.path, bytes, read, error) || !StatProfileFile(where.path, after, error)) return false;
-    if (after.stamp != read || !lock.Holds(read)) continue;  // written or replaced while it was read
+    // Written or replaced since it held still (a writer that cuts the file
+    // short and pauses would otherwise hand over an empty one), or while it
+    // was read.
+    if (read != still || after.stamp != read || !lock.Holds(read)) continue;
     if (read.exists && !(error = ProfileEncodingProblem(where.path, bytes)).empty()) return false;
     const bool ours = read.exists && read == entry.leftIncomplete;
     // The file as the document came from it is kept once.

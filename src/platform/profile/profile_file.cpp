@@ -415,11 +415,19 @@ void GiveProfileAccessOf(int fd, const std::string& model) {
 namespace {
 
 bool ReadExisting(const char* name, std::size_t head, std::string& path, std::string& bytes, std::string& error) {
-  TProfileFileStamp stamp;
-  if (!ResolveProfilePath(name, path, error) || !RepairInterruptedProfileWrite(path, false, error) ||
-      !WaitUntilProfileFileStill(path, std::chrono::steady_clock::now() + ProfileStillWait(), error) ||
-      !ReadProfileBytes(path, head, bytes, stamp, error))
+  if (!ResolveProfilePath(name, path, error) || !RepairInterruptedProfileWrite(path, false, error)) return false;
+  // The file read is the one that held still, not one that another program
+  // began to rewrite right after.
+  const auto deadline = std::chrono::steady_clock::now() + ProfileStillWait();
+  TProfileFileStamp still, stamp;
+  do {
+    if (!WaitUntilProfileFileStill(path, deadline, still, error) || !ReadProfileBytes(path, head, bytes, stamp, error))
+      return false;
+  } while (stamp != still && std::chrono::steady_clock::now() < deadline);
+  if (stamp != still) {
+    error = ProfileStillWritingFailure(path);
     return false;
+  }
   if (!stamp.exists) {
     error = path + ": no such file";
     return false;
@@ -502,9 +510,12 @@ bool StillEnough(const struct stat& info) { return ProfileFileMarkedFinished(inf
 }  // namespace
 
 bool WaitUntilProfileFileStill(const std::string& path, std::chrono::steady_clock::time_point deadline,
-                               std::string& error) {
+                               TProfileFileStamp& still, std::string& error) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || StillEnough(info)) return true;
+  still = {};
+  if (::stat(path.c_str(), &info) != 0) return true;
+  still = ProfileStampOf(info);
+  if (!S_ISREG(info.st_mode) || StillEnough(info)) return true;
   // Watched: still for the settle time by the program's own clock, should
   // the file's times come from a clock of their own (a file server's).
   TProfileFileStamp seen = ProfileStampOf(info);
@@ -519,10 +530,15 @@ bool WaitUntilProfileFileStill(const std::string& path, std::chrono::steady_cloc
       return false;
     }
     std::this_thread::sleep_for(kProfileStillLook);
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || StillEnough(info)) return true;
+    if (::stat(path.c_str(), &info) != 0) {
+      still = {};
+      return true;
+    }
+    still = ProfileStampOf(info);
+    if (!S_ISREG(info.st_mode) || StillEnough(info)) return true;
     const auto now = std::chrono::steady_clock::now();
-    if (ProfileStampOf(info) != seen) {
-      seen = ProfileStampOf(info);
+    if (still != seen) {
+      seen = still;
       stillSince = now;
     } else if (now - stillSince >= kProfileSettleTime) {
       return true;

@@ -118,15 +118,18 @@ bool ReplaceProfileFile(const std::string& path, std::string_view bytes, TProfil
 // file marked as finished (the fraction of a second of its modification time
 // set to one the engine derives from its seconds, which a write leaves only
 // by a chance of one in a billion, the time never later than the write), so
-// that the next writer reads it at once. True when the file may be read; false, with the reason
+// that the next writer reads it at once. True when the file may be read, with
+// still the stamp it held still at: a read whose stamp differs read a file
+// that another program began to write again meanwhile (it may have cut it
+// short a moment before), and waits again. False, with the reason
 // (ProfileStillWritingFailure, or ProfileWaitGivenUpFailure when the wait
 // hook gave up), when it was still being written at deadline. The wait hook
 // (profile.h) is told meanwhile. A file that is absent or not regular is left
-// to the reader.
+// to the reader (still: an absent file's stamp, or the file's).
 inline constexpr std::chrono::milliseconds kProfileSettleTime{200};
 inline constexpr std::chrono::milliseconds kProfileStillLook{20};
 bool WaitUntilProfileFileStill(const std::string& path, std::chrono::steady_clock::time_point deadline,
-                               std::string& error);
+                               TProfileFileStamp& still, std::string& error);
 // How long a read for a write waits for a file to hold still; tests shorten it.
 std::chrono::milliseconds& ProfileStillWait();
 // "another program kept writing /x/v.ini without a pause of 200 ms; nothing was written"

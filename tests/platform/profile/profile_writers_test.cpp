@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <chrono>
@@ -113,11 +114,13 @@ TEST_F(ProfileWritersTest, TwoProcessesWritingAtOnceLoseNothingAndNeverLeaveATor
 TEST_F(ProfileWritersTest, AKilledHolderOfTheLockBlocksNobody) {
   WriteFile("v.ini", "[S]\r\nk=1\r\n");
   Kill(HoldLock(PathOf("v.ini")));
-  ProfileLockWait() = std::chrono::milliseconds(2000);
+  // A flush that waited for the dead holder would wait all of it; one that
+  // did not takes a fraction, however busy the machine.
+  ProfileLockWait() = std::chrono::milliseconds(20'000);
   ASSERT_TRUE(Put("S", "k", "2", "v.ini"));
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(Flush("v.ini")) << GetProfileErrorText();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(10'000));
   EXPECT_EQ(ReadFile("v.ini"), "[S]\r\nk=2\r\n");
 }
 
@@ -229,8 +232,10 @@ TEST_F(ProfileWritersTest, AWriterThatTakesNoLockIsMergedWithOrNamed) {
 }
 
 // A program that takes no lock and rewrites the file in place, a few bytes
-// at a time: it empties the file and writes chunk bytes every pause, rounds
-// times (forever when rounds is 0), each round after a pause of its own.
+// at a time: it empties the file and writes chunk bytes every 50 ms, rounds
+// times (forever when rounds is 0, round after round at the same pace, so
+// that the file holds still only where the machine stops the writer for
+// three times that). Returns once the writer has begun to rewrite the file.
 pid_t StartSlowWriter(const std::string& path, const std::string& content, int rounds) {
   constexpr std::size_t kChunk = 40;
   const pid_t child = ::fork();
@@ -242,10 +247,13 @@ pid_t StartSlowWriter(const std::string& path, const std::string& content, int r
         ::usleep(50'000);
       }
       ::close(fd);
-      ::usleep(100'000);
     }
     ::_exit(0);
   }
+  // Begun once the file is shorter than the content it rewrites.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (struct stat info {}; std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(2)))
+    if (::stat(path.c_str(), &info) == 0 && info.st_size < static_cast<off_t>(content.size())) break;
   return child;
 }
 
@@ -263,7 +271,6 @@ TEST_F(ProfileWritersTest, AFileBeingRewrittenInPlaceIsReadOnceItHoldsStill) {
   WriteFile("v.ini", theirs);
   const pid_t writer = StartSlowWriter(PathOf("v.ini"), theirs, 1);
   children_.push_back(writer);
-  std::this_thread::sleep_for(std::chrono::milliseconds(120));  // a few chunks in
   ReloadPrivateProfile(PathOf("v.ini").c_str());
   ASSERT_TRUE(Put("A", "ours", "1", "v.ini"));
   ASSERT_TRUE(Flush("v.ini")) << GetProfileErrorText();
@@ -272,7 +279,6 @@ TEST_F(ProfileWritersTest, AFileBeingRewrittenInPlaceIsReadOnceItHoldsStill) {
 
   WriteFile("v.ini", theirs);
   children_.push_back(StartSlowWriter(PathOf("v.ini"), theirs, 0));
-  std::this_thread::sleep_for(std::chrono::milliseconds(120));
   ProfileStillWait() = std::chrono::milliseconds(800);
   ReloadPrivateProfile(PathOf("v.ini").c_str());
   ASSERT_TRUE(Put("A", "ours", "2", "v.ini"));
