@@ -254,7 +254,9 @@ std::string RandomLineFor(Rng& rng, const std::string& section, std::size_t& nul
   if (kind == 1) return Odd(rng);
   if (kind == 2) return "no equals sign here";
   if (kind == 3) return "=value of no key";
-  if (kind == 4) return "Unknown" + std::to_string(Pick(rng, 5)) + Odd(rng) + "=" + Odd(rng) + "x" + (Chance(rng, 5) ? std::string(Pick(rng, 9000), 'L') : "");
+  // Lines longer than a table entry holds lie outside the table.
+  if (kind == 4 && Folded(section) != "apptable")
+    return "Unknown" + std::to_string(Pick(rng, 5)) + Odd(rng) + "=" + Odd(rng) + "x" + (Chance(rng, 5) ? std::string(Pick(rng, 9000), 'L') : "");
   if (kind == 5 && nuls < 3) {
     ++nuls;
     return "Nul" + std::to_string(Pick(rng, 3)) + "=a" + std::string(1, '\0') + "b";
@@ -567,6 +569,9 @@ bool SaveDifferentialTest::RunOne(std::uint64_t seed, std::size_t maxLines, std:
         const bool code = op == 7;
         f.log.push_back(std::string(code ? "type code" : "type keys") + " into " + name);
         std::string text = code ? entry->appCode.Text() : entry->keystrokes.Text();
+        // A key typed is a step at once, which drops the steps undone, even
+        // where more typing takes it back.
+        f.steps.resize(f.done);
         for (std::size_t k = 1 + Pick(f.rng, 5); k > 0; --k) {
           if (!text.empty() && Chance(f.rng, 35)) text.pop_back();
           else text += "AB%X "[Pick(f.rng, code && text.empty() ? 4 : 5)];
@@ -623,7 +628,7 @@ bool SaveDifferentialTest::RunOne(std::uint64_t seed, std::size_t maxLines, std:
         f.history.Resync(f.model, group);
       }});
       if (!saved) return fail("the save failed: " + saved.reason);
-      f.history.CloseOpenStep();
+      f.history.Saved(f.model);
       f.unsaved.Recount(f.model);
       f.tableChanged = f.unsaved.Any();
       const std::string after = ReadFile(f.path);
@@ -694,7 +699,16 @@ bool SaveDifferentialTest::RunOne(std::uint64_t seed, std::size_t maxLines, std:
       f.log.back() += "  [history " + std::to_string(f.history.Size()) + ", oracle " + std::to_string(f.steps.size()) + "/" +
                       std::to_string(f.done) + "]";
     if (f.tableChanged != f.model.AppTableChanged()) return fail("the unsaved entries tell otherwise than the table");
-    if (f.model.AnyChanged() != f.OracleUnsaved()) return fail("the model's AnyChanged differs from the oracle's");
+    if (f.model.AnyChanged() != f.OracleUnsaved()) {
+      std::string which;
+      for (const vmFixedSetting& x : SettingsCatalog())
+        if (f.model.Changed(x)) which += std::string(" ") + x.key;
+      which += " | entries:";
+      for (const std::string& name : f.model.ChangedEntries()) which += " " + name;
+      which += " | oracle's:";
+      for (const std::string& name : f.ChangedNames()) which += " " + name;
+      return fail("the model's AnyChanged differs from the oracle's:" + which);
+    }
   }
   return true;
 }
