@@ -32,6 +32,14 @@ constexpr int kActionRadios[] = {IDC_RADIO_PROMPTUSER, IDC_RADIO_OPENPROFILE, ID
 
 constexpr vmCfgWindow::vmSettingControl kShown[] = {{IDC_LIST_APPS, nullptr}};
 
+// The code begins the stored value, whose leading blanks a read drops: held
+// with them, an entry would never read back as saved and stay unsaved.
+vmString WithoutLeadingBlanks(const vmString& text) {
+  const char* begin = text.Text();
+  while (*begin == ' ' || *begin == '\t') ++begin;
+  return vmString(begin);
+}
+
 bool IsActionRadio(int id) { return std::ranges::find(kActionRadios, id) != std::end(kActionRadios); }
 // A control that shows a part of the selected entry.
 bool IsDetail(int id) { return id == IDC_EDIT_APPCODE || id == IDC_EDIT_KEYSTROKES || IsActionRadio(id); }
@@ -265,7 +273,7 @@ void vmOpenActionDlg::TextChanged(int id) {
   isModified = true;
   vmAppTableItem* entry = SelectedEntry();
   if (!entry) return;
-  if (id == IDC_EDIT_APPCODE) entry->appCode = ControlText(*this, id, kDetailLength);
+  if (id == IDC_EDIT_APPCODE) entry->appCode = WithoutLeadingBlanks(ControlText(*this, id, kDetailLength));
   if (id == IDC_EDIT_KEYSTROKES) entry->keystrokes = ControlText(*this, id, kDetailLength);
 }
 

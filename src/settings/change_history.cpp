@@ -119,6 +119,11 @@ void vmChangeHistory::TakeEntries(const std::vector<vmEntryChange>& changes) {
 
 void vmChangeHistory::Resync(const vmSettingsModel& model, vmSettingsGroup group) { Look(model, group); }
 
+void vmChangeHistory::Saved(const vmSettingsModel& model) {
+  CloseOpenStep();
+  for (const vmSettingsGroup group : kSettingsGroups) LookAtSettings(model, group);
+}
+
 std::vector<vmSettingChange> vmChangeHistory::SettingChanges(const vmSettingsModel& model,
                                                              vmSettingsGroup group) const {
   std::vector<vmSettingChange> changes;

@@ -90,6 +90,11 @@ class vmChangeHistory {
   // What the history knows of group becomes what the model holds now,
   // without a step (a save took another program's changes into it).
   void Resync(const vmSettingsModel& model, vmSettingsGroup group);
+  // A save makes every setting's rule the one of a value as loaded: the
+  // history takes the settings as the save left them, without a step, so
+  // that the next change noted holds that change alone. Typing after it
+  // starts a step of its own.
+  void Saved(const vmSettingsModel& model);
   // The next typing starts a step of its own.
   void CloseOpenStep();
   // The last step done while typing may still join it; null when none may.

@@ -55,7 +55,7 @@ void vmChangeTracker::Restart() {
 }
 
 void vmChangeTracker::Saved() {
-  history_.CloseOpenStep();
+  history_.Saved(model_);
   unsavedEntries_.Recount(model_);
   tableChanged_ = unsavedEntries_.Any();
   ShowStateOfAll();

@@ -117,6 +117,14 @@ TEST_F(AppTablePageTest, TheDetailEditsRefuseACommaAndTypingPastTheirLimits) {
   EXPECT_EQ(TickedAction(), IDC_RADIO_OPENPROFILE);
 }
 
+TEST_F(AppTablePageTest, ACodeTypedAfterBlanksIsSavedAsItReadsBack) {
+  SelectLine("EXCEL");
+  ReplaceText(Control(IDC_EDIT_APPCODE), "  XL2");
+  Save();
+  EXPECT_EQ(Saved("AppTable", "EXCEL"), "XL2,%FO,PROFILE");
+  EXPECT_FALSE(IsEnabled(CM_FILESAVE)) << "nothing is left to save";
+}
+
 TEST_F(AppTablePageTest, DetailsFromTheFileAreKeptWholeUntilTheUserEditsThem) {
   const std::string longCode(200, 'C');
   Open(IniLines({"[AppTable]", "LONG=" + longCode + ",%FO,CALLER"}));

@@ -213,6 +213,33 @@ TEST_F(ChangeHistoryTest, UndoneAfterASaveTheFileIsChangedAgain) {
   EXPECT_EQ(model.Writes(file.c_str()), (std::vector<vmPlannedWrite>{{kIntegration, kAutoLoad, "yes"}}));
 }
 
+// A save leaves a reset or an undone setting as loaded; the next change on
+// its page is a step of that change alone, and Undo takes back what the
+// user did before the save.
+TEST_F(ChangeHistoryTest, AfterASaveTheNextStepHoldsOnlyWhatChanged) {
+  for (const bool undone : {false, true}) {
+    SCOPED_TRACE(undone ? "an undone tick" : "a reset");
+    model.Load(WriteFile("s.ini", "[Integration]\nAutoLoad=NO\nOnOffMessage=YES\n").c_str(), {});
+    history.Reset(model);
+    if (undone) {
+      model.Settings().general.autoLoad.Assign("YES");
+      history.Note(model, G::General, 0, false);
+      history.Undo(model);
+    } else {
+      model.Remove(S(kAutoLoad));
+      history.Note(model, G::General, 0, false);
+    }
+    ASSERT_TRUE(model.Save(model.FileName().c_str()).ok);
+    history.Saved(model);
+    EXPECT_EQ(history.Note(model, G::General, 0, false), nullptr) << "nothing changed since the save";
+    model.Settings().general.onOffMessage.Assign("NO");
+    const vmChangeStep* step = history.Note(model, G::General, 0, false);
+    ASSERT_NE(step, nullptr);
+    ASSERT_EQ(step->settings.size(), 1u);
+    EXPECT_EQ(step->settings.front().setting, &S(kOnOffMessage));
+  }
+}
+
 TEST_F(ChangeHistoryTest, TheApplyHookSeesTheStepAndMakesTheChange) {
   model.Settings().general.autoLoad.Assign("NO");
   history.Note(model, G::General, 301, false);
