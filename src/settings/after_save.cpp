@@ -9,10 +9,11 @@
 
 namespace {
 
-std::map<std::string, std::string> ReadByName(const std::vector<vmLoadedEntry>& lines) {
-  std::map<std::string, std::string> read;
-  for (const vmLoadedEntry& line : lines) read.try_emplace(line.Name(), line.Read());
-  return read;
+// The first line of each name.
+std::map<std::string, const vmLoadedEntry*> LinesByName(const std::vector<vmLoadedEntry>& lines) {
+  std::map<std::string, const vmLoadedEntry*> byName;
+  for (const vmLoadedEntry& line : lines) byName.try_emplace(line.Name(), &line);
+  return byName;
 }
 
 bool ChangedOutside(const vmSettings& settings, const vmFixedSetting& setting, const vmLoadedSettings& before,
@@ -34,22 +35,23 @@ struct TableChanges {
 
 TableChanges TableChangesOutside(const vmAppTableSettings& table, const vmLoadedSettings& before,
                                  const vmLoadedSettings& after) {
-  const std::map<std::string, std::string> loaded = ReadByName(before.AppTable());
-  const std::map<std::string, std::string> saved = ReadByName(after.AppTable());
+  const std::map<std::string, const vmLoadedEntry*> loaded = LinesByName(before.AppTable());
+  const std::map<std::string, const vmLoadedEntry*> saved = LinesByName(after.AppTable());
   TableChanges changes;
   if (after.TableUnread()) return changes;
   std::set<std::string> held;
+  // An entry is told from a line as the saver tells it, so that one typed
+  // in lower case and saved holds its line.
   for (const auto& entry : table.Entries()) {
     const std::string name = entry->name.Text();
     held.insert(name);
     const auto was = loaded.find(name);
-    const std::string stored = entry->StoredForm().Text();
-    if (was == loaded.end() || was->second != stored) continue;  // the user's own
+    if (was == loaded.end() || !was->second->ReadsAs(*entry)) continue;  // the user's own
     const auto is = saved.find(name);
     if (is == saved.end())
       changes.removed.insert(entry.get());
-    else if (is->second != stored)
-      changes.changed.emplace_back(entry.get(), is->second);
+    else if (!is->second->ReadsAs(*entry))
+      changes.changed.emplace_back(entry.get(), is->second->Read());
   }
   for (const vmLoadedEntry& line : after.AppTable()) {
     const std::string name = line.Name();

@@ -68,6 +68,27 @@ TEST_F(AfterSaveTest, TheTableTakesAnotherProgramsEntriesWhereTheUserLeftThem) {
   EXPECT_STREQ(wordEntry->appCode.Text(), "THEIRS") << "changed where it stands";
 }
 
+// An entry the user typed in lower case and saved holds its line as the
+// saver tells it: another program's change to it afterwards, or its
+// removal, is taken, and the user's next change stays the user's.
+TEST_F(AfterSaveTest, AnEntrySavedInLowerCaseTakesAnotherProgramsChange) {
+  const struct {
+    const char* after;
+    std::vector<std::string> table;
+  } cases[] = {
+      {"[AppTable]\nWORD=THEIRS,%FO,CALLER\nMINE=my\n", {"MINE=my,%FO,PROMPT", "WORD=THEIRS,%FO,CALLER"}},
+      {"[AppTable]\nMINE=my\n", {"MINE=my,%FO,PROMPT"}},
+  };
+  for (const auto& c : cases) {
+    LoadThenChangeTo("[AppTable]\nWORD=wd,%fo,PROMPT\nMINE=M\n", c.after);
+    settings.appTable.Find("WORD")->appCode.Assign("wd");
+    settings.appTable.Find("WORD")->keystrokes.Assign("%fo");
+    settings.appTable.Find("MINE")->appCode.Assign("my");
+    TakeChangesFromOutside(vmSettingsGroup::AppTable, settings, loaded, saved);
+    EXPECT_EQ(Table(), c.table) << c.after;
+  }
+}
+
 // The loader reads nothing of a table that begins with BOGUS: nothing is taken
 // from it, and the entries the save wrote there are noted as the file's.
 TEST_F(AfterSaveTest, ATableTheLoaderDoesNotReadKeepsTheUsersEntriesAsSaved) {

@@ -269,7 +269,10 @@ std::string RandomLineFor(Rng& rng, const std::string& section, std::size_t& nul
     return "Nul" + std::to_string(Pick(rng, 3)) + "=a" + std::string(1, '\0') + "b";
   }
   if (Folded(section) == "apptable") {
-    const std::string name = Chance(rng, 20) ? PickOf(rng, kOutsideNames) : PickOf(rng, kUserNames);
+    // Tables of thousands of names as well as names given again.
+    const std::string name = Chance(rng, 20)   ? PickOf(rng, kOutsideNames)
+                             : Chance(rng, 50) ? "App" + std::to_string(Pick(rng, 1u << 20))
+                                               : PickOf(rng, kUserNames);
     if (Chance(rng, 4)) return RandomCase(rng, name) + "=A" + std::string(1, '\0') + "B,%FO,PROMPT";
     return Odd(rng) + RandomCase(rng, name) + Odd(rng) + "=" + Odd(rng) + EntryValue(rng);
   }
@@ -343,7 +346,7 @@ std::string OutsideChange(Rng& rng, const std::string& bytes, const std::vector<
       insertAfter(*header, std::string(s.key) + "=" + value);
     }
   } else if (what == 1) {
-    const std::string name = PickOf(rng, kOutsideNames);
+    const std::string name = Chance(rng, 20) ? PickOf(rng, kUserNames) : PickOf(rng, kOutsideNames);
     if (const auto at = lineOf(vm_keys::kAppTable, name)) {
       if (Chance(rng, 30))
         p.lines.erase(p.lines.begin() + static_cast<std::ptrdiff_t>(*at));
@@ -616,7 +619,11 @@ bool SaveDifferentialTest::RunOne(std::uint64_t seed, std::size_t maxLines, std:
     } else if (op == 12) {
       recorded = false;
       f.log.push_back("outside change");
-      WriteOutside(f.path, OutsideChange(f.rng, ReadFile(f.path), f.theirs));
+      // Now and then a key the user edits too: the user's change, where
+      // there is one, wins.
+      std::vector<const vmFixedSetting*> all;
+      for (const vmFixedSetting& x : SettingsCatalog()) all.push_back(&x);
+      WriteOutside(f.path, OutsideChange(f.rng, ReadFile(f.path), Chance(f.rng, 20) ? all : f.theirs));
     } else {
       recorded = false;
       f.log.push_back("save");
