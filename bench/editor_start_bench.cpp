@@ -1,7 +1,9 @@
 // Start-up and memory of the editor with a large settings file, against the
-// plain Qt program that reads the same file and shows one window
-// (plain_qt_holder.cpp), each on an X server of its own (Xvfb, no window
-// manager), so that both meet the desktop's real platform.
+// plain Qt program that reads the same file and shows a window of the
+// editor's shape (plain_qt_holder.cpp), each on an X server of its own (Xvfb,
+// no window manager), so that both meet the desktop's real platform. The
+// same program showing one label (--bare) is printed beside them: what any
+// Qt window costs.
 //
 // Start: from the program's start until the last paint of its first burst
 // of painting (the server's damage extension reports every paint; a burst
@@ -198,11 +200,10 @@ struct TRun {
 
 // One start of program on file: its start-up, then (visiting every page
 // first, for the editor) its memory.
-TRun RunOnce(TXServer& server, const std::string& program, const std::string& file, bool visitPages,
-             const std::string& home) {
+TRun RunOnce(TXServer& server, std::vector<std::string> command, bool visitPages, const std::string& home) {
   server.Forget();
   const auto start = TClock::now();
-  const pid_t pid = Spawn({program, file}, EnvironmentOn(server.Name(), home));
+  const pid_t pid = Spawn(std::move(command), EnvironmentOn(server.Name(), home));
   if (pid <= 0) return {};
   TRun run;
   if (const auto painted = server.LastPaintOfBurst(kQuiet))
@@ -222,27 +223,33 @@ TRun RunOnce(TXServer& server, const std::string& program, const std::string& fi
 struct TPair {
   TProgramFigure editor;
   TProgramFigure plain;
+  TProgramFigure bare;
   bool ok = false;
 };
 
 TPair Measure(TXServer& server, const std::string& file, const std::string& home, int starts) {
-  std::vector<double> editorStarts, plainStarts;
+  const std::string plainProgram = kBin + "/qv_bench_plain_qt";
+  std::vector<double> editorStarts, plainStarts, bareStarts;
   TPair pair;
   for (int i = 0; i < starts; ++i) {
     // Memory once, on the last start, with the pages visited.
     const bool last = i + 1 == starts;
-    const TRun editor = RunOnce(server, kBin + "/quorvane", file, last, home);
-    const TRun plain = RunOnce(server, kBin + "/qv_bench_plain_qt", file, false, home);
-    if (!editor.startMs || !plain.startMs) return pair;
+    const TRun editor = RunOnce(server, {kBin + "/quorvane", file}, last, home);
+    const TRun plain = RunOnce(server, {plainProgram, file}, false, home);
+    const TRun bare = RunOnce(server, {plainProgram, "--bare", file}, false, home);
+    if (!editor.startMs || !plain.startMs || !bare.startMs) return pair;
     editorStarts.push_back(*editor.startMs);
     plainStarts.push_back(*plain.startMs);
+    bareStarts.push_back(*bare.startMs);
     if (last) {
       pair.editor.memory = editor.memory;
       pair.plain.memory = plain.memory;
+      pair.bare.memory = bare.memory;
     }
   }
   pair.editor.startMs = Median(editorStarts);
   pair.plain.startMs = Median(plainStarts);
+  pair.bare.startMs = Median(bareStarts);
   pair.ok = pair.editor.memory.residentKb > 0 && pair.plain.memory.residentKb > 0;
   return pair;
 }
@@ -258,6 +265,9 @@ void Print(const TPair& with, const TPair& without, int lines) {
               Mb(with.plain.memory.residentKb), Mb(with.plain.memory.anonymousKb),
               double(with.editor.memory.residentKb) / double(with.plain.memory.residentKb),
               double(with.editor.memory.anonymousKb) / double(with.plain.memory.anonymousKb));
+  std::printf("  one bare label holding the same file: start %.0f ms (editor %.2fx), %.1f MB (editor %.2fx)\n",
+              with.bare.startMs, with.editor.startMs / with.bare.startMs, Mb(with.bare.memory.residentKb),
+              double(with.editor.memory.residentKb) / double(with.bare.memory.residentKb));
   const std::string file = "the " + std::to_string(lines) + "-line file";
   PrintFigure("start with " + file, with.editor.startMs, "plain Qt program reading it", with.plain.startMs, 1.5);
   PrintFigure("memory with " + file + ", every page shown", Mb(with.editor.memory.residentKb),
@@ -266,10 +276,10 @@ void Print(const TPair& with, const TPair& without, int lines) {
               Mb(with.plain.memory.anonymousKb), 0, "MB");
   if (!without.ok) return;
   std::printf("  without a file (section headers only): editor %.1f MB (anonymous %.1f MB), plain %.1f MB "
-              "(anonymous %.1f MB); start %.0f ms against %.0f ms\n",
+              "(anonymous %.1f MB), bare label %.1f MB; start %.0f ms against %.0f ms (bare label %.0f ms)\n",
               Mb(without.editor.memory.residentKb), Mb(without.editor.memory.anonymousKb),
-              Mb(without.plain.memory.residentKb), Mb(without.plain.memory.anonymousKb), without.editor.startMs,
-              without.plain.startMs);
+              Mb(without.plain.memory.residentKb), Mb(without.plain.memory.anonymousKb),
+              Mb(without.bare.memory.residentKb), without.editor.startMs, without.plain.startMs, without.bare.startMs);
   std::printf("  what the file costs: editor %.1f MB (anonymous %.1f MB), plain %.1f MB (anonymous %.1f MB)\n",
               Mb(with.editor.memory.residentKb - without.editor.memory.residentKb),
               Mb(with.editor.memory.anonymousKb - without.editor.memory.anonymousKb),

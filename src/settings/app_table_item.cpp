@@ -92,8 +92,9 @@ std::string vmAppTableItem::StoredText() const { return JoinedForm(appCode.Text(
 
 bool vmAppTableItem::HoldsStoredForm(std::string_view value) const {
   const StoredParts parts(AsVmString(value));
-  return IsUpperCased(appCode.Text(), parts.appCode) && IsUpperCased(keystrokes.Text(), parts.keystrokes) &&
-         std::string_view(ActionWord(openAction)) == ActionWord(parts.action);
+  if (std::string_view(ActionWord(openAction)) != ActionWord(parts.action)) return false;
+  const bool asRead = IsUpperCased(appCode.Text(), parts.appCode) && IsUpperCased(keystrokes.Text(), parts.keystrokes);
+  return asRead || (parts.appCode == appCode.Text() && parts.keystrokes == keystrokes.Text());
 }
 
 std::string vmAppTableItem::StoredFormOf(std::string_view value) {

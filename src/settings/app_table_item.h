@@ -34,7 +34,9 @@ class vmAppTableItem {
   // The stored form of an entry read from value, as StoredText gives it,
   // without building the entry.
   static std::string StoredFormOf(std::string_view value);
-  // Whether StoredText() is StoredFormOf(value), told without building either.
+  // Whether StoredText() is StoredFormOf(value), or the value's own text
+  // (what a save of the entry wrote, in the letter case typed), told without
+  // building either.
   bool HoldsStoredForm(std::string_view value) const;
   // The word the stored form holds for an open action: CALLER, PROFILE, and
   // PROMPT for any other value.

@@ -115,6 +115,64 @@ TEST_F(CliStressTest, ParallelAnyKeySetsBesideAppAddsAllLand) {
   }
 }
 
+// Every kind of writing command at once on a file of every oddity the
+// format allows: each change lands, and each line no command had reason to
+// touch keeps its bytes, its line end and its count.
+TEST_F(CliStressTest, ParallelCommandsOnAnOddFileChangeOnlyTheirOwnLines) {
+  const std::string file = dir_ + "/VELMORAW.INI";
+  const std::vector<std::string> untouched = {
+      "; head\r\n", "[integration]\n", " AutoLoad = yes\r\n", "AUTOLOAD=no\n",
+      std::string("Odd\0Key=1\r\n", 11), std::string("Unknown=a\0b\n", 12), "Long=" + std::string(20000, 'L') + "\r\n",
+      "  [AppTable]  \r\n", "lower=lw,%fo,profile\n", "[Other]\r\n", "Theirs=0\n", "[Integration]\r\n",
+      "OpenButtons=3\r\n", "[MS Word]\n"};
+  std::string bytes;
+  for (const std::string& line : untouched) bytes += line;
+  // Entries the commands change, among the untouched ones, and a last line
+  // without a line end.
+  bytes.insert(bytes.find("[Other]"), "word=ww,%fo,caller\r\nExcel = XL,%FO,profile\n");
+  bytes += "SaveNormal=YES";
+  std::ofstream(file, std::ios::binary) << bytes;
+  const std::string fragment = dir_ + "/fragment.ini";
+  std::ofstream(fragment, std::ios::binary) << "[AppTable]\r\nFRAG=FR,%FO,CALLER\r\n[Integration]\r\nDefaultHomeDS=YES\r\n";
+  const struct {
+    std::vector<std::string> command;
+    const char* line;  // what the file holds afterwards
+  } cases[] = {
+      {{"set", "Integration/OnOffMessage", "NO"}, "OnOffMessage=NO\n"},
+      {{"unset", "MS Word/SaveNormal"}, nullptr},
+      {{"app", "add", "NEWAPP", "--code", "NA"}, "NEWAPP=NA,%FO,PROMPT\n"},
+      {{"app", "set", "EXCEL", "--code", "X2"}, "Excel = X2,%FO,PROFILE\n"},
+      {{"app", "rename", "WORD", "WORD2"}, "WORD2=WW,%FO,CALLER\n"},
+      {{"set", "PWWIN 6.0/CompareRite", "C:\\CR.EXE"}, "CompareRite=C:\\CR.EXE\n"},
+      {{"apply", fragment}, "FRAG=FR,%FO,CALLER\n"},
+      {{"--any-key", "set", "Velmora/Server", "S1"}, "Server=S1\n"},
+  };
+  std::vector<pid_t> runs;
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"--file", file};
+    arguments.insert(arguments.end(), c.command.begin(), c.command.end());
+    runs.push_back(Start(arguments, Numbered(dir_ + "/out", static_cast<int>(runs.size()))));
+  }
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    EXPECT_EQ(ExitStatus(runs[i]), 0) << Read(Numbered(dir_ + "/out", static_cast<int>(i)));
+  const std::string saved = Read(file);
+  const auto count = [&saved](const std::string& line) {
+    std::size_t n = 0;
+    for (std::size_t at = saved.find(line); at != std::string::npos; at = saved.find(line, at + 1))
+      n += at == 0 || saved[at - 1] == '\n';
+    return n;
+  };
+  for (const std::string& line : untouched)
+    EXPECT_EQ(count(line), 1u) << ::testing::PrintToString(line.substr(0, 40)) << " in\n" << ::testing::PrintToString(saved);
+  for (const auto& c : cases) {
+    if (!c.line) continue;
+    const std::string line = c.line;
+    EXPECT_EQ(count(line.substr(0, line.size() - 1)), 1u) << line << "in\n" << ::testing::PrintToString(saved);
+  }
+  EXPECT_EQ(saved.find("SaveNormal"), std::string::npos);
+  EXPECT_EQ(saved.find("word="), std::string::npos) << "the renamed entry's line goes";
+}
+
 // An app add and an app set of a lower-case entry, two at a time, round
 // after round: each writes only its own entry, so neither undoes the other.
 TEST_F(CliStressTest, AnAddBesideASetOfALowerCaseEntryLosesNeither) {

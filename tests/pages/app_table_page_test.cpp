@@ -96,6 +96,7 @@ TEST_F(AppTablePageTest, EditingTheDetailsChangesTheSelectedEntryAtOnce) {
   Save();
   EXPECT_EQ(Saved("AppTable", "WINWORD"), "W2,%fn,CALLER");
   EXPECT_EQ(Saved("AppTable", "EXCEL"), "XL,%FO,PROFILE");
+  EXPECT_FALSE(IsEnabled(CM_FILESAVE)) << "what was typed in lower case is saved";
 }
 
 TEST_F(AppTablePageTest, TheDetailEditsRefuseACommaAndTypingPastTheirLimits) {

@@ -73,6 +73,19 @@ TEST(vmAppTableItem, AnEntryHoldsTheStoredFormOfAValueWhenEveryFieldIsItsPartUpp
   }
 }
 
+// What a save of an entry typed in lower case wrote is what the entry holds,
+// so that the save leaves it unchanged; a line that differs from it in
+// letter case alone is another.
+TEST(vmAppTableItem, AnEntryHoldsTheValueItsOwnSaveWrote) {
+  vmAppTableItem item(vmString("W"), vmString("X"));
+  item.appCode.Assign("app");
+  item.keystrokes.Assign("%fo");
+  item.openAction = vmAppTableItem::kOpenCaller;
+  EXPECT_TRUE(item.HoldsStoredForm(item.StoredText()));
+  EXPECT_FALSE(item.HoldsStoredForm("app,%FO,CALLER"));
+  EXPECT_FALSE(item.HoldsStoredForm("app,%fo,PROMPT"));
+}
+
 TEST(vmAppTableItem, DefaultEntryAndUnknownActionStoreAsPrompt) {
   vmAppTableItem item;
   EXPECT_STREQ(item.name.Text(), "");

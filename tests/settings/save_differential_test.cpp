@@ -166,10 +166,17 @@ std::optional<std::string> Stored(const Parsed& p, std::string_view section, std
 // The table as the file holds it: name to stored form, the first line of a
 // name winning.
 std::map<std::string, std::string> TableOf(const Parsed& p) {
-  std::map<std::string, std::string> table;
+  // A name whose first line holds a NUL is not taken: a write of it would
+  // cut that line.
+  std::map<std::string, std::optional<std::string>> first;
   for (const Parsed::Role& role : p.roles)
-    if (role.first && role.section == "apptable" && !role.key.empty() && role.value.find('\0') == std::string::npos)
-      table.emplace(Upper(role.keyAsWritten), vmAppTableItem::StoredFormOf(role.value));
+    if (role.first && role.section == "apptable" && !role.key.empty())
+      first.emplace(Upper(role.keyAsWritten), role.value.find('\0') == std::string::npos
+                                                  ? std::optional<std::string>(vmAppTableItem::StoredFormOf(role.value))
+                                                  : std::nullopt);
+  std::map<std::string, std::string> table;
+  for (const auto& [name, stored] : first)
+    if (stored) table.emplace(name, *stored);
   return table;
 }
 
@@ -263,6 +270,7 @@ std::string RandomLineFor(Rng& rng, const std::string& section, std::size_t& nul
   }
   if (Folded(section) == "apptable") {
     const std::string name = Chance(rng, 20) ? PickOf(rng, kOutsideNames) : PickOf(rng, kUserNames);
+    if (Chance(rng, 4)) return RandomCase(rng, name) + "=A" + std::string(1, '\0') + "B,%FO,PROMPT";
     return Odd(rng) + RandomCase(rng, name) + Odd(rng) + "=" + Odd(rng) + EntryValue(rng);
   }
   std::vector<const vmFixedSetting*> here;
@@ -470,7 +478,7 @@ struct Fuzz {
     const std::map<std::string, std::string> was = TableOf(loaded);
     for (const auto& [name, stored] : was) {
       const auto it = now.table.find(name);
-      if (it == now.table.end() || it->second.Stored() != stored) changed.insert(name);
+      if (it == now.table.end() || Upper(it->second.Stored()) != stored) changed.insert(name);
     }
     for (const auto& [name, e] : now.table)
       if (!was.contains(name)) changed.insert(name);
@@ -574,7 +582,7 @@ bool SaveDifferentialTest::RunOne(std::uint64_t seed, std::size_t maxLines, std:
         f.steps.resize(f.done);
         for (std::size_t k = 1 + Pick(f.rng, 5); k > 0; --k) {
           if (!text.empty() && Chance(f.rng, 35)) text.pop_back();
-          else text += "AB%X "[Pick(f.rng, code && text.empty() ? 4 : 5)];
+          else text += "AbX% "[Pick(f.rng, code && text.empty() ? 4 : 5)];
           if (code) entry->appCode = vmStringI(text.c_str());
           else entry->keystrokes = vmStringI(text.c_str());
           f.Note(vmSettingsGroup::AppTable, code ? 2 : 3, true, name);
@@ -676,7 +684,7 @@ bool SaveDifferentialTest::RunOne(std::uint64_t seed, std::size_t maxLines, std:
       for (const std::string& name : f.ChangedNames()) {
         const auto it = f.now.table.find(name);
         if (it == f.now.table.end()) table.erase(name);
-        else table[name] = it->second.Stored();
+        else table[name] = Upper(it->second.Stored());
       }
       if (TableOf(a) != table) return fail("the table reads otherwise than intended\n--- before\n" + Show(base) + "\n--- after\n" + Show(after));
       f.loaded = a;
@@ -686,13 +694,16 @@ bool SaveDifferentialTest::RunOne(std::uint64_t seed, std::size_t maxLines, std:
         if (!SameSettingValue(SettingsCatalog()[i], f.model.Value(SettingsCatalog()[i]), f.now.settings[i].value))
           return fail(std::string("after the save the model holds ") + SettingsCatalog()[i].key + "=" + f.model.Value(SettingsCatalog()[i]));
       std::map<std::string, std::string> held;
-      for (const auto& entry : f.model.AppTable().Entries()) held[entry->name.Text()] = entry->StoredText();
+      for (const auto& entry : f.model.AppTable().Entries()) held[entry->name.Text()] = Upper(entry->StoredText());
       if (held != TableOf(a)) {
         std::string both;
         for (const auto& [name, stored] : held) both += "\n  model " + name + "=" + stored;
         for (const auto& [name, stored] : TableOf(a)) both += "\n  file  " + name + "=" + stored;
         return fail("after the save the model's table differs from the file's" + both + "\n--- after\n" + Show(after));
       }
+      // Each entry as the user typed it, which reads as the file's.
+      f.now.table.clear();
+      for (const auto& entry : f.model.AppTable().Entries()) f.SetEntryIntended(*entry);
     }
     if (recorded) f.Record(before);
     if (!f.log.empty())

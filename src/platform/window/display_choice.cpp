@@ -87,12 +87,22 @@ QStringList PlatformPluginFolders() {
   return folders;
 }
 
+// The folder's files, the one named as the toolkit names its own plugin for
+// the platform first: reading each file's metadata costs a start more than
+// the rest of this choice together.
+QStringList PluginFilesOf(const QDir& dir, const QString& wanted) {
+  QStringList files = dir.entryList(QDir::Files);
+  const QString usual = QStringLiteral("libq") + wanted + QStringLiteral(".so");
+  if (const qsizetype at = files.indexOf(usual); at > 0) files.move(at, 0);
+  return files;
+}
+
 // A plugin's names are in its metadata, which is read without loading it.
 bool HasPlatformPlugin(std::string_view name) {
   const QString wanted = QString::fromUtf8(name.data(), qsizetype(name.size()));
   for (const QString& folder : PlatformPluginFolders()) {
     const QDir dir(folder);
-    for (const QString& file : dir.entryList(QDir::Files)) {
+    for (const QString& file : PluginFilesOf(dir, wanted)) {
       const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData().value(QStringLiteral("MetaData")).toObject();
       for (const auto key : meta.value(QStringLiteral("Keys")).toArray())
         if (key.toString().compare(wanted, Qt::CaseInsensitive) == 0) return true;
