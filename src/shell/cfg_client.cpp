@@ -21,13 +21,14 @@ LRESULT vmCfgClient::DefWindowProc(UINT msg, WPARAM w, LPARAM l) {
 
 void vmCfgClient::ShowPage(vmCfgWindow& page, int focusControlId) {
   const TCursor wait(TCursor::Stock::Wait);
-  const TCursor* previous = ::SetCursor(&wait);
+  const bool showsWait = CursorCanBeSeen();
+  const TCursor* previous = showsWait ? ::SetCursor(&wait) : nullptr;
   if (!page.isFilled && page.isLoaded) page.FillControls();
   if (TWindow* focus = page.ChildWithId(focusControlId)) focus->SetFocus();
   const TRect r = PageRect();
   page.SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(), 0);
   currentPage = &page;
-  ::SetCursor(previous);
+  if (showsWait) ::SetCursor(previous);
 }
 
 TRect vmCfgClient::PageRect() const {

@@ -101,6 +101,13 @@ TE2ESession::TAwaited TextChangeOf(const std::string& name) {
   return [name](const std::vector<THeard>& heard) { return !TextChanges(heard, name).empty(); };
 }
 
+// What was heard, one event a line, for a failure's message.
+std::string Told(const std::vector<THeard>& heard) {
+  std::string all;
+  for (const THeard& h : heard) all += h.type + " " + h.role + " " + h.name + " " + std::to_string(h.detail1) + "\n";
+  return all;
+}
+
 // What a screen reader's copy of a text becomes with the changes heard.
 std::string Applied(std::string text, const std::vector<THeard>& heard, const std::string& name) {
   for (const THeard& h : heard) {
@@ -298,7 +305,7 @@ TEST_F(AccessibleE2ETest, WithAListenerTheShortcutsActOnceAndTheBoxTellsEachChan
          const TTree tree = TreeShowing("Title Bars");
          ASSERT_LT(PageIn(tree, "Title Bars"), tree.size());
          EXPECT_TRUE(tree[PageIn(tree, "Title Bars")].showing);
-         EXPECT_EQ(Focuses(heard), std::vector<std::string>{"text " + box}) << "the named box, once";
+         EXPECT_EQ(Focuses(heard), std::vector<std::string>{"text " + box}) << "the named box, once; heard:\n" << Told(heard);
          row = TextOf("text", box);
        }},
       {"End and Q: the letter typed at the end of the row", {"End", "Q"}, TextChangeOf(box),

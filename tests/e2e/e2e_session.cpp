@@ -416,8 +416,15 @@ bool TE2ESession::StartListening() {
     std::this_thread::sleep_for(50ms);
   }
   // The editor asks the bus which events are listened for once it hears of
-  // a new listener; a busy machine takes its time.
+  // a new listener; a busy machine takes its time. A question put to the
+  // editor over the bus after that news is answered only once the editor
+  // has taken the news, which came first.
   Settle(1500ms);
+  const auto answered = std::chrono::steady_clock::now() + 30s;
+  while (AccessibleTree().empty()) {
+    if (std::chrono::steady_clock::now() > answered) return false;
+    std::this_thread::sleep_for(250ms);
+  }
   ForgetHeard();
   return true;
 }

@@ -1,7 +1,10 @@
 #include "platform/gdi/global_cursor.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
+#include <QWindow>
 
 #include "platform/gdi/cursor.h"
 #include "platform/gdi/cursor_impl.h"
@@ -19,3 +22,8 @@ const TCursor* SetCursor(const TCursor* cursor) {
 }
 
 const TCursor* GetCursor() { return current; }
+
+bool CursorCanBeSeen() {
+  const QWindowList windows = QGuiApplication::topLevelWindows();
+  return std::any_of(windows.begin(), windows.end(), [](const QWindow* window) { return window->isExposed(); });
+}

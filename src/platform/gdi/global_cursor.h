@@ -7,3 +7,7 @@ class TCursor;
 const TCursor* SetCursor(const TCursor* cursor);
 // The cursor set last, or null.
 const TCursor* GetCursor();
+// Whether a cursor set now could be seen: some window of the program is on
+// the screen. Before the first window appears, a wait cursor would only load
+// its picture for nobody to see it.
+bool CursorCanBeSeen();

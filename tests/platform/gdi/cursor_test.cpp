@@ -2,10 +2,13 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/global_cursor.h"
 #include "platform/base/module.h"
 
 namespace {
@@ -29,6 +32,20 @@ TEST(TCursor, StockCursorsCompareByShape) {
   EXPECT_EQ(QtCursorOf(TCursor(TCursor::Stock::TextBeam)).shape(), Qt::IBeamCursor);
   EXPECT_EQ(QtCursorOf(TCursor(TCursor::Stock::Wait)).shape(), Qt::WaitCursor);
   EXPECT_EQ(QtCursorOf(TCursor()).shape(), Qt::ArrowCursor);
+}
+
+// A cursor shows only over the program's windows: none is on the screen
+// before the first is shown, nor once the last is hidden again.
+TEST(TCursor, CanBeSeenOnlyWhileAWindowIsOnTheScreen) {
+  EXPECT_FALSE(CursorCanBeSeen());
+  QWidget window;
+  window.resize(40, 30);
+  EXPECT_FALSE(CursorCanBeSeen()) << "made, not shown";
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(CursorCanBeSeen());
+  window.hide();
+  EXPECT_TRUE(QTest::qWaitFor([] { return !CursorCanBeSeen(); }));
 }
 
 TEST(TCursor, ResourceCursorsCompareByResource) {
