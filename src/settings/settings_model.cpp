@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/profile/profile.h"
 #include "settings/after_save.h"
 #include "settings/app_table_changes.h"
 #include "settings/setting_fields.h"
@@ -137,6 +138,10 @@ vmSaveResult vmSettingsModel::Save(const char* file, const vmSaveHooks& hooks) {
 
 void vmSettingsModel::TakeSaved(const char* file, const vmLoadedSettings& base,
                                 const vmOutsideChangeHook& takeOutside) {
+  // A save that had nothing to flush leaves the engine's view of the file
+  // as it was; what the model takes as loaded must be that view, or a later
+  // write would be merged as if another program's lines were still to come.
+  if (PrivateProfileChangedOnDisk(file)) ReloadPrivateProfile(file);
   vmLoadedSettings after = vmLoadedSettings::Read(file, Fields());
   for (const vmSettingsGroup group : GroupsChangedOutside(values_, base, after)) {
     const std::function<void()> apply = [&] { TakeChangesFromOutside(group, values_, base, after); };

@@ -100,6 +100,21 @@ TEST(AppTableOrder, ATableAssignedAtOnceIsTheTableAddedOneByOne) {
 
 class SettingsModelTest : public SettingsDirTest {};
 
+// A save with nothing to write still takes what another program wrote
+// meanwhile as the file loaded, so that the next save's removal of it
+// removes it.
+TEST_F(SettingsModelTest, AnotherProgramsKeyTakenByAnEmptySaveIsRemovedByTheNext) {
+  const std::string file = WriteFile("v.ini", "[Integration]\nAutoLoad=NO\n");
+  vmSettingsModel model;
+  model.Load(file.c_str(), {});
+  WriteFile("v.ini", "[Integration]\nAutoLoad=NO\nNewButtons=12\n");
+  ASSERT_TRUE(model.Save(file.c_str()).ok);
+  EXPECT_EQ(model.LoadedValue(S(kNewButtons)).stored, "12");
+  model.Remove(S(kNewButtons));
+  ASSERT_TRUE(model.Save(file.c_str()).ok);
+  EXPECT_EQ(ReadFile(file), "[Integration]\nAutoLoad=NO\n");
+}
+
 TEST_F(SettingsModelTest, EachSettingIsKnownAsLoadedNowAndByDefault) {
   const std::string file = WriteFile("v.ini", "[Integration]\nAutoLoad=yes\nOpenButtons=3\n");
   vmSettingsModel model;
