@@ -70,10 +70,10 @@ class TInterruptTimer {
 
  private:
   void Set(std::chrono::nanoseconds after) {
-    struct itimerspec spec {};
-    spec.it_value.tv_sec = static_cast<time_t>(after.count() / 1'000'000'000);
-    spec.it_value.tv_nsec = static_cast<long>(after.count() % 1'000'000'000);
-    ::timer_settime(timer_, 0, &spec, nullptr);
+    struct itimerspec expiry {};
+    expiry.it_value.tv_sec = static_cast<time_t>(after.count() / 1'000'000'000);
+    expiry.it_value.tv_nsec = static_cast<long>(after.count() % 1'000'000'000);
+    ::timer_settime(timer_, 0, &expiry, nullptr);
   }
 
   timer_t timer_{};
