@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 TEST(UnifiedDiff, ReadsAsDiffWouldPrintIt) {
@@ -45,13 +47,6 @@ class DiffBesideDiffU : public testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists("/usr/bin/diff")) GTEST_SKIP() << "diff is not installed";
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv_unified_diff_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
   }
 
   // What diff -u prints of the two texts from its first "@@" line on, each
@@ -76,7 +71,7 @@ class DiffBesideDiffU : public testing::Test {
 
  private:
   std::string Write(const char* name, const std::string& bytes) const {
-    const std::string path = (dir_ / name).string();
+    const std::string path = dir_.File(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
@@ -98,7 +93,7 @@ class DiffBesideDiffU : public testing::Test {
     return out;
   }
 
-  std::filesystem::path dir_;
+  TempDir dir_{"qv_unified_diff"};
 };
 
 // Lines of text, each ended by end.

@@ -13,20 +13,11 @@
 #include <string>
 
 #include "settings/settings_file.h"
+#include "support/temp_dir.h"
 
 class SettingsDirTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv_settings_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  std::string PathOf(const std::string& name) const { return dir_.File(name); }
 
   std::string WriteFile(const std::string& name, const std::string& bytes) const {
     const std::string path = PathOf(name);
@@ -50,5 +41,5 @@ class SettingsDirTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path dir_;
+  TempDir dir_{"qv_settings"};
 };

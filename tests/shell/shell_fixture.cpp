@@ -38,16 +38,6 @@ EnvScope::~EnvScope() {
     unsetenv(name_.c_str());
 }
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "qv_shell_XXXXXX").string();
-  path_ = mkdtemp(pattern.data());
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
 void WhenModalOpens(std::function<void(QWidget&)> action) {
   auto* poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, [poll, action] {

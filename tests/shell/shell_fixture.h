@@ -14,6 +14,7 @@ class QWidget;
 
 #include "platform/base/module.h"
 #include "support/modal_script.h"
+#include "support/temp_dir.h"
 #include "platform/window/window.h"
 #include "client_pages.h"
 #include "shell/int_cfg_client.h"
@@ -34,18 +35,6 @@ class EnvScope {
  private:
   std::string name_;
   std::optional<std::string> saved_;
-};
-
-// A fresh directory, removed with everything in it at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const std::filesystem::path& Path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
 };
 
 // Runs action on the first modal window that opens (a dialog's own loop).
